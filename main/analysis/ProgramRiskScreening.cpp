@@ -294,10 +294,14 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(const kova::Session &sessio
       return;
   }
   try {
+    const std::vector<std::string> media = modAnalysisFunctions::MediaThatTellRowsApart(
+        session.Contaminants().mediumOf, session.Records().mediaData.get(), contaminants);
     for (size_t i = 1; i < contaminants.size() && i < concentrations.size(); ++i) {
       screen.setRepresentativeConcentrations(static_cast<long>(i), concentrations[i]);
       screen.setCustomIndexes(static_cast<long>(i),
                               At(session.Contaminants().analysisIndex, contaminants[i], 0L));
+      if (i < media.size())
+        screen.setMediumOfContaminant(static_cast<long>(i), media[i]);
     }
     screen.setCASNumberFieldIndex(types.CasNumberFieldIndex(s));
     screen.setCustomValuesRecordSet(session.ProjectDatabase()->OpenRecordset(table, dao::dbOpenTable));

@@ -1,6 +1,7 @@
 #include "main/analysis/modAnalysisFunctions.h"
 
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string_view>
 
 using namespace projecttables;
@@ -247,8 +249,36 @@ void WriteAnalysisIndexTable(dao::Database &db, const clsAnalysisTypes &types, l
   tx.Commit();
 }
 
+namespace {
+
+constexpr long kResultsGalleryMedium = 10;
+
+} // namespace
+
+std::vector<std::string> MediaThatTellRowsApart(const std::vector<long> &mediumOfContaminant,
+                                                const clsMediaData *media,
+                                                const std::vector<long> &contaminants) {
+  if (!media)
+    return {};
+  std::set<long> sampled;
+  for (size_t i = 1; i < mediumOfContaminant.size(); ++i)
+    if (const long medium = mediumOfContaminant[i];
+        medium >= 1 && medium <= clsMediaData::kLastMedium && medium != kResultsGalleryMedium)
+      sampled.insert(medium);
+  if (sampled.size() < 2)
+    return {};
+  std::vector<std::string> names;
+  for (long c : contaminants) {
+    const long medium = c > 0 && static_cast<size_t>(c) < mediumOfContaminant.size()
+                            ? mediumOfContaminant[static_cast<size_t>(c)]
+                            : 0;
+    names.push_back(medium >= 1 && medium <= clsMediaData::kLastMedium ? media->FullMediaName(medium)
+                                                                       : std::string());
+  }
+  return names;
+}
+
 std::vector<long> ResultsGalleryContaminants(const std::vector<long> &mediumOfContaminant) {
-  constexpr long kResultsGalleryMedium = 10;
   std::vector<long> numbers;
   for (size_t i = 1; i < mediumOfContaminant.size(); ++i)
     if (mediumOfContaminant[i] == kResultsGalleryMedium)

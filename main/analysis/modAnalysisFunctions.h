@@ -12,6 +12,7 @@
 #include "platform/vbrt/Variant.h"
 
 class clsAnalysisTypes;
+class clsMediaData;
 class colAxisFormats;
 class colTitles;
 
@@ -76,6 +77,15 @@ void WriteAnalysisIndexTable(dao::Database &db, const clsAnalysisTypes &types, l
                              std::vector<std::string> &names, std::vector<std::string> &casNumbers,
                              std::vector<bool> &registered, std::vector<long> &indexes, long count,
                              const std::vector<long> &mediumOfContaminant);
+
+// The media a screening table names for its rows, one for each of the contaminants (numbers
+// 1..n; 0 stands for no contaminant and gets an empty name): the full name of each one's
+// medium where the project's contaminants are of more than one medium (the results gallery's
+// stored results aside), so that a contaminant screened once per medium has its rows told
+// apart; none at all where they are of one or the media are not known.
+std::vector<std::string> MediaThatTellRowsApart(const std::vector<long> &mediumOfContaminant,
+                                                const clsMediaData *media,
+                                                const std::vector<long> &contaminants);
 
 // The numbers of the results-gallery contaminants (medium 10): stored results, which the
 // matching of an analysis's set-up leaves out and which every analysis registers as their own.

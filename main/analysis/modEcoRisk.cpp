@@ -116,7 +116,7 @@ void SetupEcologicalRiskAnalysis(dao::Database &db, std::vector<std::string> &na
     throw vbrt::RtError(
         error.Number(),
         "An error (" + error.Description() +
-            ") occured while attempting to setup the ecological risk assessment - Terminating.",
+            ") occurred while attempting to setup the ecological risk assessment - Terminating.",
         error.Source());
   }
 }

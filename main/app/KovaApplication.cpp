@@ -16,7 +16,7 @@ namespace {
 
 void ReportUnhandled(const std::string &what) {
   forms::MsgBox(QString::fromStdString("An error (" + what +
-                                       ") occured. The command was not completed; save your work under "
+                                       ") occurred. The command was not completed; save your work under "
                                        "a new name before you go on."),
                 forms::vbExclamation);
 }

@@ -46,7 +46,7 @@ std::string TestOpenMessage(TestOpenResult result) {
   case TestOpenResult::OtherError:
     break;
   }
-  return "An error has occured.  Please check the format of the file and file path and retry";
+  return "An error has occurred.  Please check the format of the file and file path and retry";
 }
 
 } // namespace fileopen

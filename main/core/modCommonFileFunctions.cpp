@@ -33,7 +33,7 @@ std::string ReplaceQuestion(const std::string &path) {
 
 std::string CheckFailedMessage(long error) {
   return "An error (" + std::to_string(error) +
-         ") has occured in checking the selected file.  Please check the format of the file and file path "
+         ") has occurred in checking the selected file.  Please check the format of the file and file path "
          "and retry or make sure no other application is using it.";
 }
 

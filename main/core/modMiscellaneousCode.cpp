@@ -99,8 +99,8 @@ long OpenForReadingOutcome(const std::string &path) {
 }
 
 std::string OtherErrorText(long number, const std::string &kind) {
-  return "An error (" + vbrt::StandardDescription(number) + ") has occured in checking the selected " + kind +
-         " file.";
+  return "An error (" + vbrt::StandardDescription(number) + ") has occurred in checking the selected " +
+         kind + " file.";
 }
 
 } // namespace

@@ -4,7 +4,27 @@
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
+#include "platform/dao/TextOrder.h"
+
 namespace modDatabaseOperations {
+
+ContaminantAgreement AgreementOfContaminants(const std::string &registeredName,
+                                             const std::string &registeredCAS, const std::string &newName,
+                                             const std::string &newCAS) {
+  if (registeredName == newName)
+    return registeredCAS == newCAS ? ContaminantAgreement::NameAndCASAsStored
+                                   : ContaminantAgreement::NameAsStored;
+  // A project made before the import cut blanks may hold "Arsenic " for the Arsenic the new
+  // data name.
+  const std::string_view registered = WithoutSurroundingBlanks(registeredName),
+                         named = WithoutSurroundingBlanks(newName);
+  if (registered == named)
+    return ContaminantAgreement::NameWithoutBlanks;
+  if (dao::TextsEqual(registered, named) &&
+      WithoutSurroundingBlanks(registeredCAS) == WithoutSurroundingBlanks(newCAS))
+    return ContaminantAgreement::NameButForCase;
+  return ContaminantAgreement::None;
+}
 
 void SmartMatchContaminantNames(const std::vector<std::string> &existingNames,
                                 const std::vector<std::string> &existingCAS,
@@ -20,20 +40,23 @@ void SmartMatchContaminantNames(const std::vector<std::string> &existingNames,
   };
   for (std::size_t i = 1; i <= n; ++i) {
     const long medium = i < newMedia.size() ? newMedia[i] : 0;
+    const std::string cas = at(newCAS, i);
+    ContaminantAgreement best = ContaminantAgreement::None;
     for (std::size_t j = 1; j < existingNames.size(); ++j) {
       if (j >= existingMedia.size() || existingMedia[j] != medium)
         continue;
-      // Names and CAS numbers are compared without the blanks around them: a project made
-      // before the import cut them may hold "Arsenic " for the Arsenic the new data name.
-      if (WithoutSurroundingBlanks(existingNames[j]) != WithoutSurroundingBlanks(newNames[i]))
+      const ContaminantAgreement agreement =
+          AgreementOfContaminants(existingNames[j], at(existingCAS, j), newNames[i], cas);
+      if (agreement <= best)
         continue;
-      const std::string aText = at(newCAS, i), bText = at(existingCAS, j);
-      const std::string_view a = WithoutSurroundingBlanks(aText), b = WithoutSurroundingBlanks(bText);
-      const bool bothCAS = !a.empty() && !b.empty();
-      classes[i] = bothCAS && a != b ? 1 : 2;
+      best = agreement;
       indexes[i] = static_cast<long>(j);
-      break;
     }
+    if (best == ContaminantAgreement::None)
+      continue;
+    const std::string existing = at(existingCAS, static_cast<std::size_t>(indexes[i]));
+    const std::string_view a = WithoutSurroundingBlanks(cas), b = WithoutSurroundingBlanks(existing);
+    classes[i] = !a.empty() && !b.empty() && a != b ? 1 : 2;
   }
 }
 

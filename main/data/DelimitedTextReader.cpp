@@ -1,6 +1,8 @@
 #include "main/data/DelimitedTextReader.h"
 
+#include "platform/vbrt/Cp1252.h"
 #include "platform/vbrt/RtError.h"
+#include "platform/vbrt/TextFileEncoding.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +15,15 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
+}
+
+// The first bytes of a UTF-8 file may end inside a character; that part is no text.
+void CutPartOfACharacter(std::string &text) {
+  std::size_t start = text.size();
+  while (start > 0 && text.size() - start < 3 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
+    --start;
+  if (start > 0 && vbrt::Utf8CharacterLength(text, start - 1) == 0)
+    text.resize(start - 1);
 }
 } // namespace
 
@@ -43,7 +54,16 @@ DelimitedTextReader::DelimitedTextReader(const std::string &path, std::size_t ma
   // A spreadsheet's "CSV UTF-8" starts with a byte-order mark, which would otherwise stay
   // in the first column's name.
   if (mText.compare(0, sizeof kByteOrderMark - 1, kByteOrderMark) == 0)
-    mPos = sizeof kByteOrderMark - 1;
+    mText.erase(0, sizeof kByteOrderMark - 1);
+  const bool whole = static_cast<std::streamoff>(in.gcount()) >= size;
+  const vbrt::TextEncoding encoding =
+      whole ? (vbrt::IsValidUtf8(mText) ? vbrt::TextEncoding::Utf8 : vbrt::TextEncoding::Cp1252)
+            : vbrt::EncodingOfTextFile(path);
+  mReadAsCp1252 = encoding == vbrt::TextEncoding::Cp1252;
+  if (mReadAsCp1252)
+    mText = vbrt::TextAsUtf8(std::move(mText), encoding);
+  else if (!whole)
+    CutPartOfACharacter(mText);
 }
 
 bool DelimitedTextReader::AtLineEnd() const {

@@ -5,7 +5,10 @@
 // read them, blanks before a field are skipped and an unquoted field loses its trailing
 // blanks; blanks may also follow a closing quote. CR LF, a lone LF and a lone CR all count as
 // one line end. A UTF-8 byte-order mark at the start of the file is no part of the first
-// field. Only regular files are read, so that a pipe or a device never blocks the program.
+// field. A file that is not valid UTF-8 is read as Windows-1252 text, as a spreadsheet program
+// on Windows saves it, and every field comes as UTF-8 (the whole file decides, even when only
+// its first bytes are read). Only regular files are read, so that a pipe or a device never
+// blocks the program.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,11 +39,13 @@ public:
   void SkipBlankLines();
   // True when nothing but line ends is left, so a new record cannot start.
   bool AtEndOfData() const;
-  // 1-based byte position of the next read.
+  // 1-based byte position of the next read, in the text as UTF-8.
   std::int64_t Position() const { return static_cast<std::int64_t>(mPos) + 1; }
   std::int64_t Length() const { return static_cast<std::int64_t>(mText.size()); }
   // 1-based line of the file at the next read, so a faulty record can be named by its line.
   long Line() const { return mLine; }
+  // True when the file is not valid UTF-8 and was read as Windows-1252 text.
+  bool ReadAsWindowsText() const { return mReadAsCp1252; }
 
 private:
   bool AtLineEnd() const;
@@ -52,6 +57,7 @@ private:
   std::string mText;
   std::size_t mPos = 0;
   long mLine = 1;
+  bool mReadAsCp1252 = false;
 };
 
 } // namespace modDatabaseOperations

@@ -16,6 +16,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
+#include "platform/vbrt/TextFileEncoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +176,7 @@ std::string ConversionMessage(long number, const std::string &description, const
   if (number == kNoRowsError)
     return description + ". The samples must follow a header line of column names; choose the file that "
                          "holds them.";
-  return "An error (" + description + ") has occured in importing the data." + where;
+  return "An error (" + description + ") has occurred in importing the data." + where;
 }
 
 constexpr const char *kConversionCaption = "Converting information";
@@ -254,6 +255,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
   long number = 0;
   std::string place, failure, sourceName;
   BlanksCut cut;
+  bool readAsWindowsText = false;
   ok = StoreAllOrNothing(
       [&] {
         try {
@@ -267,6 +269,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
           DropTableIfExists(db, targetTable);
           ConvertSource(db, *source, sourceName, numberOfColumns, columnNames, targetTable, roles, feedback,
                         place, rowPlaces, cut);
+          readAsWindowsText = source->ReadAsWindowsText();
         } catch (const vbrt::RtError &error) {
           number = error.Number();
           throw;
@@ -279,6 +282,8 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
     return;
   }
   ShowPercent(feedback, kConversionCaption, 100);
+  if (readAsWindowsText)
+    CurrentImportWindows().ShowMessage(vbrt::WindowsTextNote(sourceName));
   if (cut.cells > 0)
     CurrentImportWindows().ShowMessage(BlanksCutNote(cut, columnNames));
 }
@@ -349,7 +354,7 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     ok = true;
   } catch (const vbrt::RtError &error) {
     CurrentImportWindows().ShowMessage("An error (" + error.Description() +
-                                       ") occured while importing data from the external file.  Import "
+                                       ") occurred while importing data from the external file.  Import "
                                        "terminating.");
   }
 }

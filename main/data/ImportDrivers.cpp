@@ -41,7 +41,7 @@ std::string ColumnList(const std::vector<std::string> &names) {
 // then changed nothing.
 std::string ImportFailureMessage(const std::string &failure) {
   return "An error (" + failure +
-         ") occured while importing data from the external file.  Import terminating.";
+         ") occurred while importing data from the external file.  Import terminating.";
 }
 
 // Adds the default layer design over the data's depth range to `designs` and writes the
@@ -186,7 +186,7 @@ void WriteMediaOfTheFirstData(dao::Database &db, const std::vector<long> &newMed
   if (roles[kRoleTime] != -1)
     FindDateRange(db, roles[kRoleTime], first, last);
   CreateTimeIntervalsTable(db, first, last, first, last);
-  SaveRecentDateQueries(db, {"", first + " to " + last + " (All)"});
+  SaveRecentDateQueries(db, {"", AllDatesQuery(first, last)});
   names.resize(static_cast<std::size_t>(count) + 1);
   cas.resize(static_cast<std::size_t>(count) + 1);
   contaminantMedia.resize(static_cast<std::size_t>(count) + 1);

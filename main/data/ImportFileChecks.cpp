@@ -3,6 +3,8 @@
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
+#include "platform/vbrt/Cp1252.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -41,8 +43,14 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
     std::string &name = columnNames[i];
     name = std::string(WithoutSurroundingBlanks(name));
     const std::string column = std::to_string(i);
+    // A name becomes a column of the project's tables, which every reader of the file takes as UTF-8.
+    if (!vbrt::IsValidUtf8(name)) {
+      Show("Field names must be readable text.  The name in column number " + column + " (" + Excerpt(name) +
+           ") holds bytes that are no valid UTF-8.");
+      return;
+    }
     if (name.size() > 64) {
-      Show("Header names must be less than 65 characters long.  This violation occured with the field " +
+      Show("Header names must be less than 65 characters long.  This violation occurred with the field " +
            Excerpt(name) + ".");
       return;
     }
@@ -81,7 +89,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
       if (c == '.' || c == '*' || c == '!' || c == '`' || c == '[' || c == ']' || c == '"' || c < 32) {
         Show("Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks "
              "(\" "
-             "and accent grave (`) or brackets ([]). This occured in field " +
+             "and accent grave (`) or brackets ([]). This occurred in field " +
              name + ".");
         return;
       }

@@ -10,6 +10,7 @@
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -44,6 +45,7 @@ public:
       header.ReadRecord(names);
       mNames.insert(mNames.end(), names.begin(), names.end());
     }
+    mReadAsWindowsText = header.ReadAsWindowsText();
     const long count = static_cast<long>(mNames.size()) - 1;
     mColumns = numberOfColumns > 0 ? numberOfColumns : count;
   }
@@ -71,6 +73,7 @@ public:
   }
   long RowStart() const override { return mRowLine; }
   bool CountsLines() const override { return true; }
+  bool ReadAsWindowsText() const override { return mReadAsWindowsText; }
   double FractionRead() const override {
     if (!mReader)
       return 0;
@@ -85,6 +88,7 @@ private:
   std::vector<std::string> mNames, mFields;
   long mColumns = 0;
   long mRowLine = 1;
+  bool mReadAsWindowsText = false;
 };
 
 // The records of one table of a database file, every value as text.
@@ -161,23 +165,67 @@ constexpr const char *kFilesImported =
     "The data import reads comma-delimited text files (.csv) and database files (Microsoft Access .mdb "
     "or .accdb, SQLite)";
 
+// Files that their first bytes name, and what they are.
+struct Signature {
+  std::string bytes, kind;
+};
+const std::string kSaveTheSheet = "not comma-delimited text; save the workbook's sheet of samples as CSV "
+                                  "(comma delimited) and import that file";
+const std::string kUtf16 =
+    "is text saved as UTF-16 (Unicode Text), which the import does not read; save it as "
+    "CSV (comma delimited) or CSV UTF-8 and import that file";
+const Signature kSignatures[] = {
+    {"PK\x03\x04", "is a workbook (.xlsx) or another zip archive, " + kSaveTheSheet},
+    {"PK\x05\x06", "is a workbook (.xlsx) or another zip archive, " + kSaveTheSheet},
+    {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1",
+     "is an Excel 97-2003 workbook (.xls) or another file of the older Office format, " + kSaveTheSheet},
+    {"\xFF\xFE", kUtf16},
+    {"\xFE\xFF", kUtf16},
+    {"\x89PNG\r\n\x1A\n", "is a PNG picture, not comma-delimited text"},
+    {"\xFF\xD8\xFF", "is a JPEG picture, not comma-delimited text"},
+    {"GIF87a", "is a GIF picture, not comma-delimited text"},
+    {"GIF89a", "is a GIF picture, not comma-delimited text"},
+    {"%PDF-", "is a PDF document, not comma-delimited text"},
+};
+
+// A byte that no text holds: a control character but the tab and the line ends.
+bool IsBinaryByte(unsigned char c) {
+  return (c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127;
+}
+
+// Whether a line of column names is divided by tabs rather than commas: a tab between two
+// names and no comma, both outside double quotes.
+bool SeparatedByTabs(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t"), last = line.find_last_not_of(" \t");
+  if (first == std::string_view::npos)
+    return false;
+  bool inside = false, tab = false;
+  for (char c : line.substr(first, last - first + 1)) {
+    if (c == '"')
+      inside = !inside;
+    else if (!inside && c == ',')
+      return false;
+    else if (!inside && c == '\t')
+      tab = true;
+  }
+  return tab;
+}
+
 // What the start of a file says it is when it is no file the import reads; empty for one it
 // may read (a database or text).
 std::string UnreadableFileKind(const std::string &start) {
-  const auto startsWith = [&](const std::string &signature) { return start.rfind(signature, 0) == 0; };
-  if (startsWith("PK\x03\x04") || startsWith("PK\x05\x06"))
-    return "is a workbook (.xlsx) or another zip archive, not comma-delimited text; save the workbook's "
-           "sheet of samples as CSV (comma delimited) and import that file";
-  if (startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-    return "is an Excel 97-2003 workbook (.xls) or another file of the older Office format, not "
-           "comma-delimited text; save the workbook's sheet of samples as CSV (comma delimited) and import "
-           "that file";
-  if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF"))
-    return "is text saved as UTF-16 (Unicode Text), which the import does not read; save it as CSV (comma "
-           "delimited) or CSV UTF-8 and import that file";
+  for (const Signature &signature : kSignatures)
+    if (start.rfind(signature.bytes, 0) == 0)
+      return signature.kind;
   const std::string firstLine = start.substr(0, start.find_first_of("\r\n"));
   if (firstLine.find('\0') != std::string::npos)
     return "is not a text file: its first line holds NUL bytes, as binary files do";
+  if (std::any_of(firstLine.begin(), firstLine.end(),
+                  [](char c) { return IsBinaryByte(static_cast<unsigned char>(c)); }))
+    return "is not a text file: its first line holds control characters, as binary files do";
+  if (SeparatedByTabs(firstLine))
+    return "is text separated by tabs (its first line divides the column names with tabs), not "
+           "comma-delimited text; save it as CSV (comma delimited) and import that file";
   return {};
 }
 

@@ -26,6 +26,9 @@ public:
   virtual bool CountsLines() const = 0;
   // The share of the source read so far, from 0 to 1.
   virtual double FractionRead() const = 0;
+  // True for a text file that is not valid UTF-8: it is read as Windows-1252 text, and its
+  // column names and cells come converted to UTF-8.
+  virtual bool ReadAsWindowsText() const { return false; }
 
 private:
   const char *PlaceUnit() const { return CountsLines() ? "line" : "record"; }
@@ -42,8 +45,9 @@ constexpr long kNotAnImportFileError = 62005;
 // comma-delimited text.
 enum class ImportFileKind { DelimitedText, AccessDatabase, SqliteDatabase };
 // Anything but a regular file raises (error 53 when missing, 75 otherwise), unread. A file
-// whose first bytes show a workbook, another zip archive, UTF-16 text or a binary file (NUL
-// bytes in its first line) raises kNotAnImportFileError rather than being read as text.
+// whose first bytes show a workbook, another zip archive, a picture, a PDF document, UTF-16
+// text, a binary file (NUL bytes or other control characters in its first line) or text
+// separated by tabs raises kNotAnImportFileError rather than being read as comma-delimited text.
 ImportFileKind ImportFileKindOf(const std::string &path);
 
 // Opens the source of a file: its table `tableName` when the file is a database, else the

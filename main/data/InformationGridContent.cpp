@@ -52,6 +52,7 @@ GridKind KindOfPictureContent(long pictureContent) {
   case 30:
   case 31:
   case 33:
+  case 37:
   case 39:
     return GridKind::Blocks;
   default:

@@ -109,7 +109,7 @@ void WriteDateAndIndexTables(dao::Database &db, const std::vector<long> &roles, 
   if (!ok)
     return;
   CreateTimeIntervalsTable(db, first, last, first, last);
-  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
+  SaveRecentDateQueries(db, {std::string(), AllDatesQuery(first, last)});
   std::vector<bool> official(static_cast<size_t>(n + 1), false);
   std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
   for (long i = 1; i <= n; ++i)
@@ -235,7 +235,7 @@ std::shared_ptr<dao::Database> OpenStatisticalTables(CreationProgress &progress)
     progress.HideProgress();
     Message(
         "An error (" + e.Description() +
-        ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
+        ") setting up some statistical tables occurred while creating the KOVA file. Make sure that the file "
         "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
     return nullptr;
   }
@@ -254,7 +254,7 @@ bool CopyStatisticalTables(dao::Database &statistics, dao::Database &db) {
   } catch (const vbrt::RtError &e) {
     Message(
         "An error (" + e.Description() +
-        ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
+        ") setting up some statistical tables occurred while creating the KOVA file. Make sure that the file "
         "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
     return false;
   }
@@ -496,13 +496,13 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
   };
   // A table writer that gave up: the analyst is told, and nothing half-made is kept.
   auto failed = [&] {
-    Message("An error (a table of the new project could not be written) has occured while finalizing the "
+    Message("An error (a table of the new project could not be written) has occurred while finalizing the "
             "KOVA file.");
     cleanUp();
   };
 
   if (const std::optional<std::string> failure = CreateTheWorkingDatabase(work)) {
-    Message("An error (" + *failure + ") has occured while finalizing the KOVA file.");
+    Message("An error (" + *failure + ") has occurred while finalizing the KOVA file.");
     cleanUp();
     return;
   }
@@ -532,7 +532,7 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
       return;
     case NewProjectStep::DesignsNotWritten:
       Message(
-          "An error (the layer designs could not be written) has occured while finalizing the KOVA file.");
+          "An error (the layer designs could not be written) has occurred while finalizing the KOVA file.");
       cleanUp();
       return;
     case NewProjectStep::Written:
@@ -540,11 +540,12 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
     }
   } catch (const vbrt::RtError &e) {
     // A write the disk refused: nothing half-made is kept.
-    Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
+    Message("An error (" + e.Description() + ") has occurred while finalizing the KOVA file.");
     cleanUp();
     return;
   } catch (const std::bad_alloc &) {
-    Message("An error (there is not enough memory for the data) has occured while finalizing the KOVA file.");
+    Message(
+        "An error (there is not enough memory for the data) has occurred while finalizing the KOVA file.");
     cleanUp();
     return;
   }
@@ -554,7 +555,7 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
   work.db.reset();
   if (const std::optional<std::string> failure = ReplaceTheProjectFile(work.path, projectPath)) {
     hourglass.reset();
-    Message("An error (" + *failure + ") has occured while finalizing the KOVA file.");
+    Message("An error (" + *failure + ") has occurred while finalizing the KOVA file.");
     cleanUp();
     return;
   }

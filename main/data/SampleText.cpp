@@ -1,11 +1,13 @@
 #include "main/data/SampleText.h"
 
+#include "platform/vbrt/Cp1252.h"
+#include "platform/vbrt/DecimalText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace modDatabaseOperations {
 
@@ -31,76 +33,19 @@ bool ValidDate(int y, int m, int d) {
 }
 } // namespace
 
-namespace {
-struct NumberSyntax {
-  double value = 0;
-  bool whole = false; // from_chars read the whole number within range
-};
-
-// The number a text writes, infinite when it lies beyond the range of a double; nothing when
-// the text is no number.
-std::optional<NumberSyntax> ParseNumberSyntax(std::string_view text) {
-  // [blanks][sign](digits[.digits]|.digits)[(e|E)[sign]digits][blanks]
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  std::size_t b = 0, e = text.size();
-  while (b < e && blank(text[b]))
-    ++b;
-  if (b == e)
-    return std::nullopt;
-  while (blank(text[e - 1]))
-    --e;
-  std::size_t i = b;
-  auto digits = [&] {
-    std::size_t start = i;
-    while (i < e && text[i] >= '0' && text[i] <= '9')
-      ++i;
-    return i - start;
-  };
-  if (text[i] == '+' || text[i] == '-')
-    ++i;
-  std::size_t mantissa = digits();
-  if (i < e && text[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0)
-    return std::nullopt;
-  if (i < e && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < e && (text[i] == '+' || text[i] == '-'))
-      ++i;
-    if (digits() == 0)
-      return std::nullopt;
-  }
-  if (i != e)
-    return std::nullopt;
-  // The text is checked above; a leading plus is the only form from_chars does not take.
-  const char *first = text.data() + b + (text[b] == '+' ? 1 : 0);
-  NumberSyntax number;
-  const auto [end, error] = std::from_chars(first, text.data() + e, number.value);
-  number.whole = error == std::errc() && end == text.data() + e;
-  if (error == std::errc::result_out_of_range) // an underflow reads as the nearest number
-    number.value = std::strtod(std::string(text.substr(b, e - b)).c_str(), nullptr);
-  return number;
-}
-} // namespace
-
 std::optional<double> ParseNumberText(std::string_view text) {
-  const auto number = ParseNumberSyntax(text);
-  if (!number || !std::isfinite(number->value))
-    return std::nullopt;
-  return number->value;
+  return vbrt::DecimalNumber(text);
 }
 
 std::optional<double> ParseNumberTextReadWhole(std::string_view text) {
-  const auto number = ParseNumberSyntax(text);
-  if (!number || !number->whole || !std::isfinite(number->value))
+  const auto number = vbrt::ReadDecimal(text);
+  if (!number || !number->inRange)
     return std::nullopt;
   return number->value;
 }
 
 bool IsNumberBeyondRange(std::string_view text) {
-  const auto number = ParseNumberSyntax(text);
+  const auto number = vbrt::ReadDecimal(text);
   return number && !std::isfinite(number->value);
 }
 
@@ -235,46 +180,11 @@ std::string_view WithoutSurroundingBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-namespace {
-// The length of the UTF-8 character starting at text[at], or 0 when the bytes there are no
-// valid UTF-8 (a stray continuation byte, a truncated or overlong sequence, a surrogate).
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 0;
-  unsigned long code = 0;
-  if (lead < 0x80)
-    return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size())
-    return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(at + k) & 0xC0) != 0x80)
-      return 0;
-    code = (code << 6) | (byte(at + k) & 0x3F);
-  }
-  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  const bool invalid = code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
-  return overlong || invalid ? 0 : length;
-}
-} // namespace
-
 std::string Excerpt(std::string_view text, std::size_t limit) {
   std::string out;
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t length = Utf8Length(text, at);
+    const std::size_t length = vbrt::Utf8CharacterLength(text, at);
     const std::size_t step = length == 0 ? 1 : length;
     if (out.size() + (length == 0 ? 1 : length) > limit)
       return out + "...";
@@ -290,7 +200,7 @@ std::string Excerpt(std::string_view text, std::size_t limit) {
 
 bool IsReadableText(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = Utf8Length(text, at);
+    const std::size_t length = vbrt::Utf8CharacterLength(text, at);
     const auto lead = static_cast<unsigned char>(text[at]);
     if (length == 0 || lead < 32 || lead == 127)
       return false;

@@ -127,7 +127,7 @@ void GiveControlFieldsTheirColumns(const std::string &depthField, const std::str
   }
 }
 
-// No depth is depth 0; a single easting or northing is widened by 0.01 on each side.
+// No depth is depth 0; samples that do not spread both ways are given a frame that does.
 void SettleBounds(SampleBounds &bounds, bool &threeD) {
   double &minimumEasting = bounds.minimumEasting, &maximumEasting = bounds.maximumEasting;
   double &minimumNorthing = bounds.minimumNorthing, &maximumNorthing = bounds.maximumNorthing;
@@ -137,16 +137,30 @@ void SettleBounds(SampleBounds &bounds, bool &threeD) {
   if (maximumDepth == -1e20)
     maximumDepth = 0;
   threeD = minimumDepth != maximumDepth;
-  WidenASinglePosition(minimumEasting, maximumEasting);
-  WidenASinglePosition(minimumNorthing, maximumNorthing);
+  WidenAFlatExtent(minimumEasting, maximumEasting, minimumNorthing, maximumNorthing);
 }
 
 } // namespace
 
-void WidenASinglePosition(double &minimum, double &maximum) {
-  if (minimum == maximum) {
-    minimum -= 0.01;
-    maximum += 0.01;
+void WidenAFlatExtent(double &eastingMinimum, double &eastingMaximum, double &northingMinimum,
+                      double &northingMaximum) {
+  constexpr double kAroundASinglePosition = 0.01;
+  const double eastingSpread = eastingMaximum - eastingMinimum;
+  const double northingSpread = northingMaximum - northingMinimum;
+  // A spread that is no finite number (a damaged file's coordinates) widens as a single
+  // position does.
+  const auto across = [](double spread) {
+    return spread > 0 && std::isfinite(spread) ? spread / 2 : kAroundASinglePosition;
+  };
+  const double acrossNorthing = across(eastingSpread);
+  const double acrossEasting = across(northingSpread);
+  if (northingSpread == 0) {
+    northingMinimum -= acrossNorthing;
+    northingMaximum += acrossNorthing;
+  }
+  if (eastingSpread == 0) {
+    eastingMinimum -= acrossEasting;
+    eastingMaximum += acrossEasting;
   }
 }
 
@@ -227,7 +241,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
       failure);
   if (!built) {
     CurrentImportWindows().ShowMessage("An error (" + failure +
-                                       ") occured while importing data from the external file.  Import "
+                                       ") occurred while importing data from the external file.  Import "
                                        "terminating.");
     return;
   }

@@ -2,6 +2,7 @@
 // move of its rows back into "Selected Data", the look-ups of names and CAS numbers within a
 // medium.
 #include "main/data/DataTableSupport.h"
+#include "main/data/SampleText.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectTableSupport.h"
@@ -45,16 +46,16 @@ void CreateTableLike(dao::Database &db, dao::TableDef &source, const std::string
   db.TableDefs().Append(def);
 }
 
-bool ExistsForMedia(long mediaId, const std::string &text, const std::vector<std::string> &texts, long count,
-                    const std::vector<std::vector<long>> &ofMedium) {
+// Whether one of the contaminants at positions 1 to `count` of the medium meets `found`,
+// which is given the contaminant's number.
+template <class Found>
+bool ExistsForMedia(long mediaId, long count, const std::vector<std::vector<long>> &ofMedium, Found found) {
   if (mediaId < 0 || mediaId >= static_cast<long>(ofMedium.size()))
     return false;
   const std::vector<long> &numbers = ofMedium[static_cast<size_t>(mediaId)];
-  for (long k = 1; k <= count && k < static_cast<long>(numbers.size()); ++k) {
-    const long c = numbers[static_cast<size_t>(k)];
-    if (c >= 0 && c < static_cast<long>(texts.size()) && texts[static_cast<size_t>(c)] == text)
+  for (long k = 1; k <= count && k < static_cast<long>(numbers.size()); ++k)
+    if (const long c = numbers[static_cast<size_t>(k)]; c >= 0 && found(static_cast<size_t>(c)))
       return true;
-  }
   return false;
 }
 
@@ -127,12 +128,27 @@ void AssignChemicalIdToNewRows(dao::Database &db, const std::string &table, long
 
 bool NameExistsForMedia(long mediaId, const std::string &name, const std::vector<std::string> &names,
                         long count, const std::vector<std::vector<long>> &ofMedium) {
-  return ExistsForMedia(mediaId, name, names, count, ofMedium);
+  return ExistsForMedia(mediaId, count, ofMedium,
+                        [&](size_t c) { return c < names.size() && names[c] == name; });
+}
+
+bool ContaminantNameExistsForMedia(long mediaId, const std::string &name, const std::string &cas,
+                                   const std::vector<std::string> &names,
+                                   const std::vector<std::string> &casNumbers, long count,
+                                   const std::vector<std::vector<long>> &ofMedium) {
+  return ExistsForMedia(mediaId, count, ofMedium, [&](size_t c) {
+    return c < names.size() && modDatabaseOperations::AgreementOfContaminants(
+                                   names[c], c < casNumbers.size() ? casNumbers[c] : "", name, cas) !=
+                                   modDatabaseOperations::ContaminantAgreement::None;
+  });
 }
 
 bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::vector<std::string> &casNumbers,
                              long count, const std::vector<std::vector<long>> &ofMedium) {
-  return ExistsForMedia(mediaId, cas, casNumbers, count, ofMedium);
+  const std::string_view wanted = modDatabaseOperations::WithoutSurroundingBlanks(cas);
+  return ExistsForMedia(mediaId, count, ofMedium, [&](size_t c) {
+    return c < casNumbers.size() && modDatabaseOperations::WithoutSurroundingBlanks(casNumbers[c]) == wanted;
+  });
 }
 
 } // namespace modDataManagerFunctions

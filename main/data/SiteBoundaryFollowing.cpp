@@ -55,8 +55,7 @@ clsDataSpatialExtent AllSamplesExtent(dao::Database &db, const std::vector<long>
   ScanSelectedDataExtent(db, primaryDataColumns, extent);
   double eastingMinimum = extent.EastingMinimum(), eastingMaximum = extent.EastingMaximum();
   double northingMinimum = extent.NorthingMinimum(), northingMaximum = extent.NorthingMaximum();
-  WidenASinglePosition(eastingMinimum, eastingMaximum);
-  WidenASinglePosition(northingMinimum, northingMaximum);
+  WidenAFlatExtent(eastingMinimum, eastingMaximum, northingMinimum, northingMaximum);
   extent.setEastingMinimum(eastingMinimum);
   extent.setEastingMaximum(eastingMaximum);
   extent.setNorthingMinimum(northingMinimum);
@@ -76,8 +75,7 @@ bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExten
     return false;
   double eastingMinimum = retrieved.EastingMinimum(), eastingMaximum = retrieved.EastingMaximum();
   double northingMinimum = retrieved.NorthingMinimum(), northingMaximum = retrieved.NorthingMaximum();
-  WidenASinglePosition(eastingMinimum, eastingMaximum);
-  WidenASinglePosition(northingMinimum, northingMaximum);
+  WidenAFlatExtent(eastingMinimum, eastingMaximum, northingMinimum, northingMaximum);
   clsDataSpatialExtent &site = *records.userDefinedSite;
   const clsDataSpatialExtent before = site;
   site.setEastingMinimum(eastingMinimum);

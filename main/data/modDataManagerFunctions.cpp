@@ -17,7 +17,10 @@
 #include "main/data/DataWindowSeams.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
+#include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/RtError.h"
+
+#include <cmath>
 
 namespace modDataManagerFunctions {
 
@@ -333,17 +336,64 @@ void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
   countInOut = n;
 }
 
+namespace {
+
+// Two date texts of the same day.
+bool SameDay(const std::string &a, const std::string &b) {
+  return vbrt::IsDate(a) && vbrt::IsDate(b) && std::floor(vbrt::CDate(a)) == std::floor(vbrt::CDate(b));
+}
+
+// The earlier or later of two date texts.
+const std::string &Earlier(const std::string &a, const std::string &b) {
+  return vbrt::CDate(b) < vbrt::CDate(a) ? b : a;
+}
+const std::string &Later(const std::string &a, const std::string &b) {
+  return vbrt::CDate(b) > vbrt::CDate(a) ? b : a;
+}
+
+} // namespace
+
+bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates) {
+  const long time = columnRoles.size() > modDatabaseOperations::kRoleTime
+                        ? columnRoles[modDatabaseOperations::kRoleTime]
+                        : -1;
+  std::string first, last;
+  // Dates the range cannot read leave every date as it was.
+  if (time == -1 || !vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, first, last); }))
+    return false;
+  ProjectDates renewed = dates;
+  renewed.minimum = first;
+  renewed.maximum = last;
+  if (SameDay(dates.start, dates.minimum) && SameDay(dates.end, dates.maximum)) {
+    renewed.start = Earlier(dates.start, first);
+    renewed.end = Later(dates.end, last);
+  }
+  renewed.queries = modDatabaseOperations::WithTheAllDatesQuery(std::move(renewed.queries), first, last);
+  kova::DatabaseTransaction transaction;
+  modDatabaseOperations::CreateTimeIntervalsTable(db, renewed.minimum, renewed.maximum, renewed.start,
+                                                  renewed.end);
+  modDatabaseOperations::SaveRecentDateQueries(db, renewed.queries);
+  transaction.Commit();
+  dates = std::move(renewed);
+  return true;
+}
+
 void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
                                 std::string &startDate, std::string &endDate, bool &updateFlag) {
   if (!updateFlag)
     return;
-  const long time = columnRoles.size() > modDatabaseOperations::kRoleTime
-                        ? columnRoles[modDatabaseOperations::kRoleTime]
-                        : -1;
-  // Dates the range cannot read leave the limits as they were; the count is written anyway.
-  if (time != -1 &&
-      vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, startDate, endDate); }))
-    modDatabaseOperations::WriteTimeIntervalLimits(db, startDate, endDate);
+  // The count is written also when the dates cannot be read.
+  ProjectDates dates;
+  if (TableExists(db, "Time Intervals")) {
+    bool read = false;
+    modDatabaseOperations::ReadTimeIntervals(db, dates.minimum, dates.maximum, dates.start, dates.end, read);
+  }
+  if (TableExists(db, "Recent Date Queries"))
+    modDatabaseOperations::ReadRecentDateQueries(db, dates.queries);
+  if (RenewTheDateRange(db, columnRoles, dates)) {
+    startDate = dates.minimum;
+    endDate = dates.maximum;
+  }
   modDatabaseOperations::WriteNumberOfContaminants(db, total);
   updateFlag = true;
 }

@@ -52,9 +52,23 @@ void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
                                  const std::vector<std::string> &casNumbers,
                                  const clsAnalysisTypes &analysisTypes, clsMediaData &mediaData,
                                  const std::vector<long> &mediaTypes);
-// After an import: when updateFlag is set, the earliest and latest date of the date column
-// (when the roles have one) as the time interval limits, and `total` as the number of
-// contaminants; updateFlag is then set.
+// The dates a project keeps: the range of its samples ("Time Intervals" limits), its current
+// date query and its recent date queries (entry 0 unused).
+struct ProjectDates {
+  std::string minimum, maximum;
+  std::string start, end;
+  std::vector<std::string> queries;
+};
+// The dates after the samples changed: when the roles have a date column whose dates can be
+// read, its earliest and latest date become the range and the "(All)" query
+// (WithTheAllDatesQuery); a current query over the whole former range covers the new one too
+// (it widens, never narrows); a query the analyst narrowed stays. The dates are then written
+// ("Time Intervals" and "Recent Date Queries"). False (nothing changed) without such dates. A
+// failed write raises and writes nothing.
+bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates);
+// After an import: when updateFlag is set, the date range of the samples renewed as
+// RenewTheDateRange renews it (the project's recent date queries with it), and `total` as the
+// number of contaminants; updateFlag is then set.
 void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
                                 std::string &startDate, std::string &endDate, bool &updateFlag);
 // Registers the new contaminants of an import (1-based lists, media parallel to the names)
@@ -104,9 +118,17 @@ long CountRowsOfContaminant(dao::Database &db, const std::string &table, long ch
 void AssignChemicalIdToNewRows(dao::Database &db, const std::string &table, long chemicalId);
 
 // Whether one of the contaminants at positions 1 to `count` of the medium bears exactly this
-// name (or CAS number); `ofMedium` holds the contaminant numbers by position and medium.
+// name; `ofMedium` holds the contaminant numbers by position and medium.
 bool NameExistsForMedia(long mediaId, const std::string &name, const std::vector<std::string> &names,
                         long count, const std::vector<std::vector<long>> &ofMedium);
+// Whether a contaminant of the medium bears the name by the imports' rule
+// (modDatabaseOperations::AgreementOfContaminants): the blanks around names do not count, nor
+// letter case when the CAS numbers agree.
+bool ContaminantNameExistsForMedia(long mediaId, const std::string &name, const std::string &cas,
+                                   const std::vector<std::string> &names,
+                                   const std::vector<std::string> &casNumbers, long count,
+                                   const std::vector<std::vector<long>> &ofMedium);
+// Whether a contaminant of the medium bears the CAS number, the blanks around both left out.
 bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::vector<std::string> &casNumbers,
                              long count, const std::vector<std::vector<long>> &ofMedium);
 

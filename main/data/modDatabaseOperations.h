@@ -92,10 +92,21 @@ void CheckDataEntryCell(const std::string &cellText, long column, const std::vec
 
 // ---- Contaminant name matching of appended data ----
 
-// For every new contaminant (1..N) the first existing contaminant of the same medium
-// with the same name (letter case counts, the blanks around it do not): class 2 (CAS numbers
-// equal or one empty, compared the same way), 1 (both CAS numbers given and different) or 0
-// with index 0 when none has the name.
+// How a contaminant of new data (its name and CAS number) agrees with a registered one of
+// its medium, from none to the closest: the one rule by which every import, and a contaminant
+// added by hand, finds its namesake. Names equal but for the blanks around them are one
+// contaminant, and so are names equal but for letter case (as the project's tables compare
+// names) whose CAS numbers agree, both without one included; CAS numbers are compared without
+// the blanks around them.
+enum class ContaminantAgreement { None, NameButForCase, NameWithoutBlanks, NameAsStored, NameAndCASAsStored };
+ContaminantAgreement AgreementOfContaminants(const std::string &registeredName,
+                                             const std::string &registeredCAS, const std::string &newName,
+                                             const std::string &newCAS);
+
+// For every new contaminant (1..N) the existing contaminant of the same medium that agrees
+// best (the first of the closest): class 2 "Matched" (CAS numbers equal or one empty, or names
+// equal but for case with the same CAS number), 1 "Partial Match" (the same name, both CAS
+// numbers given and different) or 0 with index 0 when none agrees.
 void SmartMatchContaminantNames(const std::vector<std::string> &existingNames,
                                 const std::vector<std::string> &existingCAS,
                                 const std::vector<long> &existingMedia,
@@ -240,9 +251,12 @@ void ComputeDataExtent(const std::vector<double> &eastings, const std::vector<do
 void FindDateRange(dao::Database &db, long timeColumn, std::string &earliest, std::string &latest);
 void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryDataColumns,
                             clsDataSpatialExtent &extent);
-// A range of one easting or northing only is widened by 0.01 on each side (the samples'
-// extent a new project takes as its site boundary).
-void WidenASinglePosition(double &minimum, double &maximum);
+// The frame of samples that do not spread in both directions (the samples' extent a new
+// project takes as its site boundary): a single position is widened by 0.01 on each side
+// both ways; samples along one northing (or one easting) are widened across it by half their
+// spread along it on each side, so that their frame is square as a single sample's is.
+void WidenAFlatExtent(double &eastingMinimum, double &eastingMaximum, double &northingMinimum,
+                      double &northingMaximum);
 
 // The data of the chosen analyte: a contaminant's (or pooled entry's) samples with
 // their extent, or, for Geobayesian Data, the prior's settings and no samples (the count

@@ -313,7 +313,7 @@ void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numb
   auto &windows = modDatabaseOperations::CurrentImportWindows();
   if (!failure.empty()) {
     foundDuplicates.assign(foundDuplicates.size(), false);
-    windows.ShowMessage("An error (" + failure + ") occured while searching for duplicates.");
+    windows.ShowMessage("An error (" + failure + ") occurred while searching for duplicates.");
     return;
   }
   if (canceled)

@@ -127,7 +127,7 @@ void VariogramModel(const VariogramSamples &samples, bool logValues, bool threeD
     errors.setErrorDescription(error.Description());
     errors.setErrorID(error.Number());
     model::TellAnalyst("An unexpected error (" + error.Description() +
-                       ") occured while using the variographic dll.  Aborting variogram analysis.");
+                       ") occurred while using the variographic dll.  Aborting variogram analysis.");
     return;
   }
   if (working.Count() < 3) {

@@ -1,7 +1,5 @@
 #include "main/model/WorkFileText.h"
 
-#include "main/core/clsCorrelationStructure.h"
-
 #include "platform/gislib/WorkFiles.h"
 #include "platform/vbrt/RtError.h"
 
@@ -67,15 +65,6 @@ void WorkFileText::Save(const std::filesystem::path &file) const {
   } catch (const std::exception &) {
     throw vbrt::RtError(75, "Path/File access error: " + file.filename().string() + " cannot be written.");
   }
-}
-
-void AppendVariogramStructure(WorkFileText &text, const clsCorrelationStructure &s, bool threeDimensional) {
-  text.Line({s.StructureID, s.MajorRange, s.Contribution});
-  if (threeDimensional)
-    text.Line(
-        {s.HorizontalAngle, s.VerticalAngle, s.RotationAboutMajorAxis, s.Anisotropy(), s.ZAnisotropy()});
-  else
-    text.Line({s.HorizontalAngle, 0, 0, s.Anisotropy(), 1});
 }
 
 } // namespace estimation

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 
-class clsCorrelationStructure;
-
 namespace estimation {
 
 class WorkFileText {
@@ -29,11 +27,5 @@ private:
 
 // One number in the work-file number form (" 10 ", "-20 ").
 std::string WorkFileNumber(double value);
-
-// The two lines of one variogram structure in a kriging parameter file: type, range and
-// contribution, then the angles and anisotropies (a flat run has no dip, no rotation and
-// no vertical anisotropy).
-void AppendVariogramStructure(WorkFileText &text, const clsCorrelationStructure &structure,
-                              bool threeDimensional);
 
 } // namespace estimation

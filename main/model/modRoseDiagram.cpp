@@ -237,7 +237,7 @@ void InterpolateRoseValues(const std::vector<LagRows> &azimuths, RoseTable &rose
     errors.setErrorID(11);
     errors.setErrorDescription(
         "An unexpected error (No azimuth of the rose has a lag: the largest lag distance is "
-        "0.) occured while creating the Rose diagram.");
+        "0.) occurred while creating the Rose diagram.");
     return;
   }
   for (size_t d = 0; d < azimuths.size() && d < roseValues.size(); ++d)

@@ -128,7 +128,7 @@ void DrawRoseDiagram(forms::Canvas &target, bool printer,
 }
 
 std::string RoseDrawingFailureMessage(const clsErrorReport &errors) {
-  return "An Error occured during the creation of the rose diagram.  Error: " + errors.ErrorDescription();
+  return "An Error occurred during the creation of the rose diagram.  Error: " + errors.ErrorDescription();
 }
 
 } // namespace modRoseDiagram

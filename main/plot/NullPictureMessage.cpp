@@ -12,7 +12,7 @@ NullPictureMessage::NullPictureMessage(std::string text, std::string screenLine)
     : mText(std::move(text)), mScreenLine(std::move(screenLine)) {}
 
 NullPictureMessage NullPictureMessage::FromErrorRecord(const clsErrorReport &report) {
-  std::string text = "An error has occured (" + report.ErrorDescription() +
+  std::string text = "An error has occurred (" + report.ErrorDescription() +
                      ") ErrorId = " + std::to_string(report.ErrorID()) +
                      " ErrorLocation = " + report.ErrorLocation();
   // A cancel leaves -1 and no description; a refusal for want of data says why.

@@ -18,7 +18,7 @@ public:
   // A text shown as it is.
   explicit NullPictureMessage(std::string text);
 
-  // The text is "An error has occured (" description ") ErrorId = " number
+  // The text is "An error has occurred (" description ") ErrorId = " number
   // " ErrorLocation = " location. A refused step check (number 0, the refused-check
   // location) carries no error of its own: the check's message already named the setting,
   // so the line says the settings were not accepted and what to do. A cancel (number -1, no

@@ -13,6 +13,8 @@ using namespace modGlobalVariables;
 namespace {
 // The step id of "Auto-document".
 constexpr long kAutoDocumentStep = 6;
+// The status of a run that ended in the error screen: nothing is being calculated any more.
+constexpr const char *kEndedWithoutAPicture = "Calculation ended without a picture.";
 } // namespace
 
 PictureRun::PictureRun(long pictureContent, PictureDispatcherWindows &windows,
@@ -80,9 +82,11 @@ void PictureRun::Draw() {
 }
 
 void PictureRun::ShowErrorScreen() {
-  // The pointer a producer may have changed comes back; the status text stays.
+  // The pointer a producer may have changed comes back, and the status bar says that the
+  // calculation is over.
   mWindows.SetDefaultMousePointer();
   mWindows.SetupANullPicture(NullPictureMessage::FromErrorRecord(mErrors));
+  mWindows.SetStatusText(kEndedWithoutAPicture);
   mWindows.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 

@@ -47,8 +47,7 @@ SampleMapFrame FrameOfTheSamples(const std::shared_ptr<clsDataSpatialExtent> &si
   if (!AnySampleInside(*site, eastings, northings)) {
     double eastingMinimum = samples.EastingMinimum(), eastingMaximum = samples.EastingMaximum();
     double northingMinimum = samples.NorthingMinimum(), northingMaximum = samples.NorthingMaximum();
-    modDatabaseOperations::WidenASinglePosition(eastingMinimum, eastingMaximum);
-    modDatabaseOperations::WidenASinglePosition(northingMinimum, northingMaximum);
+    modDatabaseOperations::WidenAFlatExtent(eastingMinimum, eastingMaximum, northingMinimum, northingMaximum);
     return {SiteWithRange(*site, eastingMinimum, eastingMaximum, northingMinimum, northingMaximum), true};
   }
   if (!takeInEverySample || HoldsTheRange(*site, samples))

@@ -39,7 +39,7 @@ constexpr const char *kRiskScenarioNotPossible =
     "it "
     "has changed then the toxicological profile of this contaminant is different and KOVA has made another "
     "choice for risk modeling.  Alter this choice if needed and apply again.";
-constexpr const char *kMapError = "An unexpected error occured while drawing the map. Err=";
+constexpr const char *kMapError = "An unexpected error occurred while drawing the map. Err=";
 
 long Content(const clsMapStructure &map) {
   return static_cast<long>(map.PictureContent);

@@ -35,7 +35,7 @@ void DrawOverlay(clsGISDraw &overlay, forms::Canvas &canvas, plot::DrawingFailur
     }
   } catch (const vbrt::RtError &error) {
     failures.Add(error.Description());
-    failures.Add("An unexpected error occured while drawing the GIS maps.");
+    failures.Add("An unexpected error occurred while drawing the GIS maps.");
   }
 }
 

@@ -53,7 +53,7 @@ void Cross(forms::Canvas &canvas, double x, double y, double dx, double dy) {
   canvas.Line(x - dx, y + dy, x + dx, y - dy, kBlack);
 }
 
-constexpr const char *kSymbolsError = "An unexpected error occured while drawing the map. Err=";
+constexpr const char *kSymbolsError = "An unexpected error occurred while drawing the map. Err=";
 
 // A symbol that cannot be drawn stops the symbols there but not the map: the failure is kept
 // with the map's other failures. Gives whether every symbol was drawn.

@@ -48,7 +48,7 @@ public:
   bool tolerant;
   template <class Step> void Run(Step &&step) {
     if (tolerant)
-      mFailures.Collect("An unexpected error occured while preparing the map. Err=", step);
+      mFailures.Collect("An unexpected error occurred while preparing the map. Err=", step);
     else
       step();
   }

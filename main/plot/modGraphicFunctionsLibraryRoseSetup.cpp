@@ -33,7 +33,7 @@ void SetupRoseDiagram(forms::Canvas &target, QObject *angleLabel,
   };
   model::ProgramRoseDiagram().DrawRoseDiagram(target, window, errorReport, roseValues);
   if (errorReport.ErrorID() != 0) {
-    failures.Add("An Error occured during the creation of the rose diagram.  Error: " +
+    failures.Add("An Error occurred during the creation of the rose diagram.  Error: " +
                  errorReport.ErrorDescription());
     return;
   }

@@ -24,7 +24,7 @@ using support::SetFont;
 
 namespace {
 
-constexpr const char *kTitlesError = "An unexpected error occured while creating the titles. Err=";
+constexpr const char *kTitlesError = "An unexpected error occurred while creating the titles. Err=";
 
 // Prints a text line at the pen position; the pen goes one line down.
 void PrintLine(forms::Canvas &canvas, const std::string &text) {

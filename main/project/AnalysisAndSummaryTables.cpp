@@ -12,6 +12,23 @@ using namespace projecttables;
 
 namespace modDatabaseOperations {
 
+namespace {
+
+// A stored column position. A built-in analysis's row may hold an empty or a text entry
+// (its positions serve no table but the DCGL screens'): it opens as 0, no column, which the
+// screening tells as columns not known.
+long ColumnPosition(const dao::Value &stored, bool custom) {
+  if (custom)
+    return TextToLong(stored);
+  try {
+    return TextToLong(stored);
+  } catch (const vbrt::RtError &) {
+    return 0;
+  }
+}
+
+} // namespace
+
 void SaveAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types, bool &ok) {
   ok = false;
   try {
@@ -75,8 +92,9 @@ void ReadAnalysisTypeTable(dao::Database &db, clsAnalysisTypes &types, bool &ok)
       types.setSetup(i, rs->Fields("Setup").Value().AsBool());
       // Every analysis keeps its own column positions here: a custom analysis's and the DCGL
       // screens' tables are the analyst's, with the names and CAS columns the analyst chose.
-      types.setNamesFieldIndex(i, TextToLong(rs->Fields("NameFieldIndex").Value()));
-      types.setCasNumberFieldIndex(i, TextToLong(rs->Fields("CasNumberFieldIndex").Value()));
+      const bool custom = types.ThisAnalysisIsCustom(i);
+      types.setNamesFieldIndex(i, ColumnPosition(rs->Fields("NameFieldIndex").Value(), custom));
+      types.setCasNumberFieldIndex(i, ColumnPosition(rs->Fields("CasNumberFieldIndex").Value(), custom));
       types.setScreeningStatistic(i,
                                   static_cast<long>(rs->Fields("Data Screening Statistic").Value().AsLong()));
       types.setExposureStatistic(i, static_cast<long>(rs->Fields("Exposure Statistic").Value().AsLong()));

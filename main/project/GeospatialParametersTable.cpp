@@ -262,8 +262,8 @@ double RadiusOverTheLayerOfTheData(double verticalMinimum, double verticalMaximu
 
 SearchRadii DefaultSearchRadii(double eastingMinimum, double northingMinimum, double eastingMaximum,
                                double northingMaximum) {
-  return {vbrt::TidyNumber(std::fabs(eastingMaximum - eastingMinimum) / 2),
-          vbrt::TidyNumber(std::fabs(northingMaximum - northingMinimum) / 2)};
+  return {vbrt::TidyNumber(std::fabs(vbrt::TidyDifference(eastingMaximum, eastingMinimum)) / 2),
+          vbrt::TidyNumber(std::fabs(vbrt::TidyDifference(northingMaximum, northingMinimum)) / 2)};
 }
 
 SearchRadii DefaultSearchRadii(const clsDataSpatialExtent &site) {

@@ -154,8 +154,8 @@ void SetDefaultGridDefinition(double eastingMinimum, double northingMinimum, dou
   grid.setXbegin(eastingMinimum);
   grid.setYbegin(northingMinimum);
   // Without the noise of the last bits: the grid is given by number, its sizes are shown.
-  grid.setXSize(vbrt::TidyNumber((eastingMaximum - eastingMinimum) / kDefaultBlocks));
-  grid.setYSize(vbrt::TidyNumber((northingMaximum - northingMinimum) / kDefaultBlocks));
+  grid.setXSize(vbrt::TidyNumber(vbrt::TidyDifference(eastingMaximum, eastingMinimum) / kDefaultBlocks));
+  grid.setYSize(vbrt::TidyNumber(vbrt::TidyDifference(northingMaximum, northingMinimum) / kDefaultBlocks));
   ok = true;
 }
 

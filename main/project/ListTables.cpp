@@ -161,6 +161,25 @@ void SaveRecentDateQueries(dao::Database &db, const std::vector<std::string> &qu
   tx.Commit();
 }
 
+std::string AllDatesQuery(const std::string &first, const std::string &last) {
+  return first + " to " + last + " (All)";
+}
+
+std::vector<std::string> WithTheAllDatesQuery(std::vector<std::string> queries, const std::string &first,
+                                              const std::string &last) {
+  static const std::string kAll = " (All)";
+  const auto isTheAllQuery = [](const std::string &query) {
+    return query.size() >= kAll.size() && query.compare(query.size() - kAll.size(), kAll.size(), kAll) == 0;
+  };
+  if (queries.empty())
+    queries.emplace_back();
+  if (queries.size() > 1 && isTheAllQuery(queries[1]))
+    queries[1] = AllDatesQuery(first, last);
+  else
+    queries.insert(queries.begin() + 1, AllDatesQuery(first, last));
+  return queries;
+}
+
 void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries) {
   auto rs = OpenKeyed(db, "Recent Date Queries");
   const long n = std::max(0L, CountRecords(rs.get()));

@@ -152,7 +152,7 @@ void OpenWorkingCopiesOfReports() {
     kova::Prompts().Tell(notes);
   if (!missing.empty())
     kova::Prompts().Tell(
-        "An error has occured while opening previously created auto-documentation reports. In "
+        "An error has occurred while opening previously created auto-documentation reports. In "
         "particular, KOVA expected a report (" +
         missing + ") and could not find it. They file may have been moved.");
   kova::CurrentSession().Records().htmlReports = opened;

@@ -220,7 +220,7 @@ std::string RefuseOpen(const std::string &message) {
 }
 
 std::string LoadFailureMessage(const std::string &reason) {
-  return "An error occured while loading " + kova::CurrentSession().ProjectFileName() +
+  return "An error occurred while loading " + kova::CurrentSession().ProjectFileName() +
          (reason.empty() ? "" : " (" + reason + ")") + ".  The file was not opened and has not been changed.";
 }
 

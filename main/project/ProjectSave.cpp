@@ -298,9 +298,9 @@ std::string SettingsWriteFailureMessage(const std::string &projectFile, const st
   const std::string unchanged = "Nothing of it was written: the KOVA file " + projectFile +
                                 " has not been changed and your work is still open.";
   if (number == kErrorDiskFull || number == kDatabaseDiskFull)
-    return "An error occured while updating: the disk that holds KOVA's working copy of the project (in " +
+    return "An error occurred while updating: the disk that holds KOVA's working copy of the project (in " +
            folder + ") is full.  " + unchanged + "  Free some space on that disk and try again.";
-  return "An error occured while updating (" + description + ").  " + unchanged +
+  return "An error occurred while updating (" + description + ").  " + unchanged +
          "  Check the disk that holds KOVA's working copy of the project (in " + folder + ") and try again.";
 }
 

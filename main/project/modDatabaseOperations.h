@@ -119,12 +119,14 @@ void CreateHTMLReportsTable(dao::Database &db);
 // Report folders are stored relative to the project's folder where they lie inside it and
 // read back against it; a row whose folder or name may not be used is told and left out
 // (see ReportListPaths.h).
-void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports, const std::filesystem::path &projectFolder);
+void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports,
+                         const std::filesystem::path &projectFolder);
 // The table made anew with the reports of the collection, in one transaction: the list as it
 // stands replaces the stored one, never adds to it.
 void ReplaceHTMLReportsList(dao::Database &db, const colHTMLReports &reports,
                             const std::filesystem::path &projectFolder);
-void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports, const std::filesystem::path &projectFolder);
+void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports,
+                         const std::filesystem::path &projectFolder);
 
 // ---- Results gallery ----
 void SaveResultGalleryTable(dao::Database &db, const colResults &results);
@@ -134,6 +136,13 @@ void ReadResultGalleryTable(dao::Database &db, std::shared_ptr<colResults> &resu
 // An empty list stands for a list that was never dimensioned.
 void SaveRecentDateQueries(dao::Database &db, const std::vector<std::string> &queries);
 void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries);
+// The recent date query of every sample: "first to last (All)".
+std::string AllDatesQuery(const std::string &first, const std::string &last);
+// The list (entry 0 unused) with its first query the one of every sample from `first` to `last`:
+// the program's "(All)" query is replaced, or put first when the list has none; the ranges the
+// analyst added stay as they are.
+std::vector<std::string> WithTheAllDatesQuery(std::vector<std::string> queries, const std::string &first,
+                                              const std::string &last);
 void ReadNumberFormatTable(dao::Database &db, std::vector<std::string> &formats);
 void ReadLegendKeys(dao::Database &db, std::vector<std::string> &legendKeys);
 
@@ -154,6 +163,5 @@ void ReadSoftDataSupport(dao::Database &db, long numberOfContaminants, std::vect
 // Columns are indexed 0..upper bound.
 void SavePrimaryColumns(dao::Database &db, const std::vector<long> &columns);
 void ReadPrimaryColumns(dao::Database &db, std::vector<long> &columns, long &count);
-
 
 } // namespace modDatabaseOperations

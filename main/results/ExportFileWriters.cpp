@@ -39,11 +39,11 @@ void Tell(const std::string &text) {
 }
 
 std::string OpeningFailure(const std::string &description) {
-  return "An error (" + description + ") occured while opening your output file.  Terminating export.";
+  return "An error (" + description + ") occurred while opening your output file.  Terminating export.";
 }
 
 std::string IdwFailure(const std::string &description) {
-  return "An error occured while creating the .idw file.  Error " + description;
+  return "An error occurred while creating the .idw file.  Error " + description;
 }
 
 // Tells the analyst what went wrong; silent on full success, as every export is.
@@ -53,7 +53,7 @@ void Report(const ExportOutcome &outcome, const std::string &path) {
     return;
   }
   if (!outcome.written) {
-    Tell("An error (" + outcome.error + ") occured while writing your output file " + path +
+    Tell("An error (" + outcome.error + ") occurred while writing your output file " + path +
          ".  Nothing was exported.");
     return;
   }
@@ -239,7 +239,7 @@ void ExportFileWriters::ConvertIdwToArcViewGrid(const QString &idwFolder, const 
   if (result != 0)
     Tell("File successfully converted and saved in \r" + grid.string() + ".asc" + CellShapeNote(mSession));
   else
-    Tell("An Error occured while converting the IDW file to an ESRI file.");
+    Tell("An Error occurred while converting the IDW file to an ESRI file.");
 }
 
 void ExportFileWriters::ConvertIdwToEarthVision2DGrid(const QString &idwFolder, const QString &idwFile,

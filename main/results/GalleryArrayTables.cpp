@@ -83,7 +83,7 @@ std::vector<FieldSpec> BlockFields(int type) {
 }
 
 std::string Message(const std::string &description, const char *doing, const std::string &resultName) {
-  return "An error (" + description + ") occured while " + doing + " your result (" + resultName +
+  return "An error (" + description + ") occurred while " + doing + " your result (" + resultName +
          "). Process terminated.";
 }
 

@@ -159,11 +159,11 @@ bool BeginReportUpdate(const clsHTMLReport &report) {
                              false, true, false, 0);
     return separator.Keep();
   } catch (const vbrt::RtError &e) {
-    kova::Prompts().Tell(
-        "An error has occured while incorporating previously created reports. The error (" + e.Description() +
-        ") occured while trying to create a temporary file for for report (" + report.ReportName() +
-        "). This report will be closed out for now.  You may try to "
-        "reopen it after the KOVA file is loaded.");
+    kova::Prompts().Tell("An error has occurred while incorporating previously created reports. The error (" +
+                         e.Description() + ") occurred while trying to create a temporary file for report (" +
+                         report.ReportName() +
+                         "). This report will be closed out for now.  You may try to "
+                         "reopen it after the KOVA file is loaded.");
     return false;
   }
 }

@@ -324,8 +324,10 @@ void frmStepSampleDesign::ConnectTheControls() {
   connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &forms::FormsComboBox::Click, this,
           [this] { ui::RunTellingAFailedStore([this] { cmbSampleDesigns_Click(); }); });
   // A design the analyst chooses is the project's, also while a stored result is shown.
-  connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &QComboBox::activated, this,
-          [] { kova::CurrentSession().Settings().heldSampleDesignID.reset(); });
+  connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &QComboBox::activated, this, [this] {
+    mDesignChosenByTheAnalyst = true;
+    kova::CurrentSession().Settings().heldSampleDesignID.reset();
+  });
   for (int i = 0; i < 3; ++i)
     connect(ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i), &forms::FormsOptionButton::Click,
             this, [this, i] { vbrt::IgnoreErrors([this, i] { optNumberOfNewSamples_Click(i); }); });
@@ -548,7 +550,7 @@ frmStepLISAStepParameters::frmStepLISAStepParameters()
 }
 
 frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
-    : StepForm("frmStepSetupMarssimSampling", "MARSIMM Sample Design", kStepFormWidthTw, 8295) {
+    : StepForm("frmStepSetupMarssimSampling", "MARSSIM Sample Design", kStepFormWidthTw, 8295) {
   add(K::Combo, "cmbMARSSIMSampleDesignList", nullptr, {120, 120, 3500, 315});
   add(K::Label, "lblMARSSIMDesignName", nullptr, {120, 150, 3500, 255});
   add(K::Button, "cmdShowMe", nullptr, {3700, 120, 800, 315}, "Show Me");

@@ -158,6 +158,13 @@ public:
   long mlMethodForChoosingNumberOfSamples = 0;
   bool mbInitialSampleDesigns = false;
   bool mbSimulatedSampling = false;
+  // Whether the analyst ticked or cleared "Simulated Sampling" since the project's flag was
+  // shown (the tick a shown design sets is not the analyst's).
+  bool SimulatedSamplingSetByTheAnalyst() const { return mSimulatedSamplingSetByTheAnalyst; }
+  // Whether the analyst chose the design of the list since the program last filled it (the
+  // first design a filled list shows is not the analyst's).
+  bool DesignChosenByTheAnalyst() const { return mDesignChosenByTheAnalyst; }
+  void ShowTheProjectsSimulatedSampling(bool simulated);
   // The checks of the design parameters of this form; each clears `valid` on a refusal.
   void HalfwayCheckHotSpot(bool &valid);
   void HalfwayCheckRandomSeed(bool &valid);
@@ -175,7 +182,9 @@ public:
   // The stores of the design parameters of this form into the records they are given.
   void HalfwayLoadRandomSeed(clsSampleDesignParameters &parameters);
   void HalfwayLoadTieBreakerOptions(clsSampleDesignParameters &parameters);
-  void CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue);
+  // While the analyst only looks (`whileLooking`), a unit or orientation the record never held
+  // stays `missingValue` while the boxes show the default for it.
+  void CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue, bool whileLooking = false);
   void HalfwayLoadRadialNestedParameters(clsRadialSampleDesign &radial);
   void HalfwayLoadSimpleGridStyle(clsSampleDesignParameters &parameters);
   void LoadMorvelEllipGridParameters(clsMorvelEllipGridParameters &design);
@@ -286,6 +295,8 @@ private:
   long DesignCodeOfTheList() const;
   // True when the sample grid is given by cell size, false by number of cells.
   bool mGridBySize = false;
+  bool mSimulatedSamplingSetByTheAnalyst = false;
+  bool mDesignChosenByTheAnalyst = false;
 };
 
 // "Prior Data" (step 18): its link opens the painting window on the current prior.

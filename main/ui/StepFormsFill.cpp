@@ -58,6 +58,24 @@ QString MethodText(long method) {
   return method >= 1 && method <= 5 ? QString(texts[static_cast<size_t>(method)]) : QString();
 }
 
+// The goal "Draw a variance map": ordinary kriging is its only method, and its steps leave
+// out "Interpolation methods".
+constexpr long kVarianceMapGoal = 8;
+
+// What the analyst is told when the stored method is not allowed and the first allowed one
+// is taken: where else to choose, or, for a variance map, why there is no choice.
+QString SwitchedMethodMessage(long stored, long taken, long goalId) {
+  const QString switched = "Your current interpolation choice (" + MethodText(stored) +
+                           ") cannot be used with this analysis. Switching to the first valid "
+                           "interpolation scheme (" +
+                           MethodText(taken) + "). ";
+  if (goalId == kVarianceMapGoal)
+    return switched + "A variance map is always made with " + MethodText(taken) +
+           ", the only valid interpolant for it.";
+  return switched + "You may wish to switch to another valid interpolant under the step "
+                    "\"Interpolation methods\".";
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- interpolation step
@@ -77,7 +95,7 @@ void frmStepInterpolationChoice::FillInTheInterpolationMethodComboBox(
     return;
   }
   std::vector<long> methods;
-  if (goalId == 8)
+  if (goalId == kVarianceMapGoal)
     methods = {3};
   else if (goalId == 9 || (goalId == 18 && (samplingChoice == 2 || samplingChoice == 4)))
     methods = {3, 4};
@@ -104,12 +122,7 @@ void frmStepInterpolationChoice::FillInTheInterpolationMethodComboBox(
     return;
   }
   mToldSwitch = switched;
-  forms::MsgBox(("You current interpolation choice (" + MethodText(parameters.ChosenInterpolationScheme()) +
-                 ") cannot be used with this analysis. Switching to the first valid interpolation scheme (" +
-                 MethodText(choices[1]) +
-                 "). You may wish to switch to another valid interpolant. Look under the step choose "
-                 "interpolation method (this step not visible for variance mapping as OK is the only valid "
-                 "interpolant)."),
+  forms::MsgBox(SwitchedMethodMessage(parameters.ChosenInterpolationScheme(), choices[1], goalId),
                 forms::vbOKOnly);
   combo.SetListIndex(0);
 }

@@ -33,6 +33,8 @@ public:
 
   // --- the step panel's actions (call only when StepPanelIsLoaded) ---
   virtual void HalfwayCheck() {}
+  // Stores the step values as a look does: a setting never given stays so (the site step's
+  // Apply, which calls it, runs no step).
   virtual void HalfwayLoad() {}
   virtual void ReturnToBasePicture() {}
   virtual void ClickStep(long position) {}

@@ -122,6 +122,15 @@ void EmptyValueCells(QTableWidget *grid, int firstRow) {
       SetCell(grid, r, c, QString());
 }
 
+constexpr int kRotationRow = 6;
+
+// A structure in use whose Rotation is left empty is rotated by 0, the rotation of every
+// model the program fits: its cell shows the 0 that it is stored and kriged with.
+void ShowZeroForAnEmptyRotation(QTableWidget *grid, int column) {
+  if (grid && CellText(grid, kRotationRow, column).isEmpty())
+    SetCell(grid, kRotationRow, column, "0");
+}
+
 int Selected(const StepForm &form, const char *combo) {
   auto *list = form.ctlAs<QComboBox>(combo);
   return list ? list->currentIndex() : -1;
@@ -312,9 +321,10 @@ void frmStepCorrelationModeling::FillInVariographyParameters(const clsVariograph
   fill(cutoff.Minor, 2, "Minor");
 }
 
-void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff,
-                                                           bool threeDFramework) {
+void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework,
+                                                           bool whileLooking) {
   const QTableWidget *cone = ConeGrid();
+  const clsVariographyDirection minorBefore = cutoff.Minor;
   auto load = [cone](clsVariographyDirection &d, int column, int lastRow) {
     d.LagNumber = static_cast<long>(kMissing);
     for (double clsVariographyDirection::*member : kConeMembers)
@@ -335,10 +345,12 @@ void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff 
   load(cutoff.Major, 1, 10);
   load(cutoff.Minor, 2, threeDFramework ? 10 : 7);
   if (!threeDFramework) {
-    // Two-dimensional data: a horizontal minor direction that takes every vertical pair.
-    cutoff.Minor.ZAngle = 0;
-    cutoff.Minor.ZAngleTolerance = 90;
-    cutoff.Minor.ZBandwidth = 1e10;
+    // Two-dimensional data: a horizontal minor direction that takes every vertical pair. The
+    // grid shows none of it: while the analyst only looks, the direction keeps what it held.
+    const bool keep = whileLooking;
+    cutoff.Minor.ZAngle = keep ? minorBefore.ZAngle : 0;
+    cutoff.Minor.ZAngleTolerance = keep ? minorBefore.ZAngleTolerance : 90;
+    cutoff.Minor.ZBandwidth = keep ? minorBefore.ZBandwidth : 1e10;
   }
   auto complete = [threeDFramework](const clsVariographyDirection &d) {
     if (d.LagNumber == kMissing)
@@ -501,13 +513,15 @@ void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCu
   if (const auto *nugget = ctlAs<QLineEdit>("txtNugget");
       nugget && CorrelationParameterIsNumeric(nugget->text()))
     cutoff.Nugget = heldnumberbox::Number(*nugget);
-  const QTableWidget *grid = ModelGrid();
+  QTableWidget *grid = ModelGrid();
   auto load = [&](clsCorrelationStructure &s, int column, const char *list) {
+    const long code = ModelCode(modelCodes, Selected(*this, list));
+    if (code != 0)
+      ShowZeroForAnEmptyRotation(grid, column);
     for (int r = 0; r < kModelRows; ++r) {
       const QString text = CellText(grid, r, column);
       s.*kModelMembers[r] = CorrelationParameterIsNumeric(text) ? Value(text) : kMissing;
     }
-    const long code = ModelCode(modelCodes, Selected(*this, list));
     s.StructureID = code == 0 ? kMissing : static_cast<double>(code);
     s.ThreeDimensionalModel = threeDimensional;
   };
@@ -538,6 +552,8 @@ void frmStepCorrelationModeling::FillInCorrelationModelParameters(const clsVario
         }
     if (auto *combo = ctlAs<forms::FormsComboBox>(list); combo && item < combo->count())
       combo->SetListIndex(item);
+    if (item > 0)
+      ShowZeroForAnEmptyRotation(grid, column);
   };
   fill(cutoff.CorrelationFirst, 1, "cmbFirstCorrelationModel");
   fill(cutoff.CorrelationSecond, 2, "cmbSecondCorrelationModel");
@@ -617,7 +633,8 @@ void frmStepCorrelationModeling::CheckCorrelationModelParametersForParticularMod
        "Correlation model Rotation must be between 0 and 180 degrees.",
        [](double v, double) { return v < 0 || v > 180; }},
   };
-  const QTableWidget *grid = ModelGrid();
+  QTableWidget *grid = ModelGrid();
+  ShowZeroForAnEmptyRotation(grid, column);
   double majorRange = 0;
   for (int r = 0; r < kModelRows; ++r) {
     const QString text = CellText(grid, r, column);

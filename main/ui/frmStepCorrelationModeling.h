@@ -31,8 +31,10 @@ public:
   void FillInConeForm(long cutoffNumber, const std::vector<long> &modelCodes, const clsVariographySet &set);
   void FillInVariographyParameters(const clsVariographyCutoff &cutoff);
   // The cone form into the cutoff's two directions and their in-use flags. Outside a 3D
-  // framework the minor direction gets dip 0, dip tolerance 90 and vertical band 1e10.
-  void LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework);
+  // framework the minor direction gets dip 0, dip tolerance 90 and vertical band 1e10, which
+  // the form does not show: while the analyst only looks (`whileLooking`) it keeps those it held.
+  void LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework,
+                                 bool whileLooking = false);
   // The chosen directions' columns; ok false after the first refusal, whose message was shown.
   void CheckConeForm(bool threeDimensional, bool &ok);
   void CheckParametersForSpecifiedDirection(bool threeDimensional, bool majorDirection, bool &ok);

@@ -57,6 +57,15 @@ bool RoundedCount(double value, long &count) {
   }
 }
 
+// The site's ranges to the digits its coordinates hold, so that a cell size worked out from
+// them carries no noise of their last bits.
+double EastingRange(const clsDataSpatialExtent &site) {
+  return vbrt::TidyDifference(site.EastingMaximum(), site.EastingMinimum());
+}
+double NorthingRange(const clsDataSpatialExtent &site) {
+  return vbrt::TidyDifference(site.NorthingMaximum(), site.NorthingMinimum());
+}
+
 void Say(const std::string &text) {
   forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
 }
@@ -105,8 +114,8 @@ void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthin
 void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                         QLineEdit &numberEasting, QLineEdit &numberNorthing, const clsDataSpatialExtent &site,
                         bool &mayContinue) {
-  const double re = site.EastingMaximum() - site.EastingMinimum();
-  const double rn = site.NorthingMaximum() - site.NorthingMinimum();
+  const double re = EastingRange(site);
+  const double rn = NorthingRange(site);
   if (!bySize) {
     auto usable = [](const QLineEdit &box) {
       return !Empty(box) && Numeric(box) && Number(box) > 0 &&
@@ -180,8 +189,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
 void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                             QLineEdit &numberEasting, QLineEdit &numberNorthing, clsGridDefinition &grid,
                             const clsDataSpatialExtent &site) {
-  const double re = site.EastingMaximum() - site.EastingMinimum();
-  const double rn = site.NorthingMaximum() - site.NorthingMinimum();
+  const double re = EastingRange(site);
+  const double rn = NorthingRange(site);
   grid.setGridSpecificationBySize(bySize);
   grid.setYbegin(site.NorthingMinimum());
   grid.setXbegin(site.EastingMinimum());
@@ -195,8 +204,8 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
   } else {
     grid.setNumberOfX(vbrt::CLng(Number(numberEasting)));
     grid.setNumberOfY(vbrt::CLng(Number(numberNorthing)));
-    grid.setXSize(re / static_cast<double>(grid.NumberOfX()));
-    grid.setYSize(rn / static_cast<double>(grid.NumberOfY()));
+    grid.setXSize(vbrt::TidyNumber(re / static_cast<double>(grid.NumberOfX())));
+    grid.setYSize(vbrt::TidyNumber(rn / static_cast<double>(grid.NumberOfY())));
     heldnumberbox::Show(sizeEasting, vbrt::TidyNumber(grid.XSize()));
     heldnumberbox::Show(sizeNorthing, vbrt::TidyNumber(grid.YSize()));
   }
@@ -235,8 +244,8 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
   clsGridDefinition shown = grid;
   if (!site || grid.GridIsStatic())
     return shown;
-  const double eastingRange = site->EastingMaximum() - site->EastingMinimum();
-  const double northingRange = site->NorthingMaximum() - site->NorthingMinimum();
+  const double eastingRange = EastingRange(*site);
+  const double northingRange = NorthingRange(*site);
   if (!(eastingRange > 0 && northingRange > 0))
     return shown;
   if (!grid.GridSpecificationBySize()) {

@@ -192,6 +192,10 @@ void PrinterCanvas::resetJob() {
   mPage = 1;
   CurrentX = 0;
   CurrentY = 0;
+  // The next job starts from the page's own scale, not from the user scale and clip the
+  // last one drew in (a map's site coordinates would put a picture far off its page).
+  ScaleDefault();
+  ClearClip();
 }
 
 void PrinterCanvas::EndDoc() {

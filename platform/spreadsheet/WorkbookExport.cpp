@@ -25,7 +25,7 @@ std::string ExportWorkbook(const WorkbookExportSteps &steps, const std::function
     return {};
   std::string error;
   if (!WriteWorkbookFile(path, fill, error)) {
-    steps.tell("An error occured exporting to excel. The workbook " + path + " was not written: " + error +
+    steps.tell("An error occurred exporting to excel. The workbook " + path + " was not written: " + error +
                ".");
     return {};
   }

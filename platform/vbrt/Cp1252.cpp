@@ -48,33 +48,57 @@ void AppendUtf8(std::string &out, char32_t c) {
   }
 }
 
+namespace {
+
+// The length of the UTF-8 character at text[at] (0 when it is none) and its code.
+std::size_t DecodeCharacter(std::string_view text, std::size_t at, char32_t &code) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(at);
+  code = lead;
+  if (lead < 0x80)
+    return 1;
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || at + length > text.size())
+    return 0;
+  code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(at + k) & 0xC0) != 0x80)
+      return 0;
+    code = (code << 6) | (byte(at + k) & 0x3F);
+  }
+  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+  const bool outside = code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
+  return overlong || outside ? 0 : length;
+}
+
+} // namespace
+
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
+  char32_t code = 0;
+  return DecodeCharacter(text, at, code);
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = Utf8CharacterLength(text, at);
+    if (length == 0)
+      return false;
+    at += length;
+  }
+  return true;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool valid = len > 0 && i + static_cast<size_t>(len) <= s.size();
-    for (int k = 1; valid && k < len; ++k) {
-      auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-      if ((cb & 0xC0) != 0x80)
-        valid = false;
-      else
-        c = (c << 6) | (cb & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not valid UTF-8.
-    if (valid && ((len == 2 && c < 0x80) || (len == 3 && c < 0x800) || (len == 4 && c < 0x10000) ||
-                  c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
-      valid = false;
-    if (!valid) {
-      out += Cp1252ToUnicode(b);
-      ++i;
-    } else {
-      out += c;
-      i += static_cast<size_t>(len);
-    }
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t c = 0;
+    const std::size_t length = DecodeCharacter(s, i, c);
+    out += length == 0 ? Cp1252ToUnicode(static_cast<unsigned char>(s[i])) : c;
+    i += length == 0 ? 1 : length;
   }
   return out;
 }

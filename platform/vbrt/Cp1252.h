@@ -25,6 +25,13 @@ std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view points);
 void AppendUtf8(std::string &out, char32_t c);
 
+// The number of bytes (1 to 4) of the UTF-8 character that starts at text[at], or 0 when the
+// bytes there are no valid UTF-8: a stray continuation byte, a truncated or overlong
+// sequence, a surrogate or a code past U+10FFFF.
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at);
+// True when every byte of the text belongs to a valid UTF-8 character.
+bool IsValidUtf8(std::string_view text);
+
 // Chr(code) for 0-255 in the code page (5 otherwise); Asc(text) of the first character
 // (5 for an empty text; a character outside the code page gives '?', 63).
 std::string Chr(int code);

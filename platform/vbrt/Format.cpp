@@ -358,6 +358,25 @@ double TidyNumber(double value) {
   return std::isfinite(value) ? CDbl(GeneralNumber(value)) : value;
 }
 
+double TidyDifference(double minuend, double subtrahend) {
+  const double difference = minuend - subtrahend;
+  const double larger = std::max(std::fabs(minuend), std::fabs(subtrahend));
+  if (!std::isfinite(difference) || difference == 0)
+    return difference;
+  // The difference holds the digits of the larger number down to its fifteenth: fifteen
+  // significant digits less as many as its own leading digit lies below that number's.
+  const int largerExponent = static_cast<int>(std::floor(std::log10(larger)));
+  const int significant =
+      15 - (largerExponent - static_cast<int>(std::floor(std::log10(std::fabs(difference)))));
+  if (significant >= 15)
+    return TidyNumber(difference);
+  if (significant >= 1)
+    return CDbl(SignificantNumber(difference, significant));
+  // Below the last digit held: the difference rounds to one unit of that digit or to 0.
+  const double unit = CDbl("1E" + std::to_string(largerExponent - 14));
+  return std::fabs(difference) >= unit / 2 ? std::copysign(unit, difference) : 0.0;
+}
+
 double NumberUnlessRetyped(std::string_view text, double held) {
   if (std::isfinite(held) && text == GeneralNumber(held))
     return held;

@@ -31,6 +31,13 @@ std::string SignificantNumber(double value, int significant);
 // (TidyNumber(295.4 / 50) is 5.908, where 295.4 / 50 is 5.9079999999999995). NaN and
 // infinity are returned as they are.
 double TidyNumber(double value);
+// `minuend - subtrahend` to the digits the two numbers hold: rounded at the fifteenth
+// significant digit of the larger of them, so that the noise of their last bits does not show
+// as digits of the difference. A span between two coordinates (a site's width, half of it for
+// a search radius, a hundredth of it for a block side): TidyDifference(500996.85, 500003.15)
+// is 993.7, where the subtraction gives 993.6999999999534. NaN and infinity are returned as
+// they are.
+double TidyDifference(double minuend, double subtrahend);
 // The single-precision general form: the same rules with at most 7 significant digits.
 std::string GeneralNumber(float value);
 // Whole numbers take the Double form (so that an int argument is not ambiguous).

@@ -58,17 +58,17 @@ void TellFailure(Step step, const vbrt::RtError &error) {
           "names must be less than 40 characters, must begin with a letter, and may not include "
           "punctuation or spaces.");
     else
-      plova::Inform("An error (" + error.Description() + ") has occured in importing the data.");
+      plova::Inform("An error (" + error.Description() + ") has occurred in importing the data.");
     return;
   case Step::Matching:
     plova::Inform(
         "An error (" + error.Description() +
-        ") occured while accessing the supplemental information database. This may have resulted from "
+        ") occurred while accessing the supplemental information database. This may have resulted from "
         "an incorrect file/path name or there may be an error in the database itself.");
     return;
   case Step::Indexes:
     plova::Inform("An error (" + error.Description() +
-                  ") has occured while writing the indexes of the analysis. The project is unchanged.");
+                  ") has occurred while writing the indexes of the analysis. The project is unchanged.");
     return;
   }
 }

@@ -53,4 +53,10 @@ std::string TotalLeavesOut(const std::string &total, const std::string &name,
          (pathways.size() == 1 ? ", which shows NA." : ", which show NA.");
 }
 
+std::string TotalIsNA(const std::string &total, const std::string &name,
+                      const std::vector<std::string> &pathways) {
+  return "The " + total + " of " + name + " is NA: " + AndList(pathways) +
+         (pathways.size() == 1 ? " shows NA." : " show NA.");
+}
+
 } // namespace plova

@@ -44,5 +44,9 @@ std::string QuotedList(const std::vector<std::string> &names);
 // show NA." for several), `total` being the total's column heading.
 std::string TotalLeavesOut(const std::string &total, const std::string &name,
                            const std::vector<std::string> &pathways);
+// The same of a total that is NA because every pathway it combines shows NA: "The Total of
+// Arsenic is NA: Food Ingestion and Inhalation show NA." ("shows" for one).
+std::string TotalIsNA(const std::string &total, const std::string &name,
+                      const std::vector<std::string> &pathways);
 
 } // namespace plova

@@ -15,6 +15,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/TextOrder.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -42,11 +43,8 @@ bool IsSQLiteFile(const std::string &path) {
 }
 
 std::optional<double> NumberOf(const dao::Value &value) {
-  if (const std::string *text = value.TextIf()) {
-    if (!vbrt::IsNumeric(*text))
-      return std::nullopt;
-    return vbrt::CDbl(*text);
-  }
+  if (const std::string *text = value.TextIf())
+    return vbrt::DecimalNumber(*text);
   const double number = value.AsDouble();
   if (!std::isfinite(number))
     return std::nullopt;
@@ -60,16 +58,22 @@ std::optional<long> WholeNumberOf(const dao::Value &value) {
   return static_cast<long>(*number);
 }
 
+// As the readers take it: "True", "False" or a decimal number.
 bool IsYesNo(const dao::Value &value) {
-  if (const std::string *text = value.TextIf()) {
+  if (value.TextIf()) {
     try {
-      vbrt::CBool(*text);
+      value.AsBool();
       return true;
     } catch (const vbrt::RtError &) {
       return false;
     }
   }
   return NumberOf(value).has_value();
+}
+
+bool IsBlankText(const dao::Value &value) {
+  const std::string *text = value.TextIf();
+  return text && text->find_first_not_of(" \t") == std::string::npos;
 }
 
 bool IsInfinite(const dao::Value &value) {
@@ -267,7 +271,7 @@ private:
     const dao::Value &value = mRow[checked.field];
     if (checked.content == Content::Name || checked.content == Content::Label)
       return CheckName(c);
-    if (value.IsNull())
+    if (value.IsNull() || (mTable.blankTextIsEmpty && IsBlankText(value)))
       return;
     if (IsInfinite(value))
       Refuse(mSource,
@@ -450,7 +454,7 @@ bool IsTextType(int type) {
 
 bool IsNoteText(const dao::Value &value) {
   const std::string *text = value.TextIf();
-  return text && text->find_first_not_of(' ') != std::string::npos && !vbrt::IsNumeric(*text);
+  return text && text->find_first_not_of(' ') != std::string::npos && !vbrt::IsDecimalNumber(*text);
 }
 
 int FieldPosition(const std::vector<std::string> &fields, const std::string &name) {

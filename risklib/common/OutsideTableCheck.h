@@ -76,6 +76,9 @@ struct Table {
   // them: its values are not checked.
   bool textFieldsMayHoldNotes = false;
   bool notEmpty = false; // at least one row
+  // A text of blanks only is an empty cell (the screening values of a set-up, which the
+  // screens take so); elsewhere it is refused as no number.
+  bool blankTextIsEmpty = false;
   // What the analyst is told to do with a value that is no number (empty: write a number there,
   // or leave the cell empty).
   std::string numberFix;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dao/Recordset.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -33,18 +34,30 @@ bool IsUnread(const dao::Value &value) {
   if (value.IsNull())
     return false;
   const std::string text = value.AsString();
-  return text.find_first_not_of(" \t") != std::string::npos && !vbrt::IsNumeric(text);
+  return text.find_first_not_of(" \t") != std::string::npos && !vbrt::IsDecimalNumber(text);
 }
 
 } // namespace
 
+std::optional<double> NumberOfCell(const dao::Value &value) {
+  if (value.IsNull())
+    return std::nullopt;
+  return vbrt::DecimalNumber(value.AsString());
+}
+
 bool WrittenWithSeparators(const std::string &text) {
-  if (vbrt::IsNumeric(text) || text.find_first_of("0123456789") == std::string::npos)
+  if (vbrt::IsDecimalNumber(text) || text.find_first_of("0123456789") == std::string::npos)
     return false;
   std::string pointed = text;
   std::replace(pointed.begin(), pointed.end(), ',', '.');
   const std::string bare = Without(text, ",' ");
-  return (bare != text && vbrt::IsNumeric(bare)) || (pointed != text && vbrt::IsNumeric(pointed));
+  return (bare != text && vbrt::IsDecimalNumber(bare)) || (pointed != text && vbrt::IsDecimalNumber(pointed));
+}
+
+bool ColumnsKnown(dao::Recordset &records, long namesField, long casField) {
+  const long values = records.Fields().Count() - 1;
+  const auto isValueField = [values](long field) { return field >= 1 && field <= values; };
+  return isValueField(namesField) && (casField == -1 || (isValueField(casField) && casField != namesField));
 }
 
 std::string UnreadValuesMessage(const std::vector<UnreadValue> &unread) {

@@ -6,10 +6,10 @@
 // contaminant's concentration last. A contaminant without a record keeps its value cells
 // empty.
 //
-// Stored values are read by the one locale-independent number rule, so a project screens
-// alike on every machine. A value written with separators ("1,000", "0,5", "1 000") is a
-// number in one locale and another number, or none, in the next: it is not screened. Nor is a
-// text that is no number ("ND", "abc"), which the set-ups refuse but a table stored before
+// Stored values are read as the set-up file wrote them, by the decimal rule of outside files
+// (platform/vbrt/DecimalText.h), so a project screens alike on every machine. A value written with separators
+// ("1,000", "0,5", "1 000") is a number in one locale and another number, or none, in the next: it is not
+// screened. Nor is a text that is no number ("ND", "abc"), which the set-ups refuse but a table stored before
 // may hold. The window tells the analyst which cells those are; an empty cell is no value.
 #include <QString>
 
@@ -36,9 +36,23 @@ struct UnreadValue {
   std::string text;        // the value as stored
 };
 
+// The number a value cell holds; nothing for an empty cell or a text that is no number.
+std::optional<double> NumberOfCell(const dao::Value &value);
+
 // True for a text that is no number by the stored-value rule but reads as one once its
 // commas, apostrophes and spaces are dropped or its commas read as decimal points.
 bool WrittenWithSeparators(const std::string &text);
+
+// Whether the 1-based positions of the names field and of the CAS field (-1: the table has
+// none) are fields of the table's values, the fields before its last (TableIndexer). A
+// position of 0 is one a project keeps where the columns were never known (an analysis's row
+// that held no position); with it, or one beyond the table, the names and CAS numbers would
+// be screened as values.
+bool ColumnsKnown(dao::Recordset &records, long namesField, long casField);
+// What the analyst is told when they are not.
+inline const std::string kColumnsNotKnown =
+    "The columns of the analysis's table that hold the contaminant names and CAS numbers are not known, so "
+    "its values cannot be screened. Set up the analysis again.";
 
 // The screened texts, row 0 the headings; a cell that is not written stays empty.
 struct Table {

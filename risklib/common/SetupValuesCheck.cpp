@@ -79,6 +79,8 @@ void CheckSource(const SetupValuesImport::SetupSource &setup, outsidedb::Kind ki
 void CheckRows(const SetupValuesImport::SetupSource &setup, outsidedb::Kind kind,
                const std::vector<std::string> &columns, outsidetables::Table table) {
   const outsidetables::Source source{kind, setup.path};
+  // The screens and the windows that read the values take a cell of blanks as empty.
+  table.blankTextIsEmpty = true;
   if (setup.fileType == SetupValuesImport::kDatabaseFile) {
     table.name = setup.table;
     const auto database = outsidetables::OpenSource(source);

@@ -28,7 +28,8 @@ bool ReadUsableColumnNames(const SetupValuesImport::SetupSource &source, outside
 
 // Checks the source's rows by `table`'s rules, `table` named after the source's table (a
 // comma-delimited file's rows are named by their lines); `columns` are the source's column
-// names as the set-up reads them. Raises outsidetables::Refused.
+// names as the set-up reads them; a value of blanks only is an empty cell. Raises
+// outsidetables::Refused.
 void CheckRows(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind,
                const std::vector<std::string> &columns, outsidetables::Table table);
 

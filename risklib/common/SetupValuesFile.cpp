@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/vbrt/Cp1252.h"
+#include "platform/vbrt/TextFileEncoding.h"
 
 namespace SetupValuesFile {
 
@@ -32,13 +32,6 @@ std::string Number(long n) {
 
 } // namespace
 
-std::string TextOfBytes(const std::string &bytes) {
-  std::string_view view(bytes);
-  if (view.substr(0, 3) == "\xEF\xBB\xBF")
-    view.remove_prefix(3);
-  return vbrt::EncodeUtf8(vbrt::DecodeUtf8(view));
-}
-
 long CountHeaderColumns(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
@@ -57,20 +50,18 @@ long CountHeaderColumns(const std::string &path) {
   return in.bad() ? -1 : columns;
 }
 
-DelimitedLines::DelimitedLines(const std::string &path) : mIn(path, std::ios::binary) {}
+DelimitedLines::DelimitedLines(const std::string &path)
+    : mIn(path, std::ios::binary), mEncoding(vbrt::EncodingOfTextFile(path)) {}
 
 bool DelimitedLines::ReadLine(std::string &text) {
   if (!std::getline(mIn, text))
     return false;
-  ++mLine;
+  // A spreadsheet's "CSV UTF-8" starts with a byte-order mark, which is no part of the first name.
+  if (++mLine == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0)
+    text.erase(0, 3);
   if (!text.empty() && text.back() == '\r')
     text.pop_back();
-  // Plain ASCII lines (the usual case) need no conversion.
-  for (unsigned char c : text)
-    if (c >= 0x80) {
-      text = TextOfBytes(text);
-      break;
-    }
+  text = vbrt::TextAsUtf8(std::move(text), mEncoding);
   return true;
 }
 
@@ -120,8 +111,9 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
     std::string &name = names[k];
     name = Trimmed(name, Blanks::kSpacesOnly);
     if (name.size() > 64) {
-      message = "Header names must be less than 65 characters long.  This violation occured with the field " +
-                name + ".";
+      message =
+          "Header names must be less than 65 characters long.  This violation occurred with the field " +
+          name + ".";
       return false;
     }
     if (name == "TableIndexer" && !controlFieldsAllowed) {
@@ -153,7 +145,7 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
     for (unsigned char c : name)
       if (c == '"' || c == '[' || c == ']' || c == '`' || c == '!' || c == '*' || c == '.' || c < 32) {
         message = "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation "
-                  "marks (\" and accent grave (`) or brackets ([]). This occured in field " +
+                  "marks (\" and accent grave (`) or brackets ([]). This occurred in field " +
                   name + ".";
         return false;
       }

@@ -7,10 +7,14 @@
 // quote (commas and line ends included) and is taken without its quotes. Each line after
 // the first is one row and must hold exactly as many values as the first line names.
 // A tab counts as a blank around a value, but not around a column name: a name that
-// begins or ends with a tab reaches the name rules, which refuse control characters.
+// begins or ends with a tab reaches the name rules, which refuse control characters. A file
+// that is not valid UTF-8 is read as Windows-1252 text, as a spreadsheet program on Windows
+// saves it: every name and value comes as UTF-8.
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/vbrt/TextFileEncoding.h"
 
 namespace SetupValuesFile {
 
@@ -27,6 +31,8 @@ class DelimitedLines {
 public:
   explicit DelimitedLines(const std::string &path);
   bool IsOpen() const { return mIn.is_open(); }
+  // True when the file is not valid UTF-8 and is read as Windows-1252 text.
+  bool ReadAsWindowsText() const { return mEncoding == vbrt::TextEncoding::Cp1252; }
   // What is skipped around an unquoted value: spaces and tabs (values), or spaces only
   // (column names).
   enum class Blanks { kSpacesAndTabs, kSpacesOnly };
@@ -37,6 +43,7 @@ public:
 private:
   bool ReadLine(std::string &text);
   std::ifstream mIn;
+  vbrt::TextEncoding mEncoding;
   long mLine = 0;
 };
 
@@ -47,9 +54,5 @@ private:
 // fields, which the import leaves out). Names may have 64 characters; with `fortyCharacterNames` only 40.
 bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed, bool fortyCharacterNames,
                       std::string &message);
-
-// The text of a file's bytes: UTF-8 as it stands, any other byte as its code-page 1252
-// character; a leading byte-order mark is dropped.
-std::string TextOfBytes(const std::string &bytes);
 
 } // namespace SetupValuesFile

@@ -1,5 +1,6 @@
 #include "risklib/common/SetupValuesImport.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/dao/Appender.h"
@@ -7,6 +8,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
+#include "platform/vbrt/TextFileEncoding.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/SetupValuesFile.h"
 #include "risklib/common/modDatabaseRoutines.h"
@@ -68,6 +70,9 @@ void ImportDelimited(dao::Database &project, const std::string &path, const std:
     appender.Append(row);
   }
   appender.Close();
+  if (lines.ReadAsWindowsText())
+    plova::Inform(
+        vbrt::WindowsTextNote("The " + kind.name + " " + std::filesystem::path(path).filename().string()));
 }
 
 void ImportTable(dao::Database &project, const SetupSource &source, const std::string &name) {

@@ -6,6 +6,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Integrity.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -44,11 +45,12 @@ std::optional<dao::Value> SelectFieldByKey(dao::Database &database, const std::s
   }
 }
 
+// A stored number, or a text that reads as one as the outside file wrote it.
 bool IsNumber(const dao::Value &value) {
   if (value.IsNull())
     return false;
   const std::string *text = value.TextIf();
-  return !text || vbrt::IsNumeric(*text);
+  return !text || vbrt::IsDecimalNumber(*text);
 }
 
 void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
@@ -201,12 +203,12 @@ void RetrieveAnalysisValue(dao::Database &database, const std::string &table, lo
     plova::Inform("Value in " + fieldName + " doesn't have a value.");
     return;
   }
-  const std::string text = stored.AsString();
-  if (!vbrt::IsNumeric(text)) {
+  const std::optional<double> number = vbrt::DecimalNumber(stored.AsString());
+  if (!number) {
     plova::Inform("Value in " + fieldName + " doesn't have a numerical value.");
     return;
   }
-  value = vbrt::CDbl(text);
+  value = *number;
   ok = true;
 }
 

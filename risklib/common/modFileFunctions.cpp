@@ -25,7 +25,8 @@ std::string FileCheckMessage(long errorNumber) {
   case 71:
     return "Drive not ready.  Please close the drive door.";
   default:
-    return "An error has occured in checking the selected database.  Please check the format of the file and "
+    return "An error has occurred in checking the selected database.  Please check the format of the file "
+           "and "
            "file path and retry or make sure no other application is using it.";
   }
 }

@@ -36,26 +36,65 @@ std::string CsvField(const std::string &cell, bool alwaysQuoted) {
   return alwaysQuoted || needsQuotes ? Quoted(text) : text;
 }
 
+// A cell as a spreadsheet's clipboard text holds it: a text with a tab or a line break, or
+// one that starts with a quotation mark, in quotation marks (inner ones doubled), its line
+// breaks as line feeds, so that only a row's end is a carriage return and line feed.
+std::string ClipboardCell(const std::string &text) {
+  if (text.find_first_of("\t\r\n") == std::string::npos && (text.empty() || text.front() != '"'))
+    return text;
+  std::string cell = "\"";
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n')
+        ++i;
+      cell += '\n';
+    } else {
+      cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+  }
+  return cell + "\"";
+}
+
+void CopyTextToClipboard(const std::string &text) {
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(QString::fromStdString(text));
+}
+
 } // namespace
 
 std::string GridClipboardText(const GridCells &grid, long row1, long row2, long column1, long column2) {
   std::string text;
   for (long r = std::min(row1, row2); r <= std::max(row1, row2); ++r) {
-    if (r != std::min(row1, row2))
-      text += '\r';
     for (long c = std::min(column1, column2); c <= std::max(column1, column2); ++c) {
       if (c != std::min(column1, column2))
         text += '\t';
-      text += grid.text(r, c);
+      text += ClipboardCell(grid.text(r, c));
     }
+    text += "\r\n";
   }
   return text;
 }
 
+std::string GridsClipboardText(const std::vector<GridCells> &grids) {
+  std::string text;
+  for (const GridCells &grid : grids) {
+    if (grid.rows < 1 || grid.columns < 1)
+      continue;
+    if (!text.empty())
+      text += "\r\n";
+    text += GridClipboardText(grid, 0, grid.rows - 1, 0, grid.columns - 1);
+  }
+  return text;
+}
+
+void CopyGridsToClipboard(const std::vector<GridCells> &grids) {
+  CopyTextToClipboard(GridsClipboardText(grids));
+}
+
 void CopyGridToClipboard(const GridCells &grid, long row1, long row2, long column1, long column2) {
-  QClipboard *clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(QString::fromStdString(GridClipboardText(grid, row1, row2, column1, column2)));
+  CopyTextToClipboard(GridClipboardText(grid, row1, row2, column1, column2));
 }
 
 bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error) {

@@ -19,11 +19,17 @@ struct GridCells {
   std::function<std::string(long, long)> text;
 };
 
-// The cells of the range (either corner first) joined by tabs within a row and by a
-// carriage return between rows, nothing after the last.
+// The cells of the range (either corner first) as a spreadsheet takes them from the
+// clipboard: tabs between the cells of a row, a carriage return and a line feed after each
+// row. A cell holding a tab or a line break, or starting with a quotation mark, is quoted,
+// its inner quotation marks doubled and its line breaks (CR, LF or both) written as line
+// feeds, so that a line break inside a cell is no row end.
 std::string GridClipboardText(const GridCells &grid, long row1, long row2, long column1, long column2);
-// Puts GridClipboardText on the clipboard as plain text.
+// Whole grids one after the other, an empty line between two; a grid without cells adds nothing.
+std::string GridsClipboardText(const std::vector<GridCells> &grids);
+// Put GridClipboardText or GridsClipboardText on the clipboard as plain text.
 void CopyGridToClipboard(const GridCells &grid, long row1, long row2, long column1, long column2);
+void CopyGridsToClipboard(const std::vector<GridCells> &grids);
 
 // Writes every cell (fixed rows included) as RFC 4180 lines: column 0 always quoted, any
 // other text quoted when it holds a comma, a quote, CR or LF, and inner quotes doubled. A

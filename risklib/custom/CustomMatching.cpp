@@ -6,6 +6,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -23,7 +24,7 @@ std::string Folded(const std::string &text) {
 
 // The CAS numbers the look-up by CAS number takes: digits only, as a number reads.
 bool ReadsAsNumber(const std::string &text) {
-  return !text.empty() && vbrt::IsNumeric(text);
+  return !text.empty() && vbrt::IsDecimalNumber(text);
 }
 
 // The rows of each CAS number and the first row of each folded name, in table order.

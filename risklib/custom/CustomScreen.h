@@ -32,6 +32,9 @@ public:
   virtual void setRepresentativeConcentrations(long index, double value) = 0;
   virtual void setCustomIndexes(long index, long value) = 0;
   virtual long CustomIndexes(long index) const = 0;
+  // Per contaminant i (from 1): the medium its row names, in a first column "Medium"
+  // (fixed with the names); set for none, the table has no such column.
+  virtual void setMediumOfContaminant(long index, const std::string &medium) = 0;
   // Builds and shows the table; the report folder and working copy are empty without a
   // report (the window's "Report" button is then disabled).
   virtual void ShowScreeningResults(const std::string &asHTMLReportDirectory,

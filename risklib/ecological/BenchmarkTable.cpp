@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include "platform/dao/Database.h"
 #include "platform/dao/Field.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/TableDef.h"
+#include "platform/dao/Value.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/OutsideTableCheck.h"
@@ -12,7 +15,21 @@
 
 namespace modBenchmarkRoutines {
 
-std::string GetBenchmarkVersionText(dao::Database &database) {
+std::string SetupSourceOf(dao::Database &project) {
+  std::string name;
+  vbrt::IgnoreErrors([&] {
+    project.TableDefs().Refresh();
+    if (!project.TableDefs().Find(ecotables::kSetupSource))
+      return;
+    const std::shared_ptr<dao::Recordset> rows = project.OpenRecordset(
+        "SELECT [" + ecotables::kSetupSourceField + "] FROM [" + ecotables::kSetupSource + "]");
+    if (!rows->Eof() && !rows->Fields(0).Value().IsNull())
+      name = rows->Fields(0).Value().AsString();
+  });
+  return name;
+}
+
+std::string GetBenchmarkVersionText(dao::Database &database, const std::string &fileName) {
   bool versionRead = false, dateRead = false;
   std::string version, date;
   try {
@@ -25,7 +42,9 @@ std::string GetBenchmarkVersionText(dao::Database &database) {
   }
   if (!versionRead || !dateRead || version.empty() || date.empty())
     return "No benchmark version information was found.";
-  return "Benchmark information is from eco_toxdata.mdb version " + version + ". Dated " + date + ".";
+  const std::string file =
+      fileName.empty() ? "the ecological parameters file the project was set up from," : fileName;
+  return "Benchmark information is from " + file + " version " + version + ". Dated " + date + ".";
 }
 
 std::vector<std::string> ChosenFieldsNotHeld(const std::vector<std::string> &fieldsToInclude,

@@ -50,10 +50,14 @@ struct GridRequest {
   PhysicalParameters physical;
 };
 
-// "Benchmark information is from eco_toxdata.mdb version <v>. Dated <d>." from the row of
-// ID "1" of "Ecological Benchmark Version", or "No benchmark version information was
-// found." when it cannot be read.
-std::string GetBenchmarkVersionText(dao::Database &database);
+// "Benchmark information is from <file> version <v>. Dated <d>." from the row of ID "1" of
+// "Ecological Benchmark Version", the file named as given (the one the benchmarks were read
+// from; without a name, the file the project was set up from), or "No benchmark version
+// information was found." when it cannot be read.
+std::string GetBenchmarkVersionText(dao::Database &database, const std::string &fileName);
+// The name of the file the project's ecological set-up copied its tables from, as the set-up
+// recorded it; empty for a project set up before it kept the record, or not set up.
+std::string SetupSourceOf(dao::Database &project);
 
 // The chosen benchmark fields (those after "Analyte") that the recordset does not hold by
 // that exact name, in the order chosen: a source ticked under such a name adds no column.

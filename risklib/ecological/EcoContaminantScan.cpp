@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TextOrder.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -58,7 +59,7 @@ std::vector<Choice> ReadChoices(dao::Database &source, const std::string &listTa
 
 void SayScanFailed(const vbrt::RtError &error) {
   plova::Inform("An error (" + error.Description() +
-                ") occured while accessing the chemical parameter database. This may have resulted from an "
+                ") occurred while accessing the chemical parameter database. This may have resulted from an "
                 "incorrect file/path name or there may be an error in the database itself." +
                 std::to_string(error.Number()));
 }
@@ -82,7 +83,7 @@ ProposalFinder::ProposalFinder(const std::vector<Choice> &choicesInNameOrder) : 
 }
 
 Proposal ProposalFinder::Find(const std::string &casNumber, const std::string &name) const {
-  if (casNumber.empty() || !vbrt::IsNumeric(casNumber)) {
+  if (casNumber.empty() || !vbrt::IsDecimalNumber(casNumber)) {
     const auto found = mByName.find(name);
     if (found == mByName.end())
       return {};
@@ -130,10 +131,9 @@ MatchRequest BuildRequest(const std::vector<Distinct> &distinct, const std::vect
 void RecordRegistrations(const std::vector<std::string> &names, const std::vector<Distinct> &distinct,
                          const MatchAnswer &answer, dao::Database &source, const std::string &listTable,
                          Results &results) {
-  const auto rows =
-      source.OpenRecordset("SELECT " + plova::Bracketed(ecotables::kNameField) + ", " +
-                           plova::Bracketed(ecotables::kCasField) + ", [TableIndexer] FROM " +
-                           plova::Bracketed(listTable) + " ORDER BY [TableIndexer]");
+  const auto rows = source.OpenRecordset("SELECT " + plova::Bracketed(ecotables::kNameField) + ", " +
+                                         plova::Bracketed(ecotables::kCasField) + ", [TableIndexer] FROM " +
+                                         plova::Bracketed(listTable) + " ORDER BY [TableIndexer]");
   std::unordered_map<long, std::pair<dao::Value, dao::Value>> byIndex;
   for (; !rows->Eof(); rows->MoveNext())
     byIndex.emplace(static_cast<long>(rows->Fields(2).Value().AsLong()),
@@ -164,8 +164,9 @@ void RecordRegistrations(const std::vector<std::string> &names, const std::vecto
 
 } // namespace
 
-Results ScanEcologicalDatabase(const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
-                               dao::Database &source, const std::string &listTable, const Progress &progress,
+Results ScanEcologicalDatabase(const std::vector<std::string> &names,
+                               const std::vector<std::string> &casNumbers, dao::Database &source,
+                               const std::string &listTable, const Progress &progress,
                                const Matcher &matcher) {
   Results results;
   if (names.size() < 2) {
@@ -207,7 +208,7 @@ Results ScanEcologicalDatabase(const std::vector<std::string> &names, const std:
       answer = matcher(BuildRequest(distinct, proposals, choices));
     } catch (const vbrt::RtError &error) {
       plova::Inform("An error (" + error.Description() +
-                    ") has occured while matching up contaminant names. Process terminating.");
+                    ") has occurred while matching up contaminant names. Process terminating.");
       answer = MatchAnswer{};
     }
     if (!answer.completed) {

@@ -11,12 +11,15 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/TextOrder.h"
+#include "platform/dao/Value.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modDatabaseRoutines.h"
+#include "risklib/common/modFileFunctions.h"
 #include "risklib/common/modMain.h"
 #include "risklib/ecological/EcoOutsideLayout.h"
 #include "risklib/ecological/EcologicalTables.h"
@@ -74,6 +77,20 @@ void CopyWholeTables(dao::Database &source, dao::Database &project) {
                                               " could not be copied into the project.");
 }
 
+// Records in the project the name of the file the set-up copies, which the version lines
+// of the benchmark windows name.
+void RecordSetupSource(dao::Database &project, const std::string &path) {
+  project.TableDefs().Refresh();
+  if (project.TableDefs().Find(ecotables::kSetupSource))
+    project.TableDefs().Delete(ecotables::kSetupSource);
+  project.Execute("CREATE TABLE [" + ecotables::kSetupSource + "] ([" + ecotables::kSetupSourceField +
+                  "] TEXT)");
+  project.Execute("INSERT INTO [" + ecotables::kSetupSource + "] ([" + ecotables::kSetupSourceField +
+                      "]) VALUES (?)",
+                  {dao::Value(modFileFunctions::FileNameFromPath(path))});
+  project.TableDefs().Refresh();
+}
+
 std::vector<std::string> FromOne(const std::vector<std::string> &list) {
   return list.size() > 1 ? std::vector<std::string>(list.begin() + 1, list.end())
                          : std::vector<std::string>();
@@ -92,11 +109,11 @@ std::optional<dao::Value> Stored(const dao::Value &value, int type) {
     return value;
   if (text->empty())
     return dao::Value();
-  if (vbrt::IsNumeric(*text))
-    return dao::Value(vbrt::CDbl(*text));
+  if (const std::optional<double> number = vbrt::DecimalNumber(*text))
+    return dao::Value(*number);
   if (type == dao::dbBoolean) {
     try {
-      return dao::Value(vbrt::CBool(*text));
+      return dao::Value(value.AsBool()); // "True" or "False"
     } catch (const vbrt::RtError &) {
       return std::nullopt;
     }
@@ -203,6 +220,7 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs,
   RunTransaction transaction;
   try {
     CopyWholeTables(*source, project);
+    RecordSetupSource(project, path);
     modMain::BuildDistinctValueTable(*source, FromOne(inputs.recordSetNames), FromOne(inputs.fieldNames),
                                      ecotables::kTemporaryRecords);
   } catch (const vbrt::RtError &error) {
@@ -229,9 +247,10 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs,
       transaction.Commit();
     } catch (const vbrt::RtError &error) {
       busy.restore();
-      plova::Inform("An error (" + error.Description() +
-                    ") occured while copying the benchmarks of the registered contaminants into the project. "
-                    "The ecological set-up of the project was left as it was.");
+      plova::Inform(
+          "An error (" + error.Description() +
+          ") occurred while copying the benchmarks of the registered contaminants into the project. "
+          "The ecological set-up of the project was left as it was.");
       results.riskSetupComplete = false;
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the ecological set-up: the source file (an ecological parameters database the
 // analyst chose, read through its private copy) is checked whole, eleven of its tables are
-// copied whole into the project, the combined list of the benchmark
+// copied whole into the project with a record of the file's name, the combined list of the benchmark
 // tables' contaminants is built in the source's copy, the project's contaminants are
 // matched against it, and the benchmark rows of the registered contaminants become the
 // project's four benchmark tables.
@@ -39,7 +39,8 @@ inline const std::string kTerminated = "Zida Setup (Terminated)";
 // when the analyst chooses the file, and every run before anything is copied.
 void CheckSource(const std::string &path);
 
-EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs, const EcoContaminantScan::Progress &progress,
+EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs,
+                                                   const EcoContaminantScan::Progress &progress,
                                                    const EcoContaminantScan::Matcher &matcher);
 
 // The four benchmark tables of the project made anew from the source's rows of the keys
@@ -47,6 +48,7 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs, const E
 // primary index "Analyte". Refuses, before anything is written, a source table without
 // "Analyte", two rows of one key, or a value that does not fit its numeric field; the
 // refusal (vbrt::RtError) says which.
-void CopyBenchmarkSubsets(dao::Database &source, dao::Database &project, const std::vector<std::string> &keys);
+void CopyBenchmarkSubsets(dao::Database &source, dao::Database &project,
+                          const std::vector<std::string> &keys);
 
 } // namespace EcoTableCopy

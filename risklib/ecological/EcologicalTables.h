@@ -1,7 +1,8 @@
 #pragma once
 // The ecological tables as the set-up copies them into a project and the benchmark
 // screening reads them: the eleven tables copied whole, the four benchmark tables of the
-// media, the set-up's list of every benchmark contaminant, and the fields per medium.
+// media, the record of the file they came from, the set-up's list of every benchmark
+// contaminant, and the fields per medium.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ inline const std::string kSWBenchmarks = "Ecological SW Benchmarks";
 inline const std::string kSDBenchmarks = "Ecological SD Benchmarks";
 inline const std::string kSOBenchmarks = "Ecological SO Benchmarks";
 inline const std::string kBIOBenchmarks = "Ecological BIO Benchmarks";
+// The project's record of the file its ecological set-up copied: one row, the file's name.
+inline const std::string kSetupSource = "Ecological Setup Source";
+inline const std::string kSetupSourceField = "File Name";
 // The combined list of the benchmark tables' contaminants, kept in the source file.
 inline const std::string kTemporaryRecords = "TemporaryRecords";
 inline const std::string kCasField = "casnum";
@@ -29,7 +33,8 @@ const std::vector<std::string> &WholeTablesInCopyOrder();
 // and in the order their subsets are copied (SW, SO, SD, BIO).
 const std::vector<std::string> &BenchmarkTables();
 const std::vector<std::string> &BenchmarkTablesInCopyOrder();
-// The fifteen tables of a project's ecological set-up, in the order they are deleted.
+// The fifteen tables of a project's ecological set-up, in the order they are deleted (the
+// record of their source file goes after them).
 const std::vector<std::string> &SetupTablesInDeletionOrder();
 
 // The ecological media: 1 surface water, 2 soil, 4 sediment, 5 biota.

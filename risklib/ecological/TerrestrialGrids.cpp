@@ -24,7 +24,8 @@ void Gather(std::vector<std::string> &notes, const std::vector<std::string> &mor
 }
 
 // The total of a row's checked pathways: their sum when at least one gave a value (the
-// others counting 0, and named in `totalsLeaveOut`), "NA" when none did.
+// others counting 0, and named in `totalsLeaveOut`), "NA" when none did (the pathways that
+// showed NA named there too, so that the reader sees why).
 class RowTotal {
 public:
   void Add(const std::string &pathway, const double *value) {
@@ -38,8 +39,11 @@ public:
   template <class Text>
   std::string Cell(const Text &text, const std::string &total, const std::string &analyte,
                    std::vector<std::string> *totalsLeaveOut) const {
-    if (!mAny)
+    if (!mAny) {
+      if (totalsLeaveOut && !mLeftOut.empty())
+        totalsLeaveOut->push_back(plova::TotalIsNA(total, analyte, mLeftOut));
       return "NA";
+    }
     if (totalsLeaveOut && !mLeftOut.empty())
       totalsLeaveOut->push_back(plova::TotalLeavesOut(total, analyte, mLeftOut));
     return text(mSum);
@@ -142,12 +146,16 @@ TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
     modEcoRiskRoutines::Exposure exposure{db, receptor, std::string(), analyte, ecotables::kSOBenchmarks, {}};
     std::vector<std::string> row{analyte, Rounded(concentrations[r])};
     double internal = 0, external = 0;
-    const bool in =
-        modEcoRiskRoutines::InternalRadiationDose(exposure, receptor, concentrations[r], internal);
+    std::string missingFactor;
+    const bool in = modEcoRiskRoutines::InternalRadiationDose(exposure, receptor, concentrations[r], internal,
+                                                              &missingFactor);
     const bool ex =
         modEcoRiskRoutines::ExternalRadiationDose(exposure, receptor, concentrations[r], external);
     row.push_back(in ? Rounded(internal) : "NA");
     row.push_back(ex ? Rounded(external) : "NA");
+    if (!missingFactor.empty() && totalsLeaveOut)
+      totalsLeaveOut->push_back(analyte + " has no \"" + missingFactor + "\" in " + ecotables::kSOBenchmarks +
+                                ": its " + grid[0][2] + " is NA.");
     RowTotal total;
     total.Add(grid[0][2], in ? &internal : nullptr);
     total.Add(grid[0][3], ex ? &external : nullptr);

@@ -5,8 +5,9 @@
 // is ticked), each cell computed by the dose model for that analyte's concentration alone.
 // A value the model cannot compute shows "NA". A total is the sum of the pathways that gave
 // a value, the others counting 0; it is "NA" when none gave one (no checked pathway among
-// them), so that a total of nothing never reads as no exposure. Doses and concentrations are
-// rounded to seven decimals; ratios are shown unrounded.
+// them), so that a total of nothing never reads as no exposure. The note under the table names
+// the pathways showing NA that a total leaves out, or that made it NA. Doses and
+// concentrations are rounded to seven decimals; ratios are shown unrounded.
 #include <array>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@ inline const std::array<const char *, 5> kDoseCaptions{"Food Ingestion", "Soil I
 // model refused, each once, for one message after the table is built. `totalsLeaveOut`,
 // when given, receives for each row whose total is a value although a pathway it combines
 // shows "NA" the sentence that names those pathways ("The Total Dose of Arsenic leaves out
-// Food Ingestion, which shows NA."), for the note under the table.
+// Food Ingestion, which shows NA."), and for each row whose total is "NA" because every
+// pathway it combines shows "NA" the sentence that names them ("The Total Dose of Arsenic is
+// NA: Food Ingestion and Soil Ingestion show NA."), for the note under the table.
 TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
                        const Boxes &boxes, const std::vector<std::string> &analytes,
                        const std::vector<double> &concentrations, std::vector<std::string> &notes,
@@ -51,7 +54,9 @@ TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::
 
 // The internal, external and total radiation dose of "Terrestrial Plant" or "Terrestrial
 // Animal"; a dose that cannot be computed shows "NA" and counts 0 in the total, which is "NA"
-// when neither dose can be computed.
+// when neither dose can be computed. An analyte without the receptor's uptake factor has no
+// internal dose: the note names the factor ("Cs-137 has no \"LP Terrestrial Animals\" in
+// Ecological SO Benchmarks: its Internal Dose is NA.") before what the total leaves out.
 TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
                            const std::vector<std::string> &analytes,
                            const std::vector<double> &concentrations, std::vector<std::string> &notes,

@@ -84,11 +84,13 @@ bool Analyte(Exposure &e, const std::string &field, Range range, double &value, 
   return Read(e, e.analyteTable, kAnalyteKey, e.analyte, field, range, value, refused);
 }
 
-bool Code(Exposure &e, const std::string &field, long &code) {
+// `noted` tells a value that is there but no number, which leaves its note.
+bool Code(Exposure &e, const std::string &field, long &code, bool *noted = nullptr) {
   bool ok = false;
   code = modDatabaseRoutines::LookupEcoLongValue(e.db, e.analyteTable, kAnalyteKey, e.analyte, field, ok);
-  if (!ok)
-    NoteText(e, e.analyteTable, kAnalyteKey, e.analyte, field);
+  const bool text = !ok && NoteText(e, e.analyteTable, kAnalyteKey, e.analyte, field);
+  if (noted)
+    *noted = text;
   return ok;
 }
 
@@ -445,12 +447,17 @@ bool ExternalRadiationDose(Exposure &e, const std::string &receptor, double c, d
   return true;
 }
 
-bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose) {
+bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose,
+                           std::string *missingFactor) {
   long progeny = 0;
-  Code(e, "Progeny?", progeny);
-  if (progeny != 1 && progeny != 2) {
-    e.Note("\"Progeny?\" of " + e.analyte + " in " + e.analyteTable + " is " + std::to_string(progeny) +
-           "; it must be 1 (with progeny) or 2 (without).");
+  bool noted = false;
+  const bool read = Code(e, "Progeny?", progeny, &noted);
+  if (!read || (progeny != 1 && progeny != 2)) {
+    // An empty code is no code 0; a text was told as such already.
+    if (!noted)
+      e.Note("\"Progeny?\" of " + e.analyte + " in " + e.analyteTable + " is " +
+             (read ? std::to_string(progeny) : std::string("empty")) +
+             "; it must be 1 (with progeny) or 2 (without).");
     return false;
   }
   double dcf = 0;
@@ -463,9 +470,11 @@ bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, d
     return true;
   double factor = 0;
   bool refused = false;
-  Analyte(e, uptake, Range::NonNegative, factor, &refused); // a missing factor gives a dose of 0
-  if (refused)
+  if (!Analyte(e, uptake, Range::NonNegative, factor, &refused)) {
+    if (!refused && missingFactor)
+      *missingFactor = uptake;
     return false;
+  }
   dose = factor * c * dcf / kDaysPerYear;
   return true;
 }

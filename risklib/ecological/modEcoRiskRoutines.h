@@ -82,9 +82,13 @@ bool EarthwormKowBAF(Exposure &e, double &factor);
 double SoilOrganicCarbonContent(dao::Database &db, bool &ok);
 
 // Radiation doses of one concentration (pCi/g) for "Terrestrial Plant" or "Terrestrial
-// Animal"; any other receptor leaves the dose as it was.
+// Animal"; any other receptor leaves the dose as it was. The internal dose needs the analyte's
+// "Progeny?" (1 or 2; one that is empty or another code leaves a note) and its uptake factor
+// ("BAF Terrestrial Plants" or "LP Terrestrial Animals"): without the factor there is no
+// dose, as there is no zero dose of an unknown factor, and `missingFactor` names it.
 bool ExternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose);
-bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose);
+bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose,
+                           std::string *missingFactor = nullptr);
 
 // Whether the species and analyte tables of the exposure are in the project; a missing one
 // leaves a note that the ecological set-up is needed.

@@ -16,7 +16,7 @@ bool EngineState::LoadScenarioParameters() {
   parametersLoaded = false;
   if (!scenarioDatabase) {
     plova::Inform("An error (" + vbrt::StandardDescription(91) +
-                  ") has occured while setting up the database information.  Setup terminating.");
+                  ") has occurred while setting up the database information.  Setup terminating.");
     return false;
   }
   parametersLoaded = sets.LoadScenarioParameterSets(*scenarioDatabase, mediaId);

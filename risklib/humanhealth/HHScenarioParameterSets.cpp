@@ -65,7 +65,7 @@ bool HHScenarioParameterSets::LoadScenarioParameterSets(dao::Database &projectDa
     }
   } catch (const vbrt::RtError &error) {
     plova::Inform("An error (" + error.Description() +
-                  ") has occured while setting up the database information.  Setup terminating.");
+                  ") has occurred while setting up the database information.  Setup terminating.");
     return false;
   }
   *this = std::move(loaded);

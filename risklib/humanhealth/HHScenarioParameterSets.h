@@ -25,7 +25,7 @@ struct HHScenarioParameterSets {
   // "Residential Farming Soil" as 1 for medium 2; the sediment, surface water and
   // groundwater tables alike), the attribute texts from the residential and the two farming
   // tables of the medium. All or nothing: a missing table or
-  // row, or a value that is no number, shows "An error (<description>) has occured while
+  // row, or a value that is no number, shows "An error (<description>) has occurred while
   // setting up the database information.  Setup terminating." and leaves every set as it
   // was. Gives whether the sets were loaded.
   bool LoadScenarioParameterSets(dao::Database &projectDatabase, long mediaId);

@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TextOrder.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
@@ -23,7 +24,7 @@ std::string Percent(long i, long total, const char *pattern) {
 
 void SayScanFailed(const vbrt::RtError &error) {
   plova::Inform("An error (" + error.Description() +
-                ") occured while accessing the chemical parameter database. This may have resulted from an "
+                ") occurred while accessing the chemical parameter database. This may have resulted from an "
                 "incorrect file/path name or there may be an error in the database itself." +
                 std::to_string(error.Number()));
 }
@@ -125,7 +126,7 @@ void ProfileIndex::Match(Distinct &contaminant) const {
   contaminant.kind = 0;
   contaminant.recommendation = -1;
   const std::string &c = contaminant.casNumber;
-  if (!c.empty() && vbrt::IsNumeric(c)) {
+  if (!c.empty() && vbrt::IsDecimalNumber(c)) {
     // The rows of that CAS number in table order: the first of the name, else the last.
     const auto rows = mByCas.find(c);
     if (rows == mByCas.end())
@@ -220,7 +221,7 @@ Results MatchContaminantsToDatabase(const std::vector<std::string> &names,
       answer = matcher(BuildRequest(distinct, byKey));
     } catch (const vbrt::RtError &error) {
       plova::Inform("An error (" + error.Description() +
-                    ") has occured while matching up contaminant names. Process terminating.");
+                    ") has occurred while matching up contaminant names. Process terminating.");
       return results;
     }
     if (!answer.completed)

@@ -87,7 +87,7 @@ void MapRecordsetFieldsToGrid(long fieldCount, const std::vector<long> &fixedFie
     success = true;
   } catch (const vbrt::RtError &error) {
     Say("An error (" + error.Description() +
-        ") has occured while processing the recordset information. Terminating . . .");
+        ") has occurred while processing the recordset information. Terminating . . .");
   }
 }
 

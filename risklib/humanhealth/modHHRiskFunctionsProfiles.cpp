@@ -1,5 +1,6 @@
 // The toxicological profiles of "Chemical Parameters" and the marks of the included pathways.
 #include "platform/dao/Recordset.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "risklib/humanhealth/colHHRiskFunctions.h"
 #include "risklib/humanhealth/colHHToxicologicalProfiles.h"
@@ -19,9 +20,8 @@ std::string TextOf(const dao::Value &value) {
 double NumberOrZero(const dao::Value &value) {
   if (value.IsNull())
     return 0;
-  const std::string *text = value.TextIf();
-  if (text && !vbrt::IsNumeric(*text))
-    return 0;
+  if (const std::string *text = value.TextIf())
+    return vbrt::DecimalNumber(*text).value_or(0);
   return value.AsDouble();
 }
 

@@ -31,6 +31,9 @@ public:
   virtual void setRepresentativeConcentrations(long index, double value) = 0;
   virtual void setCustomIndexes(long index, long value) = 0;
   virtual long CustomIndexes(long index) const = 0;
+  // Per contaminant i: the medium that tells its row apart from the rows of the same
+  // contaminant in other media. Set for none, the table has no column of media.
+  virtual void setMediumOfContaminant(long index, const std::string &medium) = 0;
   virtual long ReportId() const = 0;
   virtual void setReportId(long id) = 0;
   virtual void setReportNames(long index, const std::string &name) = 0;

@@ -1,6 +1,8 @@
 // The comma-delimited sample file reader over any bytes: every record is read to the end of
-// the data; a malformed record is the reader's one reported error.
+// the data, every field as UTF-8 (a file that is not is read as Windows text); a malformed
+// record is the reader's one reported error.
 #include "main/data/DelimitedTextReader.h"
+#include "platform/vbrt/Cp1252.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -18,16 +20,24 @@ std::string ScratchFile() {
   return "/tmp/kova_fuzz_csv_" + std::to_string(::getpid()) + ".csv";
 }
 
+void RequireUtf8(const std::vector<std::string> &fields) {
+  for (const std::string &field : fields)
+    if (!vbrt::IsValidUtf8(field))
+      __builtin_trap();
+}
+
 void ReadAll(const std::string &path) {
   std::vector<std::string> fields;
   modDatabaseOperations::DelimitedTextReader header(path, 4096);
   if (!header.AtEndOfData())
     header.ReadRecord(fields);
+  RequireUtf8(fields);
   modDatabaseOperations::DelimitedTextReader reader(path);
   long lastLine = reader.Line();
   std::int64_t lastPosition = reader.Position();
   for (reader.SkipBlankLines(); !reader.AtEndOfData(); reader.SkipBlankLines()) {
     reader.ReadRecord(fields);
+    RequireUtf8(fields);
     // Every record holds a field and moves the reader on; the line number never goes back.
     if (fields.empty() || reader.Position() <= lastPosition || reader.Line() < lastLine)
       __builtin_trap();

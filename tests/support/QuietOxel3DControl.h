@@ -38,6 +38,7 @@ public:
 
   void deletePointGroups() override {}
   void addPoint(double, double, double, double, const oxel::AddPointOptions &) override {}
+  bool bDrawMaps() const override { return false; }
   void setbDrawMaps(bool) override {}
   void setFillContainer(bool) override {}
   void setAllowShowBasicOptionsFrame(bool) override {}

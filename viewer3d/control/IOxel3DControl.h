@@ -54,6 +54,7 @@ public:
 
   virtual void deletePointGroups() = 0;
   virtual void addPoint(double X, double Y, double Z, double Value, const AddPointOptions &options = {}) = 0;
+  virtual bool bDrawMaps() const = 0;
   virtual void setbDrawMaps(bool value) = 0;
   virtual void setFillContainer(bool value) = 0;
   virtual void setAllowShowBasicOptionsFrame(bool value) = 0;

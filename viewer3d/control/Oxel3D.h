@@ -29,12 +29,14 @@
 #include "viewer3d/grid/CElevationGrids.h"
 #include "viewer3d/grid/CValueGrid2Ds.h"
 #include "viewer3d/grid/IStatusLogger.h"
+#include "viewer3d/grid/modBlockPicking.h"
 #include "viewer3d/util/CViewSaver.h"
 #include "viewer3d/util/Oxel3DErrors.h"
 #include "viewer3d/util/VariantArray.h"
 #include "viewer3d/util/clsCStopWatch.h"
 #include "viewer3d/view/CNavigation.h"
 #include "viewer3d/view/IViewOwner.h"
+#include "viewer3d/view/modPicking.h"
 
 class QLabel;
 class QPushButton;
@@ -181,7 +183,7 @@ public:
   Oxel3DLayers &mapLayers() { return mLayers; }
   // The control defines no rectangle of its own around the map layers.
   bool bBoundingRectangleforGISHasBeenDefined() const { return false; }
-  bool bDrawMaps() const { return mLayers.bDrawMaps(); }
+  bool bDrawMaps() const override { return mLayers.bDrawMaps(); }
   void setbDrawMaps(bool value) override { mLayers.setbDrawMaps(value); }
   bool bGISModeIsLayers() const { return mGISModeIsLayers; }
 
@@ -313,6 +315,9 @@ public:
 
   // --- output: the last finished picture with its titles
   QImage currentPicture();
+  // What goes out (clipboard, JPEG file, printer): the picture with the colour legend shown
+  // beside it, where it stands beside it on the screen.
+  QImage outputPicture();
   void prepareImageForOutput();
   void copyImageToClipboard();
   // Asks for a file name; the picture is written as a JPEG file at full quality.
@@ -396,7 +401,12 @@ private:
   void releasePictureMemory();
   void connectGridEvents();
   void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
-  std::optional<std::uint32_t> pickAt(double px, double py);
+  std::optional<modPicking::Hit> pickAt(double px, double py);
+  // The drawn block that the line of sight under a position meets first; none where no
+  // block is drawn (and while the isosurface is).
+  std::optional<PickedBlock> blockUnder(double px, double py) const;
+  // A drawn block lies between the eye and what a pick hit under the position.
+  bool blockInFrontOf(const modPicking::Hit &hit, double px, double py) const;
   void showPicked(const QString &text, QPointF at);
   // The status text as the label has room for it.
   void showStatusText();

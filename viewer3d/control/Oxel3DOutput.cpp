@@ -1,6 +1,7 @@
 // The control's picture output (clipboard, JPEG file, printer), its picking, the small
 // overview picture, the background colour, help and the about box.
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QToolTip>
 
@@ -10,7 +11,9 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/PrinterCanvas.h"
+#include "platform/forms/VbColor.h"
 #include "platform/vbrt/Format.h"
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
 #include "viewer3d/control/Oxel3D.h"
@@ -33,6 +36,24 @@ QImage Oxel3D::currentPicture() {
   return mDrawBox ? mDrawBox->outputPicture() : QImage();
 }
 
+QImage Oxel3D::outputPicture() {
+  QImage picture = currentPicture();
+  if (picture.isNull() || !mDrawBox || !mLegendBox || mLegendBox->isHidden() || mLegendBox->width() <= 0 ||
+      mDrawBox->width() <= 0)
+    return picture;
+  // The picture may hold more pixels than the box it is shown in.
+  const double ratio = static_cast<double>(picture.width()) / mDrawBox->width();
+  const QRect legend = mLegendBox->geometry().translated(-mDrawBox->geometry().topLeft());
+  const QRect beside = legend.united(QRect(QPoint(0, 0), mDrawBox->size()));
+  QImage out(qRound(beside.width() * ratio), qRound(beside.height() * ratio), QImage::Format_RGB32);
+  out.fill(forms::ToQColor(mLegendBox->BackColor));
+  QPainter painter(&out);
+  painter.drawImage(0, 0, picture);
+  painter.scale(ratio, ratio);
+  painter.drawImage(legend.topLeft(), mLegendBox->Image());
+  return out;
+}
+
 void Oxel3D::prepareImageForOutput() {
   mSwitches.bForceFontUpdate = true;
   mPoints->forceUpdateOfDisplayListNextPaint();
@@ -43,7 +64,7 @@ void Oxel3D::prepareImageForOutput() {
 
 void Oxel3D::copyImageToClipboard() {
   prepareImageForOutput();
-  const QImage picture = currentPicture();
+  const QImage picture = outputPicture();
   if (!picture.isNull())
     forms::Clipboard::SetImage(picture);
   paintNow();
@@ -59,7 +80,7 @@ void Oxel3D::saveImageToFile() {
     return;
   prepareImageForOutput();
   const std::string error =
-      modImageOutput::SavePictureToJPEGFile(currentPicture(), dialog.FileName.toStdString());
+      modImageOutput::SavePictureToJPEGFile(outputPicture(), dialog.FileName.toStdString());
   if (!error.empty())
     forms::MsgBox(QString::fromStdString(error), forms::vbOKOnly, "Error Saving File");
 }
@@ -78,7 +99,7 @@ void Oxel3D::printImage() {
     printer.SetDeviceName(printer.Device().printerName());
   prepareImageForOutput();
   std::string message;
-  modImageOutput::PrintImageToFitPage(currentPicture(), printer, message);
+  modImageOutput::PrintImageToFitPage(outputPicture(), printer, message);
 }
 
 // --- view steps shared by the panels and the keys
@@ -115,7 +136,7 @@ bool Oxel3D::bViewofViewVisible() const {
 
 // --- picking
 
-std::optional<std::uint32_t> Oxel3D::pickAt(double px, double py) {
+std::optional<modPicking::Hit> Oxel3D::pickAt(double px, double py) {
   if (!mDrawBox)
     return std::nullopt;
   return mDrawBox->pickAt(QPointF(px, py).toPoint(), true);
@@ -125,16 +146,18 @@ bool Oxel3D::SeeIfAxisPicked(double px, double py) {
   if (!mDrawBox)
     return false;
   mTrace.logEnter("Calling PaintMainPictureEvent in SeeIfAxisPicked");
-  std::optional<std::uint32_t> name;
+  std::optional<modPicking::Hit> hit;
   {
     RestoringFlag picking(mSwitches.bPickingAxis, true);
-    name = pickAt(px, py);
+    hit = pickAt(px, py);
   }
   mTrace.logLeave("DONE Calling PaintMainPictureEvent in SeeIfAxisPicked");
   clsAxesForCube &axes = mView->clsAxesforCube();
   clsaxis *axis =
-      name ? axes.GetMemberbyOpenGLName_ReturnNothingIfNotThere(static_cast<long>(*name)) : nullptr;
-  if (!axis)
+      hit ? axes.GetMemberbyOpenGLName_ReturnNothingIfNotThere(static_cast<long>(hit->name)) : nullptr;
+  // The pick draws no blocks: an axis behind the block under the pointer is not what the
+  // analyst points at.
+  if (!axis || blockInFrontOf(*hit, px, py))
     return false;
   const bool show = !axis->bDrawNumbers();
   axis->setbDrawNumbers(show);
@@ -150,32 +173,20 @@ bool Oxel3D::SeeIfDataPointPicked(double px, double py) {
   if (!mDrawBox)
     return false;
   mTrace.logEnter("Calling PaintMainPictureEvent in SeeIfDataPointPicked");
-  const auto name = mDrawBox->pickAt(QPointF(px, py).toPoint(), false);
+  const auto hit = mDrawBox->pickAt(QPointF(px, py).toPoint(), false);
   mTrace.logLeave("DONE Calling PaintMainPictureEvent in SeeIfDataPointPicked");
   if (const auto point =
-          name ? mPoints->getDataPointByOpenGLName(static_cast<std::int32_t>(*name)) : nullptr) {
-    QString text = QString::fromStdString(point->getString());
+          hit ? mPoints->getDataPointByOpenGLName(static_cast<std::int32_t>(hit->name)) : nullptr) {
+    // The sample's depth as the data and the depth axis give it.
+    QString text =
+        QString::fromStdString(point->getString(mGrid->bZValuesShouldbeDisplayedNegativeofValue()));
     showPicked(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), QPointF(px, py));
     if (dataPointPicked)
       dataPointPicked(point);
     return false;
   }
   // No sample there: the block the line of sight meets first, while blocks are drawn.
-  const auto values = mValues.last();
-  const auto line = mDrawBox->lineOfSightAt(QPointF(px, py));
-  if (!values || !line || mView->bDrawIsoSurface())
-    return false;
-  const std::array<double, 3> &origin = mGrid->localOrigin();
-  std::array<std::array<double, 3>, 2> ends = *line;
-  for (auto &end : ends)
-    for (std::size_t a = 0; a < 3; ++a)
-      end[a] += origin[a];
-  static const std::vector<bool> kAllIncluded;
-  const auto include = mInclude.last();
-  const auto block =
-      modBlockPicking::FirstBlockOnLine(*mGrid, ends[0], ends[1], *values, include ? *include : kAllIncluded,
-                                        mView->MinimumValuetoView(), mView->MaximumValuetoView());
-  if (block)
+  if (const auto block = blockUnder(px, py))
     showPicked(QStringLiteral("Block (%1, %2, %3): %4")
                    .arg(block->i)
                    .arg(block->j)
@@ -183,6 +194,39 @@ bool Oxel3D::SeeIfDataPointPicked(double px, double py) {
                    .arg(block->value, 0, 'g', 6),
                QPointF(px, py));
   return false;
+}
+
+std::optional<PickedBlock> Oxel3D::blockUnder(double px, double py) const {
+  const auto values = mValues.last();
+  const auto line = mDrawBox ? mDrawBox->lineOfSightAt(QPointF(px, py)) : std::nullopt;
+  if (!values || !line || mView->bDrawIsoSurface())
+    return std::nullopt;
+  const std::array<double, 3> &origin = mGrid->localOrigin();
+  std::array<std::array<double, 3>, 2> ends = *line;
+  for (auto &end : ends)
+    for (std::size_t a = 0; a < 3; ++a)
+      end[a] += origin[a];
+  static const std::vector<bool> kAllIncluded;
+  const auto include = mInclude.last();
+  return modBlockPicking::FirstBlockOnLine(*mGrid, ends[0], ends[1], *values,
+                                           include ? *include : kAllIncluded, mView->MinimumValuetoView(),
+                                           mView->MaximumValuetoView());
+}
+
+bool Oxel3D::blockInFrontOf(const modPicking::Hit &hit, double px, double py) const {
+  const auto block = blockUnder(px, py);
+  const auto line = mDrawBox->lineOfSightAt(QPointF(px, py));
+  const auto hitPoint = mDrawBox->scenePointAt(QPointF(px, py), hit.depth);
+  if (!block || !line || !hitPoint)
+    return false;
+  // How far along the line of sight the hit lies, from 0 on the near plane to 1 on the far.
+  const auto &[nearEnd, farEnd] = *line;
+  double along = 0, length = 0;
+  for (std::size_t a = 0; a < 3; ++a) {
+    along += ((*hitPoint)[a] - nearEnd[a]) * (farEnd[a] - nearEnd[a]);
+    length += (farEnd[a] - nearEnd[a]) * (farEnd[a] - nearEnd[a]);
+  }
+  return length > 0 && block->along < along / length;
 }
 
 // The picture's next drawing writes its own progress into the status text, so what was

@@ -12,9 +12,10 @@ namespace oxel {
 
 namespace {
 
-// The five faces of a block: the walls toward the lower and the higher y and x index, and
-// the top at the block's second z level.
-enum Kind : std::uint32_t { kY0 = 0, kX0 = 1, kY1 = 2, kX1 = 3, kTop = 4 };
+// The faces of a block: the walls toward the lower and the higher y and x index, the top at
+// the block's upper z level (the higher of its two, whichever way the levels run) and the
+// bottom at its lower one, which only a translucent block with nothing drawn under it has.
+enum Kind : std::uint32_t { kY0 = 0, kX0 = 1, kY1 = 2, kX1 = 3, kTop = 4, kBottom = 5 };
 // The side of a face a quad shows: the outside (the face's outward normal) or the inside. A
 // face seen from either side (a wall of a block open below) is two quads, one per side, each
 // lit for its own side; a picture draws the one that faces its eye.
@@ -38,24 +39,29 @@ struct Geometry {
   const CMorvelGrid &grid;
   std::array<double, 3> origin;
   std::int32_t bx, by, bz; // blocks per axis
+  // The step of the layer index toward the layer above: levels given as depths run down.
+  std::int32_t up;
 
   struct Box {
     double x0, x1, y0, y1, z0, z1;
   };
   Geometry(const CMorvelGrid &g, const std::array<double, 3> &o)
-      : grid(g), origin(o), bx(g.numberXValues() - 1), by(g.numberYValues() - 1), bz(g.numberZValues() - 1) {}
+      : grid(g), origin(o), bx(g.numberXValues() - 1), by(g.numberYValues() - 1), bz(g.numberZValues() - 1),
+        up(levelsRunDown(g) ? -1 : 1) {}
+  static bool levelsRunDown(const CMorvelGrid &g) {
+    const auto &z = g.getZValues();
+    return z.size() >= 2 && z.back() < z.front();
+  }
+  // Of a layer's two levels (index k - 1 and k, from 0), the one its top lies on.
+  std::size_t topLevel(std::int32_t k) const { return static_cast<std::size_t>(up > 0 ? k : k - 1); }
+  std::size_t bottomLevel(std::int32_t k) const { return static_cast<std::size_t>(2 * k - 1) - topLevel(k); }
   std::int64_t index(std::int32_t i, std::int32_t j, std::int32_t k) const {
     return (i - 1) + std::int64_t{bx} * (j - 1) + std::int64_t{bx} * by * (k - 1);
   }
   Box box(std::int32_t i, std::int32_t j, std::int32_t k) const {
     const auto &z = grid.getZValues();
     const double x0 = grid.xBegin() + (i - 1) * grid.xDelta(), y0 = grid.yBegin() + (j - 1) * grid.yDelta();
-    return {x0,
-            x0 + grid.xDelta(),
-            y0,
-            y0 + grid.yDelta(),
-            z[static_cast<std::size_t>(k - 1)],
-            z[static_cast<std::size_t>(k)]};
+    return {x0, x0 + grid.xDelta(), y0, y0 + grid.yDelta(), z[bottomLevel(k)], z[topLevel(k)]};
   }
   Box box(std::size_t block) const {
     const std::size_t perLayer = static_cast<std::size_t>(bx) * static_cast<std::size_t>(by);
@@ -77,8 +83,10 @@ struct Geometry {
       return {0, sy, 0};
     case kX1:
       return {sx, 0, 0};
-    default:
+    case kTop:
       return {0, 0, sz};
+    default:
+      return {0, 0, -sz};
     }
   }
   std::array<double, 3> centre(const Box &b, Kind kind) const {
@@ -88,7 +96,7 @@ struct Geometry {
     else if (kind == kX0 || kind == kX1)
       x = kind == kX0 ? b.x0 : b.x1;
     else
-      z = b.z1;
+      z = kind == kTop ? b.z1 : b.z0;
     return {x - origin[0], y - origin[1], z - origin[2]};
   }
 };
@@ -135,9 +143,11 @@ struct Walk {
     return static_cast<std::size_t>(i) + px * static_cast<std::size_t>(j) + pxy * static_cast<std::size_t>(k);
   }
   bool isDrawn(std::int32_t i, std::int32_t j, std::int32_t k) const { return drawn[at(i, j, k)] != 0; }
-  // A block has no bottom face (the one at its first z level): without a drawn block
-  // across it, the block is open to an eye on that side and all its faces show from inside.
-  bool isOpen(std::int32_t i, std::int32_t j, std::int32_t k) const { return !isDrawn(i, j, k - 1); }
+  // A block has no bottom face: without a drawn block under it, the block is open to an eye
+  // below and all its faces show from inside.
+  bool isOpen(std::int32_t i, std::int32_t j, std::int32_t k) const {
+    return !isDrawn(i, j, k - geometry.up);
+  }
   void markDrawn() {
     drawn.assign(pxy * (static_cast<std::size_t>(geometry.bz) + 2), 0);
     std::size_t b = 0;
@@ -233,8 +243,9 @@ int opaqueFaces(const Walk &w, std::int32_t i, std::int32_t j, std::int32_t k, F
     wall(kX1, w.isDrawn(i + 1, j, k));
   // The top of an open block shows its inside through the open side, and its outside
   // only when nothing is drawn on it.
-  if (!hidden(i, j, k + 1)) {
-    if (!open || !w.isDrawn(i, j, k + 1))
+  const std::int32_t above = k + w.geometry.up;
+  if (!hidden(i, j, above)) {
+    if (!open || !w.isDrawn(i, j, above))
       faces[count++] = {kTop, kOutside};
     if (open)
       faces[count++] = {kTop, kInside, true};
@@ -257,18 +268,24 @@ int translucentFaces(const Walk &w, const std::array<std::int32_t, 3> &step, std
     faces[count++] = {kY1, side(step[1] > 0)};
   if (!(step[0] < 0 && w.isDrawn(i + 1, j, k)))
     faces[count++] = {kX1, side(step[0] > 0)};
-  faces[count++] = {kTop, side(step[2] > 0)};
+  // Open below, a translucent block would show the walls inside it, some of them its
+  // neighbours', to an eye under it; its bottom closes it. An eye above the grid sees no
+  // bottom but through its own block.
+  if (w.sel.eyeSides[2] != w.geometry.up && !w.isDrawn(i, j, k - w.geometry.up))
+    faces[count++] = {kBottom, side(step[2] * w.geometry.up < 0)};
+  faces[count++] = {kTop, side(step[2] * w.geometry.up > 0)};
   return count;
 }
 
 void corners(const Geometry::Box &b, Kind kind, double (&c)[4][3]) {
   const double x0 = b.x0, x1 = b.x1, y0 = b.y0, y1 = b.y1, z0 = b.z0, z1 = b.z1;
-  const double quads[5][4][3] = {
+  const double quads[6][4][3] = {
       {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}},
       {{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}},
       {{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}},
       {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}},
       {{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}},
+      {{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}},
   };
   std::copy(&quads[kind][0][0], &quads[kind][0][0] + 12, &c[0][0]);
 }
@@ -386,12 +403,13 @@ std::vector<FaceRun> BlockFaceArrays::orderByVisibility(const CMorvelGrid &grid,
     const auto side = static_cast<Side>((code >> kSideShift) & 1u);
     const std::size_t block = code >> kBlockShift;
     const std::array<double, 3> normal = geometry.normal(geometry.box(block), kind);
-    const std::size_t axis = kind == kTop ? 2 : kind == kX0 || kind == kX1 ? 0 : 1;
+    const std::size_t axis = kind == kTop || kind == kBottom ? 2 : kind == kX0 || kind == kX1 ? 0 : 1;
     const bool positive = (normal[axis] > 0) != (side == kInside);
     const std::size_t layer = block / (bx * by);
-    const std::size_t level = axis == 0   ? block % bx + (kind == kX1)
-                              : axis == 1 ? (block / bx) % by + (kind == kY1)
-                                          : layer + 1;
+    const std::size_t level = axis == 0      ? block % bx + (kind == kX1)
+                              : axis == 1    ? (block / bx) % by + (kind == kY1)
+                              : kind == kTop ? geometry.topLevel(static_cast<std::int32_t>(layer) + 1)
+                                             : geometry.bottomLevel(static_cast<std::int32_t>(layer) + 1);
     if (code & kThroughOpening)
       return inner + ((2 * axis + positive) * levels + level) * bz + layer;
     return (1 + 2 * axis + positive) * levels + level;
@@ -422,10 +440,10 @@ std::vector<FaceRun> BlockFaceArrays::orderByVisibility(const CMorvelGrid &grid,
                            ? grid.yBegin() + static_cast<double>(level) * grid.yDelta() - origin[1]
                            : z[level] - origin[2];
       if (inside) {
-        // The open bottom of the layer's blocks faces away from their tops.
+        // The open bottom of the layer's blocks faces down.
         const std::size_t layer = (key - inner) % bz;
-        run.opening = z[layer] - origin[2];
-        run.openingSign = z[layer + 1] < z[layer] ? 1 : -1;
+        run.opening = z[geometry.bottomLevel(static_cast<std::int32_t>(layer) + 1)] - origin[2];
+        run.openingSign = -1;
       }
     }
     runs.push_back(run);

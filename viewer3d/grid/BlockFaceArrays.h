@@ -18,8 +18,10 @@
 // face the picture shows; the arrays are drawn unlit.
 //
 // Each block is a box from its lower corner over one spacing in x and y and its layer in z,
-// with four sides and a top and no bottom. Coordinates are taken relative to a local
-// origin in double precision before they become floats.
+// with four sides and a top (at the layer's upper level, also where the levels are depths
+// and run down) and no bottom, but for a translucent block with nothing drawn under it and
+// an eye not above the grid: its bottom keeps an eye below from seeing the walls inside it. Coordinates are
+// taken relative to a local origin in double precision before they become floats.
 #include "viewer3d/grid/BlockShading.h"
 #include "viewer3d/grid/GridDrawingOrder.h"
 #include "viewer3d/grid/ViewingEye.h"

@@ -46,13 +46,15 @@ void CDataPoint::setPointName(const std::string &value) {
   writeBack(former);
 }
 
-std::string CDataPoint::getString() const {
+std::string CDataPoint::getString(bool zShownAsDepth) const {
   using vbrt::GeneralNumber;
   std::string text = "Name:" + mRecord.Name;
   if (auto group = mGroup.lock())
     text += "\r\nGroup: " + group->groupName();
+  // A depth of 0 is drawn at -0: shown as a depth it is 0, never "-0".
+  const double z = zShownAsDepth ? 0.0 - mRecord.Z : mRecord.Z;
   text += "\r\n (x,y,z): (" + GeneralNumber(mRecord.X) + "," + GeneralNumber(mRecord.Y) + "," +
-          GeneralNumber(mRecord.Z) + ")";
+          GeneralNumber(z) + ")";
   text += "\r\n Value: " + GeneralNumber(mRecord.valueAtPoint);
   return text;
 }

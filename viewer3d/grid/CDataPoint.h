@@ -26,7 +26,10 @@ public:
   // Renames the stored point: the group keeps it under the new name only.
   void setPointName(const std::string &value);
   // "Name:" name, the group line, the coordinates and the value, lines joined by CR LF.
-  std::string getString() const;
+  std::string getString() const { return getString(false); }
+  // The same with z written as the depth it stands for (its opposite), as a depth axis
+  // shows it, when `zShownAsDepth` is set.
+  std::string getString(bool zShownAsDepth) const;
 
   void setFromRecord(const dataPoint &record, const std::shared_ptr<PointGroup> &group);
   const dataPoint &record() const { return mRecord; }

@@ -11,7 +11,9 @@ namespace oxel::modBlockPicking {
 namespace {
 
 // The levels of one axis in rising order, with the block number (from 1) of the cell above
-// each level; empty when the levels do not run one way.
+// each level; empty when the levels do not run one way. Equal levels are kept: the cell
+// between them is a flat block (a one-layer map of zero thickness), drawn as a face that
+// the line meets where it crosses the face's plane.
 struct Axis {
   std::vector<double> edges;
   std::vector<std::int32_t> blockAbove;
@@ -20,9 +22,9 @@ struct Axis {
     Axis axis;
     if (levels.size() < 2)
       return axis;
-    const bool rising = levels.back() > levels.front();
+    const bool rising = levels.back() >= levels.front();
     for (std::size_t a = 1; a < levels.size(); ++a)
-      if ((levels[a] > levels[a - 1]) != rising || levels[a] == levels[a - 1])
+      if (rising ? levels[a] < levels[a - 1] : levels[a] > levels[a - 1])
         return axis;
     const std::int32_t n = static_cast<std::int32_t>(levels.size());
     for (std::int32_t s = 0; s < n; ++s) {
@@ -33,11 +35,28 @@ struct Axis {
     return axis;
   }
   std::int32_t cells() const { return static_cast<std::int32_t>(edges.size()) - 1; }
-  // The cell (0-based, in rising order) holding the coordinate; -1 outside.
-  std::int32_t cellAt(double coordinate) const {
-    const auto above = std::upper_bound(edges.begin(), edges.end(), coordinate);
-    const std::int32_t cell = static_cast<std::int32_t>(above - edges.begin()) - 1;
-    return cell >= 0 && cell < cells() ? cell : (coordinate == edges.back() ? cells() - 1 : -1);
+  double edge(std::int32_t s) const { return edges[static_cast<std::size_t>(s)]; }
+  // The cell (0-based, in rising order) that a line at the coordinate, moving the way
+  // `direction` says, is in or reaches first: where cells meet at the coordinate, the one
+  // it is leaving does not count and flat cells there come before the cell beyond them.
+  std::int32_t cellReached(double coordinate, double direction) const {
+    const double c = std::clamp(coordinate, edges.front(), edges.back());
+    if (direction >= 0) {
+      const std::int32_t e =
+          static_cast<std::int32_t>(std::lower_bound(edges.begin(), edges.end(), c) - edges.begin());
+      if (e == 0)
+        return 0;
+      if (edge(e) > c)
+        return e - 1;                  // inside cell e - 1
+      return std::min(e, cells() - 1); // cell e - 1 ends here: the next one starts here
+    }
+    const std::int32_t u =
+        static_cast<std::int32_t>(std::upper_bound(edges.begin(), edges.end(), c) - edges.begin());
+    if (u > cells())
+      return cells() - 1;
+    if (edge(u - 1) < c)
+      return u - 1;            // inside cell u - 1
+    return std::max(u - 2, 0); // cell u - 1 starts here: the one below ends here
   }
 };
 
@@ -83,12 +102,9 @@ std::optional<PickedBlock> FirstBlockOnLine(const CMorvelGrid &grid, const std::
     return std::nullopt;
   // Step from cell to cell along the line, the nearest cell face first.
   std::array<std::int32_t, 3> cell{};
-  const double start = enter + (leave - enter) * 1e-9;
-  for (int a = 0; a < 3; ++a) {
-    cell[a] = axes[a].cellAt(from[a] + start * d[a]);
-    if (cell[a] < 0)
-      return std::nullopt;
-  }
+  for (int a = 0; a < 3; ++a)
+    cell[a] = axes[a].cellReached(from[a] + enter * d[a], d[a]);
+  double entered = enter;
   const std::int32_t nx = grid.numberXValues() - 1, ny = grid.numberYValues() - 1;
   for (;;) {
     const std::int32_t i = axes[0].blockAbove[static_cast<std::size_t>(cell[0])];
@@ -98,7 +114,7 @@ std::optional<PickedBlock> FirstBlockOnLine(const CMorvelGrid &grid, const std::
     const std::size_t at = static_cast<std::size_t>(index - 1);
     if (at < values.size() && (include.empty() || (at < include.size() && include[at])) &&
         values[at] >= minimumView && values[at] <= maximumView)
-      return PickedBlock{i, j, k, index, values[at]};
+      return PickedBlock{i, j, k, index, values[at], entered};
     double next = std::numeric_limits<double>::infinity();
     int axisToStep = -1;
     for (int a = 0; a < 3; ++a) {
@@ -115,6 +131,7 @@ std::optional<PickedBlock> FirstBlockOnLine(const CMorvelGrid &grid, const std::
     if (axisToStep < 0 || next > leave)
       return std::nullopt;
     cell[axisToStep] += d[axisToStep] > 0 ? 1 : -1;
+    entered = std::max(entered, next);
     if (cell[axisToStep] < 0 || cell[axisToStep] >= axes[axisToStep].cells())
       return std::nullopt;
   }

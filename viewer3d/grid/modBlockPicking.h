@@ -1,7 +1,8 @@
 #pragma once
 // Which block of the grid a line of sight meets first: the analyst points at a block of the
 // picture and learns its value. Only blocks that the picture draws count: included ones
-// whose value lies inside the window of values shown.
+// whose value lies inside the window of values shown. The blocks of a flat layer (equal
+// levels, as a map of one layer "0-0" gives) count as faces where the line crosses them.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@ struct PickedBlock {
   std::int32_t i = 0, j = 0, k = 0; // column, row and layer from 1
   std::int32_t index = 0;           // in the host's block arrays, from 1
   double value = 0;
+  double along = 0; // where the line enters the block: 0 at `from`, 1 at `to`
 };
 
 namespace modBlockPicking {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "viewer3d/scene/ColorArray.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
@@ -65,16 +67,30 @@ void clsaxis::setbasePoint(std::shared_ptr<cls3dPoint> point) {
 }
 
 namespace {
-// The view's number pattern ("0." and zeros, then the exponent) with as many significant
-// digits as it takes for neighbouring ticks of different values to read differently, up
-// to the fifteen a double holds. Any other pattern is kept.
+// The view's number pattern: "0." and zeros, then the exponent.
+bool isExponentPattern(const std::string &pattern) {
+  const std::size_t exponent = pattern.find('E');
+  return exponent != std::string::npos && pattern.rfind("0", 0) == 0 &&
+         pattern.substr(0, exponent).find_first_not_of("0.") == std::string::npos;
+}
+
+// What the arithmetic of the ticks leaves over (512250.00000000006), relative to the largest
+// magnitude among them.
+constexpr double kArithmeticNoise = 1e-12;
+
+// The largest magnitude among the ticks' values and their step.
+double largestMagnitude(const std::vector<double> &values, double step) {
+  double largest = std::abs(step);
+  for (const double v : values)
+    largest = std::max(largest, std::abs(v));
+  return largest;
+}
+
+// The view's number pattern with as many significant digits as it takes for neighbouring
+// ticks of different values to read differently, up to the fifteen a double holds.
 std::string readablePattern(const std::vector<double> &values, const std::string &pattern) {
   const std::size_t exponent = pattern.find('E');
-  if (exponent == std::string::npos || pattern.rfind("0", 0) != 0)
-    return pattern;
   const std::string mantissa = pattern.substr(0, exponent), rest = pattern.substr(exponent);
-  if (mantissa.find_first_not_of("0.") != std::string::npos)
-    return pattern;
   const std::size_t point = mantissa.find('.');
   std::size_t decimals = point == std::string::npos ? 0 : mantissa.size() - point - 1;
   const auto build = [&](std::size_t d) { return d == 0 ? "0" + rest : "0." + std::string(d, '0') + rest; };
@@ -86,6 +102,53 @@ std::string readablePattern(const std::vector<double> &values, const std::string
     if (distinct || decimals >= 14)
       return candidate;
   }
+}
+
+// The largest distance between a value and the number a pattern writes for it.
+double shownError(const std::vector<double> &values, const std::string &pattern) {
+  double error = 0;
+  for (const double v : values)
+    error =
+        std::max(error, std::abs(std::strtod(modUtilities::FormatNumber(v, pattern).c_str(), nullptr) - v));
+  return error;
+}
+
+std::string plainPattern(int decimals) {
+  return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
+// The plain pattern (no exponent) whose numbers stand at their ticks: the fewest decimals,
+// up to six, that write every value exactly (512044.800 and 512282.925); for positions no
+// six decimals write (a third), the fewest that come within a five-hundredth of the step.
+// None where plain numbers would take more than fifteen digits or six decimals.
+std::optional<std::string> plainPatternFor(const std::vector<double> &values, double step) {
+  constexpr int kMostDecimals = 6;
+  const double largest = largestMagnitude(values, step);
+  if (largest >= 1e15)
+    return std::nullopt;
+  const double noise = kArithmeticNoise * largest;
+  const double close = std::max(std::abs(step) / 500, noise);
+  int first = 0;
+  while (shownError(values, plainPattern(first)) > close)
+    if (++first > kMostDecimals)
+      return std::nullopt;
+  for (int d = first; d <= kMostDecimals; ++d)
+    if (shownError(values, plainPattern(d)) <= noise)
+      return plainPattern(d);
+  return plainPattern(first);
+}
+
+// The pattern the numbers are written in: the view's, where it writes every tick's number at
+// its position; else plain numbers that do (512250, not 5.123E+5); else the view's with the
+// digits that tell neighbouring ticks apart. Any other pattern is kept.
+std::string patternFor(const std::vector<double> &values, double step, const std::string &pattern) {
+  if (!isExponentPattern(pattern))
+    return pattern;
+  if (shownError(values, pattern) <= kArithmeticNoise * largestMagnitude(values, step))
+    return pattern;
+  if (auto plain = plainPatternFor(values, step))
+    return *plain;
+  return readablePattern(values, pattern);
 }
 } // namespace
 
@@ -112,7 +175,12 @@ std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &number
   std::vector<double> values;
   for (long k = 0; k < n; ++k)
     values.push_back((static_cast<double>(k) * step + mMinimum) * sign);
-  const std::string pattern = readablePattern(values, numberFormat);
+  // A tick the arithmetic of the steps leaves a hair off zero is at zero.
+  const double largest = largestMagnitude(values, step);
+  for (double &v : values)
+    if (std::abs(v) <= kArithmeticNoise * largest)
+      v = 0;
+  const std::string pattern = patternFor(values, step, numberFormat);
   if (formatUsed)
     *formatUsed = pattern;
   std::vector<Tick> ticks;

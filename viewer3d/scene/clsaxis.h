@@ -94,8 +94,10 @@ public:
   // single tick at Minimum for one tick mark. A count below 1 becomes 5 for good. Fewer
   // ticks are drawn where N would put their numbers closer than `minimumSpacing` along the
   // axis (on top of each other; 0: no limit), down to the one at Minimum; of the counts that
-  // keep that spacing, the one showing the most numbers is taken. The numbers take
-  // the pattern's digits, and more where two neighbouring ticks would read alike; the
+  // keep that spacing, the one showing the most numbers is taken. Each number stands
+  // for its tick's position: written in the pattern where it shows the position, else as a
+  // plain number (512250 rather than 5.12E+5; the decimals the positions take, six at
+  // most), else in the pattern with the digits that tell neighbouring ticks apart; the
   // pattern used is given in `formatUsed`. An end whose number is left out (the end flags)
   // and where another axis prints its number (endsMetByNumbers) shows no number of a tick
   // nearer to it than `endClearance` either.

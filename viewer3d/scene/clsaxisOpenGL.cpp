@@ -2,6 +2,8 @@
 // in a frame where the axis runs along +y and the text faces +z.
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "viewer3d/scene/GLGuards.h"
 #include "viewer3d/scene/clsText3DOpenGL.h"
 #include "viewer3d/scene/clsaxis.h"
@@ -83,8 +85,12 @@ void clsaxis::SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int
   const double h0 = text.HeightofSmallestBoxContainingCharacter("0");
   // A number takes h0 letters along the axis; neighbouring ones keep a quarter of that apart.
   std::string pattern;
-  Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern);
-  const double titleOffset = h0 + text.WidthofString("0" + modUtilities::FormatNumber(0, pattern));
+  const std::vector<Tick> allTicks = Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern);
+  // The title clears the widest of the numbers, which plain numbers (512250) need.
+  double widest = text.WidthofString("0" + modUtilities::FormatNumber(0, pattern));
+  for (const Tick &tick : allTicks)
+    widest = std::max(widest, text.WidthofString("0" + tick.text));
+  const double titleOffset = h0 + widest;
   // The number another axis prints at an end of this one faces the viewer as this one's do,
   // centred on the end and leaning as the view turns it: this one's numbers and its title
   // keep the height of two numbers from such an end.

@@ -205,7 +205,7 @@ QImage CDrawBox::outputPicture() {
   return picture;
 }
 
-std::optional<std::uint32_t> CDrawBox::pickAt(QPoint position, bool drawAxes) {
+std::optional<modPicking::Hit> CDrawBox::pickAt(QPoint position, bool drawAxes) {
   if (!isValid() || !mView || !mScene || !mFrame || mRendering || mMainView)
     return std::nullopt;
   makeCurrent();
@@ -222,6 +222,11 @@ std::optional<std::uint32_t> CDrawBox::pickAt(QPoint position, bool drawAxes) {
 std::optional<std::array<std::array<double, 3>, 2>> CDrawBox::lineOfSightAt(QPointF position) const {
   const double ratio = devicePixelRatioF();
   return mRenderPath.lineOfSightAt(position.x() * ratio, position.y() * ratio);
+}
+
+std::optional<std::array<double, 3>> CDrawBox::scenePointAt(QPointF position, double depth) const {
+  const double ratio = devicePixelRatioF();
+  return mRenderPath.scenePointAt(position.x() * ratio, position.y() * ratio, depth);
 }
 
 } // namespace oxel

@@ -68,12 +68,14 @@ public:
   // The last finished frame with the box's visible child widgets (the titles) on it.
   QImage outputPicture();
   // The named thing nearest the eye under a position in the box (logical pixels), with the
-  // axes drawn or not; blocks are never part of a pick.
-  std::optional<std::uint32_t> pickAt(QPoint position, bool drawAxes = true);
+  // axes drawn or not, and its depth; blocks are never part of a pick.
+  std::optional<modPicking::Hit> pickAt(QPoint position, bool drawAxes = true);
   // The line of sight under a position (logical pixels) as the last picture projected it:
   // its points on the near and the far plane, in the scene's coordinates less the local
   // origin. None before a picture.
   std::optional<std::array<std::array<double, 3>, 2>> lineOfSightAt(QPointF position) const;
+  // The point of that line at a window depth (0 near, 1 far), likewise.
+  std::optional<std::array<double, 3>> scenePointAt(QPointF position, double depth) const;
 
 protected:
   void initializeGL() override;

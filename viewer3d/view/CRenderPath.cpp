@@ -180,8 +180,9 @@ void CRenderPath::paintOverview(CView3D &mainView, CView3D &viewOfView, IViewSce
   makePictureOpaque();
 }
 
-std::optional<std::uint32_t> CRenderPath::PickObjectAt(CView3D &view, IViewScene &scene, int width,
-                                                       int height, int x, int y, double size, bool drawAxes) {
+std::optional<modPicking::Hit> CRenderPath::PickObjectAt(CView3D &view, IViewScene &scene, int width,
+                                                         int height, int x, int y, double size,
+                                                         bool drawAxes) {
   PaintRequest request;
   request.width = width;
   request.height = height;
@@ -245,19 +246,22 @@ void CRenderPath::paint(CView3D &view, IViewScene &scene, const PaintRequest &re
 }
 
 std::optional<std::array<std::array<double, 3>, 2>> CRenderPath::lineOfSightAt(double x, double y) const {
+  const auto nearEnd = scenePointAt(x, y, 0), farEnd = scenePointAt(x, y, 1);
+  if (!nearEnd || !farEnd)
+    return std::nullopt;
+  return std::array<std::array<double, 3>, 2>{*nearEnd, *farEnd};
+}
+
+std::optional<std::array<double, 3>> CRenderPath::scenePointAt(double x, double y, double depth) const {
   if (!mLastProjection)
     return std::nullopt;
   const Projection &last = *mLastProjection;
   const GLint viewport[4] = {last.viewport[0], last.viewport[1], last.viewport[2], last.viewport[3]};
-  const double windowY = last.viewport[3] - y;
-  std::array<std::array<double, 3>, 2> ends{};
-  for (int end = 0; end < 2; ++end) {
-    auto &p = ends[static_cast<size_t>(end)];
-    if (gluUnProject(x, windowY, end, last.model.data(), last.projection.data(), viewport, &p[0], &p[1],
-                     &p[2]) != GL_TRUE)
-      return std::nullopt;
-  }
-  return ends;
+  std::array<double, 3> p{};
+  if (gluUnProject(x, last.viewport[3] - y, depth, last.model.data(), last.projection.data(), viewport, &p[0],
+                   &p[1], &p[2]) != GL_TRUE)
+    return std::nullopt;
+  return p;
 }
 
 } // namespace oxel

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "viewer3d/view/IViewScene.h"
+#include "viewer3d/view/modPicking.h"
 
 namespace oxel {
 
@@ -40,12 +41,15 @@ public:
                             bool redrawAll = false);
   // The named thing nearest the eye under a window position (pixels from the top-left
   // corner), within a square of `size` pixels; the picture on screen is left as it was.
-  std::optional<std::uint32_t> PickObjectAt(CView3D &view, IViewScene &scene, int width, int height, int x,
-                                            int y, double size = 10, bool drawAxes = true);
+  std::optional<modPicking::Hit> PickObjectAt(CView3D &view, IViewScene &scene, int width, int height, int x,
+                                              int y, double size = 10, bool drawAxes = true);
   // The points on the near and the far plane under a window position (pixels from the
   // top-left corner) through the projection and model transform of the last main picture
   // drawn in full; none before one.
   std::optional<std::array<std::array<double, 3>, 2>> lineOfSightAt(double x, double y) const;
+  // The point under a window position at a window depth (0 on the near plane, 1 on the far
+  // one), likewise; none before a picture.
+  std::optional<std::array<double, 3>> scenePointAt(double x, double y, double depth) const;
 
   // The model transform: scale per axis, turn about the centre of the scaled cube, for
   // points given less the local origin (the scaled origin then lies in the projection's

@@ -8,7 +8,7 @@ namespace oxel::modPicking {
 
 namespace {
 // Each hit record: name count, minimum depth, maximum depth, then the names.
-std::optional<std::uint32_t> nearestOf(const std::vector<GLuint> &buffer, GLint hits) {
+std::optional<Hit> nearestOf(const std::vector<GLuint> &buffer, GLint hits) {
   std::optional<std::uint32_t> nearest;
   GLuint nearestDepth = 0;
   size_t at = 0;
@@ -21,11 +21,14 @@ std::optional<std::uint32_t> nearestOf(const std::vector<GLuint> &buffer, GLint 
     }
     at += 3 + names;
   }
-  return nearest;
+  if (!nearest)
+    return std::nullopt;
+  // Selection mode scales window depths of 0 to 1 to the whole range of an unsigned int.
+  return Hit{*nearest, static_cast<double>(nearestDepth) / static_cast<double>(0xFFFFFFFFu)};
 }
 } // namespace
 
-std::optional<std::uint32_t> PickNearest(const std::function<void()> &selectPaint, int initialCapacity) {
+std::optional<Hit> PickNearest(const std::function<void()> &selectPaint, int initialCapacity) {
   std::vector<GLuint> buffer(static_cast<size_t>(initialCapacity > 0 ? initialCapacity : 64));
   for (;;) {
     glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());

@@ -9,8 +9,15 @@
 
 namespace oxel::modPicking {
 
+// The name of the nearest thing hit and how far from the eye it lies: its window depth,
+// 0 on the near plane and 1 on the far one.
+struct Hit {
+  std::uint32_t name = 0;
+  double depth = 0;
+};
+
 // `selectPaint` paints the scene in selection mode (the caller sets the pick region); its
 // names are loaded with glLoadName after a glPushName. Nothing when no name was hit.
-std::optional<std::uint32_t> PickNearest(const std::function<void()> &selectPaint, int initialCapacity = 64);
+std::optional<Hit> PickNearest(const std::function<void()> &selectPaint, int initialCapacity = 64);
 
 } // namespace oxel::modPicking

@@ -81,7 +81,9 @@ clsElipGrid HotSpotOf(const MARSSIM &marssim, const clsMARSSIMSampleDesign &surv
   survey.setGridArea(gridArea);
   survey.setDEDUVUGridArea(revised);
   survey.setGridAreaUsed(used);
-  survey.setOriginalNumberOfSamples(sampleN);
+  // A Class III survey's window gives one number, the sample size used: it is the original
+  // number too, which the survey's sign or rank sum test is later handed.
+  survey.setOriginalNumberOfSamples(sampleN > 0 ? sampleN : samplesUsed);
   survey.setAlternativeNumberOfSamples(alternative);
   survey.setNumberOfSamples(samplesUsed);
   survey.setRevisedDCGLemc(dcglEmc);

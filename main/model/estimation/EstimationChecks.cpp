@@ -2,12 +2,15 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "platform/vbrt/Format.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace estimation {
 
@@ -24,7 +27,74 @@ bool StructureIsUsable(const clsCorrelationStructure &s, bool threeDimensional) 
          (!threeDimensional || s.ZAnisotropy() > 0) && std::isfinite(s.Contribution);
 }
 
+// The boxes of one structure that kriging reads, in the order of the model grid's rows.
+struct StructureBox {
+  const char *label;
+  double clsCorrelationStructure::*member;
+  bool onlyInThreeDimensions;
+};
+constexpr StructureBox kStructureBoxes[] = {
+    {"Major Range", &clsCorrelationStructure::MajorRange, false},
+    {"Minor Range", &clsCorrelationStructure::MinorRange, false},
+    {"Angle", &clsCorrelationStructure::HorizontalAngle, false},
+    {"Contribution", &clsCorrelationStructure::Contribution, false},
+    {"Z Angle", &clsCorrelationStructure::VerticalAngle, true},
+    {"Z Range", &clsCorrelationStructure::ZRange, true},
+};
+
+// The first empty box of the search that the libraries read and that has no default.
+std::string EmptySearchBox(const clsGeospatialParameters &s, bool threeDimensional) {
+  const std::pair<const char *, double> boxes[] = {
+      {"Maj Radius", s.SearchRadiusAlongMajorAxis()},
+      {"Min Radius", s.SearchRadiusAlongMinorAxis()},
+      {"V Radius", threeDimensional ? s.VerticalSearchRadius() : 0.0},
+      {"XY Angle", s.MajorAxisHorizontalSearchAngle()},
+      {"Min Data", double(s.MinimumData())},
+      {"Max Data", double(s.MaximumData())},
+      {"Octant", double(s.Octant())},
+  };
+  for (const auto &[label, value] : boxes)
+    if (IsEmptyBox(value))
+      return label;
+  return {};
+}
+
 } // namespace
+
+std::string EmptyBoxRefusal(const std::string &box, const std::string &step) {
+  return "The " + box + " (" + step + ") is empty. Enter a value and try again.";
+}
+
+std::string EmptyModelBox(const clsVariographyCutoff &cutoff, bool threeDimensional) {
+  if (IsEmptyBox(cutoff.Nugget))
+    return "Nugget box";
+  const std::pair<const clsCorrelationStructure *, const char *> structures[] = {
+      {&cutoff.CorrelationFirst, " box of the first structure"},
+      {&cutoff.CorrelationSecond, " box of the second structure"}};
+  for (const auto &[structure, which] : structures) {
+    if (!StructureIsPresent(*structure))
+      continue;
+    for (const StructureBox &box : kStructureBoxes)
+      if ((threeDimensional || !box.onlyInThreeDimensions) && IsEmptyBox(structure->*box.member))
+        return box.label + std::string(which);
+  }
+  return {};
+}
+
+std::string EmptyGridRefusal(const clsGridDefinition &grid) {
+  const std::tuple<const char *, const char *, double> boxes[] = {
+      {"Number Easting box", "Grid Specifications", double(grid.NumberOfX())},
+      {"Number Northing box", "Grid Specifications", double(grid.NumberOfY())},
+      {"Size Easting box", "Grid Specifications", grid.XSize()},
+      {"Size Northing box", "Grid Specifications", grid.YSize()},
+      {"Minimum Easting box of the site boundary", "Set up the site", grid.Xbegin()},
+      {"Minimum Northing box of the site boundary", "Set up the site", grid.Ybegin()},
+  };
+  for (const auto &[box, step, value] : boxes)
+    if (IsEmptyBox(value))
+      return EmptyBoxRefusal(box, step);
+  return {};
+}
 
 bool StructureIsPresent(const clsCorrelationStructure &structure) {
   return structure.StructureID == 1 || structure.StructureID == 2 || structure.StructureID == 3;
@@ -93,6 +163,8 @@ bool CheckKrigingValues(const SampleArrays &samples, bool logarithms, clsErrorRe
 }
 
 bool CheckSearch(const clsGeospatialParameters &settings, bool threeDimensional, clsErrorReport &errors) {
+  if (const std::string box = EmptySearchBox(settings, threeDimensional); !box.empty())
+    return Refuse(errors, EmptyBoxRefusal(box + " box", "Search Neighborhood"));
   if (!(settings.SearchRadiusAlongMajorAxis() > 0))
     return Refuse(errors, "The search radius along the major axis must be greater than 0. Check the search "
                           "parameters and try again.");
@@ -107,7 +179,25 @@ bool CheckSearch(const clsGeospatialParameters &settings, bool threeDimensional,
   return true;
 }
 
-bool CheckVariogramModel(const clsVariographyCutoff &cutoff, bool threeDimensional, clsErrorReport &errors) {
+bool CheckInverseDistancePower(const clsGeospatialParameters &settings, clsErrorReport &errors) {
+  if (IsEmptyBox(settings.InverseDistancePower()))
+    return Refuse(errors, EmptyBoxRefusal("Power box", "Search Neighborhood"));
+  return true;
+}
+
+bool CheckPercentile(long option, double p, clsErrorReport &errors) {
+  if (option != 3 || (p > 0 && p < 1))
+    return true;
+  if (IsEmptyBox(p))
+    return Refuse(errors, EmptyBoxRefusal("Percentile box", "Interpolators"));
+  return Refuse(errors, "The percentile must lie strictly between 0 and 1. Check the estimation option and "
+                        "try again.");
+}
+
+bool CheckVariogramModel(const clsVariographyCutoff &cutoff, bool threeDimensional, clsErrorReport &errors,
+                         const std::string &whose) {
+  if (const std::string box = EmptyModelBox(cutoff, threeDimensional); !box.empty())
+    return Refuse(errors, EmptyBoxRefusal(box + whose, "Correlation Modeling"));
   const auto present = PresentStructures(cutoff);
   double sill = cutoff.Nugget;
   for (const clsCorrelationStructure *s : present) {

@@ -69,11 +69,12 @@ gislib::SearchParameters LibrarySearch(const clsGeospatialParameters &s) {
   search.ndmax = static_cast<int>(s.MaximumData());
   search.noct = static_cast<int>(std::max(0L, s.Octant()));
   search.radius = s.SearchRadiusAlongMajorAxis();
-  search.ang1 = s.MajorAxisHorizontalSearchAngle();
-  search.ang2 = s.MajorAxisVerticalSearchAngle();
-  search.ang3 = s.RotationAngleAboutMajorAxis();
-  search.anis1 = s.HorizontalSearchAnisotropy();
-  search.anis2 = s.VerticalSearchAnisotropy();
+  const Ellipsoid e = SearchEllipsoid(s);
+  search.ang1 = e.ang1;
+  search.ang2 = e.ang2;
+  search.ang3 = e.ang3;
+  search.anis1 = e.anis1;
+  search.anis2 = e.anis2;
   return search;
 }
 
@@ -85,13 +86,12 @@ std::vector<gislib::ArrayStructure> LibraryStructures(const clsVariographyCutoff
     a.type = static_cast<int>(std::nearbyint(s->StructureID));
     a.range = s->MajorRange;
     a.contribution = s->Contribution;
-    a.ang1 = s->HorizontalAngle;
-    a.anis1 = s->Anisotropy();
-    if (threeDimensional) {
-      a.ang2 = s->VerticalAngle;
-      a.ang3 = s->RotationAboutMajorAxis;
-      a.anis2 = s->ZAnisotropy();
-    }
+    const Ellipsoid e = StructureEllipsoid(*s, threeDimensional);
+    a.ang1 = e.ang1;
+    a.ang2 = e.ang2;
+    a.ang3 = e.ang3;
+    a.anis1 = e.anis1;
+    a.anis2 = e.anis2;
     structures.push_back(a);
   }
   return structures;

@@ -75,20 +75,17 @@ bool CheckIndicatorCutoffs(const clsVariographySet &variography, bool threeDimen
     errors.setErrorID(-1);
     return false;
   }
-  for (long k = 1; k <= variography.Count(); ++k)
-    if (!estimation::CheckVariogramModel(variography.Cutoff(k), threeDimensional, errors))
+  for (long k = 1; k <= variography.Count(); ++k) {
+    const std::string whose = " of indicator cutoff " + std::to_string(k);
+    if (estimation::IsEmptyBox(variography.Cutoff(k).Cutoff)) {
+      errors.setErrorDescription(estimation::EmptyBoxRefusal("value" + whose, "Edit, Correlation Modeling"));
+      errors.setErrorID(-1);
       return false;
+    }
+    if (!estimation::CheckVariogramModel(variography.Cutoff(k), threeDimensional, errors, whose))
+      return false;
+  }
   return true;
-}
-
-bool CheckIndicatorPercentile(long option, double p, clsErrorReport &errors) {
-  if (option != 3 || (p > 0 && p < 1))
-    return true;
-  errors.setErrorDescription(
-      "The percentile must lie strictly between 0 and 1. Check the estimation option and "
-      "try again.");
-  errors.setErrorID(-1);
-  return false;
 }
 
 std::string IndicatorSuperBlockFileName(const estimation::SuperBlock &block,
@@ -140,7 +137,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   clsErrorReport &errors = c.errors;
   {
     ErrorLocationScope scope(errors, "IndicatorKrigingMethod");
-    if (!CheckIndicatorPercentile(gslibOption, gslibParameter, errors) ||
+    if (!estimation::CheckPercentile(gslibOption, gslibParameter, errors) ||
         !estimation::CheckSamplesPresent(c.samples, errors) ||
         !estimation::CheckKrigingValues(c.samples, false, errors) ||
         !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||

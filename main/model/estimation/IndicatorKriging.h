@@ -15,12 +15,10 @@ class clsVariographySet;
 
 namespace modGeneralModeling {
 
-// The refusals of indicator kriging's settings, in the error report: no indicator cutoff
-// or an incomplete model of one; the percentile option (3) with a percentile not strictly
-// between 0 and 1.
+// The refusals of indicator kriging's cutoffs, in the error report: no indicator cutoff, an
+// empty cutoff value, or an empty box or an unusable model of one.
 [[nodiscard]] bool CheckIndicatorCutoffs(const clsVariographySet &variography, bool threeDimensional,
                                          clsErrorReport &errors);
-[[nodiscard]] bool CheckIndicatorPercentile(long option, double percentile, clsErrorReport &errors);
 
 // The work file of one super block: the kind's prefix, the layer, "_", the super row, "_",
 // the super column and ".out" ("ik3dSuperYPartialX1_4_4.out"). The separators keep the

@@ -80,7 +80,8 @@ void CalculateInverseDistanceValuesInProcess(const estimation::LibrarySamples &s
 void InverseDistanceMethod(const estimation::EstimationContext &c, std::vector<double> &estimate) {
   {
     ErrorLocationScope scope(c.errors, "InverseDistanceMethod");
-    if (!estimation::CheckSearch(c.settings, c.threeDimensional, c.errors))
+    if (!estimation::CheckSearch(c.settings, c.threeDimensional, c.errors) ||
+        !estimation::CheckInverseDistancePower(c.settings, c.errors))
       return;
   }
   estimation::RunSingleValueMethod(

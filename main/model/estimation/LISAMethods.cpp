@@ -3,6 +3,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/EstimationLayer.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/SpatialStatistics.h"
@@ -79,6 +80,12 @@ using LISAStep =
 
 bool RunLISA(const estimation::EstimationContext &c, const char *location, std::vector<double> &result,
              const LISAStep &step) {
+  if (estimation::IsEmptyBox(c.settings.LISASearchRadius())) {
+    ErrorLocationScope scope(c.errors, location);
+    c.errors.setErrorDescription(estimation::EmptyBoxRefusal("Search Radius box", "LISA"));
+    c.errors.setErrorID(-1);
+    return false;
+  }
   estimation::MethodSteps steps;
   steps.locationName = location;
   // The samples' search structure and moments serve every super block of the run.

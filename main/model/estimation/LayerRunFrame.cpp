@@ -5,6 +5,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/ProgressWindows.h"
+#include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/SamplesBeyondReach.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
 #include "platform/gislib/Parallel.h"
@@ -125,6 +126,11 @@ private:
   bool GridAndLayersAreSet() {
     const auto &grid = c.settings.GridDefinition();
     const auto &layers = c.settings.Layers();
+    if (const std::string refusal = grid ? EmptyGridRefusal(*grid) : ""; !refusal.empty()) {
+      errors.setErrorDescription(refusal);
+      errors.setErrorID(-1);
+      return false;
+    }
     if (grid && layers && layers->Count() > 0 && grid->NumberOfX() > 0 && grid->NumberOfY() > 0 &&
         grid->XSize() > 0 && grid->YSize() > 0)
       return true;

@@ -27,7 +27,7 @@ double LevelBottom(const estimation::SuperBlock &block, bool threeDimensional) {
 // One super block's step, its runtime errors told as a modelling error of the set-up.
 void NearestNeighbourStep(clsErrorReport &errors, const std::function<void()> &step) {
   ErrorLocationScope scope(errors, "CalculateNearestNeighbor");
-  estimation::TrapStepErrors(errors, "An error (", ") occured while modeling.", step);
+  estimation::TrapStepErrors(errors, "An error (", ") occurred while modeling.", step);
   if (errors.ErrorID() != 0)
     errors.setErrorLocation(errors.ErrorLocation() + "\\Settingup");
 }

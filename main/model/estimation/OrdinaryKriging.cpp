@@ -56,16 +56,6 @@ std::size_t BlocksPerLayer(const clsGeospatialParameters &settings) {
   return std::size_t(grid.NumberOfX() * grid.NumberOfY()) + 1;
 }
 
-bool PercentileIsValid(long gslibOption, double p, clsErrorReport &errors) {
-  if (gslibOption != 3 || (p > 0 && p < 1))
-    return true;
-  errors.setErrorDescription(
-      "The percentile must lie strictly between 0 and 1. Check the estimation option and "
-      "try again.");
-  errors.setErrorID(-1);
-  return false;
-}
-
 } // namespace
 
 void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t,
@@ -211,7 +201,7 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
   clsErrorReport &errors = c.errors;
   {
     ErrorLocationScope scope(errors, "OrdinaryKrigingMethod");
-    if (!PercentileIsValid(gslibOption, gslibParameter, errors) ||
+    if (!estimation::CheckPercentile(gslibOption, gslibParameter, errors) ||
         !estimation::CheckSamplesPresent(c.samples, errors) ||
         !estimation::CheckKrigingValues(c.samples, logNormal, errors) ||
         !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||

@@ -36,7 +36,7 @@ void StoreSuperBlockValues(const SuperBlock &block, const std::vector<double> &v
                            std::vector<double> &estimate);
 
 // Runs a super block step, turning a runtime error into the report's description and
-// number, with the given text around the description ("An error (" ... ") occured ...").
+// number, with the given text around the description ("An error (" ... ") occurred ...").
 void TrapStepErrors(clsErrorReport &errors, const std::string &before, const std::string &after,
                     const std::function<void()> &step);
 

@@ -265,11 +265,13 @@ private:
                                   const clsVariographySet &variography, bool dataInDepth,
                                   clsErrorReport &report) {
   if (method == kIndicatorKriging &&
-      !modGeneralModeling::CheckIndicatorPercentile(settings.GSLIBEstimationOption(),
-                                                    settings.GSLIBEstimationParameter(), report))
+      !estimation::CheckPercentile(settings.GSLIBEstimationOption(), settings.GSLIBEstimationParameter(),
+                                   report))
     return false;
   if (method >= kInverseDistance && method <= kIndicatorKriging &&
       !estimation::CheckSearch(settings, dataInDepth, report))
+    return false;
+  if (method == kInverseDistance && !estimation::CheckInverseDistancePower(settings, report))
     return false;
   if (method == kIndicatorKriging)
     return modGeneralModeling::CheckIndicatorCutoffs(variography, dataInDepth, report);

@@ -346,7 +346,7 @@ bool PooledPointRisks(const PooledRiskRequest &request, const estimation::Sample
                        request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()),
       risks, included, ok, errors);
   if (!ok && errors.ErrorID() == 0)
-    Refuse(errors, "An error occured summing the total point risk.");
+    Refuse(errors, "An error occurred summing the total point risk.");
   return ok;
 }
 

@@ -105,7 +105,7 @@ struct PooledRiskResults {
 // The total risk at the pooled entry's own sample points (1-based): every pooled
 // contaminant's uncorrected risk at its first sample at each point's place, summed, the
 // include flags recomputed and points without risk excluded. False after a failure, with
-// "An error occured summing the total point risk." or the reason in the error record.
+// "An error occurred summing the total point risk." or the reason in the error record.
 [[nodiscard]] bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
                                     std::vector<double> &risks, std::vector<bool> &included,
                                     clsErrorReport &errors);

@@ -188,7 +188,7 @@ bool DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
       auto &risk = analysis::CurrentHumanHealthRiskServices();
       if (request.contaminantNumber > request.numberOfContaminants) {
         if (!request.pooled) {
-          Report(errors, "", "An error occured summing the total point risk.");
+          Report(errors, "", "An error occurred summing the total point risk.");
           return;
         }
         if (!producers::PooledPointRisks(ChosenRiskType(*request.pooled), inputs.samples,

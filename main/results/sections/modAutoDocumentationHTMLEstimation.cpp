@@ -92,7 +92,7 @@ bool DocumentInterpolationMethod(const kova::Session &session, const clsHTMLRepo
     }
     return true;
   } catch (const vbrt::RtError &) {
-    kova::Prompts().Tell("An error occured while documenting the interpolation method.");
+    kova::Prompts().Tell("An error occurred while documenting the interpolation method.");
     return false;
   }
 }

@@ -39,7 +39,7 @@ std::string DoubledBackslashes(const std::string &path) {
 std::string OverlayFailure(const std::string &opening, const std::string &description,
                            const clsHTMLReport &report) {
   return opening + " The error (" + description +
-         ") occured while trying to create a temporary file for for report (" + report.ReportName() +
+         ") occurred while trying to create a temporary file for report (" + report.ReportName() +
          ".html). This report will be closed out for now.  You may try to reopen it after the KOVA file is "
          "loaded.";
 }
@@ -121,12 +121,12 @@ bool DocumentPicture(results::ReportPictureSource &pictureBox, const clsHTMLRepo
 
 bool DocumentDXFLayers(const kova::Session &session, const clsHTMLReport &report) {
   return DocumentOverlays(session, report, false,
-                          "An error has occured while DXF file information to a Report.");
+                          "An error has occurred while DXF file information to a Report.");
 }
 
 bool DocumentShapeFileLayers(const kova::Session &session, const clsHTMLReport &report) {
   return DocumentOverlays(session, report, true,
-                          "An error has occured while incorporating previously created reports.");
+                          "An error has occurred while incorporating previously created reports.");
 }
 
 bool DocumentPolygonScheme(const kova::Session &session, const clsHTMLReport &report) {

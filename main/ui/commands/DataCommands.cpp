@@ -17,6 +17,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/ImportTransaction.h"
+#include "main/data/SampleText.h"
 #include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -43,6 +44,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -108,6 +110,40 @@ void WriteTablesOfTheNewContaminant(dao::Database &db, long added, const std::st
   modDatabaseOperations::CreateSoftDataSupportTable(db, added, support, written);
   if (!written)
     vbrt::Raise(3043, "the tables of the new contaminant could not be written");
+}
+
+// The dates the session holds: the samples' range, the current date query, the recent queries.
+modDataManagerFunctions::ProjectDates DatesOf(kova::Session &session) {
+  modDataManagerFunctions::ProjectDates dates;
+  dates.minimum = session.Settings().minimumDate;
+  dates.maximum = session.Settings().maximumDate;
+  if (const auto &query = session.Records().queryParameters) {
+    dates.start = query->StartingDate();
+    dates.end = query->EndingDate();
+  }
+  dates.queries = session.Settings().recentDateQueries;
+  return dates;
+}
+
+// The session takes the renewed dates; the data query step's list shows its queries, the entry
+// shown before still shown (without its Click, which would choose its dates).
+void TakeTheRenewedDates(kova::Session &session, const modDataManagerFunctions::ProjectDates &dates) {
+  session.Settings().minimumDate = dates.minimum;
+  session.Settings().maximumDate = dates.maximum;
+  session.Settings().recentDateQueries = dates.queries;
+  if (const auto &query = session.Records().queryParameters) {
+    query->setStartingDate(dates.start);
+    query->setEndingDate(dates.end);
+  }
+  auto *query = gcolStepForms ? gcolStepForms->Get<frmStepDataEntry>(1) : nullptr;
+  auto *list = query ? query->ctlAs<forms::FormsComboBox>("cmbRecentDates") : nullptr;
+  if (!list)
+    return;
+  const int shown = list->currentIndex();
+  const QSignalBlocker quiet(list);
+  query->FillRecentTimeIntervalComboBox(dates.queries);
+  if (shown >= 0 && shown < list->count())
+    list->SetListIndex(shown);
 }
 
 void Report(const std::string &what, const std::exception &failure) {
@@ -253,6 +289,8 @@ void DataCommands::mnuEditData() {
   }
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
+  modDataManagerFunctions::ProjectDates dates;
+  bool renewed = false;
   InitializeAndShowTheDataEditor(
       db, kova::CurrentSession().CurrentContaminant(),
       {kova::CurrentSession().Contaminants().count,
@@ -281,12 +319,19 @@ void DataCommands::mnuEditData() {
                                               *kova::CurrentSession().Records().geospatialParameters,
                                               kova::CurrentSession().Contaminants().names,
                                               kova::CurrentSession().Contaminants().casNumbers);
+      // The data's date range and its "(All)" query cover every sample, as after an import; the
+      // ranges the analyst narrowed and added stay.
+      dates = DatesOf(kova::CurrentSession());
+      renewed =
+          modDataManagerFunctions::RenewTheDateRange(db, kova::CurrentSession().DataColumns().primary, dates);
       transaction.Commit();
     } catch (const std::exception &failure) {
       Report("writing the data summary. No sample was changed.", failure);
       return;
     }
   }
+  if (renewed)
+    TakeTheRenewedDates(kova::CurrentSession(), dates);
   if (kova::CurrentSession().Records().queryParameters)
     modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above
@@ -320,13 +365,18 @@ void DataCommands::mnuAddANewContaminant() {
   if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(
           medium, name, cas, *kova::CurrentSession().Records().mediaData, &mHost.Frame()))
     return;
-  const long count = At(kova::CurrentSession().Contaminants().countPerMedium, medium);
-  const bool nameFound =
-      modDataManagerFunctions::NameExistsForMedia(medium, name, kova::CurrentSession().Contaminants().names,
-                                                  count, kova::CurrentSession().Contaminants().ofMedium);
+  // The name and CAS number are taken as every import takes them: without the blanks around
+  // them, so that "Lead " is the Lead the project holds.
+  name = std::string(modDatabaseOperations::WithoutSurroundingBlanks(name));
+  cas = std::string(modDatabaseOperations::WithoutSurroundingBlanks(cas));
+  if (name.empty())
+    return;
+  const auto &registered = kova::CurrentSession().Contaminants();
+  const long count = At(registered.countPerMedium, medium);
+  const bool nameFound = modDataManagerFunctions::ContaminantNameExistsForMedia(
+      medium, name, cas, registered.names, registered.casNumbers, count, registered.ofMedium);
   const bool casFound = !cas.empty() && modDataManagerFunctions::CasNumberExistsForMedia(
-                                            medium, cas, kova::CurrentSession().Contaminants().casNumbers,
-                                            count, kova::CurrentSession().Contaminants().ofMedium);
+                                            medium, cas, registered.casNumbers, count, registered.ofMedium);
   if (nameFound || casFound) {
     const std::string mediumName = kova::CurrentSession().Records().mediaData->FullMediaName(medium);
     std::string question;

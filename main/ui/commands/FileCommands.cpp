@@ -204,7 +204,7 @@ bool FileCommands::SaveWorkspace() {
   mHost.ControlPanel().HalfwayCheck();
   if (!gbStepParametersOK)
     return false;
-  mHost.ControlPanel().HalfwayLoad();
+  mHost.ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
   PutOpenProjectFirstInRecentList();
   bool saved = false;
   ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });

@@ -27,9 +27,10 @@ void HelpCommands::ContentsandIndexMenu() {
   try {
     forms::HelpViewer::instance().showContents();
   } catch (const std::exception &) {
-    forms::MsgBox("An error has occured accessing the help file (DARAD4_1ORIZ.ARA).  Make sure that the file "
-                  "exists and is in the application directory (" +
-                  HelpFolder() + ").");
+    forms::MsgBox(
+        "An error has occurred accessing the help file (DARAD4_1ORIZ.ARA).  Make sure that the file "
+        "exists and is in the application directory (" +
+        HelpFolder() + ").");
   }
 }
 

@@ -205,13 +205,15 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
   const std::string table = ScreeningTable();
   if (table.empty())
     return;
+  kova::Session &session = kova::CurrentSession();
   auto screen = plova::Create<MARSSIMScreen>();
-  const long code = kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(kDCGLScreens);
+  const long code = session.Records().analysisTypes->ScreeningStatistic(kDCGLScreens);
   long listed = 0;
+  std::vector<long> screened;
   try {
     for (const RegisteredContaminant &registered : RegisteredContaminants(table)) {
       const auto request =
-          modDatabaseOperations::OpenProjectRetrievalRequest(kova::CurrentSession(), registered.contaminant);
+          modDatabaseOperations::OpenProjectRetrievalRequest(session, registered.contaminant);
       const auto result = modDatabaseOperations::CurrentAnalyteRetrieval().Run(request, kova::NoFeedback());
       double concentration = 0;
       if (!result.Retrieved() ||
@@ -221,9 +223,13 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
       ++listed;
       screen->setCustomIndexes(listed, registered.row);
       screen->setRepresentativeConcentrations(listed, concentration);
+      screened.push_back(registered.contaminant);
     }
-    screen->setCustomValuesRecordSet(
-        kova::CurrentSession().ProjectDatabase()->OpenRecordset(table, dao::dbOpenTable));
+    const std::vector<std::string> media = modAnalysisFunctions::MediaThatTellRowsApart(
+        session.Contaminants().mediumOf, session.Records().mediaData.get(), screened);
+    for (size_t i = 0; i < media.size(); ++i)
+      screen->setMediumOfContaminant(static_cast<long>(i) + 1, media[i]);
+    screen->setCustomValuesRecordSet(session.ProjectDatabase()->OpenRecordset(table, dao::dbOpenTable));
   } catch (const vbrt::RtError &error) {
     ShowStoreFailure(error);
     return;
@@ -233,13 +239,12 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
          "maximum detected value or mean).");
     return;
   }
-  screen->setNamesFieldIndex(kova::CurrentSession().Records().analysisTypes->NamesFieldIndex(kDCGLScreens));
-  screen->setCASNumberFieldIndex(
-      kova::CurrentSession().Records().analysisTypes->CasNumberFieldIndex(kDCGLScreens));
+  screen->setNamesFieldIndex(session.Records().analysisTypes->NamesFieldIndex(kDCGLScreens));
+  screen->setCASNumberFieldIndex(session.Records().analysisTypes->CasNumberFieldIndex(kDCGLScreens));
   GiveReports(*screen);
-  results::ReleaseCurrentReport(kova::CurrentSession());
+  results::ReleaseCurrentReport(session);
   screen->ShowScreeningResults();
-  results::ReloadCurrentReport(kova::CurrentSession());
+  results::ReloadCurrentReport(session);
 }
 
 void MARSSIMScreeningCommands::mnuDeleteDCGLScreens() {

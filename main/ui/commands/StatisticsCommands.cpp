@@ -339,7 +339,7 @@ void StatisticsCommands::mnuMARSSIMDataAnalysis() {
   controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
   if (mHost.DataNameList().ListCount() > 0)
     mHost.ChooseListEntry(mHost.DataNameList(), 0);
-  forms::MsgBox("The MARSSIM data analysis was successfully setup.");
+  forms::MsgBox("The MARSSIM data analysis was successfully set up.");
 }
 
 } // namespace commands

@@ -248,10 +248,12 @@ std::vector<RuleRow> StatisticsRows() {
   return {
       {{"mnuStatistics"}, Property::Visible, kTrue, kTrue},
       {{"mnuPairedStatistics", "mnuUnivariateStatistics"}, Property::Visible, kTrue, kFalse},
+      // The menu itself and its sample size calculators stay open beside the error screen:
+      // no calculation runs there, and the items that need the picture say so themselves.
       {{"mnuStatistics"},
        Property::Enabled,
        [](X x) {
-         return And({x.run.NoCanvasEvent, PictureShown(x.in), x.run.ContentNotIn_5_12_13_40});
+         return And({x.run.NoCanvasEvent, x.run.ContentNotIn_5_12_13_40});
        },
        NoCanvas},
       {{"mnuUnivariateStatistics"},
@@ -282,8 +284,7 @@ std::vector<RuleRow> StatisticsRows() {
       {{"mnuNumberOfSamples"},
        Property::Enabled,
        [](X x) {
-         return And(
-             {Not(GalleryData(x.in)), Not(Geobayesian(x.in)), x.run.NoCanvasEvent, PictureShown(x.in)});
+         return And({Not(GalleryData(x.in)), Not(Geobayesian(x.in)), x.run.NoCanvasEvent});
        },
        NoCanvas},
       {{"mnuSignTestNumberOfSamples", "mnuWilcoxonRankNumberofSamples"},
@@ -300,7 +301,9 @@ std::vector<RuleRow> ToolsRows() {
       {{"InformationMenu"}, Property::Visible, kTrue, kFalse},
       {{"mnuImportNewData"}, Property::Visible, kTrue, kTrue},
       {{"ContaminantMangerMenu", "mnuLegendManager"}, Property::Visible, kTrue, kFalse},
-      {{"ToolsMenu"}, Property::Enabled, NoCanvasAndShown, NoCanvasAndShown},
+      // Open beside the error screen too, where no calculation runs; the legend manager and the
+      // information window need the picture.
+      {{"ToolsMenu"}, Property::Enabled, NoCanvas, NoCanvas},
       {{"InformationMenu"}, Property::Enabled, [](X x) { return OwnEnabled(x, "InformationTool"); }, kFalse},
       {{"ContaminantMangerMenu"}, Property::Enabled, NoCanvas, kFalse},
       {{"mnuLegendManager"}, Property::Enabled, NoCanvasAndShown, kFalse},

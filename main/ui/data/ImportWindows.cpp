@@ -122,7 +122,7 @@ bool frmImportDataForm::OkClicked() {
       ReadImportColumnNames(mPath, mType, mTable, mColumns, mNames, mConfirmed);
     } catch (const vbrt::RtError &error) {
       forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
-                                           ") has occured in checking the selected csv file."),
+                                           ") has occurred in checking the selected csv file."),
                     forms::vbOKOnly);
       mConfirmed = false;
     }

@@ -18,9 +18,9 @@ int InformationGridModel::rowCount(const QModelIndex &parent) const {
   case infogrid::GridKind::NewSamples:
     return static_cast<int>(mNewSamples.Count());
   case infogrid::GridKind::Blocks:
-    return mBlocks->Count() > 0 ? static_cast<int>(mBlocks->Count()) + 1 : 2;
+    return static_cast<int>(mBlocks->Count());
   case infogrid::GridKind::Samples:
-    return static_cast<int>(mSamples->Count()) + (mTrailingEmptyRow ? 1 : 0);
+    return static_cast<int>(mSamples->Count());
   case infogrid::GridKind::Empty:
     break;
   }
@@ -121,10 +121,9 @@ void InformationGridModel::ShowBlocks(std::unique_ptr<infogrid::BlockRows> rows)
   endResetModel();
 }
 
-void InformationGridModel::ShowSamples(std::unique_ptr<infogrid::SampleRows> rows, bool trailingEmptyRow) {
+void InformationGridModel::ShowSamples(std::unique_ptr<infogrid::SampleRows> rows) {
   beginResetModel();
   mSamples = std::move(rows);
-  mTrailingEmptyRow = trailingEmptyRow;
   mKind = infogrid::GridKind::Samples;
   endResetModel();
 }

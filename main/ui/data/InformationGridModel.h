@@ -1,10 +1,9 @@
 #pragma once
 // The information grid as a table model: the new sample locations, the samples with their
-// stored fields, or the included blocks of the estimation grid, with the row counts the
-// window gives each kind (a trailing empty row behind the samples and the blocks; two empty
-// rows when no block is included). Numbers are shown in the program's general number form (at
-// most 15 significant digits) and kept as numbers for a workbook; the rows of resolved
-// duplicate groups are drawn in blue.
+// stored fields, or the included blocks of the estimation grid, one row each and no other (the
+// grid is read-only: no row waits for a new entry). Numbers are shown in the program's general
+// number form (at most 15 significant digits) and kept as numbers for a workbook; the rows of
+// resolved duplicate groups are drawn in blue.
 #include "main/data/InformationGridContent.h"
 
 #include <QAbstractTableModel>
@@ -25,8 +24,7 @@ public:
   void ShowNothing();
   void ShowNewSamples(infogrid::NewSampleRows rows);
   void ShowBlocks(std::unique_ptr<infogrid::BlockRows> rows);
-  // Samples with a trailing empty row (the information grid) or without it.
-  void ShowSamples(std::unique_ptr<infogrid::SampleRows> rows, bool trailingEmptyRow = true);
+  void ShowSamples(std::unique_ptr<infogrid::SampleRows> rows);
 
   infogrid::GridKind Kind() const { return mKind; }
   long DataRowCount() const { return rowCount(); }
@@ -39,5 +37,4 @@ private:
   infogrid::NewSampleRows mNewSamples;
   std::unique_ptr<infogrid::BlockRows> mBlocks;
   std::unique_ptr<infogrid::SampleRows> mSamples;
-  bool mTrailingEmptyRow = true;
 };

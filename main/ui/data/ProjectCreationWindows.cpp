@@ -298,14 +298,14 @@ bool frmWorkspaceFileChoiceForm::NextClicked() {
       CheckImportHeaderNames(import.DataColumnNames, passed);
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
-                                         ") has occured in checking the selected csv file."),
+                                         ") has occurred in checking the selected csv file."),
                   forms::vbOKOnly);
     passed = false;
   }
-  if (!passed) {
-    QuitConversion(true);
+  // A data file the import refuses leaves the page open on both names, so that another file
+  // can be chosen without the steps before it done again.
+  if (!passed)
     return false;
-  }
   mEndOnClose = false;
   hide();
   NextWindow = new frmColumnDefinitionsForm;

@@ -1,5 +1,6 @@
 #include "main/ui/data/frmAddANewContaminant.h"
 
+#include "main/data/SampleText.h"
 #include "main/ui/FixedDialogLayout.h"
 #include "main/ui/data/WindowCentring.h"
 #include "main/ui/modDatabaseOperations.h"
@@ -100,7 +101,8 @@ void frmAddANewContaminant::ShowNewContaminantQuestions() {
 
 void frmAddANewContaminant::Command1_Click() {
   mCanceled = false;
-  if (Text1->text().isEmpty())
+  // A name of blanks alone is no name: the import cuts the blanks around names.
+  if (modDatabaseOperations::WithoutSurroundingBlanks(Text1->text().toStdString()).empty())
     return;
   mContaminantName = Text1->text().toStdString();
   mCASNumber = Text2->text().toStdString();

@@ -460,7 +460,7 @@ void ShowContaminantMatchWindow(const std::vector<std::string> &newNames,
   } catch (const std::exception &error) {
     forms::MsgBox(
         QString::fromStdString(std::string("An error (") + error.what() +
-                               ") has occured while matching up contaminant names. Process terminating."),
+                               ") has occurred while matching up contaminant names. Process terminating."),
         forms::vbOKOnly);
   }
 }

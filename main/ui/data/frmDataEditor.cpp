@@ -49,7 +49,7 @@ using forms::Twips;
 // not at fault then); any other error may come from what the cells still hold.
 std::string UpdateFailureMessage(const std::string &description, long number,
                                  const std::string &workingCopy) {
-  const std::string start = "An error occured (" + description + ") while updating the dataset. ";
+  const std::string start = "An error occurred (" + description + ") while updating the dataset. ";
   const std::string unchanged = "The data set was not changed.";
   const std::string disk = "The disk that holds KOVA's working copy of the project (in " +
                            std::filesystem::path(workingCopy).parent_path().string() + ") ";

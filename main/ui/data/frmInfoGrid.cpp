@@ -142,9 +142,16 @@ bool frmInfoGrid::ShowInformation() {
     addToReport->setToolTip(QString::fromStdString(plova::NotAvailableText("Adding the grid to a report")));
   bool ok = false;
   InformationRetrieval(ProgramSource(), ok);
-  if (!ok)
+  if (!ok || SaidThereIsNothingToList())
     return false;
   exec();
+  return true;
+}
+
+bool frmInfoGrid::SaidThereIsNothingToList() const {
+  if (mModel->DataRowCount() > 0)
+    return false;
+  forms::MsgBox("There is nothing to list for the picture shown.", forms::vbOKOnly);
   return true;
 }
 
@@ -319,6 +326,8 @@ void frmInfoGrid::GridCellPressed(int row, int column) {
 }
 
 void frmInfoGrid::Toolbar1_ButtonClick(const QString &key) {
+  if (SaidThereIsNothingToList())
+    return;
   const TableViewGridSource grid(*Grid);
   try {
     if (key == "PrintTool")
@@ -345,7 +354,7 @@ void frmInfoGrid::Print() {
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString(error.Description()), forms::vbOKOnly);
   } catch (const std::exception &) {
-    forms::MsgBox("An error occured while printing.", forms::vbOKOnly);
+    forms::MsgBox("An error occurred while printing.", forms::vbOKOnly);
   }
 }
 
@@ -361,7 +370,7 @@ void frmInfoGrid::AddToReport() {
   } else if (services.WriteInformationGridToReport(*report, TableViewGridSource(*Grid))) {
     forms::MsgBox("Update Successful.", forms::vbOKOnly);
   } else {
-    forms::MsgBox("An Error Occured while updating the report.  Error: the grid's table was not written.",
+    forms::MsgBox("An Error Occurred while updating the report.  Error: the grid's table was not written.",
                   forms::vbOKOnly);
   }
   services.UpdateTheReportAfterAnExternalSourceHasModified();

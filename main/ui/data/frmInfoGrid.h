@@ -54,13 +54,15 @@ public:
   ~frmInfoGrid() override;
 
   // Fills the grid from the program's state and, when that succeeded, shows the window
-  // modally; false when it was not filled (cancelled, or the samples could not be read).
+  // modally; false when it was not filled (cancelled, or the samples could not be read) or
+  // the picture has nothing to list (which is said, and no window opens).
   bool ShowInformation();
   // Fills the grid; `ok` is false after a cancel or when the samples could not be read.
   void InformationRetrieval(const Source &source, bool &ok);
-  // A tool bar button by its key.
+  // A tool bar button by its key; an empty grid is said to have nothing, and nothing is
+  // written, copied, printed or added.
   void Toolbar1_ButtonClick(const QString &key);
-  // A press on a cell of the grid (row and column from 0, the trailing rows included).
+  // A press on a cell of the grid (row and column from 0).
   void GridCellPressed(int row, int column);
 
   InformationGridModel &Model() const { return *mModel; }
@@ -71,6 +73,8 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private:
+  // Says so when the grid lists nothing.
+  bool SaidThereIsNothingToList() const;
   void AddToReport();
   void Print();
   Source mSource;

@@ -61,7 +61,7 @@ void frmShowPooledDataPointInformation::Fill(const Point &point, bool &ok) {
   // A cancelled loading shows none of the rows it had read.
   if (!ok)
     return;
-  mModel->ShowSamples(std::move(rows), false);
+  mModel->ShowSamples(std::move(rows));
   Grid->resizeColumnsToContents();
 }
 

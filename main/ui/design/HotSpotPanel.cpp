@@ -31,6 +31,8 @@ namespace {
 
 const double kPi = 4 * std::atan(1.0);
 constexpr double kRandomAngle = 99;
+// The unit a list shows for a unit never chosen: meters.
+constexpr int kDefaultUnit = 0;
 constexpr double kThinnestShape = 0.2;
 constexpr int kSquare = 1, kTriangle = 2, kRectangle = 3;
 
@@ -547,14 +549,19 @@ void HotSpotPanel::LeaveBudget() {
   ShowText("txtbxBudget", Money(grid.Budget));
 }
 
-void HotSpotPanel::ReadInto(clsElipGrid &grid, double missing) const {
+void HotSpotPanel::ReadInto(clsElipGrid &grid, double missing, bool keepWhatWasNeverGiven) const {
   const int xyUnit = Unit("cmbxUnits", 0), axisUnit = Unit("cmbxUnits", 1),
             areaUnit = Unit("cmbxUnitsSquared", 1);
   const int type = stepformsupport::ListIndex(mForm, "cmbxGridType") + 1;
   grid.GridType = type >= kSquare && type <= kRectangle ? type : missing;
-  grid.UnitsXY = xyUnit;
-  grid.UnitsAxis = axisUnit;
-  grid.UnitsArea = areaUnit;
+  // Show gives a unit never chosen the first entry of its list and an orientation never given
+  // the random option: those are no choice of the analyst's.
+  const auto unit = [&](double stored, int shown) {
+    return keepWhatWasNeverGiven && stored == missing && shown == kDefaultUnit ? missing : shown;
+  };
+  grid.UnitsXY = unit(grid.UnitsXY, xyUnit);
+  grid.UnitsAxis = unit(grid.UnitsAxis, axisUnit);
+  grid.UnitsArea = unit(grid.UnitsArea, areaUnit);
   const auto length = [&](const char *box, double stored, int unit) {
     return ReadBack(BoxText(box), stored, LengthShown(stored, unit), missing,
                     [unit](double typed) { return ConvertUnitsToMeters(typed, unit); });
@@ -575,8 +582,9 @@ void HotSpotPanel::ReadInto(clsElipGrid &grid, double missing) const {
                [areaUnit](double typed) { return typed / AreaShown(1, areaUnit); });
   grid.AxisLength = length("txtbxHotSpotAxisLength", grid.AxisLength, axisUnit);
   grid.Shape = plain("txtbxHotSpotShape", grid.Shape);
-  grid.Angle =
-      stepformsupport::Selected(mForm, "rbtnRandom") ? kRandomAngle : plain("txtbxDegrees", grid.Angle);
+  const bool random = stepformsupport::Selected(mForm, "rbtnRandom");
+  if (!(keepWhatWasNeverGiven && random && grid.Angle == missing))
+    grid.Angle = random ? kRandomAngle : plain("txtbxDegrees", grid.Angle);
   grid.Probability = ReadBack(BoxText("txtbxProbabilityGoal"), grid.Probability, grid.Probability * 100,
                               missing, [](double typed) { return typed / 100; });
   grid.AnalysisCost = plain("txtbxAnalysisCost", grid.AnalysisCost);
@@ -587,7 +595,8 @@ void HotSpotPanel::ReadInto(clsElipGrid &grid, double missing) const {
   const bool rectangle = grid.GridType == kRectangle;
   grid.GridDef = grid.GridType != missing && Usable(grid.XLength) &&
                  (!rectangle || (Usable(grid.YLength) && Usable(grid.Ratio)));
-  const bool angle = grid.Angle == kRandomAngle || (grid.Angle >= 0 && grid.Angle <= 90);
+  const bool angle = grid.Angle == kRandomAngle || (random && grid.Angle == missing) ||
+                     (grid.Angle >= 0 && grid.Angle <= 90);
   grid.HotSpotDef = angle && grid.Shape >= kThinnestShape && grid.Shape <= 1 && Usable(grid.AxisLength);
   grid.ProbabilityGoal = grid.Probability > 0 && grid.Probability <= 1;
   grid.Cost = grid.AnalysisCost >= 0 && grid.ValidationCost >= 0 && grid.CollectionCost >= 0 &&
@@ -617,13 +626,17 @@ void HotSpotPanel::Show(const clsElipGrid &grid, double missing) {
     if (code >= 0 && code <= 2 && code == std::floor(code))
       mForm.ctlAs<QComboBox>(list, index)->setCurrentIndex(static_cast<int>(code));
   };
+  // A unit never chosen shows the first of its list, whatever the list showed before.
+  const auto selectUnit = [&](const char *list, int index, double code) {
+    select(list, index, code == missing ? kDefaultUnit : code);
+  };
   // An unset grid type shows no entry, so that reading the boxes back gives it unset again.
   if (grid.GridType == missing)
     mForm.ctlAs<QComboBox>("cmbxGridType")->setCurrentIndex(-1);
   select("cmbxGridType", -1, grid.GridType - 1);
-  select("cmbxUnits", 0, grid.UnitsXY);
-  select("cmbxUnits", 1, grid.UnitsAxis);
-  select("cmbxUnitsSquared", 1, grid.UnitsArea);
+  selectUnit("cmbxUnits", 0, grid.UnitsXY);
+  selectUnit("cmbxUnits", 1, grid.UnitsAxis);
+  selectUnit("cmbxUnitsSquared", 1, grid.UnitsArea);
   const int xyUnit = Unit("cmbxUnits", 0);
   const auto show = [&](const char *box, double value, const QString &text) {
     if (value != missing)

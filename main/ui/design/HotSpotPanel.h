@@ -41,8 +41,10 @@ public:
 
   // Every box into the record: numbers in site units, the probability as a fraction, the
   // orientation 99 when random; a box without a number gives `missing`. The four ready
-  // flags say which groups of the record now hold usable values.
-  void ReadInto(clsElipGrid &grid, double missing) const;
+  // flags say which groups of the record now hold usable values. With `keepWhatWasNeverGiven`
+  // a unit or orientation the record holds as `missing` stays so while its list or option
+  // shows the default that Show gives it.
+  void ReadInto(clsElipGrid &grid, double missing, bool keepWhatWasNeverGiven = false) const;
   // The record in the boxes, lists and orientation options; values equal to `missing` leave
   // their box as it is.
   void Show(const clsElipGrid &grid, double missing);

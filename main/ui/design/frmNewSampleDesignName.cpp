@@ -17,7 +17,7 @@
 namespace {
 const char *const kNoName = "You must enter a valid name.";
 const char *const kRefused =
-    "A problem has occured with your choice of design name. Either the name is already in "
+    "A problem has occurred with your choice of design name. Either the name is already in "
     "use or the name is invalid.";
 // The longest table name the project's tables allow.
 constexpr size_t kLongestTableName = 64;

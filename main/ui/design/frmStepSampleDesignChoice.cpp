@@ -32,6 +32,7 @@ void frmStepSampleDesign::PopulateSampleDesignComboBox(bool, std::vector<long> &
   if (!list)
     return;
   list->Clear();
+  mDesignChosenByTheAnalyst = false;
   indexToDesignCode = design::SampleDesignsOffered(projectKind, hardData, medium, pooled, analysisType);
   for (long code : indexToDesignCode)
     list->AddItem(QString::fromStdString(design::SampleDesignListName(code)));

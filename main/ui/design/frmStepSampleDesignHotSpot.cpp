@@ -37,8 +37,9 @@ void frmStepSampleDesign::SetEnableDisableForHotSpotSearchDesigns(bool &) {
   }
 }
 
-void frmStepSampleDesign::CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue) {
-  design::HotSpotPanel::Of(*this).ReadInto(grid, missingValue);
+void frmStepSampleDesign::CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue,
+                                                       bool whileLooking) {
+  design::HotSpotPanel::Of(*this).ReadInto(grid, missingValue, whileLooking);
 }
 
 void frmStepSampleDesign::LoadElipGrid(const clsElipGrid &grid, double missingValue) {

@@ -129,7 +129,7 @@ bool frmStepSampleDesign::MakeANewJudgmentalDesign() {
     // Without a stored design there is nothing the canvas could add samples to.
     SetAddingJudgmentalPoints(false);
     forms::MsgBox(
-        QString::fromStdString("An error has occured " + errors.ErrorDescription() +
+        QString::fromStdString("An error has occurred " + errors.ErrorDescription() +
                                ") in storing the new sample design.  Try another name for the design."),
         forms::vbOKOnly);
     return false;

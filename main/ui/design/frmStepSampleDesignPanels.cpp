@@ -115,6 +115,9 @@ void frmStepSampleDesign::WireThePanels() {
   onClick("rbtnSampleNum", &frmStepSampleDesign::rbtnSampleNum_Click);
   onClick("chkCoreSample", &frmStepSampleDesign::chkCoreSample_Click);
   onClick("chkSimulatedSampling", &frmStepSampleDesign::chkSimulatedSampling_Click);
+  // Only a click of the analyst's (never a value the program sets) makes the tick theirs.
+  if (auto *box = ctlAs<forms::FormsCheckBox>("chkSimulatedSampling"))
+    connect(box, &QAbstractButton::clicked, this, [this] { mSimulatedSamplingSetByTheAnalyst = true; });
   onClick("chkNewSampleSeparation", &frmStepSampleDesign::chkNewSampleSeparation_Click);
   if (auto *preview = ctlAs<QPushButton>("cmbPreview"))
     connect(preview, &QPushButton::clicked, this, [this] { cmbPreview_Click(); });
@@ -237,6 +240,13 @@ void frmStepSampleDesign::chkCoreSample_Click() {
 void frmStepSampleDesign::chkSimulatedSampling_Click() {
   auto *box = ctlAs<forms::FormsCheckBox>("chkSimulatedSampling");
   mbSimulatedSampling = box && box->Value() == forms::vbChecked;
+}
+
+void frmStepSampleDesign::ShowTheProjectsSimulatedSampling(bool simulated) {
+  mbSimulatedSampling = simulated;
+  if (auto *box = ctlAs<forms::FormsCheckBox>("chkSimulatedSampling"))
+    box->SetValue(simulated ? forms::vbChecked : forms::vbUnchecked);
+  mSimulatedSamplingSetByTheAnalyst = false;
 }
 
 void frmStepSampleDesign::chkNewSampleSeparation_Click() {

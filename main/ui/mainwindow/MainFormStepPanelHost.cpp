@@ -36,7 +36,7 @@ void MainFormStepPanelHost::HalfwayCheck() {
 }
 
 void MainFormStepPanelHost::HalfwayLoad() {
-  Panel().HalfwayLoad();
+  Panel().HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
 }
 
 void MainFormStepPanelHost::ReturnToBasePicture() {

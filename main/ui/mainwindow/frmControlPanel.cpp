@@ -581,7 +581,7 @@ void frmControlPanel::ShowResultsNow() {
   HalfwayCheck();
   if (!gbStepParametersOK)
     return;
-  HalfwayLoad();
+  HalfwayLoad(StoreOccasionOfPicture(content));
   if (analysis == 5 && mGoalId == 24)
     analysis::CurrentRiskLibrary().PerformMARSSIMDataAnalysis();
   else if (content == 0)

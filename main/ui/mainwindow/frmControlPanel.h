@@ -92,7 +92,16 @@ public:
 
   // --- checks, store and fill of the step forms ---
   void HalfwayCheck();
-  void HalfwayLoad();
+  // Why the step values are stored. Before a step that works with them they are taken as the
+  // steps show them, the defaults shown for settings never given included. While the analyst
+  // only looks (leaving a contaminant, File > Save, the site step's Apply, a picture that shows
+  // what is stored) a setting never given stays not given whatever default its step shows: the
+  // values the analyst typed or chose are stored either way.
+  enum class StoreOccasion { BeforeAStep, WhileLooking };
+  void HalfwayLoad(StoreOccasion occasion = StoreOccasion::BeforeAStep);
+  // The occasion of the store before a picture of the content: the pictures of the samples
+  // and of what the project stores run no step.
+  static StoreOccasion StoreOccasionOfPicture(long pictureContent);
   void FillInTheForm(const clsGeospatialParameters *parameters);
 
   // Writes the current picture's numbers to the file in the folder with the exporters

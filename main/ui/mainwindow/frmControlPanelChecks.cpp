@@ -27,6 +27,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/model/EstimationLimits.h"
 #include "main/model/ModellingCore.h"
+#include "main/model/estimation/EstimationChecks.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -849,10 +850,16 @@ void frmControlPanel::CheckGeospatialParameters(
     if (auto *correlation = gcolStepForms->Get<frmStepCorrelationModeling>(11))
       correlation->LoadCorrelationModelParameters(variography.Cutoff(cutoff), threeDModel, modelOfComboIndex);
   };
+  // An incomplete model's refusal also names its first empty box.
+  auto emptyBox = [&](long cutoff) {
+    const std::string box = estimation::EmptyModelBox(variography.Cutoff(cutoff), threeDModel);
+    return box.empty() ? std::string() : " The " + box + " is empty.";
+  };
   if (method == 3) {
     takeTypedModel(0);
     if (!variography.Cutoff(0).IsComplete())
-      return fail("You must provide a valid semi-variogram model for ordinary kriging (correlation model).");
+      return fail("You must provide a valid semi-variogram model for ordinary kriging (correlation model)." +
+                  emptyBox(0));
   } else if (method == 4) {
     if (variography.Count() == 0)
       return fail("You must have at least one cutoff to perform indicator kriging .");
@@ -861,7 +868,7 @@ void frmControlPanel::CheckGeospatialParameters(
       if (!variography.Cutoff(i).IsComplete())
         return fail("You must provide a valid semi-variogram model for each cutoff in indicator kriging "
                     "(correlation model).. Cutoff number " +
-                    std::to_string(i) + " is incomplete.");
+                    std::to_string(i) + " is incomplete." + emptyBox(i));
     }
   }
 
@@ -988,7 +995,7 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
   } catch (const std::exception &error) {
     const auto *rt = dynamic_cast<const vbrt::RtError *>(&error);
     refuse("An error (" + (rt ? rt->Description() : std::string(error.what())) +
-           ") has occured while checking the CDF for pooled contaminants with an IK interpolant.  KOVA is "
+           ") has occurred while checking the CDF for pooled contaminants with an IK interpolant.  KOVA is "
            "terminating this request for now.");
   }
   session.SetCurrentContaminant(remembered);

@@ -242,7 +242,8 @@ void frmControlPanel::FillContaminantSettings(const clsGeospatialParameters &p) 
     // No backfill concentration entered shows as 0.
     const double backfill = kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(
         kova::CurrentSession().CurrentContaminant());
-    ShowText(decision, "txtPostRemedial", backfill == kUnset ? QString("0") : SettingText(backfill));
+    ShowText(decision, "txtPostRemedial",
+             backfill == kUnset ? kBackfillShownWhenNotGiven : SettingText(backfill));
   }
   StepForm *lisa = gcolStepForms->Item(30);
   ShowSetting(lisa, "txtLISASearchRadius", p.LISASearchRadius());

@@ -298,7 +298,11 @@ void frmControlPanel::FillInTheLabelComboBox() {
 
 void frmControlPanel::SetupAnalyzeForm() {
   using modGlobalizedRoutines::gbProjectIsLoading;
+  // In a project "Help" stays with the goal's steps and the step buttons, which keep their
+  // state (a refresh after the data editor lays out no steps that would show it again).
+  const bool helpShown = kova::CurrentSession().ProjectKind() != 0 && !cmdHelp->isHidden();
   HideAllControlPanelObjects();
+  cmdHelp->setVisible(helpShown);
   for (QWidget *w : {static_cast<QWidget *>(lblStep[0]), pbxInterview, static_cast<QWidget *>(cmdShowMe),
                      static_cast<QWidget *>(cmdBack), static_cast<QWidget *>(cmdNext)})
     w->setEnabled(true);
@@ -379,9 +383,7 @@ void frmControlPanel::RefillForTheProject() {
   if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16)) {
     design->mlMethodForChoosingNumberOfSamples = kova::CurrentSession().Settings().numberOfSamplesMethod;
     design->mbInitialSampleDesigns = kova::CurrentSession().Settings().initialSampleDesigns;
-    design->mbSimulatedSampling = kova::CurrentSession().Settings().simulatedSampling;
-    if (auto *box = design->ctlAs<forms::FormsCheckBox>("chkSimulatedSampling"))
-      box->SetValue(design->mbSimulatedSampling ? forms::vbChecked : forms::vbUnchecked);
+    design->ShowTheProjectsSimulatedSampling(kova::CurrentSession().Settings().simulatedSampling);
     if (auto *option = design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples",
                                                                design->mlMethodForChoosingNumberOfSamples))
       option->SetValue(true);
@@ -583,6 +585,21 @@ bool DrawsOnTheEstimationGrid(long pictureContent, long designKind, bool hasSamp
 
 } // namespace
 
+frmControlPanel::StoreOccasion frmControlPanel::StoreOccasionOfPicture(long pictureContent) {
+  switch (pictureContent) {
+  case 1:  // the samples
+  case 11: // an empty plot
+  case 30: // a stored prior
+  case 31:
+  case 41: // a stored result
+  case 42: // the MARSSIM data
+    return StoreOccasion::WhileLooking;
+  default:
+    return pictureContent >= 45 && pictureContent <= 61 ? StoreOccasion::WhileLooking
+                                                        : StoreOccasion::BeforeAStep;
+  }
+}
+
 void frmControlPanel::LoadTheForm(long pictureContent) {
   kova::Session &session = kova::CurrentSession();
   if (session.Records().sampleDesignParameters) {
@@ -605,14 +622,15 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
   } else {
     designKind = CurrentSamplingChoice();
   }
+  const StoreOccasion occasion = StoreOccasionOfPicture(pictureContent);
   if (session.ProjectKind() == 2) {
-    HalfwayLoad();
+    HalfwayLoad(occasion);
     judgementalName();
     return;
   }
   if (session.CurrentContaminant() > 0) {
     judgementalName();
-    HalfwayLoad();
+    HalfwayLoad(occasion);
     if (session.CurrentContaminant() <= session.Contaminants().count) {
       if (session.Records().variographySets) {
         clsVariographyCutoff &cutoff =

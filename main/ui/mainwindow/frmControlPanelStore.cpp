@@ -84,6 +84,14 @@ double NumberOr(const QString &text, double empty, double held = kUnset) {
 long WholeOr(const QString &text, long empty) {
   return text.isEmpty() ? empty : vbrt::CLng(text.toStdString());
 }
+// What an empty box gives: the step's default, or, while the analyst only looks, the setting
+// held when its box shows it empty because it was never given.
+double EmptyBoxGives(double stepDefault, double held, bool heldShowsEmpty, bool whileLooking) {
+  return whileLooking && heldShowsEmpty ? held : stepDefault;
+}
+bool NotGiven(double held) {
+  return held <= kUnset;
+}
 // An empty box keeps the value held.
 std::optional<double> NumberIfGiven(const QString &text, double held) {
   if (text.isEmpty())
@@ -127,6 +135,8 @@ template <class T> void SetPerContaminant(std::vector<T> &values, long contamina
 // Everything the store writes, read and converted from the step forms before any of it is
 // handed over.
 struct StagedStore {
+  // the values never given keep their marker (the analyst only looks)
+  bool whileLooking = false;
   // sampling step: random seed, tie break, radial and grid style, 2D and 3D hot spot
   std::optional<clsSampleDesignParameters> designParameters;
   std::optional<clsRadialSampleDesign> radial;
@@ -143,6 +153,8 @@ struct StagedStore {
   bool simulatedSampling = false;
   long methodForNumberOfSamples = 0;
   long samplingChoice = 0;
+  // the project's design, kept while the session works with the list's (see below)
+  std::optional<long> projectsDesign;
   long numberOfNewSamples = -999;
   bool plotError = false, plotAbsoluteError = false, plotPercentageError = false;
   std::optional<clsDataSpatialExtent> siteBoundaries;
@@ -255,7 +267,7 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
     sampling->HalfwayLoadTieBreakerOptions(*s.designParameters);
     if (sampling->mclsElipGrid) {
       s.elipGrid = sampling->mclsElipGrid->Clone();
-      sampling->CheckTwoDEllipGridParameters(*s.elipGrid, -999);
+      sampling->CheckTwoDEllipGridParameters(*s.elipGrid, -999, s.whileLooking);
     }
     s.radial = *kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign();
     sampling->HalfwayLoadRadialNestedParameters(*s.radial);
@@ -288,6 +300,18 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
   s.samplingChoice =
       SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), goalId, s.simulatedSampling,
                                  kova::CurrentSession().Settings().sampleDesignID);
+  // While the analyst only looks, the first design of a list the program filled is the one the
+  // session works with, and the project keeps its own; the tick that showing a design with a
+  // simulated variant sets is the design's, and the project's flag changes only with the
+  // analyst's click.
+  if (s.whileLooking && sampling) {
+    const kova::ProjectSettings &settings = kova::CurrentSession().Settings();
+    const long projects = settings.heldSampleDesignID.value_or(settings.sampleDesignID);
+    if (!sampling->DesignChosenByTheAnalyst() && s.samplingChoice != projects)
+      s.projectsDesign = projects;
+    if (!sampling->SimulatedSamplingSetByTheAnalyst())
+      s.simulatedSampling = settings.simulatedSampling;
+  }
   s.numberOfNewSamples = WholeOr(TextOf(sampling, "txtNumberOfNewSamples"), -999);
   s.plotError = Selected(crossValidation, "optCrossValidateOptions", 0);
   s.plotAbsoluteError = Selected(crossValidation, "optCrossValidateOptions", 1);
@@ -333,7 +357,7 @@ void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) 
 }
 
 // The typed search neighbourhood and LISA settings.
-void StageTheSearchNeighbourhood(const HalfwaySteps &f, clsGeospatialParameters &p) {
+void StageTheSearchNeighbourhood(const HalfwaySteps &f, bool whileLooking, clsGeospatialParameters &p) {
   StepForm *search = f.search;
   StepForm *lisa = f.lisa;
   auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
@@ -346,14 +370,20 @@ void StageTheSearchNeighbourhood(const HalfwaySteps &f, clsGeospatialParameters 
   p.setOctant(WholeOr(box(8), -999));
   p.setMajorAxisHorizontalSearchAngle(NumberOr(box(3), -999, p.MajorAxisHorizontalSearchAngle()));
   p.setSearchRadiusAlongMinorAxis(NumberOr(box(1), -999, p.SearchRadiusAlongMinorAxis()));
-  p.setMajorAxisVerticalSearchAngle(NumberOr(box(4), 0, p.MajorAxisVerticalSearchAngle()));
-  p.setRotationAngleAboutMajorAxis(NumberOr(box(5), 0, p.RotationAngleAboutMajorAxis()));
+  const auto emptyGives = [whileLooking](double stepDefault, double held) {
+    return EmptyBoxGives(stepDefault, held, NotGiven(held), whileLooking);
+  };
+  p.setMajorAxisVerticalSearchAngle(
+      NumberOr(box(4), emptyGives(0, p.MajorAxisVerticalSearchAngle()), p.MajorAxisVerticalSearchAngle()));
+  p.setRotationAngleAboutMajorAxis(
+      NumberOr(box(5), emptyGives(0, p.RotationAngleAboutMajorAxis()), p.RotationAngleAboutMajorAxis()));
   if (auto radius = NumberIfGiven(TextOf(lisa, "txtLISASearchRadius"), p.LISASearchRadius()))
     p.setLISASearchRadius(*radius);
   for (int i = 1; i <= 3; ++i)
     if (Selected(lisa, "optLISAChoice", i))
       p.setLISAModelChoice(i);
-  p.setVerticalSearchRadius(NumberOr(box(2), 1.0, p.VerticalSearchRadius()));
+  p.setVerticalSearchRadius(
+      NumberOr(box(2), emptyGives(1.0, p.VerticalSearchRadius()), p.VerticalSearchRadius()));
   p.setInverseDistancePower(NumberOr(TextOf(search, "PowerTextBox"), -999, p.InverseDistancePower()));
 }
 
@@ -397,16 +427,20 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
       if (correlation) {
         correlation->LoadCorrelationModelParameters(*s.cutoff, kova::CurrentSession().Settings().dataAre3D,
                                                     modGlobalVariables::galCorrelationModelOfComboIndex);
-        correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework);
+        correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework,
+                                               s.whileLooking);
       }
     }
-    s.backfill = NumberIfGiven(
-        TextOf(decision, "txtPostRemedial"),
+    const double backfill =
         kova::CurrentSession().Records().remedialDesign
             ? kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(chemical)
-            : kUnset);
+            : kUnset;
+    const QString backfillText = TextOf(decision, "txtPostRemedial");
+    // The 0 shown for a contaminant without a backfill is no backfill the analyst gave.
+    if (!(s.whileLooking && backfill == kUnset && backfillText == kBackfillShownWhenNotGiven))
+      s.backfill = NumberIfGiven(backfillText, backfill);
     if (s.geospatial) {
-      StageTheSearchNeighbourhood(f, *s.geospatial);
+      StageTheSearchNeighbourhood(f, s.whileLooking, *s.geospatial);
     }
   }
 
@@ -420,8 +454,9 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
   s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999,
                             PerContaminant(kova::CurrentSession().Settings().costPerBlock, chemical));
   s.useSeparation = Checked(sampling, "chkNewSampleSeparation");
-  s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0,
-                          kova::CurrentSession().Settings().separationDistance);
+  const double separation = kova::CurrentSession().Settings().separationDistance;
+  s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"),
+                          EmptyBoxGives(0, separation, separation <= 0, s.whileLooking), separation);
   if (const QString simulations = TextOf(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
       !simulations.isEmpty())
     s.aocSimulations = vbrt::CLng(simulations.toStdString());
@@ -464,6 +499,8 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
   kova::CurrentSession().Settings().simulatedSampling = s.simulatedSampling;
   kova::CurrentSession().Settings().numberOfSamplesMethod = s.methodForNumberOfSamples;
   kova::CurrentSession().Settings().sampleDesignID = s.samplingChoice;
+  if (s.projectsDesign)
+    kova::CurrentSession().Settings().heldSampleDesignID = s.projectsDesign;
   kova::CurrentSession().Settings().numberOfNewSamples = s.numberOfNewSamples;
   if (kova::CurrentSession().Records().crossValidationInformation) {
     kova::CurrentSession().Records().crossValidationInformation->setPlotError(s.plotError);
@@ -581,7 +618,7 @@ void CommitTheContaminantSettings(StagedStore &s, long chemical) {
     });
 }
 
-void frmControlPanel::HalfwayLoad() {
+void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
   if (!gcolStepForms)
     return;
   const HalfwaySteps f = StepsOfThePanel(*gcolStepForms);
@@ -591,6 +628,7 @@ void frmControlPanel::HalfwayLoad() {
   const std::string key = std::to_string(chemical);
   clsGeospatialParameters *current = CurrentGeospatialParameters();
   StagedStore s;
+  s.whileLooking = occasion == StoreOccasion::WhileLooking;
 
   // ---- stage: read and convert everything ----
   StageTheSampleDesign(f, chemical, mGoalId, current, s);

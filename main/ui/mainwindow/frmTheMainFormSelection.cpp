@@ -390,7 +390,7 @@ void frmTheMainForm::AnalyteComboBox_Click() {
   CheckTheStepParameters();
   if (gbStepParametersOK) {
     if (panel && !gr::gbProjectIsLoading)
-      panel->HalfwayLoad();
+      panel->HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
     TheSession().SetCurrentContaminant(contaminant);
     SwitchToNewContaminantInformation();
     return;

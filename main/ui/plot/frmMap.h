@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,9 @@ public:
               bool bReDrawImmediatelY);
   void RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS);
   // Hands the site's DXF overlays to the viewer's map layers under a number that identifies
-  // each (drawn at the next picture), and takes back those the site no longer has.
+  // each (drawn at the next picture), and takes back those the site no longer has. The
+  // viewer draws no shape files: while it draws the maps, the analyst is told once of each
+  // shape-file overlay switched on that it leaves out.
   void HandGISOverlaysTo3D();
   // The overlays the viewer holds, in the site's order.
   const std::vector<std::shared_ptr<GisOverlay3DLayer>> &OverlaysIn3D() const { return mOverlays3D; }
@@ -252,9 +255,12 @@ private:
   // False (the error screen shown) when the include flags could not be worked out.
   bool RecomputeInclusions();
   void RefillPolygonList();
+  void TellOfShapeFilesLeftOutOf3D(const std::vector<std::string> &shapeFiles);
 
   std::unique_ptr<oxel::Oxel3DControl> mOxel3D;
   std::vector<std::shared_ptr<GisOverlay3DLayer>> mOverlays3D;
+  // The shape files the analyst was told the 3D view leaves out.
+  std::set<std::string> mShapeFilesToldOf3D;
   std::vector<double> mRemediationValues;
   // rubber band and shift
   bool mRubberBandActive = false;

@@ -5,7 +5,9 @@
 #include "main/core/Session.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/site/GisOverlayList.h"
 #include "main/ui/plot/GisOverlay3DLayer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <algorithm>
@@ -62,13 +64,19 @@ void frmMap::HandGISOverlaysTo3D() {
   if (!mOxel3D)
     return;
   std::vector<std::shared_ptr<GisOverlay3DLayer>> kept;
+  std::vector<std::string> leftOut;
   for (long i = 1; i <= kova::CurrentSession().Records().numberOfGISLayers &&
                    i < static_cast<long>(kova::CurrentSession().Records().gisDraw.size());
        ++i) {
     const std::shared_ptr<clsGISDraw> &overlay =
         kova::CurrentSession().Records().gisDraw[static_cast<std::size_t>(i)];
-    if (!overlay || overlay->IsAShapeFile())
+    if (!overlay)
       continue;
+    if (overlay->IsAShapeFile()) {
+      if (mOxel3D->bDrawMaps() && site::LayerIsShown(*overlay))
+        leftOut.push_back(site::LayerFileName(*overlay));
+      continue;
+    }
     const auto held = std::find_if(mOverlays3D.begin(), mOverlays3D.end(),
                                    [&](const auto &layer) { return layer->overlay() == overlay; });
     kept.push_back(held != mOverlays3D.end() ? *held : std::make_shared<GisOverlay3DLayer>(overlay));
@@ -81,4 +89,18 @@ void frmMap::HandGISOverlaysTo3D() {
     vbrt::IgnoreErrors(
         [&] { AddGISLayer(layer, std::to_string(reinterpret_cast<std::uintptr_t>(layer.get())), false); });
   mOverlays3D = std::move(kept);
+  TellOfShapeFilesLeftOutOf3D(leftOut);
+}
+
+void frmMap::TellOfShapeFilesLeftOutOf3D(const std::vector<std::string> &shapeFiles) {
+  QString names;
+  for (const std::string &file : shapeFiles)
+    if (mShapeFilesToldOf3D.insert(file).second)
+      names += QStringLiteral("\r\n") + QString::fromStdString(site::LayerLabelCaption(file));
+  if (names.isEmpty())
+    return;
+  forms::MsgBox(QStringLiteral("The 3D view draws DXF overlays only. These shape file overlays are shown on "
+                               "the 2D maps but not in the 3D view:") +
+                    names,
+                forms::vbOKOnly | forms::vbInformation, QStringLiteral("GIS Overlays"));
 }

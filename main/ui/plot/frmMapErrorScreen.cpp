@@ -11,7 +11,7 @@ namespace {
 
 const char *const kOops = "Ooops.";
 const char *const kReasons = "Something happened that caused the picture not to draw. Here are some common "
-                             "reasons this could have occured.";
+                             "reasons this could have occurred.";
 const char *const kReturn =
     "In most cases, clicking on the hyperlink below will return KOVA to a normal state.";
 

@@ -51,7 +51,7 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
     gbDeleteWorkingCopyOnRelease = false;
     modMiscellaneousCode::ResetSession();
     gbDeleteWorkingCopyOnRelease = true;
-    Message("An error occured while loading " + projectPath + " again after " + change + reason + ". " +
+    Message("An error occurred while loading " + projectPath + " again after " + change + reason + ". " +
             projectPath +
             " has not been changed. The changed data and the work since the last save are kept in " +
             workingCopy + ".");

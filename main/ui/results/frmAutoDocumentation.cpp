@@ -148,13 +148,16 @@ void frmAutoDocumentation::cmbAdd_Click() {
     const clsDocumentationTracker empty;
     if (!UpdateReport(report.get(), mTracker ? *mTracker : empty, modGlobalVariables::glPictureContent))
       return;
-    kova::Prompts().Tell("Report updated.");
+    // The update went into the working copy; the report's own file changes at Reports > Save.
+    kova::Prompts().Tell("The report is updated in its working copy. Choose Reports > Save Report to write "
+                         "it to " +
+                         report->FullReportName() + ".");
     if (std::filesystem::exists(reports->CurrentWorkingReportName()))
       Viewer().ShowForm(reports->CurrentHTMLReport());
     else
       kova::Prompts().Tell("Error.");
     Viewer().BringViewerToFront();
   } catch (const vbrt::RtError &) {
-    kova::Prompts().Tell("An Error occured during Autodocumentation.");
+    kova::Prompts().Tell("An Error occurred during Autodocumentation.");
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/dao/Constants.h"
 #include "platform/dao/detail/Connection.h"
 #include "platform/vbrt/DateTime.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 
 #include <charconv>
@@ -43,26 +44,8 @@ std::string DateText(double dayNumber) {
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
-  std::string_view t = Trim(text);
-  if (t.empty())
-    return std::nullopt;
-  if (t.front() == '+')
-    t.remove_prefix(1);
-  // Only decimal digits, one point and an exponent: no "inf", "nan" or hex.
-  bool digit = false;
-  for (char c : t) {
-    if (c >= '0' && c <= '9')
-      digit = true;
-    else if (!(c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-      return std::nullopt;
-  }
-  if (!digit)
-    return std::nullopt;
-  double v = 0;
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v))
-    return std::nullopt;
-  return v;
+  // A text field may hold what an outside file wrote: decimal numbers only.
+  return vbrt::DecimalNumber(text);
 }
 
 std::optional<double> ParseDate(std::string_view text) {

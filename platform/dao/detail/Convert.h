@@ -16,7 +16,8 @@ struct FieldMeta;
 std::string GeneralNumber(double v);
 // A day number as the short date text M/d/yyyy, with h:mm:ss AM/PM when it has a time.
 std::string DateText(double dayNumber);
-// Whole text as a number ("1.5", " -2 ", "1E+20"); nothing for anything else.
+// Whole text as a decimal number ("1.5", " -2 ", "1E+20"; platform/vbrt/DecimalText.h); nothing
+// for anything else.
 std::optional<double> ParseNumber(std::string_view text);
 // Date text: M/d/yyyy or yyyy-mm-dd, optionally with a time h:mm[:ss] [AM|PM].
 std::optional<double> ParseDate(std::string_view text);

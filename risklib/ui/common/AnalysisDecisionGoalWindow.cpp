@@ -77,7 +77,7 @@ void AnalysisDecisionGoalWindow::RetrieveTheSelectedValue(dao::Database &databas
     }
   } catch (const vbrt::RtError &error) {
     plova::Inform("An error (" + error.Description() +
-                  ") has occured.  Returning a zero for decision value.");
+                  ") has occurred.  Returning a zero for decision value.");
     selectedValue = 0;
     return;
   }
@@ -117,7 +117,7 @@ void AnalysisDecisionGoalWindow::TakeTheChoice() {
                                                mSuccess);
   } catch (const vbrt::RtError &error) {
     plova::Inform("An error (" + error.Description() +
-                  ") has occured.  Returning a zero for decision value.");
+                  ") has occurred.  Returning a zero for decision value.");
     mSuccess = false;
   }
   if (!mSuccess)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Twips.h"
@@ -65,6 +66,9 @@ void AnalysisFileNamePage::cmdBrowse_Click() {
   dialog.Filter = QString::fromStdString(mLook.filter);
   dialog.FilterIndex = 1;
   dialog.FileName = txtFileName->text();
+  // With no file named yet the dialog opens where the templates and worked examples ship.
+  if (txtFileName->text().trimmed().isEmpty())
+    dialog.InitDir = forms::AppPaths::installDataFolder();
   if (dialog.ShowOpen())
     txtFileName->setText(dialog.FileName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The file-name page of the library's set-ups of an analysis of outside values: the analyst
-// names a comma-delimited file or a database file; "Next >" checks that the file can be
+// names a comma-delimited file or a database file (Browse opens in the program's data folder
+// while the box names none); "Next >" checks that the file can be
 // read, works out its kind (a file that opens as a database is one, any other is taken as
 // comma-delimited), the table to import (the set-up's choice for a database) and the
 // proposed analysis name (the table's name, or the file's name up to its first period), and

@@ -33,7 +33,7 @@ bool IsPlainFileName(const std::string &name) {
 void SaySavingFailed(const std::string &description) {
   forms::MsgBox(
       QString::fromStdString("An error (" + description +
-                             ") occured while saving the result to the report.  The result may have "
+                             ") occurred while saving the result to the report.  The result may have "
                              "not been successfully placed in the report."));
 }
 

@@ -121,7 +121,7 @@ bool PrintResultGrid(const modOutputFunctions::GridCells &grid,
   try {
     return modOutputFunctions::PrintGrid(grid, layout, forms::PrinterCanvas::Instance()) > 0;
   } catch (const vbrt::RtError &) {
-    Inform("An error occured while printing.");
+    Inform("An error occurred while printing.");
     return false;
   }
 }
@@ -144,17 +144,26 @@ bool ExportResultGridToExcel(const modOutputFunctions::GridCells &grid) {
 }
 
 void CopyResultGrid(const modOutputFunctions::GridCells &grid) {
-  modOutputFunctions::CopyGridToClipboard(grid, 0, grid.rows - 1, 0, grid.columns - 1);
+  CopyResultGrids({grid});
+}
+
+void CopyResultGrids(const std::vector<modOutputFunctions::GridCells> &grids) {
+  modOutputFunctions::CopyGridsToClipboard(grids);
 }
 
 bool AddResultGridToReport(const std::string &reportName, const std::string &title,
-                           const modOutputFunctions::GridCells &grid) {
+                           const modOutputFunctions::GridCells &grid, const std::string &note) {
   try {
-    HTMLOutput().MakeTableFromGrid(reportName, title, grid.rows, grid.columns, grid.text);
+    HTMLOutput writer;
+    writer.MakeTableFromGrid(reportName, title, grid.rows, grid.columns, grid.text);
+    if (!note.empty()) {
+      writer.AddLineOfText(reportName, HTMLOutput::EscapeText(note), 0, false, true, false, false);
+      writer.Close();
+    }
     return true;
   } catch (const vbrt::RtError &failure) {
     Inform("An error (" + failure.Description() +
-           ") occured while saving the result to the report.  The result may have not been successfully "
+           ") occurred while saving the result to the report.  The result may have not been successfully "
            "placed in the report.");
     return false;
   }

@@ -30,7 +30,7 @@ TextGrid WrappedForPrinting(const TextGrid &grid, size_t widest);
 // Column widths for printing, from the widest text of each column (in twips).
 modOutputFunctions::GridLayout PrintLayoutOf(const modOutputFunctions::GridCells &grid, long fixedRows = 1);
 
-// Any failure of the print job shows "An error occured while printing.".
+// Any failure of the print job shows "An error occurred while printing.".
 bool PrintResultGrid(const modOutputFunctions::GridCells &grid, const modOutputFunctions::GridLayout &layout);
 // Asks for the file with the default name and the extension "csv"; a cancelled dialog
 // writes nothing.
@@ -38,10 +38,13 @@ bool SaveResultGridAs(const modOutputFunctions::GridCells &grid, const std::stri
 // Writes the path chosen already.
 bool WriteResultGrid(const modOutputFunctions::GridCells &grid, const std::string &path);
 bool ExportResultGridToExcel(const modOutputFunctions::GridCells &grid);
+// The whole grid, or the grids one after the other, on the clipboard.
 void CopyResultGrid(const modOutputFunctions::GridCells &grid);
-// Appends the table to the report's working copy under the bold title.
+void CopyResultGrids(const std::vector<modOutputFunctions::GridCells> &grids);
+// Appends the table to the report's working copy under the bold title, and the note, when
+// there is one, as a paragraph under it.
 bool AddResultGridToReport(const std::string &reportName, const std::string &title,
-                           const modOutputFunctions::GridCells &grid);
+                           const modOutputFunctions::GridCells &grid, const std::string &note = {});
 // The tool bar's outputs but "AddToReport": "PrintTool" prints (fixedRows header rows),
 // "CopyToFloppyTool" saves under the default name, "excel" and "copy". False for any
 // other key.

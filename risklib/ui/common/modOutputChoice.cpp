@@ -37,7 +37,7 @@ Choice CheckChosenPath(const std::string &path) {
     default:
       plova::Inform(
           "An error (" + std::to_string(error.Number()) +
-          ") has occured in checking the selected file.  Please check the format of the file and file "
+          ") has occurred in checking the selected file.  Please check the format of the file and file "
           "path and retry or make sure no other application is using it.");
     }
     return Choice::Refuse;

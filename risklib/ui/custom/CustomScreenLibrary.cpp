@@ -26,6 +26,9 @@ public:
     plova::SetAt(mConcentrations, index + 1, value);
   }
   void setCustomIndexes(long index, long value) override { plova::SetAt(mIndexes, index + 1, value); }
+  void setMediumOfContaminant(long index, const std::string &medium) override {
+    plova::SetAt(mMedia, index + 1, medium);
+  }
   long CustomIndexes(long index) const override {
     return index >= 0 && index < static_cast<long>(mIndexes.size()) ? mIndexes[static_cast<size_t>(index)]
                                                                     : 0;
@@ -44,7 +47,7 @@ public:
       return;
     }
     mWindow->ShowScreeningValues(*mRecords, mIndexes, mConcentrations, mNamesField, mCasField, directory,
-                                 report);
+                                 report, mMedia);
   }
 
 private:
@@ -52,6 +55,7 @@ private:
   std::shared_ptr<dao::Recordset> mRecords;
   std::vector<double> mConcentrations;
   std::vector<long> mIndexes;
+  std::vector<std::string> mMedia;
   std::unique_ptr<frmCustomAnalysisTable> mWindow;
 };
 

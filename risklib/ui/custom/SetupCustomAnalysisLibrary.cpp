@@ -145,7 +145,7 @@ void SetupCustomAnalysisLibrary::MatchUpContaminantSets(
   } catch (const std::exception &error) {
     forms::MsgBox(
         QString::fromStdString("An error (" + std::string(error.what()) +
-                               ") has occured while matching up contaminant names. Process terminating."),
+                               ") has occurred while matching up contaminant names. Process terminating."),
         forms::vbOKOnly);
     complete = false;
   }

@@ -22,12 +22,10 @@ constexpr double kNoConcentration = -1e20;
 // for a value that is no number or for a contaminant without a concentration (which would
 // otherwise pass every screen).
 QString ScreeningCell(const dao::Value &value, double concentration) {
-  if (value.IsNull() || concentration == kNoConcentration)
+  const std::optional<double> screen = ScreeningGrid::NumberOfCell(value);
+  if (!screen || concentration == kNoConcentration)
     return {};
-  const std::string text = value.AsString();
-  if (!vbrt::IsNumeric(text))
-    return {};
-  return vbrt::CDbl(text) <= concentration ? QStringLiteral("Yes") : QStringLiteral("No");
+  return *screen <= concentration ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 } // namespace
@@ -58,16 +56,21 @@ frmCustomAnalysisTable::frmCustomAnalysisTable(QWidget *parent) : forms::DialogB
 
 bool frmCustomAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vector<long> &customIndexes,
                                          const std::vector<double> &concentrations, long namesFieldIndex,
-                                         long casFieldIndex) {
+                                         long casFieldIndex, const std::vector<std::string> &media) {
   if (customIndexes.size() < 2)
     return false;
+  if (!ScreeningGrid::ColumnsKnown(records, namesFieldIndex, casFieldIndex)) {
+    plova::Inform(ScreeningGrid::kColumnsNotKnown);
+    return false;
+  }
   std::vector<long> indexes(customIndexes.begin() + 1, customIndexes.end());
   std::vector<std::optional<double>> given;
   for (size_t r = 1; r < customIndexes.size(); ++r)
     given.push_back(r < concentrations.size() ? concentrations[r] : kNoConcentration);
+  const std::vector<std::string> rowMedia(media.size() > 1 ? media.begin() + 1 : media.end(), media.end());
   std::vector<ScreeningGrid::UnreadValue> unread;
   ScreeningGrid::Fill(*MSFlexGrid1, records, indexes, given, namesFieldIndex, casFieldIndex, 2, ScreeningCell,
-                      &unread);
+                      rowMedia, &unread);
   mUnreadValuesMessage = ScreeningGrid::UnreadValuesMessage(unread);
   // A value column is headed by its field's name, which may be long: each column is as
   // wide as its widest text.
@@ -80,11 +83,12 @@ void frmCustomAnalysisTable::ShowScreeningValues(dao::Recordset &records,
                                                  const std::vector<double> &concentrations,
                                                  long namesFieldIndex, long casFieldIndex,
                                                  const std::string &reportDirectory,
-                                                 const std::string &reportName) {
+                                                 const std::string &reportName,
+                                                 const std::vector<std::string> &media) {
   mReportDirectory = reportDirectory;
   mReportName = reportName;
   Toolbar1->Button("Report")->setEnabled(!reportDirectory.empty());
-  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex))
+  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex, media))
     return;
   if (!mUnreadValuesMessage.empty())
     plova::Inform(mUnreadValuesMessage);

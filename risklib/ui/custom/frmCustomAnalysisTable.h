@@ -24,16 +24,18 @@ public:
   const std::string &HTMLReportDirectory() const { return mReportDirectory; }
   void setHTMLReportDirectory(const std::string &directory) { mReportDirectory = directory; }
 
-  // Fills the grid (the lists from element 1) and shows the window modally; nothing is shown
-  // without a contaminant.
+  // Fills the grid (the lists from element 1; the media that tell the rows apart, when given,
+  // in a column of their own) and shows the window modally; nothing is shown without a
+  // contaminant.
   void ShowScreeningValues(dao::Recordset &records, const std::vector<long> &customIndexes,
                            const std::vector<double> &concentrations, long namesFieldIndex,
                            long casFieldIndex, const std::string &reportDirectory,
-                           const std::string &reportName);
+                           const std::string &reportName, const std::vector<std::string> &media = {});
   // Fills the grid only; false without a contaminant. Before the window shows, the analyst
   // is told of the values left unscreened for their separators.
   bool FillTheGrid(dao::Recordset &records, const std::vector<long> &customIndexes,
-                   const std::vector<double> &concentrations, long namesFieldIndex, long casFieldIndex);
+                   const std::vector<double> &concentrations, long namesFieldIndex, long casFieldIndex,
+                   const std::vector<std::string> &media = {});
 
   forms::FormsToolBar *Toolbar1;
   forms::FlexGrid *MSFlexGrid1;

@@ -156,7 +156,9 @@ bool EcologicalRiskSetupLibrary::DeleteEcoSetup(dao::Database &db, bool askFirst
   // deleted leaves them all.
   plova::InOneTransaction([&] {
     db.TableDefs().Refresh();
-    for (const std::string &table : ecotables::SetupTablesInDeletionOrder())
+    std::vector<std::string> tables = ecotables::SetupTablesInDeletionOrder();
+    tables.push_back(ecotables::kSetupSource);
+    for (const std::string &table : tables)
       if (db.TableDefs().Find(table))
         db.TableDefs().Delete(table);
   });

@@ -1,5 +1,7 @@
 // The ecological risk's windows, each made for one call, shown modally and released.
 
+#include "platform/dao/Database.h"
+#include "risklib/common/modFileFunctions.h"
 #include "risklib/ecological/EcologicalWindows.h"
 #include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/ecological/EcoBenchmarkPresenter.h"
@@ -220,6 +222,7 @@ public:
     if (!window)
       return;
     window->setDatabase(file);
+    window->setBenchmarkFileName(modFileFunctions::FileNameFromPath(file.Name()));
     window->setSelectedAnalytes(analytes);
     window->setSuppressConcentrations(true);
     if (medium == kSediment)

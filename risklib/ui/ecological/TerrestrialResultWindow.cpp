@@ -54,6 +54,13 @@ TerrestrialResultWindow::TerrestrialResultWindow(const Design &design, QWidget *
   Toolbar1 = plova::AddResultToolBar(*this);
   Toolbar1->setGeometry(0, 0, width(), Twips::ToPixels(420));
   connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this, [this](const QString &key) {
+    if (key == "AddToReport") {
+      // The table alone would read as whole: the receptor, the units and the note go with it.
+      if (plova::AddResultGridToReport(mReportName, ReportTitle(), plova::CellsOf(*MSFlexGrid1),
+                                       lblTotalsLeaveOut->text().toStdString()))
+        plova::SayReportUpdated();
+      return;
+    }
     plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, mDesign.csvFileName, mReportName,
                              mDesign.reportTitle);
   });
@@ -162,6 +169,13 @@ void TerrestrialResultWindow::ChangeTheResults() {
       text += "\n\n" + note;
     plova::Inform(text);
   }
+}
+
+std::string TerrestrialResultWindow::ReportTitle() const {
+  std::string title = std::string(mDesign.reportTitle) + " in " + mDesign.units + ": " + SpeciesSelected;
+  if (mDesign.sexAgeClasses)
+    title += ", " + SexAgeSelected + " (" + modEcoRiskRoutines::kExposureTablePrefix + SexAgeSelected + ")";
+  return title;
 }
 
 void TerrestrialResultWindow::PlaceGrid() {

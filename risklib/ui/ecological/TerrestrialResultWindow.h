@@ -37,7 +37,10 @@ public:
     const char *totalCaption;             // caption of box 4
     int helpLeft, helpTop, gridTop;       // twips
     const char *csvFileName;
-    const char *reportTitle; // empty: the window adds nothing to the report
+    // The report's table title, followed there by the units, the receptor and, with the
+    // classes, its sex and age class and exposure table; empty: the window adds nothing.
+    const char *reportTitle;
+    const char *units;
   };
 
   TerrestrialResultWindow(const Design &design, QWidget *parent);
@@ -64,8 +67,12 @@ public:
   QCheckBox *chkExpPathway[5];
   QPushButton *cmdHelp;
   forms::FlexGrid *MSFlexGrid1;
-  // Under the table: which pathways showing "NA" each total leaves out; hidden when none.
+  // Under the table: the factors an analyte lacks and which pathways showing "NA" each total
+  // leaves out or is NA for; hidden when none. "Add to Report" writes it under the table.
   QLabel *lblTotalsLeaveOut;
+  // The title "Add to Report" gives the table: "Daily Terrestrial Exposure Dose in (mg/kg)/day:
+  // Deer mouse, SSL (Ecological Terrestrial Exposure Parameters SSL)".
+  std::string ReportTitle() const;
 
 protected:
   // The table of the current species, class and boxes; `notes` gathers what the model

@@ -222,7 +222,9 @@ void frmEcoBenchmarkShow::EnsureLoaded() {
     txtOrganicCarbon->setText(Q(vbrt::GeneralNumber(mOrganicCarbon)));
   plova::PrepareLibraryWindow(*this, mLayout.helpContextId);
   if (mDatabase)
-    lblBenchmarkVersion->setText(Q(modBenchmarkRoutines::GetBenchmarkVersionText(*mDatabase)));
+    lblBenchmarkVersion->setText(Q(modBenchmarkRoutines::GetBenchmarkVersionText(
+        *mDatabase,
+        mBenchmarkFileName.empty() ? modBenchmarkRoutines::SetupSourceOf(*mDatabase) : mBenchmarkFileName)));
   Frame1->setVisible(!mSuppress);
 }
 
@@ -333,7 +335,7 @@ void frmEcoBenchmarkShow::Fill(modBenchmarkRoutines::GridKind kind) {
   try {
     modBenchmarkRoutines::LoadBenchmarkGrid(*this, *mRecords, *MSFlexGrid1, mSite, request, success);
   } catch (const vbrt::RtError &error) {
-    plova::Inform("An error (" + error.Description() + ") occured while filling the benchmark table.");
+    plova::Inform("An error (" + error.Description() + ") occurred while filling the benchmark table.");
   }
 }
 

@@ -69,6 +69,9 @@ public:
   long DisplayMode() const { return mMode; }
 
   void setDatabase(dao::Database &database) { mDatabase = &database; }
+  // The name of the file the benchmarks were read from, which the version line names; not
+  // given, the database is the project and the line names the file it was set up from.
+  void setBenchmarkFileName(const std::string &name) { mBenchmarkFileName = name; }
   void setTheRecordSet(std::shared_ptr<dao::Recordset> records) { mRecords = std::move(records); }
   // The site data per analyte, from index 1 (entry 0 unused).
   void setSelectedAnalytes(const std::vector<std::string> &names) { mSite.selectedAnalytes = names; }
@@ -137,6 +140,7 @@ private:
 
   Layout mLayout;
   dao::Database *mDatabase = nullptr;
+  std::string mBenchmarkFileName;
   std::shared_ptr<dao::Recordset> mRecords;
   modBenchmarkRoutines::SiteStatistics mSite;
   modBenchmarkRoutines::StatisticsFlags mStatistics;

@@ -100,8 +100,8 @@ void frmEcoCheckEcoVersion::setDatabase(dao::Database &database) {
 }
 
 void frmEcoCheckEcoVersion::PopulateLabels(dao::Database &database) {
-  lblVersionDescription->setText(
-      QString::fromStdString(modBenchmarkRoutines::GetBenchmarkVersionText(database)));
+  lblVersionDescription->setText(QString::fromStdString(modBenchmarkRoutines::GetBenchmarkVersionText(
+      database, modBenchmarkRoutines::SetupSourceOf(database))));
   struct Count {
     QLabel *label;
     const std::string *table;

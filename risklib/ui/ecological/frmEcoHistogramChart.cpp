@@ -317,7 +317,7 @@ void frmEcoHistogramChart::AddToReport() {
     writer.AddLineOfText(mReportName, "<img src = \"" + picture + "\">", 0, false, false, false, false);
     writer.Close();
   } catch (const vbrt::RtError &error) {
-    plova::Inform("An error (" + error.Description() + ") occured while adding the chart to the report.");
+    plova::Inform("An error (" + error.Description() + ") occurred while adding the chart to the report.");
     return;
   }
   plova::SayReportUpdated();

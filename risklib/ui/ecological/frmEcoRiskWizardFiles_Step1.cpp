@@ -13,11 +13,12 @@ using plova::PlaceInTwips;
 
 frmEcoRiskWizardFiles_Step1::frmEcoRiskWizardFiles_Step1(QWidget *parent) : EcoWizardFileStep(parent) {
   setObjectName("frmEcoRiskWizardFiles_Step1");
-  setWindowTitle("Ecological Zida Setup Wizard- Step 1 of 2- Identify Source Databases");
+  setWindowTitle("Ecological Zida Setup Wizard- Step 1 of 2- Identify Source Database");
   setFixedSize(forms::Twips::ToPixels(7245), forms::Twips::ToPixels(2775));
   // The close box goes on with the name as it stands; only Cancel ends the set-up.
   setClosePolicy(ClosePolicy::Hide);
-  Label1[2]->setText("Identify the benchmark and scenario parameters databases.");
+  // The step asks for one file, the benchmark database, in its one box.
+  Label1[2]->setText("Identify the benchmark database.");
   PlaceInTwips(Label1[2], 240, 120, 6720, 255);
   Label1[0]->setText("The benchmark database is  . . . (usually eco_toxdata.mdb)");
   PlaceInTwips(Label1[0], 240, 600, 6720, 255);

@@ -12,7 +12,8 @@ const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrDailyExposureDose",
                                               1200,
                                               1680,
                                               "dailydose.csv",
-                                              "Daily Terrestrial Exposure Dose"};
+                                              "Daily Terrestrial Exposure Dose",
+                                              "(mg/kg)/day"};
 
 } // namespace
 

@@ -12,7 +12,8 @@ const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrDailyRadDose",
                                               480,
                                               960,
                                               "dailydose.csv",
-                                              "Daily Terrestrial Exposure Dose"};
+                                              "Daily Terrestrial Radiation Dose",
+                                              "mrad/day"};
 
 } // namespace
 

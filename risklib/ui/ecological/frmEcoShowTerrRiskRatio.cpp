@@ -12,7 +12,8 @@ const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrRiskRatio",
                                               1200,
                                               1680,
                                               "riskratios.csv",
-                                              ""};
+                                              "",
+                                              "(mg/kg)/day / (mg/kg)/day"};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FontMap.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/modDatabaseRoutines.h"
@@ -79,7 +80,7 @@ std::optional<double> NumberOf(const dao::Value &value) {
   if (value.IsNull())
     return std::nullopt;
   if (const std::string *text = value.TextIf())
-    return vbrt::IsNumeric(*text) ? std::optional<double>(vbrt::CDbl(*text)) : std::nullopt;
+    return vbrt::DecimalNumber(*text);
   return value.AsDouble();
 }
 

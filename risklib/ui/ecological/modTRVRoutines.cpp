@@ -9,6 +9,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FontMap.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "risklib/common/modMain.h"
 
@@ -26,8 +27,10 @@ int WidthOf(const QWidget &window, const std::string &text) {
 
 // A number (or a text that reads as one) rounded to seven decimals; any other text as it is.
 std::string CellText(const dao::Value &value) {
-  if (const std::string *text = value.TextIf())
-    return vbrt::IsNumeric(*text) ? vbrt::CStr(modMain::RoundToSevenDecimals(vbrt::CDbl(*text))) : *text;
+  if (const std::string *text = value.TextIf()) {
+    const std::optional<double> number = vbrt::DecimalNumber(*text);
+    return number ? vbrt::CStr(modMain::RoundToSevenDecimals(*number)) : *text;
+  }
   return vbrt::CStr(modMain::RoundToSevenDecimals(value.AsDouble()));
 }
 

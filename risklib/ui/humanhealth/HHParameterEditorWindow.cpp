@@ -161,7 +161,7 @@ void HHParameterEditorWindow::StoreAllOrNothing(bool &ok, const std::function<bo
     ok = stored;
   } catch (const vbrt::RtError &error) {
     ok = false;
-    plova::Inform("An error (" + error.Description() + ") occured while storing " + mKind.whatIsStored +
+    plova::Inform("An error (" + error.Description() + ") occurred while storing " + mKind.whatIsStored +
                   ".  No value was stored.");
   }
   LoadFlexGrid();

@@ -440,7 +440,7 @@ void frmHHRiskBasedResults::PrintTheTable(forms::PrinterCanvas &printer) {
     if (pages > 0 && printer.DeviceName() == forms::PrinterCanvas::PdfPrinterName)
       plova::Inform("The table was printed to " + printer.OutputFileName().toStdString() + ".");
   } catch (const vbrt::RtError &) {
-    plova::Inform("An error occured while printing.");
+    plova::Inform("An error occurred while printing.");
   }
 }
 

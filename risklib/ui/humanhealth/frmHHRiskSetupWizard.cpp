@@ -125,7 +125,7 @@ void frmHHRiskSetupWizard::WriteTables() {
     mComplete = false;
     plova::Inform(
         "An error (" + error.Description() +
-        ") occured while writing the human health tables into the project.  Nothing has been changed: "
+        ") occurred while writing the human health tables into the project.  Nothing has been changed: "
         "the project keeps the tables it had, and the risk setup has not been completed.");
     return;
   }

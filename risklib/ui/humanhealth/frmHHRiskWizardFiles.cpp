@@ -102,7 +102,7 @@ void frmHHRiskWizardFiles::Next() {
     versioned = database->TableDefs().Find("ScenarioVersion") != nullptr;
   } catch (const vbrt::RtError &error) {
     plova::Inform("An error (" + error.Description() +
-                  ") occured while verifying the databases.  Terminating setup.");
+                  ") occurred while verifying the databases.  Terminating setup.");
     bool cancel = false;
     QuitConversion(cancel);
     return;

@@ -69,7 +69,7 @@ void frmHHToxicologicalEditor::CheckToxicologicalEntries(forms::FlexGrid &grid, 
       if (number && vbrt::CDbl(value) >= 0)
         continue;
       ok = false;
-      forms::MsgBox("An invalid entry '" + text + "' occured in column " + grid.TextMatrix(0, c) + " for " +
+      forms::MsgBox("An invalid entry '" + text + "' occurred in column " + grid.TextMatrix(0, c) + " for " +
                         grid.TextMatrix(r, 0) + (number ? ".  Tox values must not be less than zero." : "."),
                     forms::vbInformation, "KOVA");
       grid.SetRow(r);

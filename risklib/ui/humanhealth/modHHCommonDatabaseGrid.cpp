@@ -95,7 +95,7 @@ void LoadRecordsetIntoGrid(QWidget *gridWidget, dao::Recordset &records, long fi
     success = true;
   } catch (const vbrt::RtError &error) {
     Say("An error (" + error.Description() +
-        ") has occured while processing the information. Terminating . . .");
+        ") has occurred while processing the information. Terminating . . .");
   }
 }
 
@@ -123,7 +123,7 @@ void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vec
                              fieldToColumn, columnToField, mapped);
   } catch (const vbrt::RtError &error) {
     Say("An error (" + error.Description() +
-        ") has occured while setting up the recordset editor.  Terminating.");
+        ") has occurred while setting up the recordset editor.  Terminating.");
     return;
   }
   LoadRecordsetIntoGrid(grid, *records, fixedRows, CountFixedFields(fixedFields), fieldToColumn, kHiddenField,
@@ -157,7 +157,7 @@ void SaveGridToRecordset(QWidget *gridWidget, dao::Recordset &records, const std
     success = true;
   } catch (const vbrt::RtError &error) {
     vbrt::IgnoreErrors([&] { records.CancelUpdate(); });
-    Say("An error (" + error.Description() + " has occured while updating the recordset. Terminating . . .");
+    Say("An error (" + error.Description() + " has occurred while updating the recordset. Terminating . . .");
   }
 }
 

@@ -33,6 +33,9 @@ public:
                ? mIndexes[static_cast<size_t>(index) - 1]
                : 0;
   }
+  void setMediumOfContaminant(long index, const std::string &medium) override {
+    plova::SetAt(mMedia, index, medium);
+  }
   long ReportId() const override { return mReportId; }
   void setReportId(long id) override { mReportId = id; }
   void setReportNames(long index, const std::string &name) override { plova::SetAt(mNames, index, name); }
@@ -54,7 +57,7 @@ public:
         window.Reports().setReportName(static_cast<long>(k) + 1, mNames[k]);
     }
     window.Reports().setReportId(mReportId);
-    window.ShowScreeningValues(*mRecords, mIndexes, mConcentrations, mNamesField, mCasField);
+    window.ShowScreeningValues(*mRecords, mIndexes, mConcentrations, mNamesField, mCasField, mMedia);
     if (window.Reports().NumberOfModifiedReports() > 0)
       mModified = window.Reports().ModifiedReports();
   }
@@ -64,7 +67,7 @@ private:
   std::shared_ptr<dao::Recordset> mRecords;
   std::vector<double> mConcentrations;
   std::vector<long> mIndexes;
-  std::vector<std::string> mNames, mPaths;
+  std::vector<std::string> mNames, mPaths, mMedia;
   std::vector<long> mModified;
 };
 

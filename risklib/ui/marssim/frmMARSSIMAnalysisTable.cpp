@@ -22,12 +22,10 @@ namespace {
 // exceed, and nothing where the file gives no level (an empty cell or a text that is no
 // number), so that a level not exceeded is told apart from one that is not there.
 QString LevelMark(const dao::Value &value, double concentration) {
-  if (value.IsNull())
+  const std::optional<double> level = ScreeningGrid::NumberOfCell(value);
+  if (!level)
     return {};
-  const std::string text = value.AsString();
-  if (!vbrt::IsNumeric(text))
-    return {};
-  return vbrt::CDbl(text) < concentration ? QStringLiteral("Yes") : QStringLiteral("No");
+  return *level < concentration ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 } // namespace
@@ -62,16 +60,20 @@ frmMARSSIMAnalysisTable::frmMARSSIMAnalysisTable(QWidget *parent) : forms::Dialo
 
 bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vector<long> &customIndexes,
                                           const std::vector<double> &concentrations, long namesFieldIndex,
-                                          long casFieldIndex) {
+                                          long casFieldIndex, const std::vector<std::string> &media) {
   if (customIndexes.empty()) {
     plova::Inform("There are no contaminants to screen against. Terminating . . .");
+    return false;
+  }
+  if (!ScreeningGrid::ColumnsKnown(records, namesFieldIndex, casFieldIndex)) {
+    plova::Inform(ScreeningGrid::kColumnsNotKnown);
     return false;
   }
   Toolbar1->Button("Report")->setEnabled(mReports.HasPaths());
   const std::vector<std::optional<double>> given(concentrations.begin(), concentrations.end());
   std::vector<ScreeningGrid::UnreadValue> unread;
   ScreeningGrid::Fill(*MSFlexGrid1, records, customIndexes, given, namesFieldIndex, casFieldIndex, 0,
-                      LevelMark, &unread);
+                      LevelMark, media, &unread);
   mUnreadValuesMessage = ScreeningGrid::UnreadValuesMessage(unread);
   return true;
 }
@@ -79,8 +81,9 @@ bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::ve
 void frmMARSSIMAnalysisTable::ShowScreeningValues(dao::Recordset &records,
                                                   const std::vector<long> &customIndexes,
                                                   const std::vector<double> &concentrations,
-                                                  long namesFieldIndex, long casFieldIndex) {
-  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex))
+                                                  long namesFieldIndex, long casFieldIndex,
+                                                  const std::vector<std::string> &media) {
+  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex, media))
     return;
   if (!mUnreadValuesMessage.empty())
     plova::Inform(mUnreadValuesMessage);

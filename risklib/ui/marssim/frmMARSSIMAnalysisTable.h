@@ -1,8 +1,8 @@
 #pragma once
 // The screening table of a MARSSIM analysis: one row per contaminant with its names and
 // CAS cells, "Yes" under every analysis value its concentration exceeds, "No" under every
-// other one the file gives (an empty cell where it gives none), and the
-// concentration last; printed, copied, saved, exported or added to a report.
+// other one the file gives (an empty cell where it gives none), its medium where the caller
+// names it, and the concentration last; printed, copied, saved, exported or added to a report.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,14 +26,16 @@ public:
   long RiskHelpContextID() const { return mRiskHelpContextID; }
   MARSSIMGridOutputs::ReportTargets &Reports() { return mReports; }
 
-  // Fills the grid (concentrations and indexes 1-based in the lists, from their first
-  // entry) and shows the window modally; without contaminants it says so and shows nothing.
+  // Fills the grid (concentrations, indexes and the media that tell the rows apart 1-based
+  // in the lists, from their first entry; no media, no column of them) and shows the window
+  // modally; without contaminants it says so and shows nothing.
   void ShowScreeningValues(dao::Recordset &records, const std::vector<long> &customIndexes,
                            const std::vector<double> &concentrations, long namesFieldIndex,
-                           long casFieldIndex);
+                           long casFieldIndex, const std::vector<std::string> &media = {});
   // Fills the grid without showing the window.
   bool FillTheGrid(dao::Recordset &records, const std::vector<long> &customIndexes,
-                   const std::vector<double> &concentrations, long namesFieldIndex, long casFieldIndex);
+                   const std::vector<double> &concentrations, long namesFieldIndex, long casFieldIndex,
+                   const std::vector<std::string> &media = {});
 
   forms::FormsToolBar *Toolbar1;
   QPushButton *cmdHelp;

@@ -20,9 +20,10 @@ std::string Number(double x) {
   return vbrt::GeneralNumber(x);
 }
 
-// The verdict at the chosen level, or why there is none: a verdict is stated only at a
-// level that r and k hold for the sizes tested.
-std::string VerdictText(const modStats::QuantileOutcome &o, double alpha) {
+// The verdict at the chosen level, naming the survey unit and the reference area, or why
+// there is none: a verdict is stated only at a level that r and k hold for the sizes tested.
+std::string VerdictText(const modStats::QuantileOutcome &o, double alpha, const std::string &survey,
+                        const std::string &reference) {
   if (o.tooManyValues)
     return "No verdict: r and k are computed for at most " +
            std::to_string(modStats::kQuantileLargestComputedSize) + " survey and reference samples in all.";
@@ -37,9 +38,10 @@ std::string VerdictText(const modStats::QuantileOutcome &o, double alpha) {
            " only for these sample numbers.";
   return "At alpha = " + Number(alpha) +
          (o.accepted ? " , Ho is accepted and Ha is rejected.  There are no concentrations above the "
-                       "decision criterion in any part of the survey unit."
+                       "decision criterion in any part of the survey unit, "
                      : " , Ho is rejected and Ha is accepted. There are concentrations above the "
-                       "decision criterion in a fraction of the survey unit.");
+                       "decision criterion in a fraction of the survey unit, ") +
+         survey + ", against the reference area, " + reference + ".";
 }
 
 // The level of the r and k the test chose; where it chose none (no verdict, a failed lookup)
@@ -57,8 +59,8 @@ frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(
   setObjectName("frmStatisticsQuantileTest");
   setWindowTitle(QStringLiteral("Quantile Test"));
   auto *layout = new QVBoxLayout(this);
-  auto *frame = new QGroupBox(QStringLiteral("Quantile Test"));
-  auto *inside = new QVBoxLayout(frame);
+  Frame1 = new QGroupBox(QStringLiteral("Quantile Test"));
+  auto *inside = new QVBoxLayout(Frame1);
   lblTestType = plova::ResultLabel("lblTestType", "Test Type");
   inside->addWidget(lblTestType);
   inside->addLayout(plova::LevelRow("approximate alpha =", cmbAlpha));
@@ -78,7 +80,7 @@ frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(
   for (QLabel *label :
        {lblSurveySamples, lblReferenceSamples, lblAlpha, Label4, Label5, lblTwoPopulationsHaveSameMean})
     inside->addWidget(label);
-  layout->addWidget(frame);
+  layout->addWidget(Frame1);
   layout->addLayout(plova::OkAndHelpRow(cmdOK, cmdHelp));
   setMinimumWidth(forms::Twips::ToPixels(7200));
   connect(cmbAlpha, &forms::FormsComboBox::Click, this, [this] { cmbAlpha_Click(); });
@@ -109,13 +111,15 @@ void frmStatisticsQuantileTest::cmbAlpha_Click() {
 }
 
 void frmStatisticsQuantileTest::PopulateForm() {
+  Frame1->setTitle(QString::fromStdString(mName1 + " - " + mName2));
   mOutcome = modStats::QuantileOutcome{};
   if (mDatabase)
     modStats::QuantileTest(*mDatabase, mAlpha, mData1, mData2, mOutcome);
-  lblSurveySamples->setText(
-      QString::fromStdString("Number of survey samples = " + std::to_string(mOutcome.n1) + "."));
-  lblReferenceSamples->setText(
-      QString::fromStdString("Number of reference samples = " + std::to_string(mOutcome.n2) + "."));
+  lblSurveySamples->setText(QString::fromStdString(
+      "Survey unit: " + mName1 + ". Number of survey samples = " + std::to_string(mOutcome.n1) + "."));
+  lblReferenceSamples->setText(QString::fromStdString(
+      "Reference area: " + mName2 + ". Number of reference samples = " + std::to_string(mOutcome.n2) + "."));
   lblAlpha->setText(QString::fromStdString(AlphaText(mOutcome)));
-  lblTwoPopulationsHaveSameMean->setText(QString::fromStdString(VerdictText(mOutcome, mAlpha)));
+  lblTwoPopulationsHaveSameMean->setText(
+      QString::fromStdString(VerdictText(mOutcome, mAlpha, mName1, mName2)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // "Quantile Test": the quantile test of a survey unit (the first data set) against a
-// reference area (the second) at an approximate level the analyst picks, with r and k from
+// reference area (the second), each named, at an approximate level the analyst picks, with r and k from
 // the project's quantile tables (or computed for sizes the tables do not hold) and the actual
 // level they give. Without both numbers, or where they do not hold the level, it states no
 // verdict and says why.
@@ -11,6 +11,7 @@
 
 #include "risklib/stats/modStats.h"
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -45,6 +46,8 @@ public:
   void PopulateForm();
   void cmbAlpha_Click();
 
+  // The frame of the test, captioned with the two data sets' names.
+  QGroupBox *Frame1;
   forms::FormsComboBox *cmbAlpha;
   QLabel *lblTestType, *lblSurveySamples, *lblReferenceSamples, *lblAlpha, *Label4, *Label5,
       *lblTwoPopulationsHaveSameMean;

@@ -206,16 +206,19 @@ std::string frmStatisticsWilcoxonRankSumTest::Conclusion() const {
   const modStats::Ranking &r = *mRanking;
   if (!r.accepted)
     return {};
-  const std::string alpha = Number(mAlpha), w1 = Number(r.rankSum1), w2 = Number(r.rankSum2);
+  const std::string alpha = Number(mAlpha);
+  const std::string sum1 = "sum of ranks for " + mName1 + " (" + Number(r.rankSum1) + ")";
+  const std::string sum2 = "sum of ranks for " + mName2 + " (" + Number(r.rankSum2) + ")";
   const std::string c1 = std::to_string(r.criticalValue), c2 = std::to_string(r.criticalValue2);
   const std::string atAlpha = "At alpha = " + alpha;
   if (*r.accepted) {
-    const std::string critical = c1 == c2 ? c1 : c1 + " and " + c2;
-    return mName1 + "(1) does not exceed " + mName2 +
-           "(2) (or vice-versa).\r\rNeither of the sum of ranks for " + "contaminant one (" + w1 +
-           ") or for contaminant two (" + w2 + ") exceed the test critical value (" + critical +
-           "). Therefore, the null hypothesis is accepted.\r\r" + atAlpha +
-           ", Ho is accepted and Ha is rejected.  The medians of " + mName1 + " and " + mName2 +
+    // Each rank sum is judged by its own data set's critical value where the sizes differ.
+    const std::string critical =
+        c1 == c2 ? "the critical value (" + c1 + ")"
+                 : "its critical value (" + c1 + " for " + mName1 + ", " + c2 + " for " + mName2 + ")";
+    return mName1 + "(1) does not exceed " + mName2 + "(2) (or vice-versa).\r\rNeither the " + sum1 +
+           " nor the " + sum2 + " exceeds " + critical + ". Therefore, the null hypothesis is accepted.\r\r" +
+           atAlpha + ", Ho is accepted and Ha is rejected.  The medians of " + mName1 + " and " + mName2 +
            " are not significantly different.";
   }
   const std::string significant = "\r\r" + atAlpha + ", Ho is rejected and Ha is accepted.  The medians of " +
@@ -224,12 +227,10 @@ std::string frmStatisticsWilcoxonRankSumTest::Conclusion() const {
   // the same way this is the data set with the greater mean.
   const bool firstExceeds = r.rankSum1 > r.criticalValue;
   if (firstExceeds)
-    return mName1 + "(1) exceeds " + mName2 + "(2).\r\rThe sum of ranks for contaminant one (" + w1 +
-           ") exceeds the test statistic (" + c1 + ").  Therefore, the null hypothesis is rejected." +
-           significant;
-  return mName2 + "(2) exceeds " + mName1 + "(1).\r\rThe sum of ranks for contaminant two (" + w2 +
-         ") exceeds the test statistic (" + c2 + ").  Therefore, the null hypothesis is rejected." +
-         significant;
+    return mName1 + "(1) exceeds " + mName2 + "(2).\r\rThe " + sum1 + " exceeds the critical value (" + c1 +
+           ").  Therefore, the null hypothesis is rejected." + significant;
+  return mName2 + "(2) exceeds " + mName1 + "(1).\r\rThe " + sum2 + " exceeds the critical value (" + c2 +
+         ").  Therefore, the null hypothesis is rejected." + significant;
 }
 
 void frmStatisticsWilcoxonRankSumTest::LoadFlexGrid() {
@@ -271,7 +272,7 @@ void frmStatisticsWilcoxonRankSumTest::Toolbar1_ButtonClick(const std::string &k
     if (plova::ExportResultGridToExcel(summary))
       plova::ExportResultGridToExcel(ranking);
   } else if (key == "copy") {
-    plova::CopyResultGrid(summary);
+    plova::CopyResultGrids({summary, ranking});
   } else if (key == "AddToReport" && !mHTMLReportName.empty()) {
     if (plova::AddResultGridToReport(mHTMLReportName, kTitle, summary) &&
         plova::AddResultGridToReport(mHTMLReportName, kTitle, ranking))

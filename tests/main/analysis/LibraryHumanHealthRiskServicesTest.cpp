@@ -133,7 +133,7 @@ TEST_F(LibraryHumanHealthTest, MissingScenarioTablesAreToldOnceAndGiveNoValue) {
   EXPECT_EQ(risks, (std::vector<double>{0, 0, 0})) << "no risk from values that could not be read";
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
-      ") has occured while setting up the database information.  Setup terminating."));
+      ") has occurred while setting up the database information.  Setup terminating."));
   EXPECT_EQ(services.ProducePRGValue(kova::CurrentSession(), 1), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "main/analysis/modEcoRisk.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsAxisFormats.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsTitles.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectTableSupport.h"
@@ -201,7 +202,7 @@ TEST_F(AnalysisDeletionTest, EachFailedWriteLeavesTheProjectAsItWas) {
 // the analyst is told, and leaves the project, the lists and the analysis types as they were.
 TEST_F(AnalysisDeletionTest, EachFailedWriteOfTheEcologicalSetUpRaisesItsMessage) {
   const std::string ending =
-      ") occured while attempting to setup the ecological risk assessment - Terminating.";
+      ") occurred while attempting to setup the ecological risk assessment - Terminating.";
   ecoScript.matched = {false, true};
   ecoScript.names = {"", "Arsenic"};
   ecoScript.cas = {"", "7440-38-2"};
@@ -578,6 +579,31 @@ TEST(LargerAndSmallerOfTwoTest, PlainNumbersGiveTheFirstOnATie) {
   EXPECT_TRUE(std::signbit(modAnalysisFunctions::MinimumOfTwo(-0.0, 0.0)));
   EXPECT_EQ(modAnalysisFunctions::MaximumOfTwo(2L, 7L), 7L);
   EXPECT_EQ(modAnalysisFunctions::MinimumOfTwo(2L, 7L), 2L);
+}
+
+// A screening names each row's medium only where the samples are of more than one medium:
+// the stored results of the results gallery (medium 10) are no samples of a medium.
+TEST(ScreeningRowMedia, NamedWhereTheSamplesAreOfMoreThanOneMedium) {
+  const clsMediaData media;
+  using Names = std::vector<std::string>;
+  const struct {
+    const char *what;
+    std::vector<long> mediumOf; // entry 0 unused
+    std::vector<long> rows;
+    Names named;
+  } cases[] = {
+      {"soil alone", {0, 2, 2}, {1, 2}, {}},
+      {"soil and a stored result", {0, 2, 2, 10}, {1, 2, 3}, {}},
+      {"soil and entries of no medium", {0, 2, 2, 0, 0}, {1, 2}, {}},
+      {"soil and groundwater", {0, 2, 3, 2}, {1, 2, 3}, {"Soil", "Groundwater", "Soil"}},
+      {"the rows of one medium in a project of two", {0, 2, 3}, {0, 2}, {"", "Groundwater"}},
+      {"a stored result beside two media", {0, 1, 4, 10}, {3, 1}, {"Results Gallery", "Surfacewater"}},
+      {"a number beyond the list", {0, 2, 4}, {5}, {""}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(modAnalysisFunctions::MediaThatTellRowsApart(c.mediumOf, &media, c.rows), c.named) << c.what;
+  EXPECT_EQ(modAnalysisFunctions::MediaThatTellRowsApart({0, 2, 3}, nullptr, {1, 2}), Names{})
+      << "media not known";
 }
 
 } // namespace

@@ -54,10 +54,10 @@ TEST(DrawWindows, WhatFailedWhileDrawingIsToldInAMessageBoxEach) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
   plot::DrawMainWindow()->TellDrawingFailure("The overlay file was not found.");
-  plot::DrawMainWindow()->TellDrawingFailure("An unexpected error occured while drawing the GIS maps.");
+  plot::DrawMainWindow()->TellDrawingFailure("An unexpected error occurred while drawing the GIS maps.");
   EXPECT_EQ(responder.promptTexts(),
             (QStringList{"The overlay file was not found.",
-                         "An unexpected error occured while drawing the GIS maps."}));
+                         "An unexpected error occurred while drawing the GIS maps."}));
 }
 
 TEST(DrawWindows, StartUpInstallsThePrinterAndTheWindowControlsForThePictures) {

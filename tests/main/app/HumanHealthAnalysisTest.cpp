@@ -371,7 +371,7 @@ TEST_F(HumanHealthAnalysisTest, AnEmptyScenarioValueIsNoPRGAndAnUnreadableOneIsT
   ASSERT_FALSE(responder.promptTexts().isEmpty()) << "a value that cannot be read is told";
   EXPECT_EQ(
       responder.promptTexts().last(),
-      "An error (Type mismatch) has occured while setting up the database information.  Setup terminating.");
+      "An error (Type mismatch) has occurred while setting up the database information.  Setup terminating.");
   EXPECT_EQ(table.TextMatrix(0, 0), "No scenario parameters.") << "a partial load is a failure";
 }
 

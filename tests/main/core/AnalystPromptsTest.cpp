@@ -72,7 +72,7 @@ TEST(ChooseCommaDelimitedOutputFile, AFolderIsRefusedWithItsMessage) {
   modCommonDatabase::ChooseCommaDelimitedOutputFile(path, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(analyst.told,
-            std::vector<std::string>{"An error (75) has occured in checking the selected file.  "
+            std::vector<std::string>{"An error (75) has occurred in checking the selected file.  "
                                      "Please check the format of the file and file path and retry "
                                      "or make sure no other application is using it."});
 }

@@ -270,7 +270,7 @@ TEST(GridOutput, AWorkbookHoldsTheDataRowsOnlyAndAFailedOneKeepsTheOldFile) {
   const int code = kova::test::RunWithFileSizeLimit(10, [&] {
     const bool refused = ExportGridToExcel(grid, 0, 1, 0, 1).empty();
     return refused && prompts.told.size() == 1 &&
-                   prompts.told[0].rfind("An error occured exporting to excel. The workbook " + kept +
+                   prompts.told[0].rfind("An error occurred exporting to excel. The workbook " + kept +
                                              " was not written: ",
                                          0) == 0
                ? 0

@@ -11,29 +11,48 @@ namespace {
 
 TEST(SmartMatchContaminantNames, ClassesByNameAndCAS) {
   // Existing: 1 Lead/SO (7439), 2 Lead/SO (other CAS), 3 Zinc/SO (""), 4 Lead/GW, 5 Tin/SO (7440),
-  // 6 "Arsenic "/SO ("7440-38-2 ", as a project made before its import cut blanks holds it).
-  const std::vector<std::string> names{"", "Lead", "Lead", "Zinc", "Lead", "Tin", "Arsenic "};
-  const std::vector<std::string> cas{"", "7439", "9999", "", "7439", "7440", "7440-38-2 "};
-  const std::vector<long> media{0, 2, 2, 2, 3, 2, 2};
+  // 6 "Arsenic "/SO ("7440-38-2 ", as a project made before its import cut blanks holds it) and
+  // 7 its namesake without blanks, 8 "Nickel " only with blanks, 9 Mercury/SO (""), 10 Chromium/SO.
+  const std::vector<std::string> names{"",         "Lead",    "Lead",    "Zinc",    "Lead",    "Tin",
+                                       "Arsenic ", "Arsenic", "Nickel ", "Mercury", "Chromium"};
+  const std::vector<std::string> cas{"",           "7439",      "9999",       "", "7439",     "7440",
+                                     "7440-38-2 ", "7440-38-2", "7440-02-0 ", "", "7440-47-3"};
+  const std::vector<long> media{0, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2};
   struct Case {
     const char *name, *cas;
     long medium, index, klass;
   } cases[] = {
       {"Lead", "7439", 2, 1, 2},
       {"Lead", "", 2, 1, 2},
-      {"Lead", "9999", 2, 1, 1}, // the first Lead decides
+      {"Lead", "1234", 2, 1, 1}, // the first Lead decides
+      {"Lead", "9999", 2, 2, 2}, // unless another agrees exactly, name and CAS number
       {"Zinc", "123", 2, 3, 2},
       {"Tin", "7441", 2, 5, 1},
       {"Lead", "7439", 3, 4, 2},
-      {"lead", "7439", 2, 0, 0},
       {"Copper", "7440", 2, 0, 0}, // same CAS, other name
       {"Zinc", "", 3, 0, 0},       // another medium only
       // The blanks around a name or a CAS number do not count; a CAS number of blanks is none.
       {"Lead ", "7439", 2, 1, 2},
       {"\tLead", " 7439", 2, 1, 2},
       {"Lead", "  ", 2, 1, 2},
-      {"Arsenic", "7440-38-2", 2, 6, 2},
-      {"Arsenic", "7440-38-3", 2, 6, 1},
+      {"Nickel", "7440-02-0", 2, 8, 2},
+      {"Nickel", "7440-02-1", 2, 8, 1},
+      // The name as stored comes before the name without blanks, CAS numbers as stored first.
+      {"Arsenic", "7440-38-2", 2, 7, 2},
+      {"Arsenic", "", 2, 7, 2},
+      {"Arsenic", "7440-38-3", 2, 7, 1},
+      {"Arsenic ", "7440-38-2 ", 2, 6, 2},
+      // Letter case does not count when the CAS numbers agree, both without one included.
+      {"lead", "7439", 2, 1, 2},
+      {"LEAD", "9999", 2, 2, 2},
+      {"lead", "", 2, 0, 0},
+      {"lead", "1234", 2, 0, 0},
+      {"zinc", "", 2, 3, 2},
+      {"zinc", "123", 2, 0, 0},
+      {"MERCURY", " ", 2, 9, 2},
+      {"chromium", " 7440-47-3 ", 2, 10, 2},
+      {"nickel", "7440-02-0", 2, 8, 2},
+      {"lead", "7439", 3, 4, 2},
   };
   std::vector<std::string> newNames{""}, newCas{""};
   std::vector<long> newMedia{0};

@@ -174,8 +174,9 @@ TEST(BuildSelectedDataTable, ControlFieldsGroupingAndExtent) {
   EXPECT_EQ(s.roles[kRoleDepth], 6);
   EXPECT_EQ(s.roles[kRoleMedia], 7);
   EXPECT_FALSE(threeD);
-  EXPECT_DOUBLE_EQ(bounds.minimumEasting, 4.99); // one easting: widened by 0.01 on each side
-  EXPECT_DOUBLE_EQ(bounds.maximumEasting, 5.01);
+  // One easting: widened by half the northings' spread on each side, a square frame.
+  EXPECT_DOUBLE_EQ(bounds.minimumEasting, 4.0);
+  EXPECT_DOUBLE_EQ(bounds.maximumEasting, 6.0);
   EXPECT_EQ(bounds.minimumNorthing, 1.0);
   EXPECT_EQ(bounds.maximumNorthing, 3.0);
   EXPECT_EQ(bounds.minimumDepth, 0.0);

@@ -133,6 +133,76 @@ TEST(DelimitedTextReader, TrailingLineEndsAreTheEndOfData) {
   EXPECT_TRUE(reader.AtEndOfData());
 }
 
+// The first record a reader of the file's first `limit` bytes reads, and whether it read the
+// file as Windows text.
+std::pair<std::vector<std::string>, bool> HeaderOf(const std::string &path, std::size_t limit) {
+  DelimitedTextReader reader(path, limit);
+  std::vector<std::string> fields;
+  reader.ReadRecord(fields);
+  return {fields, reader.ReadAsWindowsText()};
+}
+
+// A spreadsheet program on Windows saves CSV in code page 1252: such a file is read as that,
+// every field in UTF-8. A UTF-8 file is read as it stands, its byte-order mark left out.
+TEST(DelimitedTextReader, AFileThatIsNotUtf8IsReadAsWindowsText) {
+  const struct {
+    const char *what;
+    std::string text;
+    Records records;
+    bool windows;
+  } cases[] = {
+      {"Windows text",
+       "Site,\"Value (\xB5g/kg)\"\nB\xE4rlocher,\x80 5\n",
+       {{"Site", "Value (\xC2\xB5g/kg)"}, {"B\xC3\xA4rlocher", "\xE2\x82\xAC 5"}},
+       true},
+      {"UTF-8",
+       "\xEF\xBB\xBFSite,Value (\xC2\xB5g/kg)\nB\xC3\xA4rlocher,5\n",
+       {{"Site", "Value (\xC2\xB5g/kg)"}, {"B\xC3\xA4rlocher", "5"}},
+       false},
+      // One byte that is no UTF-8 makes the whole file Windows text, the lines before it too.
+      {"UTF-8 above Windows text",
+       "Site,Value (\xC2\xB5g/kg)\nB\xE4rlocher,5\n",
+       {{"Site", "Value (\xC3\x82\xC2\xB5g/kg)"}, {"B\xC3\xA4rlocher", "5"}},
+       true},
+      {"a byte-order mark above Windows text",
+       "\xEF\xBB\xBFSite\nB\xE4rlocher\n",
+       {{"Site"}, {"B\xC3\xA4rlocher"}},
+       true},
+  };
+  for (const auto &c : cases) {
+    const std::string path = datatest::WriteFile("windows.csv", c.text);
+    DelimitedTextReader reader(path);
+    Records read;
+    for (reader.SkipBlankLines(); !reader.AtEndOfData(); reader.SkipBlankLines()) {
+      read.emplace_back();
+      reader.ReadRecord(read.back());
+    }
+    EXPECT_EQ(read, c.records) << c.what;
+    EXPECT_EQ(reader.ReadAsWindowsText(), c.windows) << c.what;
+    EXPECT_EQ(HeaderOf(path, c.text.find('\n') + 1), std::pair(c.records[0], c.windows)) << c.what;
+  }
+}
+
+// The reader of a file's first bytes (its header) decides as the reader of the whole file:
+// however far below them a byte that is no UTF-8 lies, the names read the same.
+TEST(DelimitedTextReader, TheHeaderReadsAsTheWholeFile) {
+  const std::string header = "Site,Value (\xC2\xB5g/kg)\n";
+  const std::string rows = std::string(200000, 'a') + "\n";
+  const std::string windows = datatest::WriteFile("late-windows.csv", header + rows + "B\xE4rlocher\n");
+  EXPECT_EQ(HeaderOf(windows, 4096),
+            std::pair(std::vector<std::string>{"Site", "Value (\xC3\x82\xC2\xB5g/kg)"}, true));
+  const std::string utf8 = datatest::WriteFile("late-utf8.csv", header + rows + "B\xC3\xA4rlocher\n");
+  EXPECT_EQ(HeaderOf(utf8, 4096), std::pair(std::vector<std::string>{"Site", "Value (\xC2\xB5g/kg)"}, false));
+  // First bytes that end inside a character give no part of it.
+  for (std::size_t limit : {std::size_t(13), std::size_t(14)}) {
+    DelimitedTextReader reader(utf8, limit);
+    std::vector<std::string> fields;
+    reader.ReadRecord(fields);
+    EXPECT_EQ(fields, (std::vector<std::string>{"Site", limit == 13 ? "Value (" : "Value (\xC2\xB5"}))
+        << limit;
+  }
+}
+
 // A pipe chosen as a sample file is refused before it is opened: opening it for reading would
 // wait for a writer for ever.
 TEST(DelimitedTextReader, OnlyRegularFilesAreOpened) {

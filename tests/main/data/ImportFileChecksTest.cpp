@@ -29,11 +29,11 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
     std::string message;
   } cases[] = {
       {{"E", n65},
-       "Header names must be less than 65 characters long.  This violation occured with the field " + n65 +
+       "Header names must be less than 65 characters long.  This violation occurred with the field " + n65 +
            "."},
       // A header line of a megabyte is named by a short excerpt only.
       {{"E", huge},
-       "Header names must be less than 65 characters long.  This violation occured with the field " +
+       "Header names must be less than 65 characters long.  This violation occurred with the field " +
            std::string(80, 'c') + "...."},
       {{"E", "TableIndexer"},
        "You may not include the field TableIndexer as input. This is the name of a KOVA controlled field."},
@@ -52,6 +52,11 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
        "Field names may not exceed 40 characters.  Error was in column number 2 named " + n41 + "."},
       {{"E", n64},
        "Field names may not exceed 40 characters.  Error was in column number 2 named " + n64 + "."},
+      // A name becomes a column of the project's tables, which other readers take as UTF-8 (a
+      // database table may name a field in bytes that are none).
+      {{"E", "Value (\xB5g/kg)" + n41},
+       "Field names must be readable text.  The name in column number 2 (Value (?g/kg)" + n41 +
+           ") holds bytes that are no valid UTF-8."},
       {{"E", "  "},
        "Field Names cannot be null.  Error in column number 2 named .  Note check that no quotation marks "
        "are in any of the column headers."},
@@ -59,10 +64,10 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
        "The first element of a field cannot be a number.  Error was in column number 1 named 1stSample."},
       {{"Sample.1"},
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
-       "and accent grave (`) or brackets ([]). This occured in field Sample.1."},
+       "and accent grave (`) or brackets ([]). This occurred in field Sample.1."},
       {{"A]b"},
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
-       "and accent grave (`) or brackets ([]). This occured in field A]b."},
+       "and accent grave (`) or brackets ([]). This occurred in field A]b."},
       {{"E", "Depth", "N", "V", "Depth"},
        "Field names must be unique.  Columns 5 and 2 both have the name Depth"},
       // Names are identifiers of case-blind tables: another spelling is the same name.

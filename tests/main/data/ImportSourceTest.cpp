@@ -2,6 +2,7 @@
 
 #include "main/data/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
+#include "tests/risklib/common/PythonReader.h"
 #include "tests/support/ChildWithTimeLimit.h"
 
 #include "platform/dao/Database.h"
@@ -126,6 +127,11 @@ TEST(ImportSource, TheKindIsDecidedByTheFilesFirstBytes) {
        ImportFileKind::AccessDatabase},
       {"ace.txt", std::string("\0\1\0\0Standard ACE DB\0", 20), ImportFileKind::AccessDatabase},
       {"note.csv", "Name,Value\nLead,1\n" + std::string("Zi\0nc", 5) + ",2\n", ImportFileKind::DelimitedText},
+      // Tabs as blanks around comma-delimited names, or inside a quoted name, divide nothing.
+      {"blanks.csv", "Name\t,\tValue\t\nLead,1\n", ImportFileKind::DelimitedText},
+      {"quoted.csv", "\"Site\tnorth\"\nA\n", ImportFileKind::DelimitedText},
+      {"one.csv", "\tName\t\nLead\n", ImportFileKind::DelimitedText},
+      {"windows.csv", "Value (\xB5g/kg),Site\n1,B\xE4rlocher\n", ImportFileKind::DelimitedText},
   };
   for (const Case &c : cases)
     EXPECT_EQ(ImportFileKindOf(datatest::WriteFile(c.name, c.content)), c.kind) << c.name;
@@ -182,6 +188,22 @@ TEST(DetermineImportFileType, AWorkbookOrABinaryFileIsRefusedSayingWhatItIs) {
        "is not a text file: its first line holds NUL bytes, as binary files do"},
       {"short.csv", std::string("\0\1\0\0Stand", 9),
        "is not a text file: its first line holds NUL bytes, as binary files do"},
+      // A PNG's signature ends its first line before any NUL byte; a PDF starts as text.
+      {"map.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(100, '\0'),
+       "is a PNG picture, not comma-delimited text"},
+      {"photo.csv", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11) + std::string(100, 'x'),
+       "is a JPEG picture, not comma-delimited text"},
+      {"logo.csv", std::string("GIF89a\x10\0\x10\0", 10), "is a GIF picture, not comma-delimited text"},
+      {"report.csv", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
+       "is a PDF document, not comma-delimited text"},
+      {"terminal.csv", "\x1B[0mName\x01\x02\nLead\n",
+       "is not a text file: its first line holds control characters, as binary files do"},
+      {"samples.txt", "Easting\tNorthing\tName\tValue\n1\t2\tLead\t5\n",
+       "is text separated by tabs (its first line divides the column names with tabs), not comma-delimited "
+       "text; save it as CSV (comma delimited) and import that file"},
+      {"quoted.tsv", "\"Easting\"\t\"Value, total\"\n1\t2\n",
+       "is text separated by tabs (its first line divides the column names with tabs), not comma-delimited "
+       "text; save it as CSV (comma delimited) and import that file"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,10 +266,9 @@ TEST(ConvertImportFile, HostileTextFilesAreRefusedWithAShortMessageThatSaysWhere
        header + "Lead,1,a\n" + std::string("Zi\0nc", 5) + ",2,b\n",
        {"hostile.csv has a contaminant name that is not readable text", "column 1 (Name)", "\"Zi?nc\"",
         "starts on line 3 of the file"}},
-      {"invalid encoding in a name",
-       header + "Lead,1,a\nZinc,2,b\nBlei\xFF\xFE,3,c\n",
-       {"not readable text", "column 1 (Name)", "starts on line 4 of the file"}},
-      {"overlong encoding in a name", header + "\xC0\xAF,1,a\n", {"not readable text", "line 2"}},
+      {"a control character in a name of Windows text",
+       header + "Lead,1,a\nZinc,2,b\nBlei\xFF\x01,3,c\n",
+       {"not readable text", "column 1 (Name)", "\"Blei\xC3\xBF?\"", "starts on line 4 of the file"}},
       {"ten megabytes in a name", header + megabyteName + ",1,a\n", {"not readable text", "line 2", "..."}},
       {"short row",
        header + "Lead,1,a\nZinc\n",
@@ -291,6 +312,64 @@ TEST(ConvertImportFile, HostileTextFilesAreRefusedWithAShortMessageThatSaysWhere
     EXPECT_LT(messages[0].size(), 1000u) << c.what;
     EXPECT_EQ(datatest::DumpDatabase(*db), before) << c.what;
   }
+}
+
+// A file saved as "CSV (comma delimited)" by a spreadsheet program on Windows is code page
+// 1252: its names and cells are stored as UTF-8, which every other reader of the project
+// reads, and the analyst is told once how the file was read.
+TEST(ConvertImportFile, AFileThatIsNotUtf8IsStoredAsUtf8AndTheAnalystIsToldOnce) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto db = datatest::NewDatabase("windows");
+  std::string rows;
+  for (int i = 0; i < 600; ++i) // more rows than one progress step
+    rows += "B\xE4rlocher,\"" + std::to_string(i) + "\",\x93north\x94\n";
+  const std::string path =
+      datatest::WriteFile("windows.csv", "Site,Value (\xB5g/kg),Note \x80\n" + rows + "Lead,1,caf\xE9\n");
+  long columns = 0;
+  std::vector<std::string> names;
+  bool ok = false;
+  ReadImportColumnNames(path, kImportDelimitedText, "", columns, names, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Site", "Value (\xC2\xB5g/kg)", "Note \xE2\x82\xAC"}));
+  CheckImportHeaderNames(names, ok);
+  ASSERT_TRUE(ok);
+  ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), {1});
+  ASSERT_TRUE(ok);
+  const auto table = datatest::DumpTable(*db, "Original Data");
+  ASSERT_EQ(table.size(), 601u);
+  EXPECT_EQ(table[0],
+            "Site=B\xC3\xA4rlocher;Value (\xC2\xB5g/kg)=0;Note \xE2\x82\xAC=\xE2\x80\x9Cnorth\xE2\x80\x9D;"
+            "TableIndexer=1;");
+  EXPECT_EQ(table[600], "Site=Lead;Value (\xC2\xB5g/kg)=1;Note \xE2\x82\xAC=caf\xC3\xA9;TableIndexer=601;");
+  // Another reader of the project file (Python's sqlite3) reads its names and texts.
+  const std::string read = kova::test::RunPython(
+      "import sqlite3,sys\n"
+      "try:\n"
+      "  c = sqlite3.connect(sys.argv[1])\n"
+      "  print(ascii([r[1] for r in c.execute(\"pragma table_info([Original Data])\")]))\n"
+      "  print(ascii(c.execute(\"select * from [Original Data] order by TableIndexer\").fetchone()))\n"
+      "except Exception as e:\n"
+      "  print(\"unreadable\", e)\n",
+      db->Name());
+  if (!read.empty())
+    EXPECT_EQ(read, "['Site', 'Value (\\xb5g/kg)', 'Note \\u20ac', 'TableIndexer']\n"
+                    "('B\\xe4rlocher', '0', '\\u201cnorth\\u201d', 1)\n");
+  EXPECT_EQ(
+      Messages(responder),
+      std::vector<std::string>{"The file " + std::filesystem::path(path).filename().string() +
+                               " is not UTF-8 text: it was read as Windows-1252 (Western European) text, as "
+                               "a spreadsheet program on Windows saves CSV files, and its column names and "
+                               "values were stored as UTF-8."});
+  // A UTF-8 file is taken as it stands, without a word.
+  responder.clear();
+  const std::string utf8 = datatest::WriteFile("utf8.csv", "Site,Value (\xC2\xB5g/kg)\nB\xC3\xA4rlocher,1\n");
+  ReadImportColumnNames(utf8, kImportDelimitedText, "", columns, names, ok);
+  ConvertImportFile(*db, utf8, "", columns, names, ok, "Original Data", kova::NoFeedback(), {1});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
+            std::vector<std::string>{"Site=B\xC3\xA4rlocher;Value (\xC2\xB5g/kg)=1;TableIndexer=1;"});
+  EXPECT_TRUE(Messages(responder).empty());
 }
 
 // Names are measured in characters: 64 of them pass however many bytes they take.

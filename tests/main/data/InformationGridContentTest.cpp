@@ -18,9 +18,9 @@ TEST(KindOfPictureContent, EachPictureIsListedInItsKindOfGrid) {
     EXPECT_EQ(infogrid::KindOfPictureContent(c), GridKind::NewSamples) << c;
   for (long c : {1, 7, 18, 19, 20, 32, 36})
     EXPECT_EQ(infogrid::KindOfPictureContent(c), GridKind::Samples) << c;
-  for (long c : {8, 9, 10, 14, 17, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 39})
+  for (long c : {8, 9, 10, 14, 17, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 37, 39})
     EXPECT_EQ(infogrid::KindOfPictureContent(c), GridKind::Blocks) << c;
-  for (long c : {0, 2, 3, 5, 6, 11, 12, 15, 16, 21, 22, 34, 35, 37, 38, 40, 41, 43, 61})
+  for (long c : {0, 2, 3, 5, 6, 11, 12, 15, 16, 21, 22, 34, 35, 38, 40, 41, 43, 61})
     EXPECT_EQ(infogrid::KindOfPictureContent(c), GridKind::Empty) << c;
 }
 

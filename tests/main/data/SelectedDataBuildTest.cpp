@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace modDatabaseOperations;
 
 namespace {
@@ -89,6 +91,32 @@ TEST(BuildSelectedDataTable, AFailedWriteStoresNoSampleAndIsReported) {
       }
     });
     EXPECT_GT(failures, 0) << datatest::NameOf(mode);
+  }
+}
+
+// The frame of samples that do not spread both ways: a single sample is framed 0.01 to each
+// side; samples along one northing or one easting get a square frame, as far to each side
+// across the line as half their spread along it; samples that spread both ways keep theirs.
+TEST(WidenAFlatExtent, SamplesAlongALineGetASquareFrameAsASingleSampleDoes) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const struct {
+    const char *what;
+    double e0, e1, n0, n1;
+    double we0, we1, wn0, wn1;
+  } cases[] = {
+      {"a single sample", 100, 100, 200, 200, 99.99, 100.01, 199.99, 200.01},
+      {"one northing", 100, 140, 200, 200, 100, 140, 180, 220},
+      {"one easting", 5, 5, 1, 3, 4, 6, 1, 3},
+      {"spread both ways", 100, 140, 200, 201, 100, 140, 200, 201},
+      {"a spread beyond the numbers", -kInfinity, kInfinity, 200, 200, -kInfinity, kInfinity, 199.99, 200.01},
+  };
+  for (const auto &c : cases) {
+    double e0 = c.e0, e1 = c.e1, n0 = c.n0, n1 = c.n1;
+    WidenAFlatExtent(e0, e1, n0, n1);
+    EXPECT_DOUBLE_EQ(e0, c.we0) << c.what;
+    EXPECT_DOUBLE_EQ(e1, c.we1) << c.what;
+    EXPECT_DOUBLE_EQ(n0, c.wn0) << c.what;
+    EXPECT_DOUBLE_EQ(n1, c.wn1) << c.what;
   }
 }
 

@@ -288,12 +288,14 @@ TEST_F(ContaminantRegistrationTest, AStoredResultIsMatchedInEverySetUpAnalysisAn
   EXPECT_EQ(Query(file, "SELECT MediaType FROM \"Data Summary\" WHERE TableIndexer = 5"), (Table{{"8"}}));
 }
 
+// The limits of "Time Intervals". The keys are compared byte for byte: SQLite alone has not the
+// program's text order.
+constexpr const char *kLimitsQuery =
+    "SELECT TableIndexer, Intervals FROM \"Time Intervals\" WHERE TableIndexer COLLATE "
+    "BINARY IN ('Minimum Starting Date', 'Maximum Ending Date') ORDER BY TableIndexer "
+    "COLLATE BINARY";
+
 TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColumnAndFlag) {
-  // The keys are compared byte for byte: SQLite alone has not the program's text order.
-  const char *limitsQuery =
-      "SELECT TableIndexer, Intervals FROM \"Time Intervals\" WHERE TableIndexer COLLATE "
-      "BINARY IN ('Minimum Starting Date', 'Maximum Ending Date') ORDER BY TableIndexer "
-      "COLLATE BINARY";
   const Table blank{{"Maximum Ending Date", ""}, {"Minimum Starting Date", ""}};
   struct Case {
     long dateColumn;
@@ -305,8 +307,12 @@ TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColu
       {-1, true, "7", blank}, // no date column: only the count
       {9, false, "3", blank}, // the flag down: neither
   };
+  // The project's "(All)" query is the import's over the new range; the range the analyst
+  // added stays.
+  const std::vector<std::string> analysts{"", " to  (All)", "2/1/2020 to 3/1/2020"};
   for (const Case &c : cases) {
     db->Execute("UPDATE [Time Intervals] SET [Intervals] = ''");
+    modDatabaseOperations::SaveRecentDateQueries(*db, analysts);
     modDatabaseOperations::WriteNumberOfContaminants(*db, 3);
     const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, c.dateColumn};
     std::string start, end;
@@ -315,7 +321,102 @@ TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColu
     EXPECT_EQ(flag, c.update);
     EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{c.count}}))
         << c.dateColumn << " " << c.update;
-    EXPECT_EQ(Query(file, limitsQuery), c.limits) << c.dateColumn << " " << c.update;
+    EXPECT_EQ(Query(file, kLimitsQuery), c.limits) << c.dateColumn << " " << c.update;
+    std::vector<std::string> queries;
+    modDatabaseOperations::ReadRecentDateQueries(*db, queries);
+    const std::vector<std::string> renewed{"", "2020-01-05 to 2020-06-06 (All)", "2/1/2020 to 3/1/2020"};
+    EXPECT_EQ(queries, c.dateColumn != -1 && c.update ? renewed : analysts)
+        << c.dateColumn << " " << c.update;
+  }
+}
+
+// The samples of the fixture date from 2020-01-05 to 2020-06-06. The renewed range is theirs; a
+// current query over the whole former range covers the new one (widened, never narrowed, whatever
+// the text of its dates); a query the analyst narrowed stays.
+TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndWidensOnlyAQueryOverTheWholeRange) {
+  const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const struct {
+    const char *what;
+    modDataManagerFunctions::ProjectDates before;
+    const char *start, *end;
+  } cases[] = {
+      {"a sample after the former range",
+       {"2020-01-05", "2020-03-01", "2020-01-05", "2020-03-01", {}},
+       "2020-01-05",
+       "2020-06-06"},
+      {"the same days written otherwise",
+       {"2020-01-05", "2020-03-01", "1/5/2020", "3/1/2020", {}},
+       "1/5/2020",
+       "2020-06-06"},
+      {"samples deleted from a wider range",
+       {"2019-12-01", "2020-12-31", "2019-12-01", "2020-12-31", {}},
+       "2019-12-01",
+       "2020-12-31"},
+      {"a range the analyst narrowed",
+       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {}},
+       "2/1/2020",
+       "2/20/2020"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    modDataManagerFunctions::ProjectDates dates = c.before;
+    dates.queries = {"", "x to y (All)", "2/1/2020 to 2/20/2020"};
+    ASSERT_TRUE(modDataManagerFunctions::RenewTheDateRange(*db, roles, dates));
+    EXPECT_EQ(dates.minimum, "2020-01-05");
+    EXPECT_EQ(dates.maximum, "2020-06-06");
+    EXPECT_EQ(dates.start, c.start);
+    EXPECT_EQ(dates.end, c.end);
+    EXPECT_EQ(dates.queries,
+              (std::vector<std::string>{"", "2020-01-05 to 2020-06-06 (All)", "2/1/2020 to 2/20/2020"}));
+    modDataManagerFunctions::ProjectDates stored;
+    bool read = false;
+    modDatabaseOperations::ReadTimeIntervals(*db, stored.minimum, stored.maximum, stored.start, stored.end,
+                                             read);
+    modDatabaseOperations::ReadRecentDateQueries(*db, stored.queries);
+    EXPECT_EQ(std::vector<std::string>({stored.minimum, stored.maximum, stored.start, stored.end}),
+              std::vector<std::string>({dates.minimum, dates.maximum, dates.start, dates.end}));
+    EXPECT_EQ(stored.queries, dates.queries);
+  }
+  // Without a date column nothing changes.
+  modDataManagerFunctions::ProjectDates dates = cases[0].before;
+  EXPECT_FALSE(modDataManagerFunctions::RenewTheDateRange(*db, {1, 2, 3, 4, 5, 6, 7, 8, -1}, dates));
+  EXPECT_EQ(dates.maximum, "2020-03-01");
+}
+
+// The renewal writes the range, the current query and the recent queries together or, when a
+// write fails, none of them.
+TEST_F(ContaminantRegistrationTest, EachFailedWriteOfARenewedDateRangeKeepsTheTablesAsTheyWere) {
+  const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 50, [&](kova::test::FaultProbe &probe) {
+      modDatabaseOperations::CreateTimeIntervalsTable(*db, "2020-01-05", "2020-03-01", "2020-01-05",
+                                                      "2020-03-01");
+      modDatabaseOperations::SaveRecentDateQueries(*db, {"", " to  (All)"});
+      const std::vector<std::string> before = projecttest::Content(*db);
+      modDataManagerFunctions::ProjectDates dates{
+          "2020-01-05", "2020-03-01", "2020-01-05", "2020-03-01", {"", " to  (All)", "2/1/2020 to 3/1/2020"}};
+      const modDataManagerFunctions::ProjectDates held = dates;
+      probe.Arm();
+      bool renewed = false;
+      const bool raised = !vbrt::IgnoreErrors(
+          [&] { renewed = modDataManagerFunctions::RenewTheDateRange(*db, roles, dates); });
+      probe.Disarm();
+      if (raised) {
+        EXPECT_TRUE(probe.reached);
+        EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
+        EXPECT_EQ(dates.maximum, held.maximum) << "the caller's dates stay too";
+        EXPECT_EQ(dates.queries, held.queries);
+      } else {
+        EXPECT_TRUE(renewed) << probe.What();
+        EXPECT_EQ(Query(file, kLimitsQuery),
+                  (Table{{"Maximum Ending Date", "2020-06-06"}, {"Minimum Starting Date", "2020-01-05"}}));
+        std::vector<std::string> stored;
+        modDatabaseOperations::ReadRecentDateQueries(*db, stored);
+        EXPECT_EQ(stored, dates.queries);
+      }
+    });
+    EXPECT_GT(failures, 1) << kova::test::NameOf(mode);
   }
 }
 

@@ -322,7 +322,7 @@ TEST(SearchForDuplicates, AFailedWriteStoresNoNumberAndIsReported) {
         EXPECT_EQ(datatest::DumpDatabase(*p.db), before) << what;
         ASSERT_FALSE(messages.empty()) << what;
         EXPECT_EQ(messages.back(),
-                  "An error (Disk or network error.) occured while searching for duplicates.")
+                  "An error (Disk or network error.) occurred while searching for duplicates.")
             << what;
         EXPECT_EQ(found, std::vector<bool>(found.size(), false)) << what;
       }

@@ -77,7 +77,7 @@ TEST_F(RoseDrawingTest, AFailureIsReportedWithItsMessage) {
   EXPECT_EQ(errors.ErrorID(), -1);
   EXPECT_EQ(
       modRoseDiagram::RoseDrawingFailureMessage(errors),
-      "An Error occured during the creation of the rose diagram.  Error:  Error Drawing the Rose Diagram.");
+      "An Error occurred during the creation of the rose diagram.  Error:  Error Drawing the Rose Diagram.");
 }
 
 } // namespace

@@ -273,8 +273,8 @@ TEST_F(GraphSetupsTest, RoseDiagramFailureIsKeptInTheRecordAndWithTheFailures) {
   EXPECT_NE(report.ErrorID(), 0);
   EXPECT_TRUE(responder.prompts().empty());
   ASSERT_EQ(failures.Texts().size(), 1u);
-  EXPECT_EQ(failures.Texts()[0],
-            "An Error occured during the creation of the rose diagram.  Error: " + report.ErrorDescription());
+  EXPECT_EQ(failures.Texts()[0], "An Error occurred during the creation of the rose diagram.  Error: " +
+                                     report.ErrorDescription());
   EXPECT_DOUBLE_EQ(image.ScaleLeft(), -1.1);
   EXPECT_DOUBLE_EQ(image.ScaleHeight(), -2.2);
 }

@@ -43,6 +43,7 @@ public:
     Log("addPoint", x, y, z, v, o.doNotRepaintYet.value_or(false), o.groupName.has_value());
     pointNames.push_back(o.pointName.value_or("(none)"));
   }
+  bool bDrawMaps() const override { return false; }
   void setbDrawMaps(bool v) override { Log("bDrawMaps", v); }
   void setFillContainer(bool v) override { Log("FillContainer", v); }
   void setAllowShowBasicOptionsFrame(bool v) override { Log("AllowShowBasicOptionsFrame", v); }

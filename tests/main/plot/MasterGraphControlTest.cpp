@@ -208,7 +208,7 @@ TEST_F(MasterGraphControlTest, AFailureShowsTheErrorScreenWithTheComposedText) {
   Draw(8);
   ASSERT_EQ(mainWindow.errorTexts.size(), 1u);
   EXPECT_EQ(mainWindow.errorTexts[0],
-            "An error has occured (Overflow) ErrorId = 6 ErrorLocation = MasterGraphControl");
+            "An error has occurred (Overflow) ErrorId = 6 ErrorLocation = MasterGraphControl");
   EXPECT_FALSE(mainWindow.Called("command state"));
   EXPECT_FALSE(mainWindow.Called("add to report"));
 }

@@ -108,7 +108,7 @@ TEST_F(PictureDispatcherRun, NumbersWithoutABranchOnlyResetAndFinish) {
   }
 }
 
-TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndKeepTheCalculatingText) {
+TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndEndTheCalculatingText) {
   struct Case {
     long content;
     const char *description;
@@ -126,12 +126,12 @@ TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndKeepTheCalcul
     Request(c.content);
     ASSERT_EQ(windows.errorTexts.size(), 1u);
     EXPECT_EQ(windows.errorTexts[0],
-              std::string("An error has occured (") + c.description + ") ErrorId = 0 ErrorLocation = NA");
+              std::string("An error has occurred (") + c.description + ") ErrorId = 0 ErrorLocation = NA");
     ASSERT_EQ(windows.screenLines.size(), 1u);
     EXPECT_EQ(windows.screenLines[0], std::string("The step settings were not accepted (") + c.description +
                                           "): correct the setting the message named, then draw the picture "
                                           "again.");
-    EXPECT_EQ(windows.statusText, "Calculating . . . ");
+    EXPECT_EQ(windows.statusText, "Calculation ended without a picture.");
     EXPECT_EQ(glPictureContent, 3);
     EXPECT_EQ(windows.Count("CommandState"), 1);
     EXPECT_EQ(windows.Count("Producer"), 0);
@@ -144,14 +144,15 @@ TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndKeepTheCalcul
 TEST_F(PictureDispatcherRun, ErrorScreenResetsThePointerFirst) {
   windows.parametersValid = false;
   Request(17);
-  const Events tail(windows.events.end() - 4, windows.events.end());
-  EXPECT_EQ(tail, (Events{"CheckForm 17", "DefaultPointer", "SetupANullPicture", "CommandState"}));
+  const Events tail(windows.events.end() - 5, windows.events.end());
+  EXPECT_EQ(tail, (Events{"CheckForm 17", "DefaultPointer", "SetupANullPicture",
+                          "Status Calculation ended without a picture.", "CommandState"}));
   windows.parametersValid = true;
   producers.outcomes["DevelopVarianceMap"] = {-1, "x"};
   Request(14);
-  const Events after(windows.events.end() - 4, windows.events.end());
-  EXPECT_EQ(after,
-            (Events{"Producer DevelopVarianceMap", "DefaultPointer", "SetupANullPicture", "CommandState"}));
+  const Events after(windows.events.end() - 5, windows.events.end());
+  EXPECT_EQ(after, (Events{"Producer DevelopVarianceMap", "DefaultPointer", "SetupANullPicture",
+                           "Status Calculation ended without a picture.", "CommandState"}));
 }
 
 TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLocation) {
@@ -165,13 +166,14 @@ TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLo
     Request(8);
     ASSERT_EQ(windows.errorTexts.size(), 1u);
     EXPECT_EQ(windows.errorTexts[0],
-              std::string("An error has occured (") + c.description + ") ErrorId = " + std::to_string(c.id) +
+              std::string("An error has occurred (") + c.description + ") ErrorId = " + std::to_string(c.id) +
                   " ErrorLocation = \\TheMainToolBar_ButtonClick\\DevelopEstimationMap");
     EXPECT_EQ(windows.screenLines.back(), windows.errorTexts[0]) << "an error is shown as it is";
     EXPECT_EQ(glPictureContent, 3);
   }
   EXPECT_EQ(windows.Count("Draw"), 0);
   EXPECT_EQ(windows.Count("Status Ready."), 0);
+  EXPECT_EQ(windows.statusText, "Calculation ended without a picture.") << "the calculation is over";
 }
 
 // A run the analyst cancelled leaves -1 and no description: the error screen says that the
@@ -180,7 +182,7 @@ TEST_F(PictureDispatcherRun, ACancelledRunSaysSoOnTheErrorScreen) {
   producers.outcomes["DevelopEstimationMap"] = {-1, ""};
   Request(8);
   ASSERT_EQ(windows.errorTexts.size(), 1u);
-  EXPECT_EQ(windows.errorTexts[0], "An error has occured () ErrorId = -1 ErrorLocation = "
+  EXPECT_EQ(windows.errorTexts[0], "An error has occurred () ErrorId = -1 ErrorLocation = "
                                    "\\TheMainToolBar_ButtonClick\\DevelopEstimationMap");
   EXPECT_EQ(
       windows.screenLines.back(),
@@ -233,7 +235,7 @@ TEST_F(PictureDispatcherRun, CorrelationModelNeedsAParameterizedCutoffOrAnAutoma
   Request(5);
   ASSERT_EQ(windows.errorTexts.size(), 1u);
   EXPECT_EQ(windows.errorTexts[0],
-            "An error has occured (Not all variography parameters were valid.) ErrorId = -1 "
+            "An error has occurred (Not all variography parameters were valid.) ErrorId = -1 "
             "ErrorLocation = \\TheMainToolBar_ButtonClick");
   EXPECT_EQ(windows.Count("Producer"), 0);
 
@@ -267,11 +269,11 @@ TEST_F(PictureDispatcherRun, PriorCorrelationModelPicksItsProducerBySupport) {
   windows.supportCancelled = true;
   Request(5);
   EXPECT_EQ(windows.errorTexts.back(),
-            "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
+            "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
   windows.supportCancelled = false;
   Request(5);
   EXPECT_EQ(windows.errorTexts.back(),
-            "An error has occured (No supporting contaminant selected.) ErrorId = -1 "
+            "An error has occurred (No supporting contaminant selected.) ErrorId = -1 "
             "ErrorLocation = \\TheMainToolBar_ButtonClick");
   windows.supportChosen = 4;
   Request(5);
@@ -299,10 +301,10 @@ TEST_F(PictureDispatcherRun, PriorAreaOfConcernNeedsSupportingData) {
   windows.supportCancelled = true;
   Request(10);
   EXPECT_EQ(windows.errorTexts.back(),
-            "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
+            "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
   windows.supportCancelled = false;
   Request(10);
-  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (No supporting data chosen.) ErrorId = -1 "
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (No supporting data chosen.) ErrorId = -1 "
                                        "ErrorLocation = \\TheMainToolBar_ButtonClick");
   EXPECT_EQ(windows.Count("Retrieve"), 0);
   EXPECT_EQ(windows.Count("Producer"), 0);
@@ -381,7 +383,7 @@ TEST_F(PictureDispatcherRun, SavedJudgmentalSamplesThatCannotBeShownTellWhy) {
   windows.onShowSavedSamples = [] { vbrt::Raise(9); };
   Request(13);
   ASSERT_FALSE(windows.errorTexts.empty());
-  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (Subscript out of range) ErrorId = 9 "
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (Subscript out of range) ErrorId = 9 "
                                        "ErrorLocation = \\TheMainToolBar_ButtonClick");
   EXPECT_NE(windows.statusText, "Ready.");
 }
@@ -407,7 +409,7 @@ TEST_F(PictureDispatcherRun, BayesianUpdateWithoutSupportEndsOnTheErrorScreen) {
   for (bool cancel : {true, false}) {
     windows.supportCancelled = cancel;
     Request(23);
-    EXPECT_EQ(windows.errorTexts.back(), "An error has occured (No supporting data chosen.) ErrorId = -1 "
+    EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (No supporting data chosen.) ErrorId = -1 "
                                          "ErrorLocation = \\TheMainToolBar_ButtonClick");
   }
   EXPECT_EQ(windows.Count("Producer"), 0);
@@ -427,14 +429,14 @@ TEST_F(PictureDispatcherRun, RoseDiagramAsksForSupportWhateverTheCheckFound) {
   Request(34);
   EXPECT_EQ(windows.Count("ChangeSoftModelThreshold"), 1);
   EXPECT_EQ(windows.errorTexts.back(),
-            "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
+            "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
   windows.parametersValid = true;
   Request(34);
-  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (Not all variography parameters were valid.) "
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (Not all variography parameters were valid.) "
                                        "ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick");
   CurrentCutoff().Major.Parameterized = true;
   Request(34);
-  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (No supporting contaminant selected.) "
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (No supporting contaminant selected.) "
                                        "ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick");
   kova::CurrentSession().Records().mediaData->setMediaId(1);
   Request(34);

@@ -52,7 +52,7 @@ const FrameCase kFrameCases[] = {
     {"EveryOneOutside", {{605, 200}, {745, 320}, {660, 250}}, false, {605, 745, 200, 320}, true},
     {"EveryOneOutsideAlsoForAChooser", {{605, 200}, {745, 320}}, true, {605, 745, 200, 320}, true},
     {"OneSampleOutsideIsWidened", {{1167.2, 495.4}}, false, {1167.19, 1167.21, 495.39, 495.41}, true},
-    {"OneRowOutsideIsWidenedAcross", {{605, 250}, {745, 250}}, false, {605, 745, 249.99, 250.01}, true},
+    {"OneRowOutsideIsFramedSquare", {{605, 250}, {745, 250}}, false, {605, 745, 180, 320}, true},
     {"AChooserTakesInTheSamplesOutside",
      {{120, 210}, {900, 450}, {50, 260}},
      true,

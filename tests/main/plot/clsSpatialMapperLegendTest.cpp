@@ -132,14 +132,14 @@ protected:
   PrintedLegendTest() {
     printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
     printer.SetOutputFileName(file);
-    printer.Scale(-1, 1, 4, -11);
     map.PictureBox = &printer;
     map.ColorLegendPictureBox = &printer;
     map.LegendFontName = "Arial";
     map.LegendFontSize = 10;
   }
-  // The labels in reading order.
+  // The labels in reading order; each job starts from the page's own scale and sets its own.
   QStringList PrintedLabels() {
+    printer.Scale(-1, 1, 4, -11);
     clsSpatialMapper().DrawLegend(map);
     printer.EndDoc();
     return pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);

@@ -63,7 +63,7 @@ TEST_F(PointRiskMapTest, AFailureIsKeptWithItsNumberAndEndsTheDrawing) {
   map.TheStatusBar = nullptr; // the first status step fails
   EXPECT_FALSE(mapper.DrawPointRiskMap(map, nullptr));
   EXPECT_TRUE(responder.records().empty());
-  EXPECT_EQ(FailureTexts(), (QStringList{"An unexpected error occured while drawing the map. Err=91"}));
+  EXPECT_EQ(FailureTexts(), (QStringList{"An unexpected error occurred while drawing the map. Err=91"}));
   EXPECT_EQ(canvas.Point(30.6, 30.6), kWhite) << "nothing drawn after the failure";
 }
 

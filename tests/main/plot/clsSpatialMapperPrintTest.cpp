@@ -10,6 +10,7 @@
 #include "tests/main/plot/MapRenderTestSupport.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
 #include "tests/support/TestHome.h"
+#include "viewer3d/view/modImageOutput.h"
 
 namespace {
 
@@ -56,6 +57,13 @@ protected:
     map.LegendHeight = map.FixedContinuousLegendHeight = -(top - bottom);
   }
   long LegendColor(double v) { return map.Legend->InterpretColorLegendAsColor(v, 0, 100); }
+  // The page of the two blocks' map over the given vertical span, printed at `dpi`.
+  QImage PrintedBlockMap(double bottom, double top, int dpi) {
+    TwoBlocks(bottom, top);
+    EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
+    printer.EndDoc();
+    return pdfpage::Render(file, dpi);
+  }
   // The words of the printed page (the map drawn and the document ended).
   QStringList PrintedWords() {
     EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));
@@ -79,10 +87,7 @@ protected:
 TEST_F(PrintedMapTest, PrintedBlockMapShowsItsBlocksTitlesAndTickLabels) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "PDF files cannot be read back in this build";
-  TwoBlocks(0, 100);
-  EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
-  printer.EndDoc();
-  const QImage page = pdfpage::Render(file, 50);
+  const QImage page = PrintedBlockMap(0, 100, 50);
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(CountColour(page, LegendColor(10)), 1000);
   EXPECT_GT(CountColour(page, LegendColor(90)), 1000);
@@ -179,6 +184,32 @@ TEST_F(PrintedMapTest, PrintedNewSampleMapRingsTheJudgmentalSamples) {
   EXPECT_TRUE(mapper.DrawNewSampleMap(map, nullptr, false));
   printer.EndDoc();
   EXPECT_GT(CountColour(pdfpage::Render(file, 50), Rgb(200, 200, 200)), 20);
+}
+
+// A block map printed in site coordinates, then the 3D view's picture on the same printer:
+// the picture lies at the top left of its page at its natural size (a pixel is 15 twips: at
+// 72 dpi, three quarters of a pixel).
+TEST_F(PrintedMapTest, TheThreeDPicturePrintedAfterAMapLiesOnItsPage) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  ASSERT_FALSE(PrintedBlockMap(4200000, 4201300, 50).isNull());
+  const QString pictureFile = QString::fromStdString(folder) + "/picture.pdf";
+  printer.SetOutputFileName(pictureFile);
+  QImage picture(200, 120, QImage::Format_RGB32);
+  picture.fill(QColor(0, 0, 255));
+  std::string message;
+  ASSERT_TRUE(oxel::modImageOutput::PrintImageToFitPage(picture, printer, message)) << message;
+  const QImage page = pdfpage::Render(pictureFile, 72);
+  ASSERT_FALSE(page.isNull());
+  QRect printed;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (const QColor c = page.pixelColor(x, y); c.blue() > 200 && c.red() < 60 && c.green() < 60)
+        printed |= QRect(x, y, 1, 1);
+  EXPECT_NEAR(printed.width(), 150, 2);
+  EXPECT_NEAR(printed.height(), 90, 2);
+  EXPECT_LT(printed.left(), 30);
+  EXPECT_LT(printed.top(), 30);
 }
 
 // A block drawing that fails gives the printer back its drawing state: what is drawn after

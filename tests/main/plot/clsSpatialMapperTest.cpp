@@ -347,7 +347,7 @@ TEST_F(SpatialMapperTest, FailingGridMapKeepsTheErrorNumber) {
   map.TheStatusBar = nullptr;
   EXPECT_FALSE(mapper.DrawGridMap(map, nullptr));
   EXPECT_TRUE(responder.records().empty());
-  EXPECT_EQ(FailureTexts(), QStringList{"An unexpected error occured while drawing the map. Err=91"});
+  EXPECT_EQ(FailureTexts(), QStringList{"An unexpected error occurred while drawing the map. Err=91"});
 }
 
 // A map whose sample symbols could not be drawn keeps the failure for the analyst and is not
@@ -376,7 +376,7 @@ TEST_F(SpatialMapperTest, MapsWhoseSymbolsFailAreNotComplete) {
     map.ReferenceShape = nullptr; // the symbols' size cannot be found
     EXPECT_FALSE(draw(mapper, map));
     EXPECT_EQ(FailureTexts(),
-              QStringList{"An unexpected error occured while drawing the map. Err=Object variable "
+              QStringList{"An unexpected error occurred while drawing the map. Err=Object variable "
                           "or With block variable not set"});
     EXPECT_TRUE(responder.records().empty());
   }
@@ -422,7 +422,7 @@ TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreKeptAndTheBoundaryComes
   mapper.DrawTheGISLayers(map);
   EXPECT_TRUE(responder.records().empty());
   EXPECT_EQ(FailureTexts(), (QStringList{"The overlay file was not found.",
-                                         "An unexpected error occured while drawing the GIS maps."}));
+                                         "An unexpected error occurred while drawing the GIS maps."}));
   EXPECT_TRUE(ColourNear(canvas, 50, 90, kBrown));
   map.Failures = plot::DrawingFailures();
   map.ShowingGIS = false;

@@ -240,7 +240,7 @@ TEST_F(FillMapDescriptionTest, OnScreenOnlyTheStepsFromThePlotTimeOnMayFail) {
   EXPECT_NE(map.LegendWidth, 0) << "the legend rectangle still follows";
   // The skipped step is not lost: the map keeps its failure for the analyst.
   ASSERT_EQ(map.Failures.Texts().size(), 1u);
-  EXPECT_EQ(map.Failures.Texts()[0].rfind("An unexpected error occured while preparing the map. Err=", 0),
+  EXPECT_EQ(map.Failures.Texts()[0].rfind("An unexpected error occurred while preparing the map. Err=", 0),
             0u);
   window.failPlotTime = false;
   window.failLegendBoxSize = true;

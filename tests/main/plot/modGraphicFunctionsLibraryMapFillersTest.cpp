@@ -81,7 +81,7 @@ TEST_F(MapFillersTest, PointDataMapSkipsFailingStepsAndGoesOn) {
   EXPECT_EQ(properties->CurrentZAxisTitle(), "");
   ASSERT_FALSE(map.Failures.Empty()) << "the skipped steps are kept for the analyst";
   for (const std::string &text : map.Failures.Texts())
-    EXPECT_EQ(text.rfind("An unexpected error occured while preparing the map. Err=", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("An unexpected error occurred while preparing the map. Err=", 0), 0u) << text;
 }
 
 TEST_F(MapFillersTest, PointDataMapTitlesComeAlsoWhenAColumnNameCannotBeRead) {

@@ -107,7 +107,7 @@ TEST_F(RoseSetup, TheFanIsClosedTwoSidedAndGreyBeyondAnAzimuthsLags) {
 TEST_F(RoseSetup, ADrawingThatFailsKeepsItsMessage) {
   Draw(RoseTable{});
   EXPECT_EQ(errors.ErrorID(), -1);
-  EXPECT_EQ(failures.Texts(), std::vector<std::string>{"An Error occured during the creation of the rose "
+  EXPECT_EQ(failures.Texts(), std::vector<std::string>{"An Error occurred during the creation of the rose "
                                                        "diagram.  Error:  Error Drawing the Rose Diagram."});
   EXPECT_TRUE(responder.prompts().empty());
 }

@@ -128,7 +128,7 @@ TEST_F(TitlesAndAxesTest, MissingTitleSetIsKeptAsAFailureAndNothingAfterTheTicks
   lib::DrawTitlesAndAxes(graph, failures);
   ASSERT_EQ(failures.Texts().size(), 1u);
   EXPECT_TRUE(QString::fromStdString(failures.Texts().front())
-                  .startsWith("An unexpected error occured while creating the titles. Err="));
+                  .startsWith("An unexpected error occurred while creating the titles. Err="));
   EXPECT_TRUE(responder.prompts().empty());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("before"));
   EXPECT_EQ(DarkPixels(canvas, -4, 14, 9, 10.2), 0);

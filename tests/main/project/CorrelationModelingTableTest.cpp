@@ -518,17 +518,13 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
   db::SetDefaultCorrelationModelForCutoff(defaults.Cutoff(0));
   db::SetDefaultVariographyLags(defaults);
   // The contaminant shown at open ("3", the first by name) has had the step's values stored
-  // for the first picture: in a project without depths its minor direction takes every
-  // vertical pair (dip 0, tolerance 90, bandwidth 1e10).
-  clsVariographySet shown = defaults;
-  shown.Cutoff(0).Minor.ZAngle = 0;
-  shown.Cutoff(0).Minor.ZAngleTolerance = 90;
-  shown.Cutoff(0).Minor.ZBandwidth = 1e10;
+  // for its first picture, the data plot, which runs no step: the vertical settings a minor
+  // direction takes in a project without depths (dip 0, tolerance 90, bandwidth 1e10), which
+  // its step does not show, are not stored for it.
   ASSERT_EQ(kova::CurrentSession().CurrentContaminant(), 3);
-  for (const char *key : {"1", "2"})
+  for (const char *key : {"1", "2", "3"})
     ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item(key), defaults,
                   std::string("new contaminant ") + key);
-  ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item("3"), shown, "new contaminant 3");
   for (long key = 4; key <= 3 + 11; ++key)
     ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item(std::to_string(key)), defaults,
                   "pooled entry " + std::to_string(key));

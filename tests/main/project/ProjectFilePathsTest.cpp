@@ -53,7 +53,7 @@ TEST(ProjectFilePaths, EachClassHasItsOwnMessage) {
       {TestOpenResult::DeviceUnavailable, "Device is not available. Try again."},
       {TestOpenResult::DriveNotReady, "Drive not ready.  Please close the drive door."},
       {TestOpenResult::OtherError,
-       "An error has occured.  Please check the format of the file and file path and retry"},
+       "An error has occurred.  Please check the format of the file and file path and retry"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(projectfile::TestOpenMessage(c.result), c.message);

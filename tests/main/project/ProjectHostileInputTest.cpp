@@ -151,7 +151,7 @@ protected:
 };
 
 std::function<std::string(const std::string &)> Loading() {
-  return [](const std::string &path) { return "An error occured while loading " + path + " ("; };
+  return [](const std::string &path) { return "An error occurred while loading " + path + " ("; };
 }
 
 std::function<std::string(const std::string &)> MissingTables(std::vector<std::string> tables) {

@@ -300,7 +300,7 @@ TEST_F(ProjectOpenSaveTest, AFailedLoadLeavesNoProjectOpen) {
   Open(path);
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured while loading "));
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occurred while loading "));
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   EXPECT_EQ(Bytes(path), before);
   EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -358,7 +358,7 @@ TEST_F(ProjectOpenSaveTest, CreationOverAnExistingFileReplacesItOnlyWhenComplete
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
-      ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
+      ") setting up some statistical tables occurred while creating the KOVA file. Make sure that the file "
       "StatisticalTables.mdb is present in the same directory where you installed KOVA."));
   EXPECT_EQ(Bytes(path), std::hash<std::string>()("an older file"));
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
@@ -450,7 +450,8 @@ TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWho
             << probe.What();
       } else {
         ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
-        EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured while loading ")) << probe.What();
+        EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occurred while loading "))
+            << probe.What();
         EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << probe.What();
       }
       EXPECT_EQ(Bytes(path), before) << probe.What();

@@ -207,6 +207,49 @@ TEST_F(ProjectTablesTest, AnalysisTypesMissingTableIsCreatedAndReadBack) {
   EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [AnalysisTypeTable]"), (Table{{"0"}}));
 }
 
+// A built-in analysis's positions serve no table but the DCGL screens': an empty or text entry
+// there (an older project's) opens as 0, no column, where it stopped the project opening; a
+// number there keeps its value. A custom analysis's positions are its table's, and a text
+// there still stops the reading with the read message.
+TEST_F(ProjectTablesTest, AnalysisTypesBuiltInRowsWithoutPositionsOpenWithZero) {
+  auto db = NewDatabase("t.kvd");
+  clsAnalysisTypes types;
+  types.setNumber(6);
+  types.setName(6, "Metals");
+  types.setNamesFieldIndex(6, 1);
+  types.setCasNumberFieldIndex(6, -1);
+  bool ok = false;
+  SaveAnalysisTypeTable(*db, types, ok);
+  ASSERT_TRUE(ok);
+  const struct {
+    long row;
+    const char *names, *cas; // SQL values
+    long namesRead, casRead;
+  } rows[] = {{1, "''", "''", 0, 0},
+              {2, "'abc'", "' '", 0, 0},
+              {3, "NULL", "'1d1x'", 0, 0},
+              {4, "'2'", "'-1'", 2, -1},
+              {5, "'1e99'", "'&'", 0, 0}};
+  for (const auto &r : rows)
+    db->Execute("UPDATE [AnalysisTypeTable] SET [NameFieldIndex] = " + std::string(r.names) +
+                ", [CasNumberFieldIndex] = " + r.cas + " WHERE [TableIndexer] = " + std::to_string(r.row));
+  clsAnalysisTypes back;
+  ReadAnalysisTypeTable(*db, back, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  for (const auto &r : rows) {
+    EXPECT_EQ(back.NamesFieldIndex(r.row), r.namesRead) << "analysis " << r.row;
+    EXPECT_EQ(back.CasNumberFieldIndex(r.row), r.casRead) << "analysis " << r.row;
+  }
+  EXPECT_EQ(back.NamesFieldIndex(6), 1);
+  EXPECT_EQ(back.CasNumberFieldIndex(6), -1);
+  db->Execute("UPDATE [AnalysisTypeTable] SET [NameFieldIndex] = 'abc' WHERE [TableIndexer] = 6");
+  ReadAnalysisTypeTable(*db, back, ok);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") retrieving analysis Information. Terminating . . ."));
+}
+
 TEST_F(ProjectTablesTest, AnalysisTypesGapIsReportedWithTheReadMessage) {
   auto db = NewDatabase("t.kvd");
   clsAnalysisTypes types;
@@ -367,6 +410,31 @@ TEST_F(ProjectTablesTest, ResultGalleryRoundTripAndMissingTable) {
   auto empty = NewDatabase("empty.kvd");
   ReadResultGalleryTable(*empty, back);
   EXPECT_EQ(back->Count(), 0);
+}
+
+// The "(All)" query over a new range takes the place of the program's own, or the first place when
+// the list has none; the ranges the analyst added stay where they are.
+TEST(WithTheAllDatesQuery, ReplacesOrPutsFirstTheQueryOfEverySample) {
+  using Queries = std::vector<std::string>;
+  const std::string all = "2020-01-05 to 2021-03-15 (All)";
+  const struct {
+    const char *what;
+    Queries before, after;
+  } cases[] = {
+      {"never dimensioned", {}, {"", all}},
+      {"no query", {""}, {"", all}},
+      {"the import's",
+       {"", "2020-01-05 to 2020-12-31 (All)", "2/1/2020 to 3/1/2020"},
+       {"", all, "2/1/2020 to 3/1/2020"}},
+      {"without dates", {"", " to  (All)"}, {"", all}},
+      {"the analyst's first", {"", "2/1/2020 to 3/1/2020"}, {"", all, "2/1/2020 to 3/1/2020"}},
+      {"an analyst's range ending in All",
+       {"", "2/1/2020 to 3/1/2020", "a to b (All)"},
+       {"", all, "2/1/2020 to 3/1/2020", "a to b (All)"}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(WithTheAllDatesQuery(c.before, "2020-01-05", "2021-03-15"), c.after) << c.what;
+  EXPECT_EQ(AllDatesQuery("", ""), " to  (All)");
 }
 
 TEST_F(ProjectTablesTest, RecentDateQueriesAndLegendKeys) {

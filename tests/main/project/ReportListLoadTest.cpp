@@ -47,7 +47,7 @@ TEST_F(ReportListLoad, AMissingReportFileIsNamedAndTheOthersStay) {
   EXPECT_TRUE(fs::exists(fs::path(dir) / "One" / "tempOne.html"));
   EXPECT_TRUE(fs::exists(fs::path(dir) / "Three" / "tempThree.html"));
   EXPECT_EQ(prompts.told, std::vector<std::string>{
-                              "An error has occured while opening previously created auto-documentation "
+                              "An error has occurred while opening previously created auto-documentation "
                               "reports. In particular, KOVA expected a report (" +
                               (fs::path(dir) / "Two" / "Two.html").string() +
                               ") and could not find it. They file may have been moved."});

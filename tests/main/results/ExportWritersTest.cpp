@@ -120,7 +120,7 @@ TEST_F(ExportWritersProgram, ALayerWithoutBlockValuesGivesNoGridFile) {
     session.Analyte().blockValues.resize(c.blocks + 1);
     EXPECT_FALSE(writers.WriteIdwGridFile(QString::fromStdString(folder + "/t")));
     ASSERT_EQ(prompts.told.size(), 1u);
-    EXPECT_EQ(prompts.told[0].rfind("An error occured while creating the .idw file.  Error ", 0), 0u);
+    EXPECT_EQ(prompts.told[0].rfind("An error occurred while creating the .idw file.  Error ", 0), 0u);
     EXPECT_FALSE(fs::exists(folder + "/t.idw"));
   }
 }
@@ -128,7 +128,7 @@ TEST_F(ExportWritersProgram, ALayerWithoutBlockValuesGivesNoGridFile) {
 TEST_F(ExportWritersProgram, AGridFileInAMissingFolderIsReported) {
   EXPECT_FALSE(writers.WriteIdwGridFile(QString::fromStdString(Folder() + "/no folder/t")));
   EXPECT_EQ(prompts.told,
-            std::vector<std::string>{"An error occured while creating the .idw file.  Error No such file "
+            std::vector<std::string>{"An error occurred while creating the .idw file.  Error No such file "
                                      "or directory"});
 }
 
@@ -186,7 +186,7 @@ TEST_F(ExportWritersProgram, TheEsriGridGoesToTheChosenFolderAndTheGridFileIsRem
   prompts.told.clear();
   writers.ConvertIdwToArcViewGrid(F, "missing.idw", F, "hdr2");
   EXPECT_EQ(prompts.told,
-            std::vector<std::string>{"An Error occured while converting the IDW file to an ESRI file."});
+            std::vector<std::string>{"An Error occurred while converting the IDW file to an ESRI file."});
 }
 
 // Square blocks give one cellsize and no word of the cells' shape; so do blocks whose sizes
@@ -335,7 +335,7 @@ TEST_F(ExportWritersProgram, AVariogramExportWithoutTheVariogramSaysWhatIsMissin
 TEST_F(ExportWritersProgram, AnExportThatCannotBeOpenedSaysSo) {
   writers.ExportCDFValues({0, 1}, {0, 0.5}, QString::fromStdString(Folder() + "/none/cdf.csv"));
   EXPECT_EQ(prompts.told,
-            std::vector<std::string>{"An error (No such file or directory) occured while opening your "
+            std::vector<std::string>{"An error (No such file or directory) occurred while opening your "
                                      "output file.  Terminating export."});
 }
 

@@ -63,7 +63,7 @@ std::vector<double> Numbered(long n) {
 }
 
 std::string StoringMessage(const std::string &description) {
-  return "An error (" + description + ") occured while storing your result (" + kName +
+  return "An error (" + description + ") occurred while storing your result (" + kName +
          "). Process terminated.";
 }
 
@@ -372,7 +372,7 @@ TEST_F(GalleryArrayTables, AFailedReadIsToldAndLeftInTheErrorRecord) {
   SaveAResultGalleryGridResultArray(*db, kName, Numbered(201), errors);
   SaveAResultGalleryGridResultArray(*db, "full rows", Numbered(400), errors);
   ASSERT_EQ(errors.ErrorID(), 0);
-  const std::string reading = ") occured while reading your result (";
+  const std::string reading = ") occurred while reading your result (";
   struct Case {
     std::string what;
     std::function<void(clsErrorReport &)> read;

@@ -136,7 +136,7 @@ TEST_F(GalleryRecallTest, AFailedBlockReadStopsTheRecallBeforeThePoints) {
   results::GalleryRecall(kova::CurrentSession()).ReadAResultGalleryResult(*db, recalled, errors);
   EXPECT_EQ(errors.ErrorID(), 3078);
   ASSERT_EQ(prompts.told.size(), 1u);
-  EXPECT_NE(prompts.told[0].find("occured while reading your result (map)"), std::string::npos);
+  EXPECT_NE(prompts.told[0].find("occurred while reading your result (map)"), std::string::npos);
   // The points of the picture shown before are not drawn with the stored map.
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, std::vector<double>{0.0});
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, std::vector<double>{0.0});

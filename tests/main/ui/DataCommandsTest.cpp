@@ -4,19 +4,27 @@
 // into "Selected Data", which is all or nothing.
 #include "main/ui/mainwindow/frmTheMainForm.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Testing.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
@@ -147,6 +155,102 @@ TEST_F(DataCommandsTest, ACancelledEditorChangesNoSample) {
   EXPECT_EQ(Samples(), original);
 }
 
+// The steps panel keeps its Help after a Submit, as after a Cancel: the goal's steps stay.
+TEST_F(DataCommandsTest, TheStepsPanelKeepsItsHelpAfterTheEditor) {
+  const QPushButton *help = frame.ControlPanel().cmdHelp;
+  ASSERT_TRUE(StepForm::OwnVisible(help)) << "the goal's steps show their Help";
+  for (const bool submitted : {true, false}) {
+    SCOPED_TRACE(submitted ? "Submit" : "Cancel");
+    windows.editors.clear();
+    windows.edits = {[submitted](dao::Database &db, datawindows::DataEditorSetup &) {
+      db.Execute(std::string("UPDATE [Temporary Selected Data] SET [Value] = '") + (submitted ? "6" : "9") +
+                 "' WHERE [Easting] = 5");
+      return submitted;
+    }};
+    Choose(1);
+    frame.RunCommand("mnuEditData");
+    ASSERT_EQ(windows.editors.size(), 1u);
+    EXPECT_EQ(Samples()[1][2], "6") << "Lead's second sample as submitted";
+    EXPECT_TRUE(StepForm::OwnVisible(help));
+  }
+}
+
+// The samples of a Submit as the analyst types them in the data editor.
+const std::string kALeadSampleOfMarch2021 = "INSERT INTO [Temporary Selected Data] ([Name], [CAS], "
+                                            "[Easting], [Northing], [Depth], [Value], [Detect], "
+                                            "[Media], [Date], [DuplicateID], [ChemicalId], "
+                                            "[ContaminantIsIncluded]) VALUES ('Lead', '7439-92-1', 7, 7, "
+                                            "0, '4', '1', 'SO', '3/15/2021', 0, 1, -1)";
+
+// A Submit leaves the data's date range and its "(All)" query over every sample, as an import
+// does, also in the data query step's list; the current query that covered every sample (the
+// new project's) covers the new sample too. A range the analyst chose stays: after a date moved
+// before the first and after the last sample deleted, which narrows the data's range and its
+// "(All)" query to the samples left and nothing the analyst chose. Saved and opened again, the
+// project holds the same, and choosing "(All)" queries every sample.
+TEST_F(DataCommandsTest, ASubmitLeavesTheDateRangeAndItsAllQueryOverEverySample) {
+  kova::ProjectSettings &settings = kova::CurrentSession().Settings();
+  clsQueryParameters &query = *kova::CurrentSession().Records().queryParameters;
+  auto *step = gcolStepForms->Get<frmStepDataEntry>(1);
+  auto *recent = step->ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  ASSERT_EQ(settings.minimumDate, "2020-01-05") << "as the new project wrote it";
+  ASSERT_EQ(settings.maximumDate, "2020-12-31");
+  ASSERT_EQ(settings.recentDateQueries, (std::vector<std::string>{"", "2020-01-05 to 2020-12-31 (All)"}));
+  ASSERT_EQ(query.StartingDate(), "2020-01-05");
+  ASSERT_EQ(query.EndingDate(), "2020-12-31");
+  const struct {
+    const char *what;
+    long contaminant;
+    std::string statement;
+    const char *first, *last, *start, *end;
+    bool theAnalystsRange; // chosen before the Submit
+  } cases[] = {
+      {"a sample dated after the last", 1, kALeadSampleOfMarch2021, "2020-01-05", "2021-03-15", "2020-01-05",
+       "2021-03-15", false},
+      {"a date moved before the first", 3,
+       "UPDATE [Temporary Selected Data] SET [Date] = '12/1/2019' WHERE [Name] = 'Arsenic'", "2019-12-01",
+       "2021-03-15", "2/1/2020", "11/30/2020", true},
+      {"the last sample deleted", 1, "DELETE FROM [Temporary Selected Data] WHERE [Easting] = 7",
+       "2019-12-01", "2020-12-31", "2/1/2020", "11/30/2020", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.theAnalystsRange && settings.recentDateQueries.size() == 2) {
+      settings.recentDateQueries.push_back("2/1/2020 to 11/30/2020");
+      step->FillRecentTimeIntervalComboBox(settings.recentDateQueries);
+      recent->SetListIndex(1);
+      ASSERT_EQ(query.StartingDate(), "2/1/2020");
+    }
+    windows.editors.clear();
+    windows.edits = {Submit({c.statement})};
+    Choose(c.contaminant);
+    frame.RunCommand("mnuEditData");
+    ASSERT_EQ(windows.editors.size(), 1u);
+    const std::string all = std::string(c.first) + " to " + c.last + " (All)";
+    EXPECT_EQ(settings.minimumDate, c.first);
+    EXPECT_EQ(settings.maximumDate, c.last);
+    std::vector<std::string> queries{"", all};
+    if (c.theAnalystsRange)
+      queries.push_back("2/1/2020 to 11/30/2020");
+    EXPECT_EQ(settings.recentDateQueries, queries);
+    EXPECT_EQ(recent->itemText(0).toStdString(), all);
+    EXPECT_EQ(recent->currentIndex(), c.theAnalystsRange ? 1 : 0) << "the entry shown before";
+    EXPECT_EQ(query.StartingDate(), c.start);
+    EXPECT_EQ(query.EndingDate(), c.end);
+  }
+  SaveCloseAndReopen(dir + "/data.kvd");
+  EXPECT_EQ(kova::CurrentSession().Settings().minimumDate, "2019-12-01");
+  EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2020-12-31");
+  EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries,
+            (std::vector<std::string>{"", "2019-12-01 to 2020-12-31 (All)", "2/1/2020 to 11/30/2020"}));
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "2/1/2020");
+  auto *reopened = gcolStepForms->Get<frmStepDataEntry>(1)->ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  reopened->SetListIndex(1);
+  reopened->SetListIndex(0);
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "2019-12-01");
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingDate(), "2020-12-31");
+}
+
 TEST_F(DataCommandsTest, PooledEditingListsTheMediumsIncludedContaminantsAndReplacesTheirRows) {
   Choose(3 + 2); // the pooled soil entry
   windows.edits = {Submit({"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 0",
@@ -195,6 +299,7 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
        {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
       std::vector<std::string> before;
+      const kova::ProjectSettings datesBefore = kova::CurrentSession().Settings();
       windows.editors.clear();
       windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
         db.Execute("UPDATE [Temporary Selected Data] SET [Value] = '8' WHERE [Easting] = 0");
@@ -211,15 +316,22 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
       // The working table goes with the last write of the move; a refresh of the step panel
       // after it may still meet the failure without touching the samples.
       const bool moved = !HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp);
+      const kova::ProjectSettings &dates = kova::CurrentSession().Settings();
       if (moved) {
         EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                        "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] <> 2 "
                        "ORDER BY [ChemicalId], [Easting]"),
                   (Table{{"Lead", "8"}, {"Arsenic", "1"}}))
             << probe.What();
+        // Lead's sample of the last date is gone.
+        EXPECT_EQ(dates.maximumDate, "2020-06-06") << probe.What();
+        EXPECT_EQ(dates.recentDateQueries, (std::vector<std::string>{"", "2020-01-05 to 2020-06-06 (All)"}));
       } else {
         EXPECT_TRUE(probe.reached);
         EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << probe.What();
+        EXPECT_EQ(dates.minimumDate, datesBefore.minimumDate) << probe.What();
+        EXPECT_EQ(dates.maximumDate, datesBefore.maximumDate) << probe.What();
+        EXPECT_EQ(dates.recentDateQueries, datesBefore.recentDateQueries) << probe.What();
         ASSERT_FALSE(responder.promptTexts().empty()) << probe.What();
         EXPECT_TRUE(responder.promptTexts().back().startsWith("An error (")) << probe.What();
       }
@@ -228,14 +340,24 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
   }
 }
 
+// The one sample of copper the analyst types into the editor of a new contaminant.
+const char *const kCopperSample =
+    "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], [Value], "
+    "[Detect], "
+    "[Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, "
+    "'6', '1', 'GW', 0, 0, -1)";
+
+// The typed samples, dated after the project's last, are in the date range and its "(All)" query
+// of the project reloaded after the addition; the range the analyst added stays.
 TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
+  kova::CurrentSession().Settings().recentDateQueries.push_back("2/1/2020 to 11/30/2020");
   windows.newName = "Copper";
   windows.newCas = "7440-50-8";
   windows.newMedium = 3;
   windows.edits = {Submit({"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
-                           "[Depth], [Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
+                           "[Depth], [Value], [Detect], [Media], [Date], [DuplicateID], [ChemicalId], "
                            "[ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', "
-                           "0, 0, -1)"})};
+                           "'3/15/2021', 0, 0, -1)"})};
   frame.RunCommand("mnuAddANewContaminant");
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(windows.editors.size(), 1u);
@@ -249,6 +371,28 @@ TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [General Indexes]"),
             (Table{{"4"}}));
   EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
+  EXPECT_EQ(kova::CurrentSession().Settings().minimumDate, "2020-01-05");
+  EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2021-03-15");
+  EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries,
+            (std::vector<std::string>{"", "2020-01-05 to 2021-03-15 (All)", "2/1/2020 to 11/30/2020"}));
+}
+
+TEST_F(DataCommandsTest, AddingDataDirectlyTakesTheNameAndCasNumberWithoutTheBlanksAroundThem) {
+  windows.newName = " Copper\t";
+  windows.newCas = " 7440-50-8 ";
+  windows.newMedium = 3;
+  windows.edits = {Submit({kCopperSample})};
+  frame.RunCommand("mnuAddANewContaminant");
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(windows.editors.size(), 1u);
+  EXPECT_EQ(windows.editors[0].ContaminantNames, (std::vector<std::string>{"", "Copper"}));
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[4], "Copper");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().casNumbers[4], "7440-50-8");
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Assigned Contaminant Names], [Assigned CasNumbers] FROM [General Indexes] "
+                 "WHERE [TableIndexer] = 4"),
+            (Table{{"Copper", "7440-50-8"}}));
 }
 
 // Adding a contaminant by typing its samples stores the samples and registers the
@@ -349,9 +493,21 @@ TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
       {"Lead", "", 2,
        "The name Lead already exists for the media type Soil. Are you sure you want to continue with adding "
        "this as a new contaminant?"},
+      // The name and CAS number as every import takes them: without the blanks around them, and a
+      // name equal but for letter case is the same when the CAS numbers agree.
+      {"Lead ", "7439-92-1 ", 2,
+       "Both the name Lead and CAS number 7439-92-1 already exists for the media type Soil. Are you sure you "
+       "want to continue with adding this as a new contaminant?"},
       {"lead", "7439-92-1", 2,
-       "The CAS number 7439-92-1 already exists for the media type Soil. Are you sure you want to continue "
-       "with adding this as a new contaminant?"},
+       "Both the name lead and CAS number 7439-92-1 already exists for the media type Soil. Are you sure you "
+       "want to continue with adding this as a new contaminant?"},
+      {"arsenic", "", 2,
+       "The name arsenic already exists for the media type Soil. Are you sure you want to continue with "
+       "adding this as a new contaminant?"},
+      {"\tArsenic ", " ", 2,
+       "The name Arsenic already exists for the media type Soil. Are you sure you want to continue with "
+       "adding this as a new contaminant?"},
+      {"LEAD", "", 2, ""},          // another case and no CAS number to say it is the same
       {"Lead", "7439-92-1", 3, ""}, // Lead is not a groundwater contaminant
   };
   for (const Case &c : cases) {

@@ -112,7 +112,7 @@ public:
     script.On("frmMARSSIMDataAnalysisMatchup",
               [](QWidget &window) { window.findChild<QPushButton *>("cmdOK")->click(); });
     Frame().RunCommand("mnuMARSSIMDataAnalysis");
-    ASSERT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully setup."})
+    ASSERT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully set up."})
         << responder.promptTexts().join("|").toStdString();
     responder.clear();
     ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 5);

@@ -877,7 +877,7 @@ TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
         if (probe.reached) {
           EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
           if (!kova::CurrentSession().ProjectDatabase())
-            EXPECT_EQ(Told().rfind("An error occured while loading " + path + " (", 0), 0u) << Told();
+            EXPECT_EQ(Told().rfind("An error occurred while loading " + path + " (", 0), 0u) << Told();
         } else {
           EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
           EXPECT_EQ(Told(), "");
@@ -1036,7 +1036,7 @@ TEST_F(FileCommandsTest, AFailedWriteOfTheLoadAfterAnImportIsTold) {
         if (probe.reached) {
           ASSERT_EQ(told.size(), 1) << probe.What() << ": " << Told();
           EXPECT_TRUE(told[0].startsWith(
-              QString::fromStdString("An error occured while loading " + path + " again after the import")))
+              QString::fromStdString("An error occurred while loading " + path + " again after the import")))
               << told[0].toStdString();
           EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << probe.What();
           // The analyst finds the imported data in the working copy the message names.

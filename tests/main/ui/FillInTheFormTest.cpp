@@ -425,10 +425,9 @@ TEST_F(FillInTheFormTest, AMethodTheGoalDoesNotAllowIsSwitchedWithAMessageButNot
   form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), false, 8, 0, choices, false);
   EXPECT_EQ(
       responder.promptTexts(),
-      QStringList{"You current interpolation choice (Inverse Distance) cannot be used with this analysis. "
-                  "Switching to the first valid interpolation scheme (Ordinary Kriging). You may wish to "
-                  "switch to another valid interpolant. Look under the step choose interpolation method "
-                  "(this step not visible for variance mapping as OK is the only valid interpolant)."});
+      QStringList{"Your current interpolation choice (Inverse Distance) cannot be used with this analysis. "
+                  "Switching to the first valid interpolation scheme (Ordinary Kriging). A variance map "
+                  "is always made with Ordinary Kriging, the only valid interpolant for it."});
   EXPECT_EQ(Parameters(1)->ChosenInterpolationScheme(), 3);
   EXPECT_EQ(methodChanges, 1);
 
@@ -442,6 +441,38 @@ TEST_F(FillInTheFormTest, AMethodTheGoalDoesNotAllowIsSwitchedWithAMessageButNot
   EXPECT_EQ(methodChanges, 1);
   EXPECT_EQ(Text(14, "txtPercentile"), "0.9");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// The switch names the step where another method can be chosen, and speaks of variance
+// mapping only in that goal, whose steps leave the method step out.
+TEST_F(FillInTheFormTest, TheSwitchMessageNamesTheMethodStepOrWhyAVarianceMapHasNoChoice) {
+  const struct {
+    long goal, designType, stored;
+    QString expected;
+  } cases[] = {
+      {8, 0, 2,
+       "Your current interpolation choice (Inverse Distance) cannot be used with this analysis. Switching to "
+       "the first valid interpolation scheme (Ordinary Kriging). A variance map is always made with Ordinary "
+       "Kriging, the only valid interpolant for it."},
+      {9, 0, 5,
+       "Your current interpolation choice (Natural Neighbor) cannot be used with this analysis. Switching to "
+       "the first valid interpolation scheme (Ordinary Kriging). You may wish to switch to another valid "
+       "interpolant under the step \"Interpolation methods\"."},
+      {18, 4, 1,
+       "Your current interpolation choice (Nearest Neighbor) cannot be used with this analysis. Switching to "
+       "the first valid interpolation scheme (Ordinary Kriging). You may wish to switch to another valid "
+       "interpolant under the step \"Interpolation methods\"."},
+  };
+  auto *methods = Combo(14, "cmbInterpolationMethod");
+  auto *form = gcolStepForms->Get<frmStepInterpolationChoice>(14);
+  for (const auto &c : cases) {
+    Parameters(1)->setChosenInterpolationScheme(c.stored);
+    responder.clear();
+    std::vector<long> choices;
+    form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), false, c.goal, c.designType,
+                                     choices, false);
+    EXPECT_EQ(responder.promptTexts(), QStringList{c.expected}) << c.goal;
+  }
 }
 
 // A change of data name fills the method list in the fill of the steps (the switch is not yet

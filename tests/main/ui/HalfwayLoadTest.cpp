@@ -1,5 +1,7 @@
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -260,6 +262,136 @@ TEST_F(HalfwayLoadTest, EmptyBoxesStoreTheirOwnDefaults) {
   // An empty backfill box keeps the stored concentration, an empty LISA radius its radius.
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1), -999);
   EXPECT_EQ(p.LISASearchRadius(), -999);
+}
+
+// ---------------------------------------------------------------- a store while looking
+
+using Occasion = frmControlPanel::StoreOccasion;
+
+// The settings a step shows with a default when they were never given: the empty search boxes
+// (V Radius 1, Z Angle and Rotation 0), the empty separation (0) and the backfill box's 0. A
+// store while the analyst only looks keeps them not given; a store before a step takes the
+// defaults shown; a value typed is stored either way.
+TEST_F(HalfwayLoadTest, WhileLookingASettingNeverGivenStaysSoWhateverDefaultItsStepShows) {
+  struct Case {
+    const char *what;
+    long step;
+    const char *box;
+    int index;
+    const char *shown; // as the fill shows the setting never given
+    double stepDefault;
+    std::function<double()> stored;
+    std::function<void(double)> give;
+  };
+  clsRemedialDesign &remedial = *kova::CurrentSession().Records().remedialDesign;
+  kova::ProjectSettings &settings = kova::CurrentSession().Settings();
+  const Case cases[] = {
+      {"V Radius", 13, "SearchParametersTextBox", 2, "", 1.0, [&] { return Entry(1).VerticalSearchRadius(); },
+       [&](double v) { Entry(1).setVerticalSearchRadius(v); }},
+      {"Z Angle", 13, "SearchParametersTextBox", 4, "", 0,
+       [&] { return Entry(1).MajorAxisVerticalSearchAngle(); },
+       [&](double v) { Entry(1).setMajorAxisVerticalSearchAngle(v); }},
+      {"Rotation", 13, "SearchParametersTextBox", 5, "", 0,
+       [&] { return Entry(1).RotationAngleAboutMajorAxis(); },
+       [&](double v) { Entry(1).setRotationAngleAboutMajorAxis(v); }},
+      {"separation", 16, "txtNewSampleSeparationDistance", -1, "", 0,
+       [&] { return settings.separationDistance; }, [&](double v) { settings.separationDistance = v; }},
+      {"backfill", 26, "txtPostRemedial", -1, "0", 0,
+       [&] { return remedial.PostRemediationConcentration(1); },
+       [&](double v) { remedial.setPostRemediationConcentration(1, v); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const Occasion occasion : {Occasion::WhileLooking, Occasion::BeforeAStep}) {
+      c.give(-999);
+      Box(c.step, c.box, c.index)->setText(c.shown);
+      panel.HalfwayLoad(occasion);
+      EXPECT_EQ(c.stored(), occasion == Occasion::WhileLooking ? -999 : c.stepDefault);
+    }
+    // Typed, also over a setting never given, it is stored while looking too.
+    c.give(-999);
+    Box(c.step, c.box, c.index)->setText("7");
+    panel.HalfwayLoad(Occasion::WhileLooking);
+    EXPECT_EQ(c.stored(), 7);
+    // A setting given keeps what its box shows.
+    Box(c.step, c.box, c.index)->setText(c.shown);
+    panel.HalfwayLoad(Occasion::WhileLooking);
+    EXPECT_EQ(c.stored(), c.shown[0] ? 0 : c.stepDefault) << "emptied by the analyst";
+  }
+}
+
+// The first design of a list the program filled is the one the session works with; while the
+// analyst only looks the project keeps its own, until the analyst chooses one in the list. The
+// tick a shown design sets in "Simulated Sampling" is the design's; the analyst's click is theirs.
+TEST_F(HalfwayLoadTest, WhileLookingTheDesignAndTickTheProgramShowsAreNotTheProjects) {
+  kova::ProjectSettings &settings = kova::CurrentSession().Settings();
+  auto *designs = Sampling()->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
+  auto *simulated = Sampling()->ctlAs<forms::FormsCheckBox>("chkSimulatedSampling");
+  for (const Occasion occasion : {Occasion::WhileLooking, Occasion::BeforeAStep}) {
+    settings.sampleDesignID = 1;
+    settings.heldSampleDesignID.reset();
+    settings.simulatedSampling = false;
+    Sampling()->ShowTheProjectsSimulatedSampling(false);
+    designs->SetListIndex(0); // "Judgmental", design 6
+    simulated->SetValue(forms::vbChecked);
+    panel.HalfwayLoad(occasion);
+    EXPECT_EQ(settings.sampleDesignID, 6) << "the session works with the design shown";
+    EXPECT_EQ(settings.heldSampleDesignID.value_or(settings.sampleDesignID),
+              occasion == Occasion::WhileLooking ? 1 : 6)
+        << "the design a save writes";
+    EXPECT_EQ(settings.simulatedSampling, occasion == Occasion::BeforeAStep);
+  }
+  // Chosen and clicked by the analyst, they are the project's.
+  settings.sampleDesignID = 1;
+  settings.heldSampleDesignID.reset();
+  settings.simulatedSampling = false;
+  designs->SetListIndex(1);
+  emit designs->activated(1);
+  simulated->click();
+  simulated->click();
+  panel.HalfwayLoad(Occasion::WhileLooking);
+  EXPECT_EQ(settings.sampleDesignID, 7);
+  EXPECT_FALSE(settings.heldSampleDesignID);
+  EXPECT_TRUE(settings.simulatedSampling);
+}
+
+// The 2D hot-spot units a list shows for a unit never chosen (meters) and the random orientation
+// shown for one never given; and the vertical settings a 2D minor variogram direction gets.
+TEST_F(HalfwayLoadTest, WhileLookingTheHotSpotUnitsAndTheMinorDirectionsVerticalStayNotGiven) {
+  kova::CurrentSession().Settings().threeDFramework = false;
+  for (const Occasion occasion : {Occasion::WhileLooking, Occasion::BeforeAStep}) {
+    clsElipGrid cleared;
+    cleared.SetToClearedValues();
+    Sampling()->mclsElipGrid = cleared.Clone();
+    // Whatever unit the lists showed before (another project's, say).
+    for (auto [list, index] : {std::pair{"cmbxUnits", 0}, {"cmbxUnits", 1}, {"cmbxUnitsSquared", 1}}) {
+      auto *units = Sampling()->ctlAs<QComboBox>(list, index);
+      const QSignalBlocker quiet(units);
+      units->setCurrentIndex(2);
+    }
+    Sampling()->LoadElipGrid(*Sampling()->mclsElipGrid, -999);
+    clsVariographyDirection &minor = Variography(1).Cutoff(0).Minor;
+    minor.ZAngle = minor.ZAngleTolerance = minor.ZBandwidth = -999;
+    panel.HalfwayLoad(occasion);
+    const clsElipGrid &stored = *kova::CurrentSession().Records().elipGrid;
+    const bool looking = occasion == Occasion::WhileLooking;
+    EXPECT_EQ(stored.UnitsXY, looking ? -999 : 0);
+    EXPECT_EQ(stored.UnitsAxis, looking ? -999 : 0);
+    EXPECT_EQ(stored.UnitsArea, looking ? -999 : 0);
+    EXPECT_EQ(stored.Angle, looking ? -999 : 99);
+    EXPECT_EQ(minor.ZAngle, looking ? -999 : 0);
+    EXPECT_EQ(minor.ZAngleTolerance, looking ? -999 : 90);
+    EXPECT_EQ(minor.ZBandwidth, looking ? -999 : 1e10);
+  }
+  // A unit the analyst chose is theirs while looking too.
+  clsElipGrid cleared;
+  cleared.SetToClearedValues();
+  Sampling()->mclsElipGrid = cleared.Clone();
+  Sampling()->LoadElipGrid(*Sampling()->mclsElipGrid, -999);
+  Sampling()->ctlAs<QComboBox>("cmbxUnits", 0)->setCurrentIndex(1);
+  panel.HalfwayLoad(Occasion::WhileLooking);
+  EXPECT_EQ(kova::CurrentSession().Records().elipGrid->UnitsXY, 1);
+  EXPECT_EQ(kova::CurrentSession().Records().elipGrid->UnitsAxis, -999);
 }
 
 TEST_F(HalfwayLoadTest, TypedValuesAreStoredAsTypedAndWholeNumbersRoundHalfToEven) {

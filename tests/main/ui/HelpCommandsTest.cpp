@@ -48,11 +48,11 @@ TEST_F(HelpCommandsTest, MissingHelpNamesTheFileAndTheFolderItBelongsIn) {
   forms::HelpViewer::instance().setHelpFile(folder + "/DARAD4_1ORIZ.ara");
   forms::HelpViewer::instance().setTopicFolder(folder + "/no-such-help");
   EXPECT_TRUE(frame.RunCommand("ContentsandIndexMenu"));
-  EXPECT_EQ(
-      responder.promptTexts(),
-      QStringList{"An error has occured accessing the help file (DARAD4_1ORIZ.ARA).  Make sure that the file "
-                  "exists and is in the application directory (" +
-                  folder + ")."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{
+                "An error has occurred accessing the help file (DARAD4_1ORIZ.ARA).  Make sure that the file "
+                "exists and is in the application directory (" +
+                folder + ")."});
 }
 
 TEST_F(HelpCommandsTest, ContentsShowTheHelpWindow) {

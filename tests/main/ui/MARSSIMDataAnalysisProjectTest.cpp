@@ -69,7 +69,7 @@ TEST_F(MARSSIMDataAnalysisProjectTest, SuccessfulSetUpSelectsTheAnalysisAndSwitc
   kova::CurrentSession().Settings().showOnlyRegisteredContaminants = true;
   frame.RunCommand("mnuMARSSIMDataAnalysis");
   EXPECT_EQ(riskLibrary.calls, (std::vector<std::string>{"MARSSIM set-up", "refresh"}));
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully setup."})
+  EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully set up."})
       << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 5);
   EXPECT_EQ(frame.cmbAnalysisType->currentText(), "MARSSIM Data Analysis");

@@ -115,7 +115,7 @@ protected:
 TEST_F(MARSSIMDataAnalysisRunTest, TheSetUpMatchesTheDesignToTheSoilContaminant) {
   SetUpTheAnalysis();
   EXPECT_EQ(offered, QStringList{"Cs137"}) << "only soil contaminants are offered";
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully setup."})
+  EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully set up."})
       << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 5);
   EXPECT_TRUE(kova::CurrentSession().Records().analysisTypes->Setup(5));

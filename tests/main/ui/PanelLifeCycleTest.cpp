@@ -651,12 +651,20 @@ TEST_F(PanelSetUpTest, ShortCallSelectsTheFirstStepAndRefusesAStaleGrid) {
   }
 }
 
-TEST_F(PanelSetUpTest, PanelObjectsAreHiddenWithoutTouchingTheStepLabels) {
+// The panel's other objects go; the goal's steps stay, with the Help of their goal (a refresh
+// in a project, after a data editor's Submit say, lays out no steps that would show it again).
+TEST_F(PanelSetUpTest, PanelObjectsAreHiddenWithoutTouchingTheStepLabelsOrTheirHelp) {
   UseGoal(5);
   panel.cmdHelp->setVisible(true);
+  panel.cmdCopyToClipboard->setVisible(true);
+  panel.SetupAnalyzeForm();
+  EXPECT_TRUE(StepForm::OwnVisible(panel.cmdHelp));
+  EXPECT_FALSE(StepForm::OwnVisible(panel.cmdCopyToClipboard));
+  EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[1]));
+  // A Help already hidden is not shown by the refresh.
+  panel.cmdHelp->setVisible(false);
   panel.SetupAnalyzeForm();
   EXPECT_FALSE(StepForm::OwnVisible(panel.cmdHelp));
-  EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[1]));
 }
 
 // ---------------------------------------------------------------- load before a picture

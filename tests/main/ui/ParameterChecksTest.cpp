@@ -409,8 +409,22 @@ TEST_F(ChecksTest, CorrelationModelsOfOrdinaryAndIndicatorKriging) {
   clsGeospatialParameters p = ValidKriging();
   Variography(1).Cutoff(0).Nugget = -999;
   EXPECT_EQ(RunGeospatialCheck(p, false, 8, canProceed),
-            "You must provide a valid semi-variogram model for ordinary kriging (correlation model).");
+            "You must provide a valid semi-variogram model for ordinary kriging (correlation model). The "
+            "Nugget box is empty.");
   EXPECT_FALSE(canProceed);
+
+  // A three-dimensional model needs its Z Angle and Z Range; the refusal names the empty one.
+  Variography(1).Cutoff(0).Nugget = 0.1;
+  clsCorrelationStructure &first = Variography(1).Cutoff(0).CorrelationFirst;
+  first.ThreeDimensionalModel = true;
+  first.VerticalAngle = 0;
+  first.ZRange = -999;
+  clsGeospatialParameters threeD = p;
+  threeD.setVerticalSearchRadius(10);
+  EXPECT_EQ(RunGeospatialCheck(threeD, true, 8, canProceed),
+            "You must provide a valid semi-variogram model for ordinary kriging (correlation model). The Z "
+            "Range box of the first structure is empty.");
+  first.ThreeDimensionalModel = false;
 
   p.setChosenInterpolationScheme(4);
   EXPECT_EQ(RunGeospatialCheck(p, false, 8, canProceed),
@@ -420,7 +434,7 @@ TEST_F(ChecksTest, CorrelationModelsOfOrdinaryAndIndicatorKriging) {
   CompleteModel(Variography(1).Cutoff(3), 3.0);
   EXPECT_EQ(RunGeospatialCheck(p, false, 8, canProceed),
             "You must provide a valid semi-variogram model for each cutoff in indicator kriging (correlation "
-            "model).. Cutoff number 2 is incomplete.");
+            "model).. Cutoff number 2 is incomplete. The Nugget box is empty.");
   CompleteModel(Variography(1).Cutoff(2), 2.0);
   RunGeospatialCheck(p, false, 8, canProceed);
   EXPECT_TRUE(canProceed);
@@ -461,9 +475,9 @@ TEST_F(ChecksTest, TheModelTypedOnTheCorrelationStepCountsForItsCutoff) {
   grid->item(0, 1)->setText("");
   responder.clear();
   panel.CheckForm(8);
-  EXPECT_EQ(
-      responder.promptTexts(),
-      QStringList{"You must provide a valid semi-variogram model for ordinary kriging (correlation model)."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"You must provide a valid semi-variogram model for ordinary kriging (correlation "
+                        "model). The Major Range box of the first structure is empty."});
 }
 
 // ----------------------------------------------------------------- pooled pictures
@@ -618,7 +632,7 @@ TEST_F(PooledCheckTest, ARunTimeErrorIsTrappedAndRefuses) {
   const QStringList prompts = Run();
   ASSERT_EQ(prompts.size(), 1);
   EXPECT_TRUE(prompts[0].startsWith("An error ("));
-  EXPECT_TRUE(prompts[0].endsWith(") has occured while checking the CDF for pooled contaminants with an IK "
+  EXPECT_TRUE(prompts[0].endsWith(") has occurred while checking the CDF for pooled contaminants with an IK "
                                   "interpolant.  KOVA is terminating this request for now."));
   EXPECT_FALSE(gbStepParametersOK);
 }

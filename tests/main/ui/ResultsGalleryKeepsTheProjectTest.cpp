@@ -38,15 +38,18 @@
 #include "main/ui/frmStepCorrelationModeling.h"
 #include "main/ui/frmStepResultsGallery.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/ui/project/ImportNewData.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
+#include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/plot/QuickStartRows.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/PriorWindowsFake.h"
 #include "tests/main/ui/SiteBoundaryTestSupport.h"
+#include "tests/main/ui/project/AppendWindowsAnswered.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 using namespace modGlobalVariables;
@@ -494,7 +497,59 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RecallingAStoredResult,
 // 200..495.4).
 class LookingAtAReopenedProject : public ResultsGalleryKeepsTheProjectTest {
 protected:
+  // Each picture is prepared as the program's picture runs prepare it: the step values are
+  // stored before it is drawn, the data plot of a contaminant just shown included.
+  class PreparingDispatcher : public PictureDispatcherFake {
+  public:
+    void InitiateMajorMappingFunctions(long pictureContent) override {
+      PictureDispatcherFake::InitiateMajorMappingFunctions(pictureContent);
+      Frame().ControlPanel().LoadTheForm(pictureContent);
+    }
+  };
+  void SetUp() override {
+    ResultsGalleryKeepsTheProjectTest::SetUp();
+    plot::SetPictureDispatcher(&preparing);
+  }
   void CreateTheProject() override { CreateProjectWithData(path, siteboundarytest::kSamples); }
+
+  // Every contaminant of every medium shown, Lead first (the project opens on Arsenic).
+  void ShowEveryContaminant(const std::vector<const char *> &alsoInTheSoil = {}) {
+    for (const char *medium : {"Soil", "Background"})
+      for (const char *dataName : {"Lead", "Arsenic"})
+        Show(medium, dataName);
+    for (const char *dataName : alsoInTheSoil)
+      Show("Soil", dataName);
+  }
+  // Tools > Import New Data with two samples of a contaminant the project does not hold yet.
+  void ImportZincIntoTheSoil() {
+    const std::string more =
+        datatest::WriteFile("zinc.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                        "Zinc,7440-66-6,200,300,0,30,1,SO,1/20/2023\n"
+                                        "Zinc,7440-66-6,250,330,0,20,1,SO,1/20/2023\n");
+    AppendWindowsAnswered windows(more);
+    modGlobalizedRoutines::ImportNewData();
+    ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(Name(5), "Zinc");
+  }
+  // A project never looked at since `stored` was saved: showing each contaminant leaves nothing
+  // to save (File > Close asks nothing), and after a reopen, the same look and a save every
+  // table is as it was.
+  void ExpectAFirstLookToChangeNothing(const std::vector<std::string> &stored,
+                                       const std::vector<const char *> &alsoInTheSoil = {}) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryContaminant(alsoInTheSoil));
+    EXPECT_EQ(Close(), "") << "a first look leaves nothing to save";
+    if (S().ProjectDatabase())
+      CloseProject();
+    OpenProject(path);
+    ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_NO_FATAL_FAILURE(ShowEveryContaminant(alsoInTheSoil));
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
+    Save();
+    const std::vector<std::string> saved = FileContent();
+    EXPECT_TRUE(saved == stored) << "a save after a first look:" << Difference(stored, saved);
+  }
+
+  PreparingDispatcher preparing;
 
   // Four stored results, two of each medium; then the first soil contaminant shown again.
   void StoreFourResults() {
@@ -569,6 +624,21 @@ TEST_F(LookingAtAReopenedProject, ChangesNothingTheProjectKeeps) {
   Save();
   const std::vector<std::string> saved = FileContent();
   EXPECT_TRUE(saved == stored) << "a save after looking:" << Difference(stored, saved);
+}
+
+// The project as the new project wrote it, whose contaminants were never shown but the first.
+TEST_F(LookingAtAReopenedProject, ShowingContaminantsNeverShownBeforeChangesNothing) {
+  SaveCloseAndReopen(path);
+  ASSERT_NO_FATAL_FAILURE(ExpectAFirstLookToChangeNothing(FileContent()));
+}
+
+// The contaminant an import brought in, saved and never shown since: its estimation settings are
+// the import's, which its first look leaves as they are.
+TEST_F(LookingAtAReopenedProject, ShowingAContaminantImportedSinceChangesNothing) {
+  Save();
+  ASSERT_NO_FATAL_FAILURE(ImportZincIntoTheSoil());
+  SaveCloseAndReopen(path);
+  ASSERT_NO_FATAL_FAILURE(ExpectAFirstLookToChangeNothing(FileContent(), {"Zinc"}));
 }
 
 // The sample grid the project keeps, as the new project wrote it: 50 by 50 cells over all the

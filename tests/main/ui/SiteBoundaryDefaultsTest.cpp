@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -16,6 +17,8 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
@@ -24,6 +27,7 @@
 #include "main/plot/SampleMapFrame.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -195,6 +199,21 @@ TEST_F(SiteBoundaryDefaultsTest, AnAppliedBoundaryStaysAndTheGridAndSearchDefaul
   EXPECT_EQ(Shown(), (std::vector<std::string>{"100", "500", "200", "510", "8", "6.2", "200", "155"}));
 }
 
+// Samples along one northing are framed square, as a single sample is, not in a frame of no
+// height: the boundary reaches across the line as far as half their spread along it.
+TEST_F(SiteBoundaryDefaultsTest, SamplesAlongOneNorthingAreFramedSquareAsASingleSampleIs) {
+  CloseProject();
+  path = MakeClosedProjectWithData("line.kvd", "Arsenic,7440-38-2,100,200,0,10,1,SO,1/15/2023\n"
+                                               "Arsenic,7440-38-2,120,200,0,11,1,SO,1/15/2023\n"
+                                               "Arsenic,7440-38-2,140,200,0,12,1,SO,1/15/2023\n");
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(StoredBoundary(), BoundaryRows("140", "100", "220", "180", true)) << "the new project's boundary";
+  ExpectBounds(Boundary(), {100, 140, 180, 220});
+  // 40 by 40: cells of 0.8 both ways and radii of 20 both ways.
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"100", "140", "180", "220", "0.8", "0.8", "20", "20"}));
+}
+
 // A grid given by size keeps its sizes; the counts the grid step proposes fit the new boundary.
 TEST_F(SiteBoundaryDefaultsTest, AGridGivenBySizeProposesTheCountsThatFitTheBoundary) {
   StepForm &grid = *gcolStepForms->Item(12);
@@ -222,6 +241,37 @@ TEST_F(SiteBoundaryDefaultsTest, BoxesShowTheirNumbersExactlyAndWithoutFloatNois
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0), "0.30000000000000004");
   Frame().ControlPanel().HalfwayLoad();
   EXPECT_EQ(SettingsOf("Arsenic").SearchRadiusAlongMajorAxis(), 0.1 + 0.2);
+}
+
+// A site of large coordinates: the ranges worked out from them keep the digits the
+// coordinates hold, so the default search radii, the cell sizes and the report's block sides
+// show as the analyst would write them (993.7 / 2 and 993.7 / 100, not 496.849999999977 and
+// 9.93699999999953).
+TEST_F(SiteBoundaryDefaultsTest, NumbersWorkedOutOverLargeCoordinatesShowOnlyTheDigitsTheyHold) {
+  TypeTheBoundary("500003.15", "500996.85", "4100002.5", "4100997.5");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"500003.15", "500996.85", "4100002.5", "4100997.5", "19.874",
+                                               "19.9", "496.85", "497.5"}));
+  EXPECT_EQ(SettingsOf("Arsenic").SearchRadiusAlongMajorAxis(), 496.85);
+  // A grid of 100 by 100 blocks, given by number, applied as a picture is drawn.
+  StepForm &grid = *gcolStepForms->Item(12);
+  grid.ctlAs<QAbstractButton>("optGridSpec", 1)->click();
+  grid.ctlAs<QLineEdit>("txtNumberEasting")->setText("100");
+  grid.ctlAs<QLineEdit>("txtNumberNorthing")->setText("100");
+  Frame().ControlPanel().LoadTheForm(8);
+  const clsGridDefinition &applied = *SettingsOf("Arsenic").GridDefinition();
+  EXPECT_EQ(applied.XSize(), 9.937);
+  EXPECT_EQ(applied.YSize(), 9.95);
+  EXPECT_EQ(Box(12, "txtSizeEasting"), "9.937");
+  clsHTMLReport report;
+  report.setReportDirectory(dir + "/");
+  report.setReportName("Grid.html");
+  { std::ofstream(report.WorkingReportName()) << ""; }
+  ASSERT_TRUE(modAutoDocumentationHTML::DocumentGridDefinition(kova::CurrentSession(), report));
+  std::ifstream written(report.WorkingReportName());
+  const std::string page((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find("&nbsp; 9.937</td>"), std::string::npos) << page;
+  EXPECT_NE(page.find("&nbsp; 9.95</td>"), std::string::npos) << page;
+  EXPECT_NE(page.find("&nbsp; 500996.85</td>"), std::string::npos) << page;
 }
 
 // A boundary drawn with the mouse is given to the tenth of a pixel: no float noise of the

@@ -261,7 +261,7 @@ TEST_F(GoalRefreshTest, GoalChangeRebuildsTheMethodListSoVarianceMappingKeepsOnl
   EXPECT_EQ(galMethodOfComboIndex, (std::vector<long>{0, 3}));
   // The stored method is not allowed in this goal: the analyst is told and kriging is taken.
   ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].startsWith("You current interpolation choice (Inverse Distance)"));
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("Your current interpolation choice (Inverse Distance)"));
   EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->ChosenInterpolationScheme(), 3);
   EXPECT_NE(std::find(calls.begin(), calls.end(), "command state"), calls.end());
 }

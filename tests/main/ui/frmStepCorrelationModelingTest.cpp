@@ -387,6 +387,54 @@ TEST_F(CorrelationStepTest, ModelTravelsBetweenFormAndCutoff) {
   EXPECT_EQ(form.ctlAs<QLineEdit>("txtNugget")->text(), "0.25");
 }
 
+// A structure in use with its Rotation left empty is rotated by 0, like every model the
+// program fits: storing the form, checking it and showing a stored model put 0 in the cell.
+// A structure not in use keeps its empty cell.
+TEST_F(CorrelationStepTest, AnEmptyRotationOfAStructureInUseIsZeroAndShowsZero) {
+  form.SetupConeForm();
+  const char *cells[] = {"80", "20", "120", "0.5", "-10", "2", ""};
+  for (const bool secondInUse : {true, false}) {
+    TypeFirstStructure();
+    SetModel(6, 1, "");
+    for (int r = 0; r < 7; ++r)
+      SetModel(r, 2, cells[r]);
+    form.ctlAs<QLineEdit>("txtNugget")->setText("0.25");
+    Combo("cmbFirstCorrelationModel")->SetListIndex(1);
+    Combo("cmbSecondCorrelationModel")->SetListIndex(secondInUse ? 1 : 0);
+    clsVariographyCutoff &cutoff = Set().Cutoff(0);
+    form.LoadCorrelationModelParameters(cutoff, true, galCorrelationModelOfComboIndex);
+    EXPECT_EQ(cutoff.CorrelationFirst.RotationAboutMajorAxis, 0) << secondInUse;
+    EXPECT_EQ(Model(6, 1), "0") << secondInUse;
+    EXPECT_EQ(cutoff.CorrelationSecond.RotationAboutMajorAxis, secondInUse ? 0 : -999) << secondInUse;
+    EXPECT_EQ(Model(6, 2), secondInUse ? "0" : "") << secondInUse;
+  }
+
+  // The check before the correlation plot takes the empty Rotation of a chosen structure as 0.
+  for (const int column : {1, 2}) {
+    TypeFirstStructure();
+    for (int r = 0; r < 7; ++r)
+      SetModel(r, 2, cells[r]);
+    SetModel(6, column, "");
+    Combo("cmbFirstCorrelationModel")->SetListIndex(1);
+    Combo("cmbSecondCorrelationModel")->SetListIndex(1);
+    responder.clear();
+    clsErrorReport errors;
+    bool ok = false;
+    form.CheckCorrelationModelParameters(ok, true, errors);
+    EXPECT_TRUE(ok) << column << ": " << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(Model(6, column), "0") << column;
+  }
+
+  // A stored model whose Rotation is unset (an older project) shows the 0 it is kriged with.
+  clsVariographyCutoff stored = Set().Cutoff(0);
+  stored.CorrelationFirst.RotationAboutMajorAxis = -999;
+  stored.CorrelationSecond.RotationAboutMajorAxis = -999;
+  stored.CorrelationSecond.StructureID = -999;
+  form.FillInCorrelationModelParameters(stored, galCorrelationModelOfComboIndex);
+  EXPECT_EQ(Model(6, 1), "0");
+  EXPECT_EQ(Model(6, 2), "");
+}
+
 // A fitted model has numbers of fifteen digits: each cell shows its number in the width it
 // has, and reading the form still takes every digit the cell holds.
 TEST_F(CorrelationStepTest, AFittedModelsNumbersCanBeReadInTheirCellsAndAreReadBackWhole) {

@@ -752,8 +752,9 @@ TEST_F(ResultsGalleryTest, ATakenArrayTableNameFailsTheStoreWithOneMessage) {
   const std::vector<std::string> before = DatabaseContents();
   const QStringList shown = Add("Orphan");
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_EQ(shown[0].toStdString(), "An error (Table 'Orphan Point Gallery Results' already exists.) occured "
-                                    "while storing your result (Orphan). Process terminated.");
+  EXPECT_EQ(shown[0].toStdString(),
+            "An error (Table 'Orphan Point Gallery Results' already exists.) occurred "
+            "while storing your result (Orphan). Process terminated.");
   EXPECT_EQ(DatabaseContents(), before);
   EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 1);
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);

@@ -43,7 +43,7 @@ TEST_F(MainFormSiteTest, NullPictureSetsTheFlagAndShowsTheErrorScreenWithTheComp
   bool nullPicture = false;
   frame->SetupANullPicture(
       nullPicture,
-      plot::NullPictureMessage("An error has occured (Division by zero) ErrorId = 11 ErrorLocation = \\x"));
+      plot::NullPictureMessage("An error has occurred (Division by zero) ErrorId = 11 ErrorLocation = \\x"));
   EXPECT_TRUE(nullPicture);
   for (QWidget *part : screen)
     EXPECT_FALSE(part->isHidden()) << part->objectName().toStdString();
@@ -54,7 +54,7 @@ TEST_F(MainFormSiteTest, NullPictureSetsTheFlagAndShowsTheErrorScreenWithTheComp
     shown += !label->isHidden() && label->text().contains("Division by zero");
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(map.lblErrorText->text(),
-            "An error has occured (Division by zero) ErrorId = 11 ErrorLocation = \\x");
+            "An error has occurred (Division by zero) ErrorId = 11 ErrorLocation = \\x");
 }
 
 TEST_F(MainFormSiteTest, NullPictureDisablesTheCommandsThatNeedAPictureAndEnablesNothing) {

@@ -89,6 +89,32 @@ TEST(PrinterCanvas, PageBreakBeforeEndDocGivesNoBlankPage) {
   EXPECT_FALSE(QFile::exists(out));
 }
 
+// A job drawn in a map's site coordinates and clipped to its frame leaves the next job the
+// page's own scale (twips from the top left of the printable area) and no clip, whether the
+// job was sent or thrown away.
+TEST(PrinterCanvas, EveryJobStartsFromThePagesOwnScale) {
+  const QString folder = QString::fromStdString(kova::test::MakeScratchFolder("pagescale"));
+  PrinterCanvas printer;
+  printer.SetDeviceName(PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(folder + "/map.pdf");
+  const double pageWidth = printer.ScaleWidth(), pageHeight = printer.ScaleHeight();
+  for (const bool sent : {true, false}) {
+    printer.Scale(512000, 4201000, 513000, 4200000);
+    printer.SetClip(512100, 4200900, 512900, 4200100);
+    printer.Line(512000, 4200000, 513000, 4201000);
+    if (sent)
+      printer.EndDoc();
+    else
+      printer.KillDoc();
+    EXPECT_EQ(printer.ScaleMode(), vbTwips) << sent;
+    EXPECT_EQ(printer.ScaleLeft(), 0) << sent;
+    EXPECT_EQ(printer.ScaleTop(), 0) << sent;
+    EXPECT_EQ(printer.ScaleWidth(), pageWidth) << sent;
+    EXPECT_EQ(printer.ScaleHeight(), pageHeight) << sent;
+    EXPECT_FALSE(printer.HasClip()) << sent;
+  }
+}
+
 TEST(PrinterCanvas, BadSettingsRaise) {
   PrinterCanvas printer;
   EXPECT_EQ(forms::test::ErrorNumberOf([&] { printer.SetDeviceName("No Such Printer 4711"); }), 484);

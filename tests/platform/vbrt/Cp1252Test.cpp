@@ -51,6 +51,45 @@ TEST(Cp1252Test, InvalidUtf8BytesReadAsCodePageCharacters) {
   EXPECT_EQ(vbrt::DecodeUtf8("\xC0\xAF").size(), 2u);
 }
 
+// The well-formed byte sequences of the Unicode standard (its table 3-7), at their edges.
+TEST(Cp1252Test, Utf8CharactersAreTheWellFormedSequences) {
+  const struct {
+    const char *bytes;
+    std::size_t length;
+  } cases[] = {
+      {"A", 1},
+      {"\x7F", 1},
+      {"\xC2\x80", 2},
+      {"\xDF\xBF", 2},
+      {"\xC1\xBF", 0}, // overlong
+      {"\xC0\xAF", 0},
+      {"\xE0\xA0\x80", 3},
+      {"\xE0\x9F\xBF", 0}, // overlong
+      {"\xED\x9F\xBF", 3},
+      {"\xED\xA0\x80", 0}, // a surrogate
+      {"\xEF\xBF\xBF", 3},
+      {"\xF0\x90\x80\x80", 4},
+      {"\xF0\x8F\xBF\xBF", 0}, // overlong
+      {"\xF4\x8F\xBF\xBF", 4},
+      {"\xF4\x90\x80\x80", 0}, // past U+10FFFF
+      {"\xF5\x80\x80\x80", 0},
+      {"\x80", 0},     // a continuation byte alone
+      {"\xC3", 0},     // cut short
+      {"\xE2\x82", 0}, // cut short
+      {"\xC3\x41", 0}, // no continuation
+      {"\xB5", 0},     // the micro sign of the code page
+      {"\xFF", 0},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(vbrt::Utf8CharacterLength(c.bytes, 0), c.length) << c.bytes;
+    EXPECT_EQ(vbrt::IsValidUtf8(c.bytes), c.length > 0) << c.bytes;
+  }
+  EXPECT_TRUE(vbrt::IsValidUtf8(""));
+  EXPECT_TRUE(vbrt::IsValidUtf8("Value (\xC2\xB5g/kg), B\xC3\xA4rlocher"));
+  EXPECT_FALSE(vbrt::IsValidUtf8("Value (\xB5g/kg), B\xE4rlocher"));
+  EXPECT_FALSE(vbrt::IsValidUtf8("B\xC3\xA4rlocher\xC3"));
+}
+
 TEST(Cp1252Test, ChrAndAsc) {
   EXPECT_EQ(vbrt::Chr(65), "A");
   EXPECT_EQ(vbrt::Chr(128), "\xE2\x82\xAC");

@@ -156,6 +156,34 @@ TEST(SignificantNumberTest, KeepsAtMostTheGivenDigits) {
     EXPECT_THROW(vbrt::SignificantNumber(1.5, wrong), RtError) << wrong;
 }
 
+// A difference keeps the digits its two numbers hold: fifteen significant digits of the larger.
+TEST(TidyDifferenceTest, RoundsAtTheFifteenthDigitOfTheLargerNumber) {
+  const struct {
+    double minuend, subtrahend, expected;
+    const char *shortest;
+  } cases[] = {
+      {500996.85, 500003.15, 993.7, "993.7"},                 // 993.6999999999534 by subtraction
+      {500999.99, 500006.29, 993.7, "993.7"},                 // 993.7000000000116 by subtraction
+      {4100997.5, 4100002.5, 995, "995"},                     // exact as it is
+      {1073.1, 90.37, 982.73, "982.73"},                      // 982.7300000000001 by subtraction
+      {0.3, 0.1, 0.2, "0.2"},                                 // 0.19999999999999998 by subtraction
+      {90.37, 1073.1, -982.73, "-982.73"},                    // the sign stays
+      {500000.000000001, 500000, 1e-9, "1E-09"},              // the last digit the numbers hold
+      {500000.0000000004, 500000, 0, "0"},                    // below it: noise
+      {1.0 / 3.0, 0, 0.333333333333333, "0.333333333333333"}, // a single number: its fifteen digits
+      {7, 7, 0, "0"},
+  };
+  for (const auto &c : cases) {
+    const double tidy = vbrt::TidyDifference(c.minuend, c.subtrahend);
+    EXPECT_DOUBLE_EQ(tidy, c.expected) << c.shortest;
+    EXPECT_EQ(vbrt::ShortestNumber(tidy), c.shortest);
+  }
+  EXPECT_EQ(vbrt::ShortestNumber(vbrt::TidyNumber(vbrt::TidyDifference(500996.85, 500003.15) / 100)),
+            "9.937");
+  EXPECT_EQ(vbrt::ShortestNumber(vbrt::TidyNumber(vbrt::TidyDifference(500996.85, 500003.15) / 2)), "496.85");
+  EXPECT_TRUE(std::isnan(vbrt::TidyDifference(std::nan(""), 1)));
+}
+
 TEST(TidyNumberTest, RoundsToFifteenDigits) {
   EXPECT_EQ(vbrt::TidyNumber(295.4 / 50), 5.908);
   EXPECT_EQ(vbrt::TidyNumber((1073.1 - 90.37) / 2), 491.365);

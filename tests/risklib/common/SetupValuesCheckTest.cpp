@@ -75,6 +75,18 @@ TEST(SetupValueColumns, ACommaDelimitedFilesValueColumnsHoldNumbersOrNothing) {
        "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"1,000\", a number only with its separators. Write "
        "the "
        "number without separators (1000, 0.5, 1E-3), or leave the cell empty (NULL)."},
+      // A value of blanks is an empty cell, quoted or not, as the screens take it.
+      {"values of blanks", "Lead,7439921,\"   \",\" \t \"\nZinc,,   ,\t\n", 1, "taken"},
+      // The language would read these as 16, 15 and 10; no laboratory file means that.
+      {"a hexadecimal number", "Lead,7439921,&H10,\n", 1,
+       "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"&H10\", which is not a number. " +
+           std::string(kFix)},
+      {"an octal number", "Lead,7439921,400,&O17\n", 1,
+       "line 2 (\"Lead\"), the column \"WaterRBC\" holds \"&O17\", which is not a number. " +
+           std::string(kFix)},
+      {"an exponent written with D", "Lead,7439921,1d1,\n", 1,
+       "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"1d1\", which is not a number. " +
+           std::string(kFix)},
       {"a number beyond every double", "Lead,7439921,1e400,\n", 1,
        "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"1e400\", which is not a number. " +
            std::string(kFix)},
@@ -97,7 +109,8 @@ TEST(SetupValueColumns, ACommaDelimitedFilesValueColumnsHoldNumbersOrNothing) {
 }
 
 // A database table is read through its private copy: a text is refused as in a comma-delimited
-// file, a Null and a number stored as a number are taken, and an infinite number is refused.
+// file, a Null, a text of blanks (an empty one too) and a number stored as a number are taken,
+// and an infinite number is refused.
 TEST(SetupValueColumns, ADatabaseTablesValueColumnsHoldNumbersOrNothing) {
   const std::vector<std::string> columns{"Contaminant", "CAS", "Residential Soil (mg/kg)",
                                          "Industrial Soil (mg/kg)"};
@@ -117,8 +130,20 @@ TEST(SetupValueColumns, ADatabaseTablesValueColumnsHoldNumbersOrNothing) {
            kFix},
       {"an empty text",
        "UPDATE \"Screening Values\" SET \"Industrial Soil (mg/kg)\" = '' WHERE Contaminant = 'Lead'",
+       "taken"},
+      {"a text of blanks",
+       "UPDATE \"Screening Values\" SET \"Industrial Soil (mg/kg)\" = '  ' WHERE Contaminant = 'Lead'",
+       "taken"},
+      {"a hexadecimal number",
+       "UPDATE \"Screening Values\" SET \"Residential Soil (mg/kg)\" = '&H10' WHERE Contaminant = 'Arsenic'",
        table +
-           "row 2 (\"Lead\"), the field \"Industrial Soil (mg/kg)\" holds an empty text, which is not a "
+           "row 1 (\"Arsenic\"), the field \"Residential Soil (mg/kg)\" holds \"&H10\", which is not a "
+           "number. " +
+           kFix},
+      {"an exponent written with D",
+       "UPDATE \"Screening Values\" SET \"Residential Soil (mg/kg)\" = '1d1' WHERE Contaminant = 'Arsenic'",
+       table +
+           "row 1 (\"Arsenic\"), the field \"Residential Soil (mg/kg)\" holds \"1d1\", which is not a "
            "number. " +
            kFix},
       {"an infinite number",

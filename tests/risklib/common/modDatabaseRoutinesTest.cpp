@@ -73,6 +73,22 @@ TEST_F(DatabaseRoutinesTest, TypedLookupsByKey) {
   EXPECT_EQ(responder.promptTexts(), QStringList{"No value retrieved for boolean, assigned a false value."});
 }
 
+// The numbers an outside database keeps in text fields are decimal: what the language reads as
+// 16, 15 or 10 is a text there, refused as any other, and no lookup fails on it.
+TEST_F(DatabaseRoutinesTest, AHexadecimalOrDExponentTextIsNoNumber) {
+  for (const char *text : {"&H10", "&O17", "1d1"}) {
+    SCOPED_TRACE(text);
+    db->Execute("UPDATE [Eco] SET [Value] = ? WHERE [Analyte] = 'Zinc'", {dao::Value(std::string(text))});
+    bool ok = true;
+    EXPECT_EQ(LookupEcoValue(*db, "Eco", "Analyte", "Zinc", "Value", ok), 0);
+    EXPECT_FALSE(ok);
+    ok = true;
+    EXPECT_EQ(LookupEcoLongValue(*db, "Eco", "Analyte", "Zinc", "Value", ok), 0);
+    EXPECT_FALSE(ok);
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
 TEST_F(DatabaseRoutinesTest, NamesThatAreNoFieldOrEndTheBracketAreRefusedWithTheLookupMessage) {
   for (const char *field : {"Missing", "Value] FROM [Eco]; --", "Value]"}) {
     SCOPED_TRACE(field);

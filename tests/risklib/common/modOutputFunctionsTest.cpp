@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -139,14 +140,54 @@ TEST(GridOutput, AFullDiskOrAKillLeavesTheOldOrTheNewCsvThroughLinks) {
       });
 }
 
-TEST(GridOutput, ClipboardTextJoinsByTabAndCarriageReturnInEitherDirection) {
+TEST(GridOutput, ClipboardRowsEndWithCarriageReturnAndLineFeedInEitherDirection) {
   const GridCells grid = Grid({{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}});
-  EXPECT_EQ(modOutputFunctions::GridClipboardText(grid, 0, 2, 0, 2), "a\tb\tc\rd\te\tf\rg\th\ti");
-  EXPECT_EQ(modOutputFunctions::GridClipboardText(grid, 2, 1, 2, 1), "e\tf\rh\ti");
+  EXPECT_EQ(modOutputFunctions::GridClipboardText(grid, 0, 2, 0, 2), "a\tb\tc\r\nd\te\tf\r\ng\th\ti\r\n");
+  EXPECT_EQ(modOutputFunctions::GridClipboardText(grid, 2, 1, 2, 1), "e\tf\r\nh\ti\r\n");
   if (QGuiApplication::instance()) {
     modOutputFunctions::CopyGridToClipboard(grid, 0, 0, 0, 1);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\r\n");
   }
+}
+
+// A cell's own line breaks and tabs, or a quotation mark it starts with, would end a row or
+// a cell where a spreadsheet pastes the text: such a cell is quoted and its line breaks are
+// line feeds.
+TEST(GridOutput, ALineBreakInsideACellIsNoRowEnd) {
+  const struct {
+    const char *cell, *copied;
+  } cases[] = {
+      {"plain", "plain"},
+      {"Ho rejected.\r\rAt alpha = 0.1", "\"Ho rejected.\n\nAt alpha = 0.1\""},
+      {"one\r\ntwo", "\"one\ntwo\""},
+      {"one\ntwo", "\"one\ntwo\""},
+      {"a\tb", "\"a\tb\""},
+      {"He said \"hi\"", "He said \"hi\""},
+      {"\"Quoted\" first", "\"\"\"Quoted\"\" first\""},
+      {"say \"a\"\r\rb", "\"say \"\"a\"\"\n\nb\""},
+      {"", ""},
+  };
+  for (const auto &c : cases) {
+    const GridCells grid = Grid({{"x", c.cell}, {"y", "z"}});
+    const std::string text = modOutputFunctions::GridClipboardText(grid, 0, 1, 0, 1);
+    EXPECT_EQ(text, std::string("x\t") + c.copied + "\r\ny\tz\r\n") << c.cell;
+    // Two rows: one row end after each, none inside a cell.
+    size_t ends = 0;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+      ++ends;
+    EXPECT_EQ(ends, 2u) << c.cell;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 2) << c.cell;
+  }
+}
+
+TEST(GridOutput, GridsFollowEachOtherWithAnEmptyLineBetween) {
+  const GridCells summary = Grid({{"A - B"}, {"alpha = 0.1"}});
+  const GridCells ranking = Grid({{"Value", "DataSet"}, {"1", "A"}});
+  EXPECT_EQ(modOutputFunctions::GridsClipboardText({summary, ranking}),
+            "A - B\r\nalpha = 0.1\r\n\r\nValue\tDataSet\r\n1\tA\r\n");
+  // A grid without cells (a ranking not made yet) adds nothing.
+  EXPECT_EQ(modOutputFunctions::GridsClipboardText({summary, GridCells{}}), "A - B\r\nalpha = 0.1\r\n");
+  EXPECT_EQ(modOutputFunctions::GridsClipboardText({GridCells{}, ranking}), "Value\tDataSet\r\n1\tA\r\n");
 }
 
 } // namespace

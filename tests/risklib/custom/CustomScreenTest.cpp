@@ -123,6 +123,16 @@ TEST(CustomScreeningTable, AValueThatIsNoNumberIsNamedByRowAndColumn) {
        "This screening value is not a number and is not screened (its cell stays empty):\nrow 1 (Lead), "
        "column Note: \"ND\"\n" +
            close + ", or leave their cells empty, and set up the analysis again."},
+      // The language reads these as 16 and 10; the set-up file that held them meant no number.
+      {"a hexadecimal number and an exponent written with D",
+       "&H10",
+       "",
+       "1d1",
+       "",
+       {{"Lead", "7439921", "", "Yes", "", "2000"}, {"Zinc", "7440666", "No", "", "", "2000"}},
+       "These screening values are not numbers and are not screened (their cells stay empty):\nrow 1 (Lead), "
+       "column SoilRBC: \"&H10\"\nrow 2 (Zinc), column WaterRBC: \"1d1\"\n" +
+           close + ", or leave their cells empty, and set up the analysis again."},
       {"texts and a separator",
        "1,000",
        "ND",
@@ -161,6 +171,49 @@ TEST(CustomScreeningTable, AValueThatIsNoNumberIsNamedByRowAndColumn) {
     EXPECT_EQ(responder.promptTexts(),
               c.said.empty() ? QStringList() : QStringList{QString::fromStdString(c.said)});
   }
+}
+
+// The names and CAS columns must be columns of the table's values (TableIndexer, the last
+// field, is none): without them, the names would be screened as values that are no numbers.
+// A project keeps 0 for an analysis whose columns it never knew.
+TEST(CustomScreeningTable, WithoutKnownColumnsItAsksForTheSetUpAgainAndShowsNothing) {
+  const struct {
+    long names, cas;
+    bool known;
+  } cases[] = {{1, 2, true},   {1, -1, true}, {3, 1, true},  {0, 0, false},  {0, 2, false},
+               {1, 0, false},  {5, 2, false}, {9, 2, false}, {-1, 2, false}, {1, 5, false},
+               {1, 12, false}, {2, 2, false}, {1, -2, false}};
+  auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  for (const auto &c : cases)
+    EXPECT_EQ(ScreeningGrid::ColumnsKnown(*records, c.names, c.cas), c.known) << c.names << ", " << c.cas;
+  {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    frmCustomAnalysisTable window;
+    EXPECT_FALSE(window.FillTheGrid(*records, {0, 1}, {0, 500}, 0, 0));
+    EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
+  }
+  // Through the class, as Screen Contaminants runs it: the message, and no window.
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto screen = plova::Create<CustomScreen>();
+  screen->setCustomValuesRecordSet(db->OpenRecordset("Screens", dao::dbOpenTable));
+  screen->setNamesFieldIndex(0);
+  screen->setCASNumberFieldIndex(0);
+  screen->setCustomIndexes(1, 1);
+  screen->setRepresentativeConcentrations(1, 100);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    if (auto *window = QApplication::activeModalWidget()) {
+      shown = true;
+      window->close();
+    }
+  });
+  screen->ShowScreeningResults("", "");
+  QApplication::processEvents();
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
 }
 
 TEST(CustomScreeningTable, WhatIsWrittenWithSeparators) {
@@ -249,6 +302,38 @@ TEST(CustomScreenClass, TheClassShowsTheWindowOfItsContaminants) {
   screen->ShowScreeningResults("", "");
   EXPECT_EQ(shown,
             (Texts{{"Name", "CAS", "SoilRBC", "Note", "Conc"}, {"Zinc <total>", "", "No", "", "100"}}));
+}
+
+// One contaminant screened in two media has two rows alike but for their concentrations:
+// the medium each row is of stands first, fixed with the names.
+TEST(CustomScreenClass, TheMediumOfEachRowTellsTheRowsOfOneContaminantApart) {
+  auto db = AnalysisProject();
+  forms::ScriptedResponder responder; // Lead's note "ND" is named before the window shows
+  forms::ScopedResponder scope(responder);
+  auto screen = plova::Create<CustomScreen>();
+  screen->setCustomValuesRecordSet(db->OpenRecordset("Screens", dao::dbOpenTable));
+  screen->setNamesFieldIndex(1);
+  screen->setCASNumberFieldIndex(2);
+  screen->setCustomIndexes(1, 1);
+  screen->setRepresentativeConcentrations(1, 500);
+  screen->setMediumOfContaminant(1, "Soil");
+  screen->setCustomIndexes(2, 1);
+  screen->setRepresentativeConcentrations(2, 12);
+  screen->setMediumOfContaminant(2, "Groundwater");
+  Texts shown;
+  int fixedColumns = 0;
+  QTimer::singleShot(0, [&] {
+    auto *window = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    shown = GridTexts(*window->MSFlexGrid1);
+    fixedColumns = window->MSFlexGrid1->FixedCols();
+    window->close();
+  });
+  screen->ShowScreeningResults("", "");
+  EXPECT_EQ(shown, (Texts{{"Medium", "Name", "CAS", "SoilRBC", "Note", "Conc"},
+                          {"Soil", "Lead", "7439921", "Yes", "", "500"},
+                          {"Groundwater", "Lead", "7439921", "No", "", "12"}}));
+  EXPECT_EQ(fixedColumns, 3) << "the medium, the names and the CAS numbers";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "platform/dao/Testing.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ui/custom/frmColumnDefinitionsForCustomAnalysis.h"
@@ -96,6 +97,31 @@ protected:
 // both rows), Arsenic (by name, its CAS number has hyphens), benzene (by CAS number, the
 // name in another case), O'Brien acid (by name); Zinc's CAS number is on no row, so it stays
 // unregistered with its own name and CAS number even though a row carries its name.
+// The page names no file: Browse opens in the data folder, where the template and the worked
+// example ship, on the comma-delimited files first; a file named in the box is where it opens.
+TEST(CustomFileNamePage, BrowseOpensInTheDataFolderOnTheCommaDelimitedFilesFirst) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  frmCustomAnalysisFileName page;
+  EXPECT_TRUE(page.txtFileName->text().isEmpty());
+  responder.queueOpenFile(
+      QString::fromStdString(kova::test::ShippedFilePath("zarn_screeningvalues-Example.mdb")));
+  page.cmdBrowse->click();
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_EQ(responder.dialogs()[0].initDir, forms::AppPaths::installDataFolder());
+  EXPECT_TRUE(
+      responder.dialogs()[0].filter.startsWith("Comma Delimited (.csv)|*.csv|Microsoft Access (.mdb)|*.mdb"));
+  EXPECT_EQ(responder.dialogs()[0].filterIndex, 1);
+  EXPECT_EQ(page.txtFileName->text().toStdString(),
+            kova::test::ShippedFilePath("zarn_screeningvalues-Example.mdb"));
+  responder.queueDialogCancel();
+  page.cmdBrowse->click();
+  ASSERT_EQ(responder.dialogs().size(), 2u);
+  EXPECT_EQ(responder.dialogs()[1].fileName.toStdString(),
+            kova::test::ShippedFilePath("zarn_screeningvalues-Example.mdb"));
+  EXPECT_TRUE(responder.dialogs()[1].initDir.isEmpty()) << "the named file's own folder";
+}
+
 TEST_F(SetupCustomAnalysisTest, AFileBecomesTheAnalysisTableAndItsIndexTable) {
   AnswerThePages(customtest::WriteFile("Soil.values.2004.csv", customtest::kValuesFile));
   ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
@@ -252,7 +278,7 @@ TEST_F(SetupCustomAnalysisTest, HostileFilesEndWithAMessageAndNothingIsLost) {
        "any of the column headers."},
       {"Long.csv", "Name," + long65 + "\nLead,1\n",
        QString::fromStdString(
-           "Header names must be less than 65 characters long.  This violation occured with "
+           "Header names must be less than 65 characters long.  This violation occurred with "
            "the field " +
            long65 + ".")},
       {"Twice.csv", "Name,RBC,CAS,x,RBC\nLead,1,2,3,4\n",
@@ -268,14 +294,14 @@ TEST_F(SetupCustomAnalysisTest, HostileFilesEndWithAMessageAndNothingIsLost) {
       {"Bracket.csv", "Name,RBC [mg]\nLead,1\n",
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
        "and "
-       "accent grave (`) or brackets ([]). This occured in field RBC [mg]."},
+       "accent grave (`) or brackets ([]). This occurred in field RBC [mg]."},
       // A tab is a control character, before or after the name; spaces are trimmed.
       {"Tabbed.csv", "Name,\tRBC\nLead,1\n",
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
-       "and accent grave (`) or brackets ([]). This occured in field \tRBC."},
+       "and accent grave (`) or brackets ([]). This occurred in field \tRBC."},
       {"TabAfter.csv", "Name,  RBC\t\nLead,1\n",
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
-       "and accent grave (`) or brackets ([]). This occured in field RBC\t."},
+       "and accent grave (`) or brackets ([]). This occurred in field RBC\t."},
       // Refused on the file page, which stays open on it (the script then cancels).
       {"Empty.csv", "",
        "The custom screening values file %1 cannot be used: it could not be read. Choose the file again. "
@@ -368,7 +394,7 @@ TEST_F(SetupCustomAnalysisTest, AColumnNameInQuotesMayHoldACommaAndNamesDifferin
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("))
       << responder.promptTexts()[0].toStdString();
-  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") has occured in importing the data."));
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") has occurred in importing the data."));
   EXPECT_EQ(kova::test::DumpDatabase(*db), before);
 }
 
@@ -509,7 +535,7 @@ TEST_F(SetupCustomAnalysisTest, AMissingAnalysisTableEndsTheMatchingWithItsMessa
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
-      ") occured while accessing the supplemental information database. This may have resulted from an "
+      ") occurred while accessing the supplemental information database. This may have resulted from an "
       "incorrect file/path name or there may be an error in the database itself."));
 }
 

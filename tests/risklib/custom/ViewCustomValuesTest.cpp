@@ -75,7 +75,8 @@ TEST(CustomValueViewer, FixedFieldsFirstHiddenOnesLeftOutAndOneFixedRow) {
   EXPECT_EQ(shown.fixedCols, 1);
   EXPECT_EQ(viewer->NumberOfFixedRows(), 3) << "stored and read back only";
   EXPECT_FALSE(shown.reportOn) << "no report";
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "SoilRBC\tName\tCAS\r400\tLead\t7439921\rhigh\tZinc\t");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "SoilRBC\tName\tCAS\r\n400\tLead\t7439921\r\nhigh\tZinc\t\r\n");
 }
 
 TEST(CustomValueViewer, AnEntryNeverStoredIsFieldZero) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -30,6 +32,7 @@
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -50,6 +53,18 @@ void PressLater(QPushButton *button, bool &pending) {
     pending = false;
     button->click();
   });
+}
+
+// One sample of Copper at the concentration, as the screening commands hand it over.
+EcoBenchmarkScreening::Samples CopperSample(double concentration) {
+  EcoBenchmarkScreening::Samples samples;
+  samples.analyteNames = {"", "Copper"};
+  samples.contaminantNames = samples.analyteNames;
+  samples.concentrations = {0.0, concentration};
+  samples.firstPositions = {0, 1};
+  samples.values = {0.0, concentration};
+  samples.detects = {false, true};
+  return samples;
 }
 
 // A project whose ecological set-up copied the tables of the test's parameters file.
@@ -141,10 +156,10 @@ TEST_F(ScreeningOfAProject, PhysicalParameterTableCopyAndResetValues) {
         EXPECT_EQ(grid.TextMatrix(r, c).toStdString(), expected[r][c]) << r << "," << c;
     EXPECT_FALSE(editor.Toolbar1->Button("AddToReport")->isEnabled()) << "no report file";
     editor.Toolbar1->Button("copy")->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "Parameter\tValue\tUnits\rWater Analysis Type\tTotal\t\r"
-                                                 "Hardness\t100\tmg/L CaCO3\rpH\t7.8\t\r"
-                                                 "Sediment Organic Carbon Fraction\t0.01\t\r"
-                                                 "Soil Organic Carbon Fraction\t0.01\t");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Parameter\tValue\tUnits\r\nWater Analysis Type\tTotal\t\r\n"
+                                                 "Hardness\t100\tmg/L CaCO3\r\npH\t7.8\t\r\n"
+                                                 "Sediment Organic Carbon Fraction\t0.01\t\r\n"
+                                                 "Soil Organic Carbon Fraction\t0.01\t\r\n");
     editor.txtHardness->setText("300");
     editor.txtOrganicCarbonSoil->setText("0.2");
     editor.cmdResetDefault->click();
@@ -184,13 +199,7 @@ TEST_F(ScreeningOfAProject, EachFailedWriteOfThePhysicalParametersLeavesTheStore
 }
 
 TEST_F(ScreeningOfAProject, EachFailedWriteBackOfTheSurfaceWaterWindowLeavesTheStoredValues) {
-  EcoBenchmarkScreening::Samples samples;
-  samples.analyteNames = {"", "Copper"};
-  samples.contaminantNames = samples.analyteNames;
-  samples.concentrations = {0.0, 0.01};
-  samples.firstPositions = {0, 1};
-  samples.values = {0.0, 0.01};
-  samples.detects = {false, true};
+  const EcoBenchmarkScreening::Samples samples = CopperSample(0.01);
   script.On("frmEcoBenchmarkShowSW", [&](QWidget &w) {
     auto &window = As<frmEcoBenchmarkShow>(w);
     window.txtHardness->setText("250");
@@ -470,18 +479,64 @@ namespace {
 
 TEST_F(RetrievalFromAFile, RowsThatCannotBeSelectedOpenNoWindowAfterTheirMessage) {
   db->Execute("DROP TABLE [Ecological BIO Benchmarks]");
-  EcoBenchmarkScreening::Samples samples;
-  samples.analyteNames = {"", "Copper"};
-  samples.contaminantNames = samples.analyteNames;
-  samples.concentrations = {0.0, 1.0};
-  samples.firstPositions = {0, 1};
-  samples.values = {0.0, 1.0};
-  samples.detects = {false, true};
+  const EcoBenchmarkScreening::Samples samples = CopperSample(1.0);
   script.On("frmEcoBenchmarkShowBIO", [](QWidget &w) { w.close(); });
   screening.ShowBenchmarkValues(5, samples, *db, "", "");
   EXPECT_TRUE(script.handled.isEmpty());
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("There has been an error retrieving data"));
+}
+
+} // namespace
+
+namespace {
+
+// The version line under a benchmark table names the file the benchmarks were read from:
+// the file browsed, whatever its name, or the file the project was set up from.
+TEST_F(RetrievalFromAFile, TheVersionLineNamesTheFileTheBenchmarksCameFrom) {
+  db->Close();
+  db.reset();
+  const std::string browsed = kova::test::MakeScratchFolder("eco-named") + "/site benchmarks 2024.mdb";
+  std::filesystem::copy_file(path, browsed);
+  responder.queueOpenFile(QString::fromStdString(browsed));
+  int browses = 0;
+  std::string line;
+  script.On("frmEcoBrowseTables", [&](QWidget &w) {
+    auto &browse = As<EcoBrowseDialog>(w);
+    if (browses++ == 0) {
+      const QList<QListWidgetItem *> copper = browse.lstAnalyteList->findItems("Copper", Qt::MatchExactly);
+      ASSERT_EQ(copper.size(), 1);
+      copper[0]->setSelected(true);
+      browse.cmdOK->click();
+    } else {
+      browse.cmdCancel->click();
+    }
+  });
+  script.On("frmEcoBenchmarkShowSW", [&](QWidget &w) {
+    line = As<frmEcoBenchmarkShow>(w).lblBenchmarkVersion->text().toStdString();
+    w.close();
+  });
+  screening.BrowseBenchmarkTables(1, "", "");
+  EXPECT_EQ(line, "Benchmark information is from site benchmarks 2024.mdb version 4.1. Dated 5/12/2004.");
+}
+
+TEST_F(ScreeningOfAProject, TheVersionLineNamesTheFileTheProjectWasSetUpFrom) {
+  const EcoBenchmarkScreening::Samples samples = CopperSample(1.0);
+  // The record of a set-up from a file of another name.
+  project->Execute("UPDATE [Ecological Setup Source] SET [File Name] = 'eco_toxdata-Example.mdb'");
+  std::string line;
+  script.On("frmEcoBenchmarkShowSW", [&](QWidget &w) {
+    line = As<frmEcoBenchmarkShow>(w).lblBenchmarkVersion->text().toStdString();
+    w.close();
+  });
+  screening.ShowBenchmarkValues(1, samples, *project, "", "");
+  EXPECT_EQ(line, "Benchmark information is from eco_toxdata-Example.mdb version 4.1. Dated 5/12/2004.");
+  // A project set up before the record was kept does not guess a name.
+  project->Execute("DROP TABLE [Ecological Setup Source]");
+  project->TableDefs().Refresh();
+  screening.ShowBenchmarkValues(1, samples, *project, "", "");
+  EXPECT_EQ(line, "Benchmark information is from the ecological parameters file the project was set up from, "
+                  "version 4.1. Dated 5/12/2004.");
 }
 
 } // namespace

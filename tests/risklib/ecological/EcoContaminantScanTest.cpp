@@ -8,6 +8,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/TextOrder.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
@@ -21,9 +22,9 @@ using Texts = std::vector<std::string>;
 
 // The combined list of the fixture's benchmark tables, in name order.
 std::vector<Choice> FixtureChoices() {
-  return {{"4,4'-DDT", "50293", 1},    {"Arsenic", "7440382", 2}, {"ARSENIC III", "7440382", 3},
-          {"Cadmium", "7440439", 4},   {"Copper", "7440-50-8", 5}, {"Copper", "7440508", 6},
-          {"Lead", "7439921", 7},      {"Pentachlorophenol", "87865", 8}, {"Pyrene", "", 9}};
+  return {{"4,4'-DDT", "50293", 1},  {"Arsenic", "7440382", 2},         {"ARSENIC III", "7440382", 3},
+          {"Cadmium", "7440439", 4}, {"Copper", "7440-50-8", 5},        {"Copper", "7440508", 6},
+          {"Lead", "7439921", 7},    {"Pentachlorophenol", "87865", 8}, {"Pyrene", "", 9}};
 }
 
 TEST(EcoContaminantScanTest, ProposalsFollowTheCasNumberThenTheName) {
@@ -33,16 +34,18 @@ TEST(EcoContaminantScanTest, ProposalsFollowTheCasNumberThenTheName) {
     const char *cas, *name;
     long category, row;
   } cases[] = {
-      {"7440382", "arsenic", 2, 2},         // CAS of Arsenic and ARSENIC III: the row of the name
-      {"7440382", "Arsenic, total", 1, 3},  // no name among them: the last of them in name order
-      {"7440-38-2", "Arsenic", 1, 2},       // hyphens: not numeric, searched by name only
+      {"7440382", "arsenic", 2, 2},        // CAS of Arsenic and ARSENIC III: the row of the name
+      {"7440382", "Arsenic, total", 1, 3}, // no name among them: the last of them in name order
+      {"7440-38-2", "Arsenic", 1, 2},      // hyphens: not numeric, searched by name only
       {"7440-38-2", "Arsenic, total", 0, -1},
-      {"9999999", "Copper", 0, -1},         // a numeric CAS number the list does not hold
-      {"", "COPPER", 1, 5},                 // no CAS number: the first row of the name
-      {"", "4,4'-ddt", 1, 1},               // an apostrophe is compared like any character
+      {"9999999", "Copper", 0, -1}, // a numeric CAS number the list does not hold
+      {"", "COPPER", 1, 5},         // no CAS number: the first row of the name
+      {"", "4,4'-ddt", 1, 1},       // an apostrophe is compared like any character
       {"", "Unobtainium", 0, -1},
       {"7440508", "Copper", 2, 6},
       {"50293", "DDT", 1, 1},
+      {"&H10", "COPPER", 1, 5}, // no CAS number by the decimal rule
+      {"1d1", "COPPER", 1, 5},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.cas) + " " + c.name);
@@ -53,9 +56,10 @@ TEST(EcoContaminantScanTest, ProposalsFollowTheCasNumberThenTheName) {
 }
 
 // The proposal as the scan is described row by row, searching the rows in name order.
-Proposal SearchedRowByRow(const std::vector<Choice> &choices, const std::string &cas, const std::string &name) {
+Proposal SearchedRowByRow(const std::vector<Choice> &choices, const std::string &cas,
+                          const std::string &name) {
   Proposal p;
-  if (cas.empty() || !vbrt::IsNumeric(cas)) {
+  if (cas.empty() || !vbrt::IsDecimalNumber(cas)) {
     for (const Choice &c : choices)
       if (dao::TextsEqual(c.name, name))
         return {1, c.tableIndexer};
@@ -74,7 +78,8 @@ Proposal SearchedRowByRow(const std::vector<Choice> &choices, const std::string 
 TEST(EcoContaminantScanTest, ProposalsAgreeWithARowByRowSearchOnRandomContaminants) {
   const std::vector<Choice> choices = FixtureChoices();
   const ProposalFinder finder(choices);
-  const Texts names{"arsenic", "ARSENIC III", "Copper", "copper", "Lead", "Zinc", "Pyrene", "4,4'-DDT", "DDT"};
+  const Texts names{"arsenic", "ARSENIC III", "Copper",   "copper", "Lead",
+                    "Zinc",    "Pyrene",      "4,4'-DDT", "DDT"};
   const Texts cas{"", "7440382", "7440508", "7440-50-8", "7439921", "87865", "50293", "12", "abc"};
   std::mt19937 random(20240512);
   for (int k = 0; k < 500; ++k) {
@@ -90,13 +95,11 @@ TEST(EcoContaminantScanTest, PercentagesAreWholeNumbersWithoutALeadingZero) {
   struct Case {
     long i, total;
     const char *pattern, *text;
-  } cases[] = {{1, 150, "###", "1"},  // 0.667 %
-               {1, 300, "###", ""},   // 0.333 %: no digit at all
-               {1, 200, "###", "1"},  // 0.5 % goes away from zero
-               {3, 8, "###", "38"},   // 37.5 %
-               {150, 150, "###", "100"},
-               {1, 3, "####", "33"},
-               {2, 3, "####", "67"}};
+  } cases[] = {{1, 150, "###", "1"}, // 0.667 %
+               {1, 300, "###", ""},  // 0.333 %: no digit at all
+               {1, 200, "###", "1"}, // 0.5 % goes away from zero
+               {3, 8, "###", "38"},  // 37.5 %
+               {150, 150, "###", "100"}, {1, 3, "####", "33"}, {2, 3, "####", "67"}};
   for (const Case &c : cases)
     EXPECT_EQ(EcoContaminantScan::PercentText(c.i, c.total, c.pattern), c.text) << c.i << "/" << c.total;
 }
@@ -108,11 +111,13 @@ protected:
   void MakeList(const std::vector<ecotest::Row> &rows) {
     source = ecotest::ScratchProject("scan-list");
     ecotest::MakeTable(*source, "TemporaryRecords",
-                       {{"casnum", dao::dbText}, {"Analyte", dao::dbText}, {"TableIndexer", dao::dbLong}}, rows);
+                       {{"casnum", dao::dbText}, {"Analyte", dao::dbText}, {"TableIndexer", dao::dbLong}},
+                       rows);
   }
-  EcoContaminantScan::Results Scan(const Texts &names, const Texts &cas, const EcoContaminantScan::Matcher &matcher) {
-    return EcoContaminantScan::ScanEcologicalDatabase(names, cas, *source, "TemporaryRecords", progress.Sink(),
-                                                      matcher);
+  EcoContaminantScan::Results Scan(const Texts &names, const Texts &cas,
+                                   const EcoContaminantScan::Matcher &matcher) {
+    return EcoContaminantScan::ScanEcologicalDatabase(names, cas, *source, "TemporaryRecords",
+                                                      progress.Sink(), matcher);
   }
   std::shared_ptr<dao::Database> source;
   ecotest::RecordedProgress progress;
@@ -130,7 +135,8 @@ TEST_F(ScanOfAList, ProgressTextsCountTheRowsAndTheContaminants) {
     Scan({"", "Analyte 1001"}, {"", ""}, ecotest::RegisterProposals());
     ASSERT_GE(progress.labels.size(), 4u);
     EXPECT_EQ(progress.labels[0], "Scanning toxicological database 0%");
-    EXPECT_EQ(progress.labels[1], m == 150 ? "Scanning toxicological database 1%" : "Scanning toxicological database %");
+    EXPECT_EQ(progress.labels[1],
+              m == 150 ? "Scanning toxicological database 1%" : "Scanning toxicological database %");
     EXPECT_EQ(progress.labels[static_cast<size_t>(m)], "Scanning toxicological database 100%");
     EXPECT_EQ(progress.labels[static_cast<size_t>(m) + 1], "Matching contaminants to database 0%");
     EXPECT_EQ(progress.labels.back(), "Matching Contaminants to database 100%");
@@ -147,7 +153,8 @@ TEST_F(ScanOfAList, RegistrationsBecomeOrdinalsNamesAndCasNumbersPerContaminant)
   EXPECT_EQ(results.officiallyRegistered, (std::vector<bool>{false, true, false, true, true}));
   EXPECT_EQ(results.officialTableIndexes, (std::vector<long>{0, 1, 0, 2, 1}));
   EXPECT_EQ(results.resultantContaminantNames, (Texts{"", "Copper", "", "Pyrene", "Copper"}));
-  EXPECT_EQ(results.resultantCasNumbers, (Texts{"", "7440508", "", "", "7440508"})) << "a Null CAS reads empty";
+  EXPECT_EQ(results.resultantCasNumbers, (Texts{"", "7440508", "", "", "7440508"}))
+      << "a Null CAS reads empty";
   EXPECT_EQ(results.distinctNames, (Texts{"", "Copper", "Zinc", "Pyrene"}));
   EXPECT_EQ(results.distinctRegistered, (std::vector<bool>{false, true, false, true}));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
@@ -156,10 +163,11 @@ TEST_F(ScanOfAList, RegistrationsBecomeOrdinalsNamesAndCasNumbersPerContaminant)
 TEST_F(ScanOfAList, TheWindowIsGivenCategoriesProposalsChoicesInNameOrderAndBothMaps) {
   MakeList({{"7440382", "ARSENIC III", 1}, {"7440382", "Arsenic", 2}, {"7440508", "copper", 3}});
   EcoContaminantScan::MatchRequest given;
-  Scan({"", "arsenic", "Copper", "Tin"}, {"", "7440382", "", ""}, [&](const EcoContaminantScan::MatchRequest &r) {
-    given = r;
-    return ecotest::RegisterProposals()(r);
-  });
+  Scan({"", "arsenic", "Copper", "Tin"}, {"", "7440382", "", ""},
+       [&](const EcoContaminantScan::MatchRequest &r) {
+         given = r;
+         return ecotest::RegisterProposals()(r);
+       });
   EXPECT_EQ(given.names, (Texts{"", "arsenic", "Copper", "Tin"}));
   EXPECT_EQ(given.categories, (std::vector<long>{0, 2, 1, 0}));
   EXPECT_EQ(given.recommendations, (std::vector<long>{0, 2, 3, -1}));
@@ -178,8 +186,9 @@ TEST_F(ScanOfAList, AQuitLeavesEveryContaminantUnregisteredAndHidesTheWindow) {
 }
 
 TEST_F(ScanOfAList, FailuresOfTheListOrOfARegisteredRowSayWhatHappened) {
-  const std::string failure = "occured while accessing the chemical parameter database. This may have resulted from "
-                              "an incorrect file/path name or there may be an error in the database itself.";
+  const std::string failure =
+      "occurred while accessing the chemical parameter database. This may have resulted from "
+      "an incorrect file/path name or there may be an error in the database itself.";
   MakeList({});
   auto results = Scan({"", "Copper"}, {"", ""}, ecotest::RegisterProposals());
   EXPECT_FALSE(results.riskSetupComplete);
@@ -195,13 +204,15 @@ TEST_F(ScanOfAList, FailuresOfTheListOrOfARegisteredRowSayWhatHappened) {
   EXPECT_TRUE(responder.promptTexts()[0].endsWith("itself.94"));
   responder.clear();
   MakeList({{"7440508", "Copper", 1}});
-  results = Scan({"", "Copper"}, {"", ""}, [](const EcoContaminantScan::MatchRequest &) -> EcoContaminantScan::MatchAnswer {
-    throw vbrt::RtError(5, "Invalid procedure call or argument");
-  });
+  results = Scan({"", "Copper"}, {"", ""},
+                 [](const EcoContaminantScan::MatchRequest &) -> EcoContaminantScan::MatchAnswer {
+                   throw vbrt::RtError(5, "Invalid procedure call or argument");
+                 });
   EXPECT_FALSE(results.riskSetupComplete);
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"An error (Invalid procedure call or argument) has occured while matching up contaminant "
-                        "names. Process terminating."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"An error (Invalid procedure call or argument) has occurred while matching up contaminant "
+                  "names. Process terminating."});
   responder.clear();
   results = Scan({""}, {""}, ecotest::RegisterProposals());
   EXPECT_FALSE(results.riskSetupComplete);

@@ -6,9 +6,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <fstream>
+#include <sstream>
 
 #include "platform/dao/Database.h"
 #include "platform/forms/FlexGrid.h"
@@ -113,8 +117,51 @@ TEST_F(TerrestrialResults, RadiationDosesOfTheTwoReceptors) {
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0],
             (QStringList{"Analyte", "Concentration", "Internal Dose", "External Dose", "Total Dose"}));
-  EXPECT_EQ(seen[1], (QStringList{"Cs-137", "2", "0", "0.0027379", "0.0027379"}));
+  // The fixture has no "LP Terrestrial Animals": the animal's internal dose is unknown.
+  EXPECT_EQ(seen[1], (QStringList{"Cs-137", "2", "NA", "0.0027379", "0.0027379"}));
   EXPECT_EQ(seen[2], (QStringList{"Cs-137", "2", "0.0016427", "0.0027379", "0.0043806"}));
+}
+
+// Add to Report carries what the window shows around the table: the receptor, the units and
+// the note under the table, under a title of radiation doses, not of chemical ones.
+TEST_F(TerrestrialResults, TheRadiationDosesReportNamesTheReceptorTheUnitsAndTheNote) {
+  const std::string folder = kova::test::MakeScratchFolder("radiation-report");
+  const std::string report = folder + "/report.html";
+  std::ofstream(report) << "";
+  QStringList under;
+  script.On("frmEcoShowTerrDailyRadDose", [&](QWidget &w) {
+    auto &window = As<frmEcoShowTerrDailyRadDose>(w);
+    under << (window.lblTotalsLeaveOut->isVisible() ? window.lblTotalsLeaveOut->text() : QString());
+    emit window.Toolbar1->ButtonClick("AddToReport");
+    window.cmbSpeciesChoices->setCurrentIndex(1);
+    emit window.cmbSpeciesChoices->activated(1);
+    under << (window.lblTotalsLeaveOut->isVisible() ? window.lblTotalsLeaveOut->text() : QString());
+    emit window.Toolbar1->ButtonClick("AddToReport");
+    window.close();
+  });
+  risk.ShowDailyRadDose(2, {"", "Cs-137"}, {0.0, 2.0}, *db, folder, report);
+  const QString note =
+      "Cs-137 has no \"LP Terrestrial Animals\" in Ecological SO Benchmarks: its Internal Dose is "
+      "NA. The Total Dose of Cs-137 leaves out Internal Dose, which shows NA.";
+  EXPECT_EQ(under, (QStringList{note, ""}));
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{"Autodocumentation file updated.", "Autodocumentation file updated."}));
+  std::stringstream html;
+  html << std::ifstream(report).rdbuf();
+  const std::string text = html.str();
+  EXPECT_EQ(text.find("Daily Terrestrial Exposure Dose"), std::string::npos) << text;
+  const size_t animal = text.find("<b>Daily Terrestrial Radiation Dose in mrad/day: Terrestrial Animal</b>");
+  const size_t plant = text.find("<b>Daily Terrestrial Radiation Dose in mrad/day: Terrestrial Plant</b>");
+  ASSERT_NE(animal, std::string::npos) << text;
+  ASSERT_NE(plant, std::string::npos) << text;
+  const size_t noteAt = text.find("<p>\r\nCs-137 has no &quot;LP Terrestrial Animals&quot; in Ecological SO "
+                                  "Benchmarks: its Internal Dose is NA. The Total Dose of Cs-137 leaves out "
+                                  "Internal Dose, which shows NA.\r\n</p>");
+  ASSERT_NE(noteAt, std::string::npos) << text;
+  EXPECT_LT(animal, noteAt);
+  EXPECT_LT(text.find("<td>NA</td>", animal), noteAt) << "the note follows its table";
+  EXPECT_LT(noteAt, plant);
+  EXPECT_EQ(text.find("<p>", plant), std::string::npos) << "no note under the plant's table";
 }
 
 TEST_F(TerrestrialResults, SoilTRVTableShowsTheTickedSourcesInTableOrderAndSavesThem) {
@@ -144,6 +191,21 @@ TEST_F(TerrestrialResults, SoilTRVTableShowsTheTickedSourcesInTableOrderAndSaves
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(),
             "\"Analyte\",Deer mouse NOAEL,Deer mouse LOAEL\r\n\"Cadmium\",0.77,\r\n\"X\",0,12.5\r\n");
+}
+
+// A TRV the language would read as 16 is a text of the outside file: it shows as it stands,
+// never as a number.
+TEST_F(TerrestrialResults, ASoilTRVWrittenInHexadecimalShowsAsItsText) {
+  terrestrial::SetAnalyte(*db, "X", "Deer mouse LOAEL", "&H10");
+  QStringList shown;
+  script.On("frmEcoTRVShowSO", [&](QWidget &w) {
+    auto &window = As<frmEcoTRVShowSO>(w);
+    window.chkSOBench[1]->click(); // Deer mouse LOAEL
+    shown = Row(*window.MSFlexGrid1, 2);
+    window.close();
+  });
+  risk.ShowTRVValues(2, {"", "X", "Cadmium"}, *db, "", "");
+  EXPECT_EQ(shown, (QStringList{"X", "&H10"}));
 }
 
 TEST_F(TerrestrialResults, SoilTRVsOfOtherMediaAreRefusedByName) {

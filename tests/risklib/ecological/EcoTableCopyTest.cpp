@@ -236,6 +236,40 @@ TEST_F(HostileSource, TextInANumericFieldIsRefused) {
                     "or leave the cell empty (NULL). Nothing was copied into the project.");
 }
 
+// The language reads "&H10" as 16 and "1d1" as 10; a laboratory file means no number by them.
+TEST_F(HostileSource, AHexadecimalOrDExponentTextInANumericFieldIsRefused) {
+  for (const std::string text : {"&H10", "1d1"}) {
+    ecotest::EcoFileOptions options;
+    options.more = [text](dao::Database &db) {
+      db.Execute("UPDATE [Ecological SW Benchmarks] SET [NAWQC- Acute] = '" + text +
+                 "' WHERE Analyte = 'Copper'");
+    };
+    const std::string source = ecotest::WriteEcoFile("hostile-radix", options);
+    responder.clear();
+    ExpectRefused(source,
+                  "The ecological parameters database " + source +
+                      " cannot be used: in its table \"Ecological SW Benchmarks\", row 1 (\"Copper\"), "
+                      "the field \"NAWQC- Acute\" holds \"" +
+                      text +
+                      "\", which is not a number. Write a number there, or leave the cell empty "
+                      "(NULL). Nothing was copied into the project.");
+  }
+}
+
+// A yes or no is True, False or a decimal number, as the readers take it: "&H1" is neither.
+TEST_F(HostileSource, AHexadecimalYesOrNoIsRefused) {
+  ecotest::EcoFileOptions options;
+  options.more = [](dao::Database &db) {
+    db.Execute("UPDATE [Ecological SD Benchmarks] SET [Organics] = '&H1' WHERE rowid = 1");
+  };
+  const std::string source = ecotest::WriteEcoFile("hostile-yes-no", options);
+  ExpectRefused(
+      source, "The ecological parameters database " + source +
+                  " cannot be used: in its table \"Ecological SD Benchmarks\", row 1 (\"Pyrene\"), the "
+                  "field \"Organics\" holds \"&H1\", which is neither True nor False. Write True or False "
+                  "(or 1 or 0) there, or leave the cell empty (NULL). Nothing was copied into the project.");
+}
+
 TEST_F(HostileSource, ACancelledMatchingLeavesThePreviousSetUp) {
   ecotest::EcoFileOptions options;
   options.more = [](dao::Database &db) {

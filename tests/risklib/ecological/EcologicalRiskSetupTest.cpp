@@ -264,6 +264,15 @@ TEST_F(EcologicalRiskSetupTest, BrowseChecksTheVersionUntilAProperFileIsChosen) 
   EXPECT_EQ(step.ChemicalDatabaseName(), proper);
 }
 
+// The step has one box, for the benchmark database, and asks for that one database alone.
+TEST_F(EcologicalRiskSetupTest, TheSourceStepAsksForTheOneDatabaseItsBoxTakes) {
+  frmEcoRiskWizardFiles_Step1 step;
+  EXPECT_EQ(step.windowTitle(), "Ecological Zida Setup Wizard- Step 1 of 2- Identify Source Database");
+  EXPECT_EQ(step.Label1[2]->text(), "Identify the benchmark database.");
+  EXPECT_EQ(step.Label1[0]->text(), "The benchmark database is  . . . (usually eco_toxdata.mdb)");
+  EXPECT_EQ(step.findChildren<QLineEdit *>().size(), 1);
+}
+
 TEST_F(EcologicalRiskSetupTest, NextWithTheDefaultFolderSaysItWasNotFound) {
   frmEcoRiskWizardFiles_Step1 step;
   step.setInstallationPath(folder + "/");
@@ -326,6 +335,7 @@ TEST_F(EcologicalTablesOfAProject, DeletionRemovesTheFifteenTablesAndKeepsTheInd
   EXPECT_FALSE(ask.DeleteEcoSetup(*project, true));
   for (const std::string &table : ecotables::SetupTablesInDeletionOrder())
     EXPECT_NE(project->TableDefs().Find(table), nullptr) << "No and the close box keep " << table;
+  EXPECT_NE(project->TableDefs().Find(ecotables::kSetupSource), nullptr) << "the set-up recorded its source";
   const auto before = kova::test::DumpDatabase(*project);
   const long failures =
       kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 40, [&](kova::test::FaultProbe &probe) {
@@ -335,9 +345,10 @@ TEST_F(EcologicalTablesOfAProject, DeletionRemovesTheFifteenTablesAndKeepsTheInd
         if (raised)
           EXPECT_EQ(kova::test::DumpDatabase(*project), before) << "all fifteen stay: " << probe.What();
       });
-  EXPECT_EQ(failures, 15) << "one write per table";
+  EXPECT_EQ(failures, 16) << "one write per table, and one for the record of the source file";
   for (const std::string &table : ecotables::SetupTablesInDeletionOrder())
     EXPECT_EQ(project->TableDefs().Find(table), nullptr) << table;
+  EXPECT_EQ(project->TableDefs().Find(ecotables::kSetupSource), nullptr);
   EXPECT_NE(project->TableDefs().Find("Ecological Indexes"), nullptr);
   setup.DeleteEcoSetup(*project, false);
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << "missing tables are passed over silently";

@@ -72,9 +72,12 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExampleSetsUpTheSoilBenchmarksAndTheE
         << sexAge;
   EXPECT_EQ(ecotest::Rows(*project, "SELECT [Soil Choices] FROM [Ecological Benchmark Hierarchies]"),
             (Texts{"Eco-SSL Plants", "Eco-SSL Inverts", "Eco-SSL Avian", "Eco-SSL Mammalian"}));
-  // The line under the benchmark tables names the example's version and date.
-  EXPECT_EQ(modBenchmarkRoutines::GetBenchmarkVersionText(*project),
-            "Benchmark information is from eco_toxdata.mdb version 4.1. Dated 2026-12-29.");
+  // The line under the benchmark tables names the file the project was set up from, the
+  // example, with its version and date.
+  EXPECT_EQ(modBenchmarkRoutines::SetupSourceOf(*project), kExample);
+  EXPECT_EQ(
+      modBenchmarkRoutines::GetBenchmarkVersionText(*project, modBenchmarkRoutines::SetupSourceOf(*project)),
+      "Benchmark information is from eco_toxdata-Example.mdb version 4.1. Dated 2026-12-29.");
 }
 
 // The example's terrestrial receptors reach the species editor, as "Set Terrestrial Exposure
@@ -148,8 +151,9 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExampleShowsTheMeadowVolesDailyDose) 
   ASSERT_EQ(rows.size(), 2u) << Said();
   EXPECT_EQ(rows[0].join("|").toStdString(), "Arsenic|20.4700797|NA|0.0573162|0.0573162");
   EXPECT_EQ(rows[1].join("|").toStdString(), "Arsenic|20.4700797|NA|0.5406148|0.5406148");
-  EXPECT_EQ(notes.join("|").toStdString(), "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.|"
-                                           "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.");
+  EXPECT_EQ(notes.join("|").toStdString(),
+            "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.|"
+            "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.");
 }
 
 TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoAnalyte) {

@@ -7,6 +7,8 @@
 #include <QLabel>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "platform/dao/Database.h"
 #include "platform/forms/FlexGrid.h"
@@ -75,6 +77,7 @@ TEST(TerrestrialTotals, ASumOfThePathwaysThatGaveAValueAndNAWhenNoneDid) {
     Boxes boxes;
     std::vector<std::string> doses, ratios; // the result cells, total last
     std::vector<std::string> leftOut;       // the dose table's note (the ratio table's says "Total")
+    bool totalNA = false;                   // the note says why the total is NA
   };
   const Boxes dose{true, true, false, false, true};
   const std::vector<Case> cases{
@@ -99,7 +102,16 @@ TEST(TerrestrialTotals, ASumOfThePathwaysThatGaveAValueAndNAWhenNoneDid) {
        {true, true, true, true, true},
        {"NA", "NA", "NA", "NA", "NA"},
        {"NA", "NA", "NA", "NA", "NA"},
-       {}},
+       {"Food Ingestion, Soil Ingestion, Dermal Contact and Inhalation"},
+       true},
+      {"no body weight, one pathway ticked",
+       {{"Body Weight (kg)", ""}},
+       {},
+       {false, true, false, false, true},
+       {"NA", "NA"},
+       {"NA", "NA"},
+       {"Soil Ingestion"},
+       true},
       {"the total alone", {}, {}, {false, false, false, false, true}, {"NA"}, {"NA"}, {}},
   };
   for (const Case &c : cases) {
@@ -116,15 +128,18 @@ TEST(TerrestrialTotals, ASumOfThePathwaysThatGaveAValueAndNAWhenNoneDid) {
         *db, "SSL", "Fixture species", c.boxes, {"", "Linear"}, {0.0, 10.0}, {0.0, 0.5}, notes, &ratioNote);
     EXPECT_EQ(std::vector<std::string>(doses[1].begin() + 2, doses[1].end()), c.doses);
     EXPECT_EQ(std::vector<std::string>(ratios[1].begin() + 2, ratios[1].end()), c.ratios);
-    const std::string shows = c.leftOut.empty() || c.leftOut[0].find(" and ") == std::string::npos
-                                  ? ", which shows NA."
-                                  : ", which show NA.";
-    EXPECT_EQ(doseNote, c.leftOut.empty() ? std::vector<std::string>{}
-                                          : std::vector<std::string>{"The Total Dose of Linear leaves out " +
-                                                                     c.leftOut[0] + shows});
-    EXPECT_EQ(ratioNote, c.leftOut.empty() ? std::vector<std::string>{}
-                                           : std::vector<std::string>{"The Total of Linear leaves out " +
-                                                                      c.leftOut[0] + shows});
+    const bool one = c.leftOut.empty() || c.leftOut[0].find(" and ") == std::string::npos;
+    const auto note = [&](const std::string &total) {
+      if (c.leftOut.empty())
+        return std::vector<std::string>{};
+      if (c.totalNA)
+        return std::vector<std::string>{"The " + total + " of Linear is NA: " + c.leftOut[0] +
+                                        (one ? " shows NA." : " show NA.")};
+      return std::vector<std::string>{"The " + total + " of Linear leaves out " + c.leftOut[0] +
+                                      (one ? ", which shows NA." : ", which show NA.")};
+    };
+    EXPECT_EQ(doseNote, note("Total Dose"));
+    EXPECT_EQ(ratioNote, note("Total"));
   }
 }
 
@@ -136,8 +151,35 @@ TEST(TerrestrialTotals, TheRadiationTotalKeepsTheDoseThatWasComputedAndNamesTheO
                                                          {0.0, 2.0, 2.0}, notes, &leftOut);
   EXPECT_EQ(plant[1], (std::vector<std::string>{"Cs-137", "2", "0.0016427", "NA", "0.0016427"}));
   EXPECT_EQ(plant[2], (std::vector<std::string>{"Linear", "2", "NA", "NA", "NA"}));
-  EXPECT_EQ(leftOut,
-            std::vector<std::string>{"The Total Dose of Cs-137 leaves out External Dose, which shows NA."});
+  EXPECT_EQ(leftOut, (std::vector<std::string>{
+                         "The Total Dose of Cs-137 leaves out External Dose, which shows NA.",
+                         "The Total Dose of Linear is NA: Internal Dose and External Dose show NA."}));
+}
+
+// An unknown uptake factor is no zero dose: the internal dose is NA, the note names the
+// factor, and the total is the external dose alone, saying so.
+TEST(TerrestrialTotals, ARadionuclideWithoutItsUptakeFactorHasNoInternalDose) {
+  const struct {
+    const char *receptor, *factor;
+    std::vector<std::string> row;
+  } cases[] = {
+      {"Terrestrial Animal", "LP Terrestrial Animals", {"Cs-137", "2", "NA", "0.0027379", "0.0027379"}},
+      {"Terrestrial Plant", "BAF Terrestrial Plants", {"Cs-137", "2", "NA", "0.0027379", "0.0027379"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.receptor);
+    const auto db = terrestrial::MakeProject("radiation-factor");
+    terrestrial::SetAnalyte(*db, "Cs-137", "BAF Terrestrial Plants", "");
+    std::vector<std::string> notes, lines;
+    const Grid grid =
+        terrestrialgrids::RadiationDoseGrid(*db, c.receptor, {"", "Cs-137"}, {0.0, 2.0}, notes, &lines);
+    EXPECT_EQ(grid[1], c.row);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Cs-137 has no \"" + std::string(c.factor) +
+                             "\" in Ecological SO Benchmarks: its Internal Dose is NA.",
+                         "The Total Dose of Cs-137 leaves out Internal Dose, which shows NA."}));
+    EXPECT_TRUE(notes.empty());
+  }
 }
 
 // Doses worked by hand from the fixture's parameters (custom BAFs and published uptake
@@ -225,8 +267,8 @@ TEST(RadiationDoseTable, InternalExternalAndTotalOfPlantAndAnimal) {
   EXPECT_EQ(plant[2], (std::vector<std::string>{"Linear", "2", "NA", "NA", "NA"}));
   const Grid animal =
       terrestrialgrids::RadiationDoseGrid(*db, "Terrestrial Animal", {"", "Cs-137"}, {0.0, 2.0}, notes);
-  // No uptake factor for animals: the internal dose is 0 and the total the external dose.
-  EXPECT_EQ(animal[1], (std::vector<std::string>{"Cs-137", "2", "0", "0.0027379", "0.0027379"}));
+  // No uptake factor for animals: the internal dose is NA and the total the external dose.
+  EXPECT_EQ(animal[1], (std::vector<std::string>{"Cs-137", "2", "NA", "0.0027379", "0.0027379"}));
 }
 
 class DailyDoseWindow : public DailyDoseTable {
@@ -295,6 +337,35 @@ TEST_F(DailyDoseWindow, TheNoteUnderTheTableNamesThePathwaysATotalLeavesOut) {
   EcoRiskLibrary().ShowDailyExposureDose(2, {"", "X"}, {0.0, 10.0}, *db, "", "");
   EXPECT_EQ(said, (QStringList{"The Total Dose of X leaves out Food Ingestion, which shows NA.", ""}));
   EXPECT_EQ(totals, (QStringList{"0.1", "0.1"})); // the soil ingestion dose, 0.2 * 0.05 * 10
+}
+
+// Add to Report carries the species with its sex and age class and exposure table, the units
+// and the note under the table, so that a reader of the report sees which total is partial.
+TEST_F(DailyDoseWindow, TheReportNamesTheSpeciesItsClassTheUnitsAndTheNote) {
+  terrestrial::SetAnalyte(*db, "X", "Foliage_BAF", "");
+  const std::string folder = kova::test::MakeScratchFolder("daily-dose-report");
+  const std::string report = folder + "/report.html";
+  std::ofstream(report) << "";
+  script.On("frmEcoShowTerrDailyExposureDose", [&](QWidget &w) {
+    auto &window = static_cast<frmEcoShowTerrDailyExposureDose &>(w);
+    EXPECT_TRUE(window.Toolbar1->Button("AddToReport")->isEnabled());
+    emit window.Toolbar1->ButtonClick("AddToReport");
+    window.close();
+  });
+  EcoRiskLibrary().ShowDailyExposureDose(2, {"", "X"}, {0.0, 10.0}, *db, folder, report);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Autodocumentation file updated."});
+  std::stringstream html;
+  html << std::ifstream(report).rdbuf();
+  const std::string text = html.str();
+  const size_t title = text.find("<b>Daily Terrestrial Exposure Dose in (mg/kg)/day: Fixture species, SSL "
+                                 "(Ecological Terrestrial Exposure Parameters SSL)</b>");
+  ASSERT_NE(title, std::string::npos) << text;
+  const size_t table = text.find("<td>Total Dose</td>", title);
+  const size_t note =
+      text.find("<p>\r\nThe Total Dose of X leaves out Food Ingestion, which shows NA.\r\n</p>");
+  ASSERT_NE(table, std::string::npos) << text;
+  ASSERT_NE(note, std::string::npos) << text;
+  EXPECT_LT(table, note);
 }
 
 } // namespace

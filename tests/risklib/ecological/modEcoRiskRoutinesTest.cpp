@@ -347,16 +347,41 @@ TEST_F(TerrestrialDoseModel, RadiationDosesOfPlantAndAnimal) {
   ASSERT_TRUE(m::ExternalRadiationDose(e, m::kTerrestrialPlant, 2.0, external));
   ExpectRelative(0.1 * 2 * 3 / 365.25, internal, 1e-15, "internal"); // 0.0016427
   ExpectRelative(0.5 * 2 / 365.25, external, 1e-15, "external");     // 0.0027379
-  double animal = 0;
-  EXPECT_TRUE(m::InternalRadiationDose(e, m::kTerrestrialAnimal, 2.0, animal)); // no uptake factor
-  EXPECT_EQ(animal, 0);
+  // The fixture gives no "LP Terrestrial Animals": an unknown factor is no zero dose.
+  double animal = 42;
+  std::string missing;
+  EXPECT_FALSE(m::InternalRadiationDose(e, m::kTerrestrialAnimal, 2.0, animal, &missing));
+  EXPECT_EQ(missing, "LP Terrestrial Animals");
+  missing.clear();
+  EXPECT_TRUE(m::InternalRadiationDose(e, m::kTerrestrialPlant, 2.0, internal, &missing));
+  EXPECT_EQ(missing, "");
+  EXPECT_TRUE(e.notes.empty()) << "a missing factor is named by the table's note, not a message";
   double other = 42;
   EXPECT_TRUE(m::ExternalRadiationDose(e, "Fish", 2.0, other));
   EXPECT_EQ(other, 42);
-  terrestrial::SetAnalyte(*db, "Cs-137", "Progeny?", "3");
-  m::Exposure unknown = For("", "Cs-137");
-  EXPECT_FALSE(m::InternalRadiationDose(unknown, m::kTerrestrialPlant, 2.0, other));
-  EXPECT_EQ(unknown.notes.size(), 1u);
+}
+
+// "Progeny?" chooses the dose conversion factor: any other code, an empty one or a text
+// leaves the internal dose unknown, with one note that says what it is.
+TEST_F(TerrestrialDoseModel, TheInternalRadiationDoseNeedsAProgenyOfOneOrTwo) {
+  const struct {
+    const char *progeny; // "" for Null
+    const char *note;
+  } cases[] = {
+      {"3", "\"Progeny?\" of Cs-137 in Ecological SO Benchmarks is 3; it must be 1 (with progeny) or 2 "
+            "(without)."},
+      {"", "\"Progeny?\" of Cs-137 in Ecological SO Benchmarks is empty; it must be 1 (with progeny) or 2 "
+           "(without)."},
+      {"abc", "\"Progeny?\" of Cs-137 in Ecological SO Benchmarks holds \"abc\", which is not a number."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.progeny);
+    terrestrial::SetAnalyte(*db, "Cs-137", "Progeny?", c.progeny);
+    m::Exposure e = For("", "Cs-137");
+    double dose = 42;
+    EXPECT_FALSE(m::InternalRadiationDose(e, m::kTerrestrialPlant, 2.0, dose));
+    EXPECT_EQ(e.notes, std::vector<std::string>{c.note});
+  }
 }
 
 TEST_F(TerrestrialDoseModel, ReceptorListReadsTheNonEmptyEntries) {

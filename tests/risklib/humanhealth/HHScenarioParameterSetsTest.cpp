@@ -88,7 +88,7 @@ TEST_F(ScenarioParameterSetsLoad, ADamagedTableSaysSoAndChangesNoSet) {
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
-      ") has occured while setting up the database information.  Setup terminating."));
+      ") has occurred while setting up the database information.  Setup terminating."));
   EXPECT_EQ(sets.Soil.ExposureDuration(1, 1), 115)
       << "the residential table read before the bad one is not taken";
   EXPECT_EQ(sets.Soil.AdultExposureDuration(5, 1), 503);

@@ -63,10 +63,19 @@ TEST_F(HHSetupMatchingTest, EachDistinctContaminantGetsTheKindAndRowOfTheMatchin
     long kind, row;
   };
   const Case cases[] = {
-      {"Benzene", "71432", 2, 1},       {"BENZENE", "71432", 2, 1},     {"Chromium", "7440473", 1, 3},
-      {"Lead", "1234567", 0, -1},       {"Arsenic", "7440-38-2", 1, 7}, {"4,4'-DDT", "", 1, 5},
-      {"Mercury", "", 0, -1},           {"Uranium-238", "", 1, 6},      {"Lead", "   ", 1, 4},
+      {"Benzene", "71432", 2, 1},
+      {"BENZENE", "71432", 2, 1},
+      {"Chromium", "7440473", 1, 3},
+      {"Lead", "1234567", 0, -1},
+      {"Arsenic", "7440-38-2", 1, 7},
+      {"4,4'-DDT", "", 1, 5},
+      {"Mercury", "", 0, -1},
+      {"Uranium-238", "", 1, 6},
+      {"Lead", "   ", 1, 4},
       {"chromium vi", "7440473", 2, 3},
+      // No CAS number by the decimal rule, though the language reads them as 16 and 10.
+      {"Lead", "&H10", 1, 4},
+      {"Lead", "1d1", 1, 4},
   };
   const std::string path = hhsetuptest::WriteToxFile("match-rule");
   for (const Case &c : cases) {
@@ -170,7 +179,8 @@ TEST_F(HHSetupMatchingTest, FilesThatCannotBeMatchedAreToldAndEndTheStageBeforeT
   const Case cases[] = {
       {"missing file", missing, ""},
       {"keys 1, 2, 4", hhsetuptest::WriteToxFile("match-gaps", gaps),
-       "An error (No current record.) occured while accessing the chemical parameter database. This may have "
+       "An error (No current record.) occurred while accessing the chemical parameter database. This may "
+       "have "
        "resulted from an incorrect file/path name or there may be an error in the database itself.3021"},
       {"no profiles", hhsetuptest::WriteToxFile("match-empty", empty),
        "The toxicological database holds no profiles: its table \"ToxicologicalProfiles\" is empty, so no "

@@ -66,6 +66,21 @@ TEST(ToxicologicalProfilesFromChemicalParameters, OneProfilePerRowUnderItsTableI
   EXPECT_EQ(profiles->Item(3)->Name(), "Cesium-137") << "the profiles keep the table's order";
 }
 
+// A value the language would read as 16 or 10 is a text of the outside file like any other:
+// it gives 0 as a word does, and the profiles load.
+TEST(ToxicologicalProfilesFromChemicalParameters, AHexadecimalOrDExponentValueIsAText) {
+  auto db = hhtest::MakeProjectDatabase("chemicalsradix");
+  auto values = ProfileValues();
+  values[3] = "&H10"; // value 4
+  values[10] = "1d1"; // value 11
+  hhtest::MakeChemicalParameters(*db, {{"Arsenic", "7440-38-2", "Inorganics", "NO", "Both", values, 1}});
+  const auto profiles = LoadedProfiles(*db);
+  ASSERT_EQ(profiles->Count(), 1);
+  EXPECT_EQ(profiles->Item("1")->OralSlopeFactorSoil(), 0);
+  EXPECT_EQ(profiles->Item("1")->DermalReferenceDoseWater(), 0);
+  EXPECT_EQ(profiles->Item("1")->DermalSlopeFactorWater(), 12);
+}
+
 TEST(ToxicologicalProfilesFromChemicalParameters, AnEmptyTableGivesAnEmptyCollection) {
   auto db = hhtest::MakeProjectDatabase("nochemicals");
   hhtest::MakeChemicalParameters(*db, {});

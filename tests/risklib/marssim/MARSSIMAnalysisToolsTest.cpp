@@ -141,7 +141,7 @@ TEST(MARSSIMDecisionValue, AValueThatIsNoNumberGivesZeroAndAMissingTableNoWindow
   EXPECT_EQ(name, "kept");
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
-  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") has occured.  Returning a zero for decision value."));
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") has occurred.  Returning a zero for decision value."));
 }
 
 std::shared_ptr<dao::Database> ParameterProject() {

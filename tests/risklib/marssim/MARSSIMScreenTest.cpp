@@ -18,6 +18,7 @@
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/ScreeningGrid.h"
 #include "risklib/marssim/MARSSIMScreen.h"
 #include "risklib/marssim/MARSSIMViewValues.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisTable.h"
@@ -106,6 +107,32 @@ TEST(MARSSIMScreeningTable, ALevelThatIsNoNumberIsNamedBeforeTheWindowShows) {
                   "empty, and set up the analysis again."});
 }
 
+// A level the language reads in its own way ("&H10" as 16, "1d1" as 10) is no level either.
+TEST(MARSSIMScreeningTable, AHexadecimalOrDExponentLevelIsNoLevel) {
+  auto db = AnalysisProject();
+  db->Execute("UPDATE Screens SET DCGLw = '&H10', DCGLemc = '1d1' WHERE TableIndexer = 1");
+  frmMARSSIMAnalysisTable window;
+  ASSERT_TRUE(window.FillTheGrid(*db->OpenRecordset("Screens", dao::dbOpenTable), {1}, {13.5}, 1, 2));
+  EXPECT_EQ(GridTexts(*window.MSFlexGrid1)[1],
+            (std::vector<std::string>{"Cs-137", "10045-97-3", "", "", "13.5"}));
+}
+
+// Without its names and CAS columns (0, as a project keeps them where it never knew them, or
+// beyond the values) the screens would take the names for levels: the window asks for the
+// set-up again instead.
+TEST(MARSSIMScreeningTable, WithoutKnownColumnsItAsksForTheSetUpAgain) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  frmMARSSIMAnalysisTable window;
+  EXPECT_FALSE(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, 0, 0));
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
+  responder.clear();
+  EXPECT_TRUE(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, 1, -1));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
 TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
   auto db = AnalysisProject();
   auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
@@ -143,7 +170,7 @@ TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
   window.MSFlexGrid1->SetRowSel(2);
   window.MSFlexGrid1->SetColSel(1);
   emit window.Toolbar1->ButtonClick("Copy");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Cs-137\t10045-97-3\rSr<90> & co\t");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Cs-137\t10045-97-3\r\nSr<90> & co\t\r\n");
   // Two reports: the picker chooses, a second write to one report records it once.
   const std::string report1 = folder + "/tempA.htm", report2 = folder + "/tempB.htm";
   std::ofstream(report1) << "";
@@ -210,6 +237,44 @@ TEST(MARSSIMScreenClass, TheWindowsReportWritesComeBack) {
   EXPECT_NE(ReadWholeFile(report).find("<td>Yes</td>"), std::string::npos);
 }
 
+// Screened in two media, Cs-137 has two rows alike but for their levels and concentrations:
+// the medium of each row stands first, in the grid and in what leaves it.
+TEST(MARSSIMScreenClass, TheMediumOfEachRowTellsTheRowsOfOneContaminantApart) {
+  auto db = AnalysisProject();
+  auto screen = plova::Create<MARSSIMScreen>();
+  screen->setCustomValuesRecordSet(db->OpenRecordset("Screens", dao::dbOpenTable));
+  screen->setNamesFieldIndex(1);
+  screen->setCASNumberFieldIndex(2);
+  screen->setCustomIndexes(1, 1);
+  screen->setRepresentativeConcentrations(1, 13.5);
+  screen->setMediumOfContaminant(1, "Soil");
+  screen->setCustomIndexes(2, 1);
+  screen->setRepresentativeConcentrations(2, 2);
+  screen->setMediumOfContaminant(2, "Sediment");
+  std::vector<std::vector<std::string>> shown;
+  QString copied;
+  QTimer::singleShot(0, [&] {
+    auto *window = dynamic_cast<frmMARSSIMAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    shown = GridTexts(*window->MSFlexGrid1);
+    window->MSFlexGrid1->SetRow(0);
+    window->MSFlexGrid1->SetCol(0);
+    window->MSFlexGrid1->SetRowSel(2);
+    window->MSFlexGrid1->SetColSel(5);
+    emit window->Toolbar1->ButtonClick("Copy");
+    copied = QGuiApplication::clipboard()->text();
+    window->close();
+  });
+  screen->ShowScreeningResults();
+  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
+                       {"Medium", "Radionuclide", "CAS", "DCGLw", "DCGLemc", "Conc"},
+                       {"Soil", "Cs-137", "10045-97-3", "Yes", "No", "13.5"},
+                       {"Sediment", "Cs-137", "10045-97-3", "No", "No", "2"}}));
+  EXPECT_EQ(copied, "Medium\tRadionuclide\tCAS\tDCGLw\tDCGLemc\tConc\r\n"
+                    "Soil\tCs-137\t10045-97-3\tYes\tNo\t13.5\r\n"
+                    "Sediment\tCs-137\t10045-97-3\tNo\tNo\t2\r\n");
+}
+
 TEST(MARSSIMValueViewer, FixedFieldsFirstAndSuppressedOnesLeftOut) {
   auto db = AnalysisProject();
   frmMARSSIMGeneralSpreadsheet window;
@@ -270,7 +335,7 @@ TEST(MARSSIMValueViewer, TheClassShowsExactlyOneFixedRowAndCopiesTheWholeGrid) {
   EXPECT_EQ(fixedRows, 1);
   EXPECT_EQ(viewer->NumberOfFixedRows(), 3) << "stored and read back only";
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            "Radionuclide\tDCGLw\rCs-137\t4.5\rSr<90> & co\thigh\r1.5\t2");
+            "Radionuclide\tDCGLw\r\nCs-137\t4.5\r\nSr<90> & co\thigh\r\n1.5\t2\r\n");
 }
 
 } // namespace

@@ -152,6 +152,29 @@ TEST_F(MARSSIMSetupTest, AFileBecomesTheAnalysisTableAndItsIndexes) {
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
 }
 
+// A set-up file saved by a spreadsheet program on Windows is code page 1252 throughout, a line
+// whose bytes happen to be UTF-8 too: its names and values are stored as UTF-8, and the
+// analyst is told once how the file was read.
+TEST_F(MARSSIMSetupTest, AFileThatIsNotUtf8IsReadAsWindowsTextAndSaidSoOnce) {
+  const std::string path = WriteFile("Windows.csv", "Radionuclide,CAS,DCGLw,Limit (\xB5Sv)\r\n"
+                                                    "Cs-137,,4.5,1\r\n"
+                                                    "B\xE4-133,,2,\r\n"
+                                                    "R\xC3\xA9sidu,,3,\r\n");
+  AnswerTheWindows(path);
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(FieldNames(*db, "Windows"),
+            (std::vector<std::string>{"Radionuclide", "CAS", "DCGLw", "Limit (\xC2\xB5Sv)", "TableIndexer"}));
+  EXPECT_EQ(Rows(*db, "Windows"),
+            (std::vector<std::vector<std::string>>{{"Cs-137", "", "4.5", "1", "1"},
+                                                   {"B\xC3\xA4-133", "", "2", "", "2"},
+                                                   {"R\xC3\x83\xC2\xA9sidu", "", "3", "", "3"}}));
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"The MARSSIM setup file Windows.csv is not UTF-8 text: it was read as Windows-1252 "
+                  "(Western European) text, as a spreadsheet program on Windows saves CSV files, and its "
+                  "column names and values were stored as UTF-8."});
+}
+
 // The contaminants the caller leaves out (Arsenic and the second Cs-137) are not offered in the
 // match window, in the set-up and in a reset, and keep their own names and CAS numbers,
 // unregistered, even where another contaminant of the same name is registered.
@@ -255,11 +278,11 @@ TEST_F(MARSSIMSetupTest, HostileFilesEndWithAMessageAndTheEarlierAnalysisStays) 
       {"Radionuclide,DCGL [w]\nCs-137,4.5\n",
        {"Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
         "and "
-        "accent grave (`) or brackets ([]). This occured in field DCGL [w]."}},
+        "accent grave (`) or brackets ([]). This occurred in field DCGL [w]."}},
       {"Radionuclide,DCGL\"w\nCs-137,4.5\n",
        {"Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
         "and "
-        "accent grave (`) or brackets ([]). This occured in field DCGL\"w."}},
+        "accent grave (`) or brackets ([]). This occurred in field DCGL\"w."}},
       {"Radionuclide,A2345678901234567890123456789012345678901\nCs-137,4.5\n",
        {"Field names may not exceed 64 characters.  Error was in column number 2 named "
         "A2345678901234567890123456789012345678901."}},
@@ -267,7 +290,7 @@ TEST_F(MARSSIMSetupTest, HostileFilesEndWithAMessageAndTheEarlierAnalysisStays) 
        {"You may not include the field TableIndexer as input. This is a KOVA control field.  Note that "
         "kovaCasNumbers is also not a valid field name."}},
       {"Radionuclide,radionuclide\nCs-137,4\n",
-       {"An error (Field 'radionuclide' already exists in table 'Screens'.) has occured in importing the "
+       {"An error (Field 'radionuclide' already exists in table 'Screens'.) has occurred in importing the "
         "data."}},
   };
   for (const auto &c : cases) {
@@ -680,6 +703,15 @@ TEST(SetupValuesFileLines, QuotedValuesHoldCommasAndBlanksAroundValuesGo) {
   EXPECT_FALSE(lines.Next(values, line));
 }
 
+TEST(SetupValuesFileLines, AByteOrderMarkStartsOnlyTheFirstLine) {
+  SetupValuesFile::DelimitedLines lines(WriteFile("marked.csv", "\xEF\xBB\xBFName\n\xEF\xBB\xBFx\n"));
+  std::vector<std::string> first, second;
+  long line = 0;
+  ASSERT_TRUE(lines.Next(first, line) && lines.Next(second, line));
+  EXPECT_EQ(first, std::vector<std::string>{"Name"});
+  EXPECT_EQ(second, std::vector<std::string>{"\xEF\xBB\xBFx"});
+}
+
 TEST(SetupValuesFileNames, EachRuleHasItsMessage) {
   const struct {
     std::vector<std::string> names;
@@ -687,7 +719,7 @@ TEST(SetupValuesFileNames, EachRuleHasItsMessage) {
   } cases[] = {
       {{" Radionuclide ", "DCGLw"}, nullptr},
       {{"A", std::string(65, 'x')},
-       "Header names must be less than 65 characters long.  This violation occured with the field "
+       "Header names must be less than 65 characters long.  This violation occurred with the field "
        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx."},
       {{"kovaCasNumbers"},
        "You may not include the field kovaCasNumbers as input. This is a KOVA control field.  "
@@ -698,7 +730,7 @@ TEST(SetupValuesFileNames, EachRuleHasItsMessage) {
       {{"1st"}, "The first element of a field cannot be a number.  Error was in column number 1 named 1st."},
       {{"DCGL.w"},
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks "
-       "(\" and accent grave (`) or brackets ([]). This occured in field DCGL.w."},
+       "(\" and accent grave (`) or brackets ([]). This occurred in field DCGL.w."},
       {{"A", "B", "A"}, "Field names must be unique.  Columns 3 and 1 both have the name A"},
   };
   for (const auto &c : cases) {

@@ -49,7 +49,8 @@ TEST(MARSSIMAnalysisValue, OneFieldOfTheRowOfTheKey) {
   db->Execute(
       "CREATE TABLE Screens (Radionuclide TEXT, CAS TEXT, DCGLw TEXT, Note TEXT, TableIndexer INTEGER)");
   db->Execute("CREATE UNIQUE INDEX TableIndexer ON Screens (TableIndexer)");
-  db->Execute("INSERT INTO Screens VALUES ('Cs-137', '', '4.5', NULL, 1), ('Sr-90', '', 'high', 'x', 2)");
+  db->Execute("INSERT INTO Screens VALUES ('Cs-137', '', '4.5', NULL, 1), ('Sr-90', '', 'high', 'x', 2), "
+              "('Co-60', '', '&H10', '1d1', 3)");
   const struct {
     long key, position;
     bool ok;
@@ -58,6 +59,9 @@ TEST(MARSSIMAnalysisValue, OneFieldOfTheRowOfTheKey) {
   } cases[] = {{1, 2, true, 4.5, "DCGLw", nullptr},
                {1, 3, false, -1, "Note", "Value in Note doesn't have a value."},
                {2, 2, false, -1, "DCGLw", "Value in DCGLw doesn't have a numerical value."},
+               // The language reads these as 16 and 10; a set-up file means no number by them.
+               {3, 2, false, -1, "DCGLw", "Value in DCGLw doesn't have a numerical value."},
+               {3, 3, false, -1, "Note", "Value in Note doesn't have a numerical value."},
                {7, 2, false, -1, "DCGLw", "The table Screens has no row 7."}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.key);

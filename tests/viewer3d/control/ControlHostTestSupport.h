@@ -3,12 +3,15 @@
 // xvfb-run with QT_QPA_PLATFORM=xcb; skipped on the window-less platforms). Every block's
 // value is 8 (red in a 0-10 legend split at 5) until a test sets others; the host answers
 // each request inside it, as it must.
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +32,15 @@ inline int countPixels(const QImage &picture, const std::function<bool(const QCo
       count += test(picture.pixelColor(x, y));
   return count;
 }
+// The two colours of the test legend, as an unlit picture shows them.
+inline bool isRed(const QColor &c) {
+  return c.red() > 150 && c.green() < 80 && c.blue() < 80;
+}
+inline bool isBlue(const QColor &c) {
+  return c.blue() > 150 && c.red() < 80 && c.green() < 80;
+}
 inline int redPixels(const QImage &picture) {
-  return countPixels(picture,
-                     [](const QColor &c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; });
+  return countPixels(picture, isRed);
 }
 // The axes and their numbers on the black background.
 inline int whitePixels(const QImage &picture) {
@@ -78,8 +87,34 @@ struct Host {
 };
 
 inline int bluePixels(const QImage &picture) {
-  return countPixels(picture,
-                     [](const QColor &c) { return c.blue() > 150 && c.red() < 80 && c.green() < 80; });
+  return countPixels(picture, isBlue);
+}
+
+// The first red pixel, row by row from a quarter down the picture (below the titles).
+inline std::optional<QPoint> firstRedPixel(const QImage &picture) {
+  for (int y = picture.height() / 4; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (isRed(picture.pixelColor(x, y)))
+        return QPoint(x, y);
+  return std::nullopt;
+}
+
+// A mouse event in the drawing box, as the mouse sends it: `button` changed, `buttons` held.
+inline void sendMouse(QWidget *box, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                      Qt::MouseButtons buttons) {
+  QMouseEvent event(type, at, box->mapToGlobal(at), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(box, &event);
+}
+// A button pressed and let go at one place.
+inline void clickAt(QWidget *box, QPoint at, Qt::MouseButton button) {
+  sendMouse(box, QEvent::MouseButtonPress, QPointF(at), button, button);
+  sendMouse(box, QEvent::MouseButtonRelease, QPointF(at), button, Qt::NoButton);
+}
+// A left-button drag from one place to another in one step.
+inline void dragLeft(QWidget *box, QPointF from, QPointF to) {
+  sendMouse(box, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(box, QEvent::MouseMove, to, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(box, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 } // namespace oxel::controltest

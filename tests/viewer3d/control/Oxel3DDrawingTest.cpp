@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -14,7 +15,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -71,13 +74,7 @@ TEST(Oxel3DDrawing, ALeftDragTurnsTheScene) {
   CDrawBox *box = host.box();
   const auto before = host.control->view().Rotation().quaternion();
   const QImage first = box->outputPicture();
-  const auto send = [box](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(box, &event);
-  };
-  send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
-  send(QEvent::MouseMove, {160, 120}, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, {160, 120}, Qt::NoButton);
+  dragLeft(box, {100, 100}, {160, 120});
   EXPECT_NE(host.control->view().Rotation().quaternion(), before);
   EXPECT_NE(box->outputPicture(), first);
   EXPECT_GT(redPixels(box->outputPicture()), 100) << "the full picture follows the release";
@@ -159,6 +156,110 @@ TEST(Oxel3DDrawing, ARightClickOnABlockShowsItsValue) {
   EXPECT_EQ(k, 3);
 }
 
+namespace {
+// The pixels of a colour in a picture.
+std::vector<QPoint> pixelsOf(const QImage &picture, const std::function<bool(const QColor &)> &colour) {
+  std::vector<QPoint> pixels;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (colour(picture.pixelColor(x, y)))
+        pixels.emplace_back(x, y);
+  return pixels;
+}
+
+// Of the pixels at least `apart` from a place, the one nearest it; none without any.
+std::optional<QPoint> nearest(const std::vector<QPoint> &pixels, QPointF place, double apart = 0) {
+  std::optional<QPoint> best;
+  double bestDistance = 0;
+  for (const QPoint &p : pixels)
+    if (const double d = QLineF(QPointF(p), place).length(); d >= apart && (!best || d < bestDistance)) {
+      best = p;
+      bestDistance = d;
+    }
+  return best;
+}
+
+// The pixel of a colour nearest the middle of all pixels of that colour.
+std::optional<QPoint> middleOf(const std::vector<QPoint> &pixels) {
+  if (pixels.size() < 20)
+    return std::nullopt;
+  QPointF sum;
+  for (const QPoint &p : pixels)
+    sum += QPointF(p);
+  return nearest(pixels, sum / double(pixels.size()));
+}
+
+} // namespace
+
+// One red block among blue ones: wherever the picture shows it, turned and zoomed, a right
+// click on its red names it with its value, and a click on blue names a blue block. A map of
+// one layer "0-0" reaches the viewer as two equal depths, a flat layer; the layered grids are
+// given in heights and in depths.
+TEST(Oxel3DDrawing, ARightClickNamesTheBlockShownUnderThePointerOnFlatAndLayeredGrids) {
+  REQUIRE_GL_WIDGETS();
+  struct Case {
+    const char *what;
+    std::vector<double> levels;
+    bool depths;
+    long redLayer; // the top layer, seen from above
+  };
+  const Case cases[] = {
+      {"one flat layer 0-0", {0, 0, 0}, true, 1},
+      {"three layers of depth", {0, 0, 1, 2, 3}, true, 1},
+      {"three layers of height", {0, 0, 1, 2, 3}, false, 3},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Host host;
+    const long layers = static_cast<long>(c.levels.size()) - 2;
+    const auto index = [](long i, long j, long k) {
+      return static_cast<size_t>(i + 10 * (j - 1) + 100 * (k - 1));
+    };
+    // One value and include flag per block, from index 1, as the host hands them over.
+    host.values.assign(static_cast<size_t>(100 * layers + 1), 0.0);
+    host.include.assign(host.values.size(), true);
+    for (long k = 1; k <= layers; ++k)
+      for (long j = 1; j <= 10; ++j)
+        for (long i = 1; i <= 10; ++i)
+          host.values[index(i, j, k)] = 2.0 + 0.01 * static_cast<double>(i + 10 * j);
+    host.values[index(4, 7, c.redLayer)] = 8.0;
+    host.control->setupGrid(11, 11, 0, 0, 1, 1, c.levels, 0, 10, c.depths);
+    // Opaque: the colour under the pointer is the colour of the block nearest the eye.
+    host.control->view().setAlpha_for_Transparency(1.0);
+    host.showBlocksUnlit();
+    CDrawBox *box = host.box();
+    const auto expectPicks = [&](const char *view) {
+      SCOPED_TRACE(view);
+      const QImage picture = box->outputPicture();
+      const auto red = middleOf(pixelsOf(picture, isRed));
+      ASSERT_TRUE(red) << "the red block is in the picture";
+      clickAt(box, *red, Qt::RightButton);
+      EXPECT_EQ(host.control->pickedText().toStdString(),
+                "Block (4, 7, " + std::to_string(c.redLayer) + "): 8");
+      // A blue block a little away from the red one, on the top face of the blocks: its own
+      // value, as the host's array holds it.
+      const auto blue = nearest(pixelsOf(picture, isBlue), QPointF(*red), 15);
+      ASSERT_TRUE(blue);
+      clickAt(box, *blue, Qt::RightButton);
+      const QString picked = host.control->pickedText();
+      const QStringList parts = picked.mid(7).split(QRegularExpression("[,):]\\s*"), Qt::SkipEmptyParts);
+      ASSERT_EQ(parts.size(), 4) << picked.toStdString();
+      const double value = host.values[index(parts[0].toLong(), parts[1].toLong(), parts[2].toLong())];
+      EXPECT_LT(value, 5) << "a blue block";
+      EXPECT_NEAR(parts[3].toDouble(), value, 1e-9);
+    };
+    expectPicks("the first view");
+    dragLeft(box, {200, 150}, {250, 120});
+    expectPicks("turned");
+    for (int step = 0; step < 2; ++step) {
+      QWheelEvent wheel(QPointF(200, 150), box->mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(box, &wheel);
+    }
+    expectPicks("turned and zoomed");
+  }
+}
+
 TEST(Oxel3DDrawing, ResizingTheContainerRepaintsOnceWhenTheResizingEnds) {
   REQUIRE_GL_WIDGETS();
   Host host;
@@ -203,7 +304,7 @@ TEST(Oxel3DDrawing, BlocksOfASiteInMapCoordinatesDrawAsTheSameBlocksNearZero) {
   long coloured = 0, different = 0;
   for (int y = 0; y < nearZero.height(); ++y)
     for (int x = 0; x < nearZero.width(); ++x) {
-      // The axes' numbers differ (0.00E+0 against 5.00E+5), and the axes and the cube's frame
+      // The axes' numbers differ (0.00E+0 against 500000), and the axes and the cube's frame
       // are drawn in map coordinates (to about half a metre there): only block colours count.
       const int a = band(nearZero.pixelColor(x, y)), b = band(mapped.pixelColor(x, y));
       if (a == 0 || b == 0)
@@ -381,4 +482,67 @@ TEST(Oxel3DDrawing, HidingTheViewGivesThePicturesMemoryBack) {
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   EXPECT_GT(host.control->grid().blockFaces().quadCount(), 0u);
   EXPECT_GT(redPixels(host.box()->outputPicture()), 100);
+}
+
+namespace {
+// The hue of a lit picture's pixel: red or blue where that channel leads, else none (the
+// background, the axes, an edge).
+enum class Hue { None, Red, Blue };
+Hue hueOf(const QColor &c) {
+  if (c.red() > 60 && c.red() > c.green() + 40 && c.red() > c.blue() + 40)
+    return Hue::Red;
+  if (c.blue() > 60 && c.blue() > c.green() + 40 && c.blue() > c.red() + 40)
+    return Hue::Blue;
+  return Hue::None;
+}
+} // namespace
+
+// A block shows its own colour wherever the picture shows it: in the default translucent and
+// lit blocks, a face never shows a wall inside the block (part of it its neighbour's) through
+// an open side, on grids in depths and in heights, seen from above and from below. The block
+// under a pixel is the one a right click there names.
+TEST(Oxel3DDrawing, TranslucentBlocksShowTheirOwnColourSeenFromAboveAndBelow) {
+  REQUIRE_GL_WIDGETS();
+  for (const bool depths : {true, false}) {
+    SCOPED_TRACE(depths ? "depths" : "heights");
+    Host host;
+    // A checkerboard of red (8) and blue (2) blocks, 4 x 4 in two layers, the first one thick.
+    host.values.assign(33, 0.0);
+    host.include.assign(33, true);
+    for (long k = 0; k < 2; ++k)
+      for (long j = 0; j < 4; ++j)
+        for (long i = 0; i < 4; ++i)
+          host.values[static_cast<size_t>(1 + i + 4 * j + 16 * k)] = (i + j + k) % 2 ? 8.0 : 2.0;
+    host.control->setupGrid(5, 5, 0, 0, 1, 1, {0, 0, 2, 3}, 0, 10, depths);
+    waitFor([&] { return host.box()->isValid(); });
+    ASSERT_NEAR(host.control->view().getAlpha_for_Transparency(), 0.95, 1e-6) << "as a new view starts";
+    ASSERT_TRUE(host.control->bUseLighting());
+    for (const char *seen : {"from above", "from below"}) {
+      SCOPED_TRACE(seen);
+      if (std::strcmp(seen, "from below") == 0)
+        dragLeft(host.box(), {200, 220}, {200, 80});
+      host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+      const QImage picture = host.box()->outputPicture();
+      int checked = 0, otherHue = 0;
+      for (int y = 3; y + 3 < picture.height(); y += 4)
+        for (int x = 3; x + 3 < picture.width(); x += 4) {
+          const Hue hue = hueOf(picture.pixelColor(x, y));
+          bool inside = hue != Hue::None;
+          for (int dy = -3; dy <= 3 && inside; ++dy)
+            for (int dx = -3; dx <= 3 && inside; ++dx)
+              inside = hueOf(picture.pixelColor(x + dx, y + dy)) == hue;
+          if (!inside)
+            continue;
+          host.control->SeeIfDataPointPicked(x, y);
+          const QString picked = host.control->pickedText();
+          if (!picked.startsWith("Block ("))
+            continue;
+          ++checked;
+          const bool red = picked.section(": ", -1).toDouble() > 5;
+          otherHue += hue != (red ? Hue::Red : Hue::Blue);
+        }
+      EXPECT_GT(checked, 100);
+      EXPECT_EQ(otherHue, 0) << "of " << checked << " places inside one colour";
+    }
+  }
 }

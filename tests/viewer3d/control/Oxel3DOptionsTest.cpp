@@ -228,7 +228,7 @@ TEST_F(Control, TheViewOfViewBoxAndTheCopyCommandReachTheControl) {
   // The window's copy command puts the control's picture on the clipboard.
   QGuiApplication::clipboard()->clear();
   dialog.commands().cmdCopytoClipBoard->click();
-  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), control->currentPicture().size());
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), control->outputPicture().size());
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Clipboard.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
@@ -49,6 +50,16 @@ int titlePixels(const QImage &picture, const QRect &title) {
   return count;
 }
 
+// Where a printed picture lies on its page: the dark pixels of its black background.
+QRect printedPicture(const QImage &page) {
+  QRect printed;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y).lightness() < 40)
+        printed |= QRect(x, y, 1, 1);
+  return printed;
+}
+
 struct OutputHost : Host {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
@@ -56,7 +67,41 @@ struct OutputHost : Host {
     showBlocksUnlit();
     control->setMaintitle("Arsenic Estimates");
   }
+  // The tool bar's save command, the analyst naming the file.
+  void saveAs(const QString &path) {
+    forms::FileDialogAnswer answer;
+    answer.accepted = true;
+    answer.fileName = path;
+    responder.queueDialog(answer);
+    control->saveImageToFile();
+  }
+  // The tool bar's print command, the analyst accepting the print dialog.
+  void print() {
+    forms::FileDialogAnswer answer;
+    answer.accepted = true;
+    responder.queueDialog(answer);
+    control->printImage();
+  }
 };
+
+// Prints the picture through the tool bar into the PDF printer's file and finds it on the
+// page (read at 72 dpi): at the top left of the printable area at its natural size (a pixel
+// is 15 twips, 1/96 inch: three quarters of its screen size), blocks and all.
+QRect printAndFind(OutputHost &host, const QString &pdf, QImage &page) {
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(pdf);
+  host.print();
+  page = pdfpage::Render(pdf, 72);
+  const QRect printed = printedPicture(page);
+  const QSize box = host.box()->size();
+  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
+  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
+  EXPECT_LT(printed.left(), 30) << "at the top left of the printable area";
+  EXPECT_LT(printed.top(), 30);
+  EXPECT_GT(redPixels(page.copy(printed)), 30) << "the blocks are on the page";
+  return printed;
+}
 
 } // namespace
 
@@ -68,8 +113,9 @@ TEST(Oxel3DOutput, CopyPutsTheWholePictureWithItsTitleOnTheClipboard) {
   const QImage copied = forms::Clipboard::GetImage();
   const QImage shown = host.control->currentPicture();
   ASSERT_FALSE(copied.isNull());
-  EXPECT_EQ(copied.size(), host.box()->size());
-  EXPECT_GT(psnr(copied.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32)),
+  EXPECT_EQ(copied.size(), host.control->outputPicture().size());
+  EXPECT_GT(psnr(copied.copy(QRect(QPoint(0, 0), shown.size())).convertToFormat(QImage::Format_RGB32),
+                 shown.convertToFormat(QImage::Format_RGB32)),
             40);
   EXPECT_GT(redPixels(copied), 100);
   EXPECT_GT(titlePixels(copied, host.control->mainTitleLabel()->geometry()), 20);
@@ -79,11 +125,7 @@ TEST(Oxel3DOutput, SaveWritesTheFileChosenAsAJpegOfThePicture) {
   REQUIRE_GL_WIDGETS();
   OutputHost host;
   const QString path = QString::fromStdString(kova::test::MakeScratchFolder("jpeg") + "/picture.jpg");
-  forms::FileDialogAnswer answer;
-  answer.accepted = true;
-  answer.fileName = path;
-  host.responder.queueDialog(answer);
-  host.control->saveImageToFile();
+  host.saveAs(path);
   const auto dialogs = host.responder.dialogs();
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].kind, forms::FileDialogRequest::Kind::Save);
@@ -94,8 +136,9 @@ TEST(Oxel3DOutput, SaveWritesTheFileChosenAsAJpegOfThePicture) {
   EXPECT_EQ(reader.format(), "jpeg");
   const QImage written = reader.read();
   const QImage shown = host.control->currentPicture().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(written.size(), shown.size());
-  EXPECT_GT(psnr(written.convertToFormat(QImage::Format_RGB32), shown), 30);
+  ASSERT_EQ(written.size(), host.control->outputPicture().size());
+  EXPECT_GT(
+      psnr(written.copy(QRect(QPoint(0, 0), shown.size())).convertToFormat(QImage::Format_RGB32), shown), 30);
   EXPECT_GT(titlePixels(written, host.control->mainTitleLabel()->geometry()), 20);
 
   // A cancelled dialog writes nothing.
@@ -111,30 +154,11 @@ TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "this build cannot read PDF files back";
   OutputHost host;
-  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
   const QString pdf = QString::fromStdString(kova::test::MakeScratchFolder("print") + "/picture.pdf");
-  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
-  printer.SetOutputFileName(pdf);
-  forms::FileDialogAnswer answer;
-  answer.accepted = true;
-  host.responder.queueDialog(answer);
-  host.control->printImage();
+  QImage page;
+  const QRect printed = printAndFind(host, pdf, page);
   ASSERT_EQ(host.responder.dialogs().size(), 1u);
   EXPECT_EQ(host.responder.dialogs()[0].kind, forms::FileDialogRequest::Kind::Printer);
-  const QImage page = pdfpage::Render(pdf, 72);
-  ASSERT_FALSE(page.isNull());
-  // The picture is printed at its natural size from the top left corner (a pixel is 15
-  // twips, 1/96 inch): at 72 dpi it covers three quarters of its screen size.
-  QRect printed;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x)
-      if (page.pixelColor(x, y).lightness() < 40)
-        printed |= QRect(x, y, 1, 1);
-  const QSize box = host.box()->size();
-  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
-  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
-  EXPECT_LT(printed.left(), 30) << "at the top left of the printable area";
-  EXPECT_GT(redPixels(page.copy(printed)), 30);
   const QRect title = host.control->mainTitleLabel()->geometry();
   EXPECT_GT(titlePixels(page, QRect(printed.topLeft() + title.topLeft() * 3 / 4, title.size() * 3 / 4)), 5);
   EXPECT_TRUE(host.responder.promptTexts().isEmpty()) << host.responder.promptTexts().join("|").toStdString();
@@ -144,6 +168,71 @@ TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
   host.responder.queueDialogCancel();
   host.control->printImage();
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The colour legend shown beside the picture goes out with it, where it stands beside it:
+// the JPEG file holds the legend box's drawing to the right of the picture, and so do the
+// clipboard's picture and the printed page; without the legend box (the options frame
+// hidden) the picture goes out alone.
+TEST(Oxel3DOutput, ThePictureGoesOutWithTheLegendShownBesideIt) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // The viewer's own continuous legend, drawn in the legend box, with room below the
+  // options frame.
+  host.window.resize(600, 700);
+  waitFor([&] { return host.control->height() == 700; });
+  host.control->setLegendTypeToDefault();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  auto *legendBox = dynamic_cast<forms::PictureBox *>(host.control->pbxLegend());
+  ASSERT_NE(legendBox, nullptr);
+  ASSERT_TRUE(legendBox->isVisible()) << "the options frame and the legend under it are shown";
+  const QImage legend = legendBox->Image().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = legendBox->geometry().topLeft() - host.box()->geometry().topLeft();
+  ASSERT_EQ(at.x(), host.box()->width()) << "the legend stands to the right of the picture";
+  // The legend's drawing is more than its background.
+  int drawn = 0;
+  for (int y = 0; y < legend.height(); ++y)
+    for (int x = 0; x < legend.width(); ++x)
+      drawn += legend.pixel(x, y) != legend.pixel(0, 0);
+  ASSERT_GT(drawn, 200);
+
+  const QString path = QString::fromStdString(kova::test::MakeScratchFolder("jpeglegend") + "/picture.jpg");
+  host.saveAs(path);
+  const QImage written = QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(written.width(), host.box()->width() + legendBox->width());
+  ASSERT_GE(written.height(), host.box()->height());
+  EXPECT_GT(psnr(written.copy(QRect(at, legend.size())), legend), 30);
+  EXPECT_GT(psnr(written.copy(host.box()->rect()),
+                 host.control->currentPicture().convertToFormat(QImage::Format_RGB32)),
+            30);
+
+  forms::Clipboard::Clear();
+  host.control->copyImageToClipboard();
+  const QImage copied = forms::Clipboard::GetImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(copied.size(), written.size());
+  EXPECT_GT(psnr(copied.copy(QRect(at, legend.size())), legend), 40);
+
+  host.control->setAllowShowBasicOptionsFrame(false);
+  EXPECT_EQ(host.control->outputPicture().size(), host.box()->size());
+}
+
+// A 2D map printed before, in its site coordinates and clipped to its frame, leaves the
+// printer as the page has it: the 3D picture lands at the top left of its own page.
+TEST(Oxel3DOutput, ThePicturePrintedAfterAMapLiesOnItsPage) {
+  REQUIRE_GL_WIDGETS();
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "this build cannot read PDF files back";
+  OutputHost host;
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  const std::string folder = kova::test::MakeScratchFolder("printafter");
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(QString::fromStdString(folder + "/map.pdf"));
+  printer.Scale(512000, 4201300, 513000, 4200000);
+  printer.SetClip(512050, 4201250, 512950, 4200050);
+  printer.Line(512000, 4200000, 513000, 4201300, 0xFF0000);
+  printer.EndDoc();
+  QImage page;
+  printAndFind(host, QString::fromStdString(folder + "/picture.pdf"), page);
 }
 
 TEST(Oxel3DOutput, TheOverviewPictureShowsTheSceneFromOutsideInTheTopLeftCorner) {
@@ -198,6 +287,56 @@ TEST(Oxel3DOutput, ARightClickOnAnAxisWithNumbersHidesThemAndASecondShowsThemAga
   EXPECT_FALSE(host.control->SeeIfAxisPicked(2, 2)) << "empty space is no axis";
 }
 
+// The pick of an axis draws no blocks: where a block lies between the eye and an axis, a
+// right click names the block and leaves every axis as it was; an axis drawn over the
+// blocks is still picked.
+TEST(Oxel3DOutput, ARightClickOnABlockInFrontOfAnAxisNamesTheBlockAndLeavesTheAxis) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // Opaque: a block's colour under the pointer means no axis is drawn in front of it there.
+  host.control->view().setAlpha_for_Transparency(1.0);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage picture = host.control->currentPicture();
+  clsAxesForCube &axes = host.control->view().clsAxesforCube();
+  const auto numbersShown = [&axes] {
+    std::vector<bool> shown;
+    for (int d = 1; d <= 3; ++d)
+      for (int e = 1; e <= 4; ++e)
+        shown.push_back(axes.getAxis(d, e).bDrawNumbers());
+    return shown;
+  };
+  const auto isWhite = [](const QColor &c) { return c.lightness() > 200; };
+  // Only blocks, and no edge of theirs, within the pick's square around a pixel and a little more.
+  const auto onlyBlocksAround = [&picture](int x, int y) {
+    for (int dy = -8; dy <= 8; ++dy)
+      for (int dx = -8; dx <= 8; ++dx)
+        if (!picture.valid(x + dx, y + dy) || !isRed(picture.pixelColor(x + dx, y + dy)))
+          return false;
+    return true;
+  };
+  const std::vector<bool> before = numbersShown();
+  int blocks = 0;
+  for (int y = 0; y < picture.height(); y += 5)
+    for (int x = 0; x < picture.width(); x += 5) {
+      if (!onlyBlocksAround(x, y))
+        continue;
+      ++blocks;
+      clickAt(host.box(), QPoint(x, y), Qt::RightButton);
+      ASSERT_TRUE(host.control->pickedText().startsWith("Block (")) << x << "," << y;
+      ASSERT_EQ(numbersShown(), before) << "an axis behind the block at " << x << "," << y;
+    }
+  EXPECT_GT(blocks, 100);
+  // White inside the blocks' red is an axis drawn in front of them.
+  bool frontAxisPicked = false;
+  for (int y = 0; y < picture.height() && !frontAxisPicked; ++y)
+    for (int x = 6; x + 6 < picture.width() && !frontAxisPicked; ++x)
+      if (isWhite(picture.pixelColor(x, y)) && isRed(picture.pixelColor(x - 6, y)) &&
+          isRed(picture.pixelColor(x + 6, y)))
+        frontAxisPicked = host.control->SeeIfAxisPicked(x, y);
+  EXPECT_TRUE(frontAxisPicked);
+  EXPECT_NE(numbersShown(), before);
+}
+
 TEST(Oxel3DOutput, TranslucentBlocksOnAWhiteBackgroundGoOutInTheColoursShown) {
   REQUIRE_GL_WIDGETS();
   OutputHost host;
@@ -228,20 +367,9 @@ TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing
   };
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   const QImage picture = host.control->currentPicture();
-  std::optional<QPoint> sample;
-  for (int y = picture.height() / 4; y < picture.height() && !sample; ++y)
-    for (int x = 0; x < picture.width() && !sample; ++x)
-      if (const QColor c = picture.pixelColor(x, y); c.red() > 150 && c.green() < 80 && c.blue() < 80)
-        sample = QPoint(x, y);
+  const std::optional<QPoint> sample = firstRedPixel(picture);
   ASSERT_TRUE(sample) << "the red sample is drawn";
-  const auto press = [&host](QPoint at, Qt::MouseButton button) {
-    QMouseEvent down(QEvent::MouseButtonPress, at, host.box()->mapToGlobal(QPointF(at)), button, button,
-                     Qt::NoModifier);
-    QApplication::sendEvent(host.box(), &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, host.box()->mapToGlobal(QPointF(at)), button, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(host.box(), &up);
-  };
+  const auto press = [&host](QPoint at, Qt::MouseButton button) { clickAt(host.box(), at, button); };
   press(*sample + QPoint(1, 1), Qt::RightButton);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0]->pointName(), "MW-7");
@@ -251,6 +379,25 @@ TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing
   EXPECT_EQ(told.size(), 1u) << "nothing under the pointer: nothing told";
   press(*sample + QPoint(1, 1), Qt::LeftButton);
   EXPECT_EQ(told.size(), 1u) << "the left button only turns the scene";
+}
+
+// The program hands over depths (the grid's levels as depths, each sample at minus its
+// depth): the tip of a sample at depth 2 says 2, as the depth axis and the data do.
+TEST(Oxel3DOutput, ASamplesTipGivesItsDepthAsTheDepthAxisShowsIt) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  host.control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, true);
+  host.control->setBlocksAndIsosurfaceEnabled(false, false);
+  host.control->deletePointGroups();
+  AddPointOptions named;
+  named.pointName = "MW-7";
+  host.control->addPoint(5, 5, -2, 9.0, named);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const std::optional<QPoint> sample = firstRedPixel(host.control->currentPicture());
+  ASSERT_TRUE(sample) << "the red sample is drawn";
+  host.control->SeeIfDataPointPicked(sample->x() + 1, sample->y() + 1);
+  EXPECT_TRUE(host.control->pickedText().contains("(x,y,z): (5,5,2)"))
+      << host.control->pickedText().toStdString();
 }
 
 TEST(Oxel3DOutput, ASavedViewGivesBackTheSamePicture) {

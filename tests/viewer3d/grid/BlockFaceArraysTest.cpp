@@ -41,11 +41,11 @@ struct Blocks {
   std::unique_ptr<bool[]> include;
   std::vector<std::array<float, 3>> colours;
   std::size_t count;
-  explicit Blocks(int n, std::vector<double> z = {}) {
+  explicit Blocks(int n, std::vector<double> z = {}, bool depths = false) {
     if (z.empty())
       for (int k = 0; k <= n; ++k)
         z.push_back(k);
-    grid.setupGrid(n + 1, 0, 1, n + 1, 0, 1, z, false, 0, 0, 0);
+    grid.setupGrid(n + 1, 0, 1, n + 1, 0, 1, z, depths, 0, 0, 0);
     count = static_cast<std::size_t>(grid.NumberBlocks_NOT_ISOSURFACE_BLOCKS());
     values.assign(count, 1.0);
     include = std::make_unique<bool[]>(count);
@@ -117,7 +117,7 @@ TEST(BlockFaceArraysAlpha, ValueTransparencyRunsFromATenthToNineTenths) {
     BlockSelection s = b.selection(0, 10);
     s.transparencyBasedOnValue = true;
     const BlockFaceArrays faces = b.build(s);
-    ASSERT_EQ(faces.quadCount(), 5u) << c.value;
+    ASSERT_EQ(faces.quadCount(), 6u) << c.value << ": four sides, the top and the bottom";
     EXPECT_EQ(faces.colours()[3], c.alphaByte) << c.value;
     EXPECT_FALSE(faces.opaque());
   }
@@ -158,10 +158,47 @@ TEST(BlockFaceArraysOpaque, ASolidGridKeepsItsOutsideFacesAndItsOpenBottomLayer)
     EXPECT_EQ(distinctFaces(opaque), static_cast<std::size_t>(expected)) << n;
     // Translucent blocks keep their faces but the second face of each wall between two
     // blocks: seen from below the minima, the walls toward lower x and y of every block,
-    // those toward higher x and y at the grid's far side, and every top.
+    // those toward higher x and y at the grid's far side, every top and the bottoms of the
+    // bottom layer.
     BlockSelection s = b.selection();
     s.alpha = 0.5;
-    EXPECT_EQ(b.build(s).quadCount(), static_cast<std::size_t>(2 * n * n * (n + 1) + n * n * n)) << n;
+    EXPECT_EQ(b.build(s).quadCount(), static_cast<std::size_t>(2 * n * n * (n + 1) + n * n * n + n * n)) << n;
+  }
+}
+
+// The levels of the horizontal faces (every corner at one height), lowest first.
+std::set<float> horizontalLevels(const BlockFaceArrays &faces) {
+  std::set<float> levels;
+  for (std::size_t q = 0; q < faces.quadCount(); ++q) {
+    const float *v = faces.vertices().data() + 12 * q;
+    if (v[2] == v[5] && v[2] == v[8] && v[2] == v[11])
+      levels.insert(v[2]);
+  }
+  return levels;
+}
+
+// A column of two blocks given in heights (0, 1, 2) and in depths (0, 1, 2 down, kept as 0,
+// -1, -2): each block's top lies on its upper level, so the column is closed at its top and
+// open at its bottom either way; translucent, the bottom block closes its bottom too, unless
+// the eye is above the grid (beyond its last level in heights, its first in depths).
+TEST(BlockFaceArraysLevels, TheTopOfABlockLiesOnItsUpperLevelAlsoWhereTheLevelsAreDepths) {
+  struct Case {
+    bool depths;
+    int eyeAbove;
+    std::set<float> opaque, translucent, translucentFromAbove;
+  };
+  for (const Case &c :
+       {Case{false, 1, {1, 2}, {0, 1, 2}, {1, 2}}, Case{true, -1, {-1, 0}, {-2, -1, 0}, {-1, 0}}}) {
+    Blocks b(1, {0, 1, 2}, c.depths);
+    EXPECT_EQ(horizontalLevels(b.build(b.selection())), c.opaque) << c.depths;
+    BlockSelection s = b.selection();
+    s.alpha = 0.95;
+    for (const int eye : {0, -c.eyeAbove}) {
+      s.eyeSides[2] = eye;
+      EXPECT_EQ(horizontalLevels(b.build(s)), c.translucent) << c.depths << " eye " << eye;
+    }
+    s.eyeSides[2] = c.eyeAbove;
+    EXPECT_EQ(horizontalLevels(b.build(s)), c.translucentFromAbove) << c.depths;
   }
 }
 

@@ -124,6 +124,26 @@ TEST_F(PointGroupTest, DataPointsFindByNameAndRenameWithoutLeavingACopy) {
   EXPECT_EQ(own.getString(), "Name:\r\n (x,y,z): (5,0,0)\r\n Value: 0");
 }
 
+// A host that hands over depths gives each point the opposite of its depth as z; written as
+// the depth axis shows it, the point tells the depth of the data again.
+TEST_F(PointGroupTest, APointTellsItsDepthAsTheDepthAxisShowsIt) {
+  struct Case {
+    double z;
+    bool asDepth;
+    const char *coordinates;
+  };
+  const Case cases[] = {
+      {-2, true, "(1,2,2)"}, {-2, false, "(1,2,-2)"}, {3.5, true, "(1,2,-3.5)"}, {-0.0, true, "(1,2,0)"}};
+  for (const Case &c : cases) {
+    groups.addPoint(1, 2, c.z, 4.5, "Default", "Well 1");
+    const auto point = groups.getPointGroup("Default")->getCDataPoint("Well 1");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->getString(c.asDepth),
+              std::string("Name:Well 1\r\nGroup: Default\r\n (x,y,z): ") + c.coordinates + "\r\n Value: 4.5")
+        << c.z;
+  }
+}
+
 TEST_F(PointGroupTest, TheCollectionKeepsNamesInOrderOfFirstCreation) {
   EXPECT_EQ(groups.getGroupNames(), (std::vector<std::string>{""}));
   EXPECT_EQ(groups.extraPrefixForNextSaveLoad(), "");

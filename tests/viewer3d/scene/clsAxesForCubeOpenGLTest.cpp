@@ -182,6 +182,43 @@ TEST_F(DepthAxisPicture, ATitleLongerThanTheAxisStaysOffTheEndWithNumbers) {
   EXPECT_GE(other.front(), 20 - 1) << "above the numbered base";
 }
 
+// Plain numbers of a northing with decimals (4235231.25) are wider than the view's pattern
+// writes zero (0.00E+0): the title stands clear of the widest number. Drawn head on in a
+// window of -300 to 1300 (about 7.3 units a pixel) with letters 80 high, the numbers take
+// some 5.3 letters from the axis, the pattern's zero 4.3.
+TEST_F(DepthAxisPicture, TheTitleStandsClearOfTheWidestNumber) {
+  gl.reset(1, 1, 1);
+  gl.orthographic(-300, 1300, -300, 1300, 1000);
+  depth.basePoint().SendValues(0, 0, 0);
+  depth.setBasePoint_Two_GivesCoincidentLineforAxis(std::make_shared<cls3dPoint>(0, 1, 0));
+  depth.setMinimum(4235000);
+  depth.setMaximum(4235925);
+  depth.setNumberofTickMarks(5);
+  depth.setEnmWhichSideAxisLabelIsOn(1);
+  depth.setStrTitleforAxis("Northing");
+  depth.SpitOutOpenGLCode(text, 110, 110, false, 3, "0.00E+0", 80, 80, 1, 1, false);
+  ASSERT_EQ(gl.error(), 0u);
+  EXPECT_EQ(depth.Ticks(false, "0.00E+0")[1].text, "4235231.25");
+  // The dark columns right of the axis line in a band of rows (scene units): between the
+  // ticks at 231.25 and 462.5 only the title (centred on the axis, some 350 long) is drawn;
+  // the number of the tick at 231.25 is below the title.
+  const auto darkColumns = [this](double y0, double y1) {
+    std::vector<int> columns;
+    const auto pixel = [](double scene) { return static_cast<int>((scene + 300) / 1600 * kSize); };
+    for (int x = pixel(0) + 2; x < kSize; ++x)
+      for (int y = pixel(y0); y <= pixel(y1); ++y)
+        if (gl.pixelNear(x, kSize - 1 - y, {0, 0, 0}, 100)) {
+          columns.push_back(x);
+          break;
+        }
+    return columns;
+  };
+  const std::vector<int> title = darkColumns(300, 400), number = darkColumns(205, 257);
+  ASSERT_FALSE(title.empty());
+  ASSERT_FALSE(number.empty());
+  EXPECT_GT(title.front(), number.back() + 1) << "the title stands right of the numbers, apart";
+}
+
 // Drawn as the cube's axes from above, the depth axes learn which of their ends the drawn
 // easting and northing numbers meet: the closest x edge (3) and y edge (3) lie at the top
 // (z 100) and meet the depth edges at (0, 0), (100, 0) and (0, 100) there; the depth edge at

@@ -273,10 +273,11 @@ std::vector<std::string> tickTexts(clsaxis &axis, double minimumSpacing = 0, std
 }
 } // namespace
 
-// The numbers of one axis read differently from one another: a northing axis of a UTM site
-// shows as many digits as its spacing needs, where three digits showed "4.38E+6" at every
-// tick; an axis whose numbers differ in three digits keeps three.
-TEST(clsaxis, NeighbouringTicksReadDifferently) {
+// Each tick's number is its position: an easting axis of a UTM site reads 512250 where three
+// digits showed "4.38E+6" at every tick and four "5.123E+5", 50 m off; an axis whose positions
+// three digits write keeps the view's pattern; positions that no six decimals write (a third)
+// are written to a five-hundredth of the step (0.333).
+TEST(clsaxis, EveryNumberIsItsTicksPosition) {
   struct Case {
     double minimum, maximum;
     long ticks;
@@ -284,10 +285,26 @@ TEST(clsaxis, NeighbouringTicksReadDifferently) {
     std::vector<std::string> texts;
   };
   const Case cases[] = {
-      {4380000, 4380896, 5, "0.0000E+0", {"4.3800E+6", "4.3802E+6", "4.3804E+6", "4.3807E+6", "4.3809E+6"}},
-      {512000, 512896, 3, "0.000E+0", {"5.120E+5", "5.124E+5", "5.129E+5"}},
+      {4380000, 4380896, 5, "0", {"4380000", "4380224", "4380448", "4380672", "4380896"}},
+      {512000, 512896, 3, "0", {"512000", "512448", "512896"}},
+      {512000, 513000, 5, "0", {"512000", "512250", "512500", "512750", "513000"}},
+      {500000, 501200, 5, "0", {"500000", "500300", "500600", "500900", "501200"}},
+      {4235000, 4235800, 5, "0", {"4235000", "4235200", "4235400", "4235600", "4235800"}},
+      {512000, 512925, 5, "0.00", {"512000.00", "512231.25", "512462.50", "512693.75", "512925.00"}},
+      // A grid's edges as the program lays them (20 blocks of 47.625 m from 512044.8).
+      {512044.8,
+       512997.3,
+       5,
+       "0.000",
+       {"512044.800", "512282.925", "512521.050", "512759.175", "512997.300"}},
+      {0, 23, 5, "0.00", {"0.00", "5.75", "11.50", "17.25", "23.00"}},
+      {0, 1, 4, "0.000", {"0.000", "0.333", "0.667", "1.000"}},
+      // The steps end a hair below zero (-1.1E-16): the last tick is at zero.
+      {-0.9, 0, 4, "0.00E+0", {"-9.00E-1", "-6.00E-1", "-3.00E-1", "0.00E+0"}},
       {0, 0.825, 4, "0.00E+0", {"0.00E+0", "2.75E-1", "5.50E-1", "8.25E-1"}},
-      {7, 7, 3, "0.00E+0", {"7.00E+0", "7.00E+0", "7.00E+0"}}, // one value: nothing to tell apart
+      {0, 30, 5, "0.00E+0", {"0.00E+0", "7.50E+0", "1.50E+1", "2.25E+1", "3.00E+1"}},
+      {7, 7, 3, "0.00E+0", {"7.00E+0", "7.00E+0", "7.00E+0"}},     // one value: nothing to tell apart
+      {1e15, 1.001e15, 2, "0.000E+0", {"1.000E+15", "1.001E+15"}}, // too long for plain numbers
   };
   for (const Case &c : cases) {
     clsaxis axis;

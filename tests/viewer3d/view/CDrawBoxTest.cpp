@@ -108,7 +108,9 @@ TEST(CDrawBox, PickingFindsThePointUnderTheCursorAndKeepsThePicture) {
   ShownBox shown;
   ASSERT_TRUE(shown.box->isValid());
   ASSERT_TRUE(shown.box->repaintNow());
-  EXPECT_EQ(shown.box->pickAt(QPoint(100, 100)), 9u);
+  const auto hit = shown.box->pickAt(QPoint(100, 100));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->name, 9u);
   EXPECT_EQ(shown.box->pickAt(QPoint(20, 170)), std::nullopt);
   EXPECT_EQ(shown.box->outputPicture().pixelColor(100, 100), QColor(255, 0, 0));
 }

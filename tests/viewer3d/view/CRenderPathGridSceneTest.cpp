@@ -131,7 +131,8 @@ private:
   GridWithHoles &mGrid;
 };
 
-// Every face of every drawn block, blended with the view's constant transparency in the
+// Every face of every drawn block (with a bottom where nothing is drawn under it), blended
+// with the view's constant transparency in the
 // grid's drawing order for the picture's eye (the loops of the sides, farthest first): the
 // translucent picture the grid's faces must reproduce.
 class EveryTranslucentFaceScene : public IViewScene {
@@ -177,19 +178,23 @@ public:
           const double y0 = mGrid.grid.yBegin() + j * mGrid.grid.yDelta() - origin[1];
           const double x1 = x0 + mGrid.grid.xDelta(), y1 = y0 + mGrid.grid.yDelta();
           const double z0 = z[std::size_t(k)] - origin[2], z1 = z[std::size_t(k) + 1] - origin[2];
-          // The unit block's order: the sides y = 0, x = 0, y = 1, x = 1, then the top. The
-          // two faces of one wall have their corners in the same order, so that they cover
-          // the same pixels at the same depths and the second is refused exactly.
-          const double faces[5][4][3] = {
+          // The unit block's order: the sides y = 0, x = 0, y = 1, x = 1, the bottom of a
+          // block with nothing drawn under it, then the top. The two faces of one wall have
+          // their corners in the same order, so that they cover the same pixels at the same
+          // depths and the second is refused exactly.
+          const double faces[6][4][3] = {
               {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}},
               {{x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}},
               {{x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}},
               {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}},
+              {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}},
               {{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}},
           };
-          for (const auto &face : faces)
-            for (const auto &corner : face)
-              glVertex3d(corner[0], corner[1], corner[2]);
+          const bool open = k == 0 || !mGrid.drawn(blockIndex(i, j, k - 1));
+          for (int f = 0; f < 6; ++f)
+            if (f != 4 || open)
+              for (const auto &corner : faces[f])
+                glVertex3d(corner[0], corner[1], corner[2]);
         });
       });
     });

@@ -331,9 +331,19 @@ TEST(CRenderPath, PickingFindsTheNearestPointUnderTheCursor) {
   const Eigen::Vector2d under = windowPosition(view, scene.cube, {20, 10, 0});
   const Eigen::Vector2d lone = windowPosition(view, scene.cube, {-25, -15, 0});
   const Eigen::Vector2d empty = windowPosition(view, scene.cube, {45, -45, 0});
-  EXPECT_EQ(path.PickObjectAt(view, scene, kWidth, kHeight, int(under.x()), int(under.y())), 1099u);
-  EXPECT_EQ(path.PickObjectAt(view, scene, kWidth, kHeight, int(lone.x()), int(lone.y())), 5u);
-  EXPECT_EQ(path.PickObjectAt(view, scene, kWidth, kHeight, int(empty.x()), int(empty.y())), std::nullopt);
+  const auto pick = [&](const Eigen::Vector2d &at) {
+    return path.PickObjectAt(view, scene, kWidth, kHeight, int(at.x()), int(at.y()));
+  };
+  const auto nearest = pick(under);
+  ASSERT_TRUE(nearest);
+  EXPECT_EQ(nearest->name, 1099u);
+  // The hit's depth leads back to the point drawn: the last of the column, at z 9.5.
+  const auto where = path.scenePointAt(int(under.x()), int(under.y()), nearest->depth);
+  ASSERT_TRUE(where);
+  EXPECT_NEAR((*where)[2], 9.5, 0.05);
+  ASSERT_TRUE(pick(lone));
+  EXPECT_EQ(pick(lone)->name, 5u);
+  EXPECT_EQ(pick(empty), std::nullopt);
   EXPECT_EQ(scene.calls.back(), "axes picking");
   // The picture on screen is the one painted before the picks.
   EXPECT_TRUE(gl.anyPixelNear(int(lone.x()), int(lone.y()), {255, 255, 0}, 8, 1));

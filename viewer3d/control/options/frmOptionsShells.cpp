@@ -31,6 +31,10 @@ using ShellKind = CView3D::ShellKind;
 
 namespace {
 
+constexpr const char *kCutsNeedTheIsosurface =
+    "The cuts are drawn in the isosurface view only: choose Isosurface to see the cut, or None to "
+    "update the shells while the blocks are shown. Nothing was changed.";
+
 ShellKind setKind(int index) {
   return index == 0 ? ShellKind::BorderShellLevels : ShellKind::MultipleShells;
 }
@@ -173,6 +177,12 @@ bool frmOptions::applyShellOptions(bool &bPaintingWasOff) {
   Shells &s = mShells;
   const bool boxChairCut = s.optionDoBoxCut->Value();
   const bool boxCutWithShells = s.optionDoHingeCut->Value();
+  // The cuts go through the isosurface shells; the blocks are drawn whole. A cut chosen
+  // while the blocks are shown would show nothing, so it is refused and nothing written.
+  if ((boxChairCut || boxCutWithShells) && !view.bDrawIsoSurface()) {
+    tell(QString::fromLatin1(kCutsNeedTheIsosurface));
+    return false;
+  }
 
   // Every typed number is read before anything is written: a bad one changes nothing.
   double heightFits = 0, widthFits = 0;

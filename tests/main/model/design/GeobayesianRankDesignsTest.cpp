@@ -54,6 +54,7 @@ protected:
     cutoff.CorrelationFirst.Contribution = 0.2;
     cutoff.CorrelationFirst.MajorRange = 3;
     cutoff.CorrelationFirst.MinorRange = 3;
+    cutoff.CorrelationFirst.HorizontalAngle = 0;
     // The row's fixture samples: 10 (indicator 1) in the first block, 2 (0) in the last.
     prior = std::make_unique<modGeneralModeling::BayesianRequest>(*db, f.samples);
     prior->priorName = "Prior";

@@ -81,6 +81,7 @@ void Spherical(clsVariographySet &variography, double nugget, double range) {
   model.CorrelationFirst.Contribution = 1;
   model.CorrelationFirst.MajorRange = range;
   model.CorrelationFirst.MinorRange = range;
+  model.CorrelationFirst.HorizontalAngle = 0;
 }
 
 class LocalReestimation : public ::testing::TestWithParam<SearchCase> {
@@ -113,12 +114,14 @@ protected:
       cutoff.CorrelationFirst.Contribution = 0.2;
       cutoff.CorrelationFirst.MajorRange = 30;
       cutoff.CorrelationFirst.MinorRange = 30;
+      cutoff.CorrelationFirst.HorizontalAngle = 0;
       cutoff.CorrelationSecond.StructureID = -999;
       variography.AddCutoff(cutoff);
     }
     if (c.threeDimensional) {
       variography.Cutoff(0).CorrelationFirst.ThreeDimensionalModel = true;
       variography.Cutoff(0).CorrelationFirst.ZRange = 5;
+      variography.Cutoff(0).CorrelationFirst.VerticalAngle = 0;
     }
     // Samples spread over the site by a fixed sequence, values positive for the logarithms.
     unsigned state = 12345;

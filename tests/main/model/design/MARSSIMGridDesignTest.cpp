@@ -238,6 +238,8 @@ TEST_F(MARSSIMGridDesignTest, ALockedDesignGivesItsStoredLocationsAndAsksNothing
   EXPECT_DOUBLE_EQ(survey.SurveyArea(), 123) << "nothing of the design changes";
 }
 
+// The sample size window of a Class III survey gives only the number used, which is then
+// the original number as well.
 TEST_F(MARSSIMGridDesignTest, ClassThreeGetsRandomLocationsInTheBox) {
   survey.setClass(2);
   answer.used = 12;
@@ -245,7 +247,7 @@ TEST_F(MARSSIMGridDesignTest, ClassThreeGetsRandomLocationsInTheBox) {
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(count, 12);
   EXPECT_EQ(survey.NumberOfSamples(), 12);
-  EXPECT_EQ(survey.OriginalNumberOfSamples(), 0);
+  EXPECT_EQ(survey.OriginalNumberOfSamples(), 12);
   EXPECT_EQ(survey.AlternativeNumberOfSamples(), 0);
   for (long k = 1; k <= count; ++k) {
     EXPECT_GE(points.eastings[std::size_t(k)], 0);

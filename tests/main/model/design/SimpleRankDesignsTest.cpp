@@ -90,6 +90,7 @@ TEST_F(SimpleRankDesigns, ASimulatedValueThatCannotBeLogTransformedEndsTheDesign
   variography.Cutoff(0).CorrelationFirst.Contribution = 1;
   variography.Cutoff(0).CorrelationFirst.MajorRange = 3;
   variography.Cutoff(0).CorrelationFirst.MinorRange = 3;
+  variography.Cutoff(0).CorrelationFirst.HorizontalAngle = 0;
   f.settings.setChosenInterpolationScheme(3);
   producers::PictureInputs inputs = f.Inputs();
   inputs.variography = &variography;

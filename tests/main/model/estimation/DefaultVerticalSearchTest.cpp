@@ -13,7 +13,6 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
-#include <Eigen/Dense>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,30 +50,6 @@ double Covariance(double h) {
   return kSill * (1 - 1.5 * r + 0.5 * r * r * r);
 }
 
-// Ordinary kriging of (x, y, z) from every sample: the full system solved by LU.
-double KrigedWithAllSamples(const estimation::SampleArrays &s, double x, double y, double z) {
-  const long n = s.Count();
-  Eigen::MatrixXd a = Eigen::MatrixXd::Ones(n + 1, n + 1);
-  Eigen::VectorXd b = Eigen::VectorXd::Ones(n + 1);
-  a(n, n) = 0;
-  auto distance = [&](long i, double px, double py, double pz) {
-    return std::sqrt(std::pow(s.eastings[std::size_t(i)] - px, 2) +
-                     std::pow(s.northings[std::size_t(i)] - py, 2) +
-                     std::pow(s.depths[std::size_t(i)] - pz, 2));
-  };
-  for (long i = 1; i <= n; ++i) {
-    for (long j = 1; j <= n; ++j)
-      a(i - 1, j - 1) = Covariance(
-          distance(i, s.eastings[std::size_t(j)], s.northings[std::size_t(j)], s.depths[std::size_t(j)]));
-    b(i - 1) = Covariance(distance(i, x, y, z));
-  }
-  const Eigen::VectorXd w = a.partialPivLu().solve(b);
-  double estimate = 0;
-  for (long i = 1; i <= n; ++i)
-    estimate += w(i - 1) * s.values[std::size_t(i)];
-  return estimate;
-}
-
 struct NewProjectRun {
   estimation::SampleArrays samples = ThreeDepths();
   std::shared_ptr<clsGeospatialParameters> settings = MakeSettings(3, 10, 10, 1, 10);
@@ -110,7 +85,9 @@ struct NewProjectRun {
     double largest = 0;
     for (long j = 1; j <= 10; ++j)
       for (long i = 1; i <= 10; ++i) {
-        const double expected = KrigedWithAllSamples(samples, 10.0 * i - 5, 10.0 * j - 5, 0.825);
+        const double expected = KrigedWithAllSamples(
+            samples, [](double dx, double dy, double dz) { return Covariance(std::hypot(dx, dy, dz)); },
+            10.0 * i - 5, 10.0 * j - 5, 0.825);
         largest = std::max(largest, std::fabs(estimate[std::size_t(10 * (j - 1) + i)] - expected));
       }
     return largest;

@@ -3,6 +3,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/estimation/LISAMethods.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
@@ -20,6 +21,9 @@ using namespace estimationtest;
 namespace {
 
 namespace fs = std::filesystem;
+
+// Not an interpolation scheme: the run is the LISA method's.
+constexpr long kLISA = 100;
 
 struct CheckRun {
   std::shared_ptr<clsGeospatialParameters> settings;
@@ -45,11 +49,22 @@ struct CheckRun {
     c.CorrelationFirst.MinorRange = 5;
     c.CorrelationFirst.ZRange = 5;
     c.CorrelationFirst.HorizontalAngle = 0;
+    c.CorrelationFirst.VerticalAngle = 0;
+    c.CorrelationFirst.RotationAboutMajorAxis = 0;
   }
   void Go() {
     forms::ScriptedResponder responder;
     forms::ScopedResponder scope(responder);
     const auto included = AllIncluded(*settings);
+    if (settings->ChosenInterpolationScheme() == kLISA) {
+      estimation::EstimationContext context(samples, *settings, included, errors);
+      context.showMessages = false;
+      context.folder = estimation::EstimationWorkFolder();
+      ProgressRecorder progress;
+      context.progress = &progress;
+      static_cast<void>(modGeneralModeling::LISAMethod(context, estimate));
+      return;
+    }
     // The run shows a window of its own, which it closes however it ends.
     OwnWindows windows;
     OwnWindowsInstalled installed(windows);
@@ -81,12 +96,12 @@ TEST(EstimationChecksTest, BadSettingsStopTheRunBeforeAnyWorkFileIsWritten) {
       {"no samples", 3, [](CheckRun &r) { r.samples = MakeSamples({}); }, "There are no sample values"},
       {"zero range", 3, [](CheckRun &r) { r.variography.Cutoff(0).CorrelationFirst.MajorRange = 0; },
        "A structure"},
-      {"unset anisotropy", 3,
+      {"unset vertical range", 3,
        [](CheckRun &r) {
          r.threeD = true;
          r.variography.Cutoff(0).CorrelationFirst.ZRange = -999;
        },
-       "A structure"},
+       "The Z Range box of the first structure (Correlation Modeling) is empty."},
       {"no structure", 3,
        [](CheckRun &r) {
          r.variography.Cutoff(0).CorrelationFirst.StructureID = 0;
@@ -153,6 +168,250 @@ TEST(EstimationChecksTest, BadSettingsStopTheRunBeforeAnyWorkFileIsWritten) {
         << c.what << ": " << run.errors.ErrorDescription();
     EXPECT_TRUE(fs::is_empty(estimation::EstimationWorkFolder())) << c.what;
   }
+}
+
+// Two indicator cutoffs (3 and 5, between the sample values) with cutoff 0's model.
+void AddIndicatorCutoffs(CheckRun &r) {
+  for (double threshold : {3.0, 5.0}) {
+    clsVariographyCutoff cutoff = r.variography.Cutoff(0);
+    cutoff.Cutoff = threshold;
+    r.variography.AddCutoff(cutoff);
+  }
+}
+
+// Three-dimensional samples under a model and a search that are turned and stretched in
+// every direction, so that any angle or anisotropy other than the typed ones changes the
+// estimates.
+void Orient(CheckRun &r) {
+  r.threeD = true;
+  std::vector<std::vector<double>> rows;
+  for (int i = 0; i < 24; ++i)
+    rows.push_back({0.5 + std::fmod(i * 3.7, 9.0), 0.5 + std::fmod(i * 5.3, 9.0), std::fmod(i * 0.77, 2.0),
+                    1 + std::fmod(i * 2.9, 8.0)});
+  r.samples = MakeSamples(rows);
+  for (long k = 0; k <= r.variography.Count(); ++k) {
+    clsCorrelationStructure &s = r.variography.Cutoff(k).CorrelationFirst;
+    s.MajorRange = 6;
+    s.MinorRange = 3;
+    s.ZRange = 1.5;
+    s.HorizontalAngle = 30;
+    s.VerticalAngle = -30;
+  }
+  clsGeospatialParameters &p = *r.settings;
+  p.setSearchRadiusAlongMajorAxis(5);
+  p.setSearchRadiusAlongMinorAxis(3);
+  p.setVerticalSearchRadius(1.5);
+  p.setMajorAxisHorizontalSearchAngle(30);
+  p.setMajorAxisVerticalSearchAngle(-30);
+  p.setRotationAngleAboutMajorAxis(0);
+  p.setMinimumData(1);
+  p.setMaximumData(6);
+}
+
+// A second structure in use, turned apart from the first.
+clsCorrelationStructure &SecondStructure(clsVariographyCutoff &model) {
+  clsCorrelationStructure &s = model.CorrelationSecond;
+  s.StructureID = 1;
+  s.Contribution = 0.5;
+  s.MajorRange = 4;
+  s.MinorRange = 1.5;
+  s.ZRange = 1;
+  s.HorizontalAngle = 120;
+  s.VerticalAngle = -10;
+  s.RotationAboutMajorAxis = 0;
+  return s;
+}
+
+// The model a box of a kriging run belongs to: cutoff 0's for ordinary kriging, the first
+// indicator cutoff's for indicator kriging.
+clsVariographyCutoff &ModelOf(CheckRun &r) {
+  return r.variography.Cutoff(r.settings->ChosenInterpolationScheme() == 4 ? 1 : 0);
+}
+
+using Edit = std::function<void(CheckRun &)>;
+Edit Search(void (clsGeospatialParameters::*set)(double), double value) {
+  return [=](CheckRun &r) { (r.settings.get()->*set)(value); };
+}
+Edit Count(void (clsGeospatialParameters::*set)(long), long value) {
+  return [=](CheckRun &r) { (r.settings.get()->*set)(value); };
+}
+Edit Grid(void (clsGridDefinition::*set)(double), double value) {
+  return [=](CheckRun &r) { (r.settings->GridDefinition().get()->*set)(value); };
+}
+Edit GridCount(void (clsGridDefinition::*set)(long), long value) {
+  return [=](CheckRun &r) { (r.settings->GridDefinition().get()->*set)(value); };
+}
+Edit First(double clsCorrelationStructure::*member, double value) {
+  return [=](CheckRun &r) { ModelOf(r).CorrelationFirst.*member = value; };
+}
+Edit Second(double clsCorrelationStructure::*member, double value) {
+  return [=](CheckRun &r) { SecondStructure(ModelOf(r)).*member = value; };
+}
+
+// A box the run reads, left empty (-999): either the run refuses and names it, or (`typed`
+// given) it runs exactly as with the box's default typed in.
+struct EmptyBoxCase {
+  const char *what;
+  std::vector<long> schemes;
+  bool threeD;
+  Edit empty;
+  // "{of}" stands for " of indicator cutoff 1" under indicator kriging.
+  const char *refusal;
+  Edit typed;
+};
+
+std::string ExpectedRefusal(const EmptyBoxCase &c, long scheme) {
+  std::string text = c.refusal;
+  const auto at = text.find("{of}");
+  if (at != std::string::npos)
+    text.replace(at, 4, scheme == 4 ? " of indicator cutoff 1" : "");
+  return text + " Enter a value and try again.";
+}
+
+// The parameter file of the method's last library call ("" for none).
+std::string ParameterFile(long scheme) {
+  const char *const names[] = {"", "nn.dat", "id.par", "kt3d.par", "ik3d.par", ""};
+  if (scheme < 1 || scheme > 5)
+    return "";
+  return WorkFolderFiles()[names[scheme]];
+}
+
+// A run of the method with the case's box left empty and, when asked, its default typed in,
+// in an empty work folder.
+CheckRun RunWithTheBoxEmpty(const EmptyBoxCase &c, long scheme, bool inProcess, bool typeTheDefault) {
+  ClearWorkFolder();
+  CheckRun run(scheme);
+  run.inProcess = inProcess;
+  run.settings->setLISASearchRadius(2);
+  if (scheme == 4)
+    AddIndicatorCutoffs(run);
+  if (c.threeD)
+    Orient(run);
+  c.empty(run);
+  if (typeTheDefault)
+    c.typed(run);
+  run.Go();
+  return run;
+}
+
+TEST(EstimationChecksTest, AnEmptyBoxThatARunReadsIsRefusedByItsNameOrTakesItsDefault) {
+  using G = clsGeospatialParameters;
+  using D = clsGridDefinition;
+  using S = clsCorrelationStructure;
+  const std::vector<long> everyMethod{1, 2, 3, 4, 5, kLISA}, searching{2, 3, 4}, kriging{3, 4};
+  const EmptyBoxCase cases[] = {
+      {"grid count east", everyMethod, false, GridCount(&D::setNumberOfX, -999),
+       "The Number Easting box (Grid Specifications) is empty."},
+      {"grid count north", everyMethod, false, GridCount(&D::setNumberOfY, -999),
+       "The Number Northing box (Grid Specifications) is empty."},
+      {"block size east", everyMethod, false, Grid(&D::setXSize, -999),
+       "The Size Easting box (Grid Specifications) is empty."},
+      {"block size north", everyMethod, false, Grid(&D::setYSize, -999),
+       "The Size Northing box (Grid Specifications) is empty."},
+      {"grid origin east", everyMethod, false, Grid(&D::setXbegin, -999),
+       "The Minimum Easting box of the site boundary (Set up the site) is empty."},
+      {"grid origin north", everyMethod, false, Grid(&D::setYbegin, -999),
+       "The Minimum Northing box of the site boundary (Set up the site) is empty."},
+      {"major radius", searching, false, Search(&G::setSearchRadiusAlongMajorAxis, -999),
+       "The Maj Radius box (Search Neighborhood) is empty."},
+      {"minor radius", searching, false, Search(&G::setSearchRadiusAlongMinorAxis, -999),
+       "The Min Radius box (Search Neighborhood) is empty."},
+      {"vertical radius", searching, true, Search(&G::setVerticalSearchRadius, -999),
+       "The V Radius box (Search Neighborhood) is empty."},
+      {"search angle", searching, false, Search(&G::setMajorAxisHorizontalSearchAngle, -999),
+       "The XY Angle box (Search Neighborhood) is empty."},
+      {"minimum data", searching, false, Count(&G::setMinimumData, -999),
+       "The Min Data box (Search Neighborhood) is empty."},
+      {"maximum data", searching, false, Count(&G::setMaximumData, -999),
+       "The Max Data box (Search Neighborhood) is empty."},
+      {"octant", searching, false, Count(&G::setOctant, -999),
+       "The Octant box (Search Neighborhood) is empty."},
+      {"power",
+       {2},
+       false,
+       Search(&G::setInverseDistancePower, -999),
+       "The Power box (Search Neighborhood) is empty."},
+      {"nugget", kriging, false, [](CheckRun &r) { ModelOf(r).Nugget = -999; },
+       "The Nugget box{of} (Correlation Modeling) is empty."},
+      {"major range", kriging, false, First(&S::MajorRange, -999),
+       "The Major Range box of the first structure{of} (Correlation Modeling) is empty."},
+      {"minor range", kriging, false, First(&S::MinorRange, -999),
+       "The Minor Range box of the first structure{of} (Correlation Modeling) is empty."},
+      {"angle", kriging, false, First(&S::HorizontalAngle, -999),
+       "The Angle box of the first structure{of} (Correlation Modeling) is empty."},
+      {"contribution", kriging, false, First(&S::Contribution, -999),
+       "The Contribution box of the first structure{of} (Correlation Modeling) is empty."},
+      {"dip", kriging, true, First(&S::VerticalAngle, -999),
+       "The Z Angle box of the first structure{of} (Correlation Modeling) is empty."},
+      {"vertical range", kriging, true, First(&S::ZRange, -999),
+       "The Z Range box of the first structure{of} (Correlation Modeling) is empty."},
+      {"second major range", kriging, false, Second(&S::MajorRange, -999),
+       "The Major Range box of the second structure{of} (Correlation Modeling) is empty."},
+      {"second minor range", kriging, false, Second(&S::MinorRange, -999),
+       "The Minor Range box of the second structure{of} (Correlation Modeling) is empty."},
+      {"second angle", kriging, false, Second(&S::HorizontalAngle, -999),
+       "The Angle box of the second structure{of} (Correlation Modeling) is empty."},
+      {"second contribution", kriging, false, Second(&S::Contribution, -999),
+       "The Contribution box of the second structure{of} (Correlation Modeling) is empty."},
+      {"second dip", kriging, true, Second(&S::VerticalAngle, -999),
+       "The Z Angle box of the second structure{of} (Correlation Modeling) is empty."},
+      {"second vertical range", kriging, true, Second(&S::ZRange, -999),
+       "The Z Range box of the second structure{of} (Correlation Modeling) is empty."},
+      {"cutoff value",
+       {4},
+       false,
+       [](CheckRun &r) { r.variography.Cutoff(1).Cutoff = -999; },
+       "The value of indicator cutoff 1 (Edit, Correlation Modeling) is empty."},
+      {"percentile", kriging, false,
+       [](CheckRun &r) {
+         r.gslibOption = 3;
+         r.gslibParameter = -999;
+       },
+       "The Percentile box (Interpolators) is empty."},
+      {"LISA radius",
+       {kLISA},
+       false,
+       Search(&G::setLISASearchRadius, -999),
+       "The Search Radius box (LISA) is empty."},
+      // Boxes with a default: the rotations and the search's dip are 0, like those of every
+      // model the program fits; data in the plane have no vertical search radius.
+      {"rotation", kriging, true, First(&S::RotationAboutMajorAxis, -999), nullptr,
+       First(&S::RotationAboutMajorAxis, 0)},
+      {"second rotation", kriging, true, Second(&S::RotationAboutMajorAxis, -999), nullptr,
+       Second(&S::RotationAboutMajorAxis, 0)},
+      {"search rotation", searching, true, Search(&G::setRotationAngleAboutMajorAxis, -999), nullptr,
+       Search(&G::setRotationAngleAboutMajorAxis, 0)},
+      {"search dip", searching, true, Search(&G::setMajorAxisVerticalSearchAngle, -999), nullptr,
+       Search(&G::setMajorAxisVerticalSearchAngle, 0)},
+      {"vertical radius in the plane", searching, false, Search(&G::setVerticalSearchRadius, -999), nullptr,
+       [](CheckRun &r) { r.settings->setVerticalSearchRadius(r.settings->SearchRadiusAlongMajorAxis()); }},
+      // Boxes a run in the plane does not read.
+      {"dip in the plane", kriging, false, First(&S::VerticalAngle, -999), nullptr,
+       First(&S::VerticalAngle, 0)},
+      {"vertical range in the plane", kriging, false, Second(&S::ZRange, -999), nullptr,
+       Second(&S::ZRange, 1)},
+  };
+  for (const EmptyBoxCase &c : cases)
+    for (const long scheme : c.schemes)
+      for (const bool inProcess : kBothPaths) {
+        const std::string where = std::string(c.what) + ", method " + std::to_string(scheme) +
+                                  (inProcess ? ", in process" : ", through the work files");
+        const CheckRun empty = RunWithTheBoxEmpty(c, scheme, inProcess, false);
+        if (!c.typed) {
+          EXPECT_EQ(empty.errors.ErrorID(), -1) << where;
+          EXPECT_EQ(empty.errors.ErrorDescription(), ExpectedRefusal(c, scheme)) << where;
+          EXPECT_TRUE(fs::is_empty(estimation::EstimationWorkFolder())) << where;
+          continue;
+        }
+        ASSERT_EQ(empty.errors.ErrorID(), 0) << where << ": " << empty.errors.ErrorDescription();
+        const std::string emptyFile = ParameterFile(scheme);
+        const CheckRun typed = RunWithTheBoxEmpty(c, scheme, inProcess, true);
+        ASSERT_EQ(typed.errors.ErrorID(), 0) << where << ": " << typed.errors.ErrorDescription();
+        EXPECT_EQ(emptyFile, ParameterFile(scheme)) << where;
+        EXPECT_TRUE(BitIdentical(empty.estimate, typed.estimate)) << where;
+        EXPECT_TRUE(BitIdentical(empty.variance, typed.variance)) << where;
+      }
+  ClearWorkFolder();
 }
 
 // Each work file a run writes, made unwritable in turn (a folder of that name that cannot be

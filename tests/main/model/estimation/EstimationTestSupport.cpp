@@ -1,9 +1,12 @@
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+
 #include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
+#include "main/model/modGeneralModeling.h"
 #include "tests/support/TestPaths.h"
 
+#include <Eigen/Dense>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -133,9 +136,8 @@ ReferenceGrid LoadReferenceTable(const std::string &file) {
 }
 
 std::vector<bool> AllIncluded(const clsGeospatialParameters &settings) {
-  const auto &grid = *settings.GridDefinition();
-  return std::vector<bool>(std::size_t(grid.NumberOfX() * grid.NumberOfY() * settings.Layers()->Count()) + 1,
-                           true);
+  // A grid with an empty count has no block.
+  return std::vector<bool>(std::size_t(modGeneralModeling::NumberOfBlocks(settings)) + 1, true);
 }
 
 void SetSphericalModel(clsVariographyCutoff &cutoff, double nugget, double contribution, double range) {
@@ -144,6 +146,8 @@ void SetSphericalModel(clsVariographyCutoff &cutoff, double nugget, double contr
   cutoff.CorrelationFirst.Contribution = contribution;
   cutoff.CorrelationFirst.MajorRange = range;
   cutoff.CorrelationFirst.MinorRange = range;
+  cutoff.CorrelationFirst.HorizontalAngle = 0;
+  cutoff.CorrelationFirst.VerticalAngle = 0;
   cutoff.CorrelationFirst.ZRange = range;
 }
 
@@ -159,7 +163,32 @@ void ProduceMap(const clsGeospatialParameters &settings, const estimation::Sampl
   request.showMessages = choices.showMessages;
   request.progress = &progress;
   request.note = choices.note;
+  request.inProcess = choices.inProcess;
   modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+}
+
+double KrigedWithAllSamples(const estimation::SampleArrays &s,
+                            const std::function<double(double, double, double)> &covariance, double x,
+                            double y, double z) {
+  const long n = s.Count();
+  auto offset = [&](long i, double px, double py, double pz) {
+    const auto k = std::size_t(i);
+    return covariance(px - s.eastings[k], py - s.northings[k], pz - s.depths[k]);
+  };
+  Eigen::MatrixXd a = Eigen::MatrixXd::Ones(n + 1, n + 1);
+  Eigen::VectorXd b = Eigen::VectorXd::Ones(n + 1);
+  a(n, n) = 0;
+  for (long i = 1; i <= n; ++i) {
+    for (long j = 1; j <= n; ++j)
+      a(i - 1, j - 1) =
+          offset(j, s.eastings[std::size_t(i)], s.northings[std::size_t(i)], s.depths[std::size_t(i)]);
+    b(i - 1) = offset(i, x, y, z);
+  }
+  const Eigen::VectorXd w = a.partialPivLu().solve(b);
+  double estimate = 0;
+  for (long i = 1; i <= n; ++i)
+    estimate += w(i - 1) * s.values[std::size_t(i)];
+  return estimate;
 }
 
 std::vector<double> EstimateThroughTheWorkFiles(const clsGeospatialParameters &settings,

@@ -10,6 +10,7 @@
 #include "main/model/estimation/EstimationContext.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ ReferenceGrid LoadReferenceGrid();
 ReferenceGrid LoadReferenceTable(const std::string &file);
 std::string FixturePath(const std::string &name);
 
-// All blocks included (1-based).
+// All blocks included (1-based); none for a grid with an empty count.
 std::vector<bool> AllIncluded(const clsGeospatialParameters &settings);
 
 // One spherical structure over a nugget, of the same range in every direction.
@@ -55,11 +56,19 @@ struct MapChoices {
   bool logNormal = false;
   bool showMessages = false;
   std::string *note = nullptr;
+  // Estimates in this process instead of through the work files.
+  bool inProcess = false;
 };
 // Runs the settings' method over every block through the driver, with a progress recorder.
 void ProduceMap(const clsGeospatialParameters &settings, const estimation::SampleArrays &samples,
                 const MapChoices &choices, std::vector<double> &estimate, std::vector<double> &variance,
                 clsErrorReport &errors);
+
+// Ordinary kriging of (x, y, z) from every sample, the whole system solved by LU, under the
+// covariance of an offset (dx, dy, dz) (the nugget included at offset 0).
+double KrigedWithAllSamples(const estimation::SampleArrays &samples,
+                            const std::function<double(double dx, double dy, double dz)> &covariance,
+                            double x, double y, double z);
 
 // The block estimates of the settings' method through the work files over all blocks, without
 // messages or a window; a failure is a failure of the test.

@@ -49,6 +49,7 @@ struct MapRun {
     c.CorrelationFirst.Contribution = contribution;
     c.CorrelationFirst.MajorRange = range;
     c.CorrelationFirst.MinorRange = range;
+    c.CorrelationFirst.HorizontalAngle = 0;
   }
   void Run() {
     forms::ScriptedResponder responder;

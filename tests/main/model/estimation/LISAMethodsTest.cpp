@@ -137,8 +137,9 @@ void ExpectWorkedValues() {
       {1, 0.6, {0, -1e20, -3.0 / 3.5, -1e20}},
       {3, 0.6, {0, -1e20, 16.0 / 2 / (14.0 / 3), -1e20}},
       {2, 0.6, {0, 0, -1e20, 0}}, // block 2 is not included
-      {2, -999, {0, 0, -1e20, 0}},
-      {1, -999, {0, -1e20, -1e20, -1e20}},
+      // A negative radius gives no block a neighbour (an empty box, -999, is refused).
+      {2, -1, {0, 0, -1e20, 0}},
+      {1, -1, {0, -1e20, -1e20, -1e20}},
       {0, 0.6, {0, 0, 0, 0}},
   };
   for (const auto &c : cases) {

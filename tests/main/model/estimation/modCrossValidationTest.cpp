@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -252,6 +253,8 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
     int included;
     const char *cancelAt;
     const char *message;
+    // Leaves a box the method reads empty.
+    std::function<void(CrossValidationRun &)> empty = [](CrossValidationRun &) {};
   } cases[] = {
       {"one included sample", 2, 1, "",
        "Must have more than one included data point to perform cross validation."},
@@ -261,6 +264,17 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
        "No interpolation method is chosen for this contaminant. Choose one in the interpolation step and "
        "try again."},
       {"cancel", 2, 300, "Evaluating 0 of 300 data points.", "The cross validation was cancelled."},
+      {"empty power", 2, 80, "", "The Power box (Search Neighborhood) is empty. Enter a value and try again.",
+       [](CrossValidationRun &r) { r.settings.setInverseDistancePower(-999); }},
+      {"empty octant", 3, 80, "",
+       "The Octant box (Search Neighborhood) is empty. Enter a value and try again.",
+       [](CrossValidationRun &r) { r.settings.setOctant(-999); }},
+      {"empty angle of the model", 3, 80, "",
+       "The Angle box of the first structure (Correlation Modeling) is empty. Enter a value and try again.",
+       [](CrossValidationRun &r) {
+         r.Model(0.3, 1, 1.2, 30);
+         r.variography.Cutoff(0).CorrelationFirst.HorizontalAngle = -999;
+       }},
   };
   for (const Case &c : cases) {
     CrossValidationRun run(c.method, 12, 40);
@@ -279,6 +293,7 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
     for (size_t i = 1; i < run.include.size(); ++i)
       run.include[i] = static_cast<int>(i) <= c.included;
     run.progress.cancelAt = c.cancelAt;
+    c.empty(run);
     run.report.setErrorLocation("Producer");
     run.Go();
     EXPECT_EQ(run.report.ErrorID(), -1) << c.what;

@@ -34,6 +34,7 @@ void PictureFixture::Model(double nugget, double type, double contribution, doub
   c.CorrelationFirst.Contribution = contribution;
   c.CorrelationFirst.MajorRange = range;
   c.CorrelationFirst.MinorRange = range;
+  c.CorrelationFirst.HorizontalAngle = 0;
 }
 
 void PictureFixture::Search(long maxData, double radius) {

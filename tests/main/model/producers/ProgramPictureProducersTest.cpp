@@ -378,6 +378,7 @@ protected:
     model.CorrelationFirst.Contribution = 0.2;
     model.CorrelationFirst.MajorRange = 4;
     model.CorrelationFirst.MinorRange = 4;
+    model.CorrelationFirst.HorizontalAngle = 0;
     kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(10);
     core.goal = 0.5;
   }

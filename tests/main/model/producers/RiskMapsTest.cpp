@@ -182,8 +182,9 @@ TEST_F(RiskMaps, TheRiskLibrarysReasonIsTheOnlyMessageForAMissingConcentration) 
   LibraryNotes notes;
   request.selectedAnalysis = 2;
   scenario.prg = 0;
-  scenario.libraryNote = "An error (Table not found) has occured while setting up the database information.  "
-                         "Setup terminating.";
+  scenario.libraryNote =
+      "An error (Table not found) has occurred while setting up the database information.  "
+      "Setup terminating.";
   results = EarlierPicture();
   Contoured();
   EXPECT_EQ(notes.texts, std::vector<std::string>{scenario.libraryNote});
@@ -237,7 +238,7 @@ TEST_F(RiskMaps, APooledEntryWithoutItsPooledRunFailsThePointRisks) {
   request.contaminantNumber = 3;
   success = modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, f.errors);
   EXPECT_NE(f.errors.ErrorID(), 0);
-  EXPECT_EQ(f.errors.ErrorDescription(), "An error occured summing the total point risk.");
+  EXPECT_EQ(f.errors.ErrorDescription(), "An error occurred summing the total point risk.");
   EXPECT_FALSE(success);
   ExpectUnchanged(results);
 }

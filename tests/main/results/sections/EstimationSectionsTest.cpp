@@ -108,7 +108,7 @@ TEST_F(EstimationSections, AContaminantWithoutParametersFailsBothMethodWriters) 
   EXPECT_FALSE(DocumentLISAParameters(kova::CurrentSession(), report, description));
   EXPECT_FALSE(description.empty());
   ASSERT_EQ(prompts.told.size(), 2u);
-  EXPECT_EQ(prompts.told[0], "An error occured while documenting the interpolation method.");
+  EXPECT_EQ(prompts.told[0], "An error occurred while documenting the interpolation method.");
   EXPECT_EQ(prompts.told[1].rfind("Error while documenting the Geospatial Parameters. Error: ", 0), 0u);
   EXPECT_EQ(Appended(), Lines{" <p> <b> Local Index of Spatial Association : </b> </p>"});
 }
@@ -222,7 +222,7 @@ TEST_F(EstimationSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
   Lead().setChosenInterpolationScheme(3);
   BreakTheWorkingCopy();
   ExpectEachFailsAndTells({
-      {"An error occured while documenting the interpolation method.",
+      {"An error occurred while documenting the interpolation method.",
        [&] { return DocumentInterpolationMethod(kova::CurrentSession(), report); }},
       {"Error while documenting the Geospatial Parameters. Error: ",
        [&] { return DocumentGeospatialParameters(kova::CurrentSession(), report); }},

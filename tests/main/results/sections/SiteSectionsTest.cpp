@@ -238,9 +238,9 @@ TEST_F(SiteSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
   FixedPicture source(picture);
   const auto messages = ExpectEachFailsAndTells({
       {"Error while capturing a Picture box. Error: ", [&] { return DocumentPicture(source, report); }},
-      {"An error has occured while DXF file information to a Report. The error (",
+      {"An error has occurred while DXF file information to a Report. The error (",
        [&] { return DocumentDXFLayers(kova::CurrentSession(), report); }},
-      {"An error has occured while incorporating previously created reports. The error (",
+      {"An error has occurred while incorporating previously created reports. The error (",
        [&] { return DocumentShapeFileLayers(kova::CurrentSession(), report); }},
       {"Error while documenting the Polygon Scheme.  Error: ",
        [&] { return DocumentPolygonScheme(kova::CurrentSession(), report); }},
@@ -255,7 +255,7 @@ TEST_F(SiteSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
     });
     ASSERT_NE(told, messages.end()) << overlay;
     EXPECT_NE(
-        told->find(") occured while trying to create a temporary file for for report (Site.htm.html). This "
+        told->find(") occurred while trying to create a temporary file for report (Site.htm.html). This "
                    "report will be closed out for now.  You may try to reopen it after the KOVA file is "
                    "loaded."),
         std::string::npos);

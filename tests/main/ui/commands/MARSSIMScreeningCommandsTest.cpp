@@ -8,8 +8,12 @@
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/project/modDatabaseOperations.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "risklib/common/ScreeningGrid.h"
 #include "tests/main/ui/AnalysisSetUpTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/ShippedDatabases.h"
 
 namespace {
@@ -39,6 +43,14 @@ protected:
     return projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
                              "SELECT * FROM [" + analysis + " Indexes] ORDER BY TableIndexer");
   }
+  // The guide's custom analysis "Screening Values", set up from the Setup menu.
+  void SetUpTheCustomAnalysis() {
+    AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
+    frame.RunCommand("mnuCustomAnalysis");
+    ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Name(kova::analyses::kFirstCustom),
+              "Screening Values")
+        << responder.promptTexts().join("|").toStdString();
+  }
   const std::string example = kova::test::ShippedFilePath("marssim-Example.mdb");
 };
 
@@ -60,15 +72,37 @@ TEST_F(MARSSIMScreeningCommandsTest, ASetUpUnderAnotherNameTakesTheTablesOfTheOn
   EXPECT_EQ(ShownDCGLScreen(), shown);
 }
 
+// A project whose built-in analysis rows hold no column positions (an empty or a text entry,
+// as an older project may) opens; Screen Contaminants then asks for the set-up again instead of
+// taking the names for levels that are no numbers. Set up again, the screens work.
+TEST_F(MARSSIMScreeningCommandsTest, ScreensWhoseColumnsAreNotKnownAskForTheSetUpAgain) {
+  const std::string screens = WriteFile("Screens.csv", setuptest::kGuidelineLevels);
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens") << responder.promptTexts().join("|").toStdString();
+  const Grid shown = ShownDCGLScreen();
+  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  dao::DBEngine().Workspaces(0).OpenDatabase(path)->Execute(
+      "UPDATE [AnalysisTypeTable] SET [NameFieldIndex] = CASE WHEN [TableIndexer] = 4 THEN 'abc' ELSE '' "
+      "END, "
+      "[CasNumberFieldIndex] = '' WHERE [TableIndexer] <= 5");
+  responder.clear();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->NamesFieldIndex(kDCGLScreens), 0);
+  EXPECT_TRUE(ShownDCGLScreen().empty()) << "no window";
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens") << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(ShownDCGLScreen(), shown);
+}
+
 // A project an earlier release left with the DCGL screens and a custom analysis of one name:
 // the table is the custom analysis's too, and a set-up of the screens under another name
 // leaves it.
 TEST_F(MARSSIMScreeningCommandsTest, ATableAnotherAnalysisBearsTheNameOfStaysWhenTheScreensMoveOn) {
-  AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
-  frame.RunCommand("mnuCustomAnalysis");
+  ASSERT_NO_FATAL_FAILURE(SetUpTheCustomAnalysis());
   auto &types = *kova::CurrentSession().Records().analysisTypes;
-  ASSERT_EQ(types.Name(kova::analyses::kFirstCustom), "Screening Values")
-      << responder.promptTexts().join("|").toStdString();
   const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
   ASSERT_EQ(custom.size(), 2u) << responder.promptTexts().join("|").toStdString();
   types.setName(kDCGLScreens, "Screening Values");
@@ -93,11 +127,7 @@ TEST_F(MARSSIMScreeningCommandsTest, ATableAnotherAnalysisBearsTheNameOfStaysWhe
 // the name is refused and another one asked; the custom analysis keeps its table and its
 // screen.
 TEST_F(MARSSIMScreeningCommandsTest, ANameACustomAnalysisBearsIsRefusedAndAnotherAsked) {
-  AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
-  frame.RunCommand("mnuCustomAnalysis");
-  ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Name(kova::analyses::kFirstCustom),
-            "Screening Values")
-      << responder.promptTexts().join("|").toStdString();
+  ASSERT_NO_FATAL_FAILURE(SetUpTheCustomAnalysis());
   const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
   ASSERT_EQ(custom.size(), 2u) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(custom[1][0], "Arsenic");
@@ -118,6 +148,36 @@ TEST_F(MARSSIMScreeningCommandsTest, ANameACustomAnalysisBearsIsRefusedAndAnothe
   EXPECT_EQ(rows[5][1], "Screening Values");
   EXPECT_EQ(ShownCustomScreen("Screening Values", "Arsenic"), custom);
   EXPECT_EQ(ShownDCGLScreen()[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "39.1"}));
+}
+
+// Arsenic and Lead sampled in soil and in groundwater are screened once per medium: each row
+// names its medium, so that the rows of one contaminant are told apart; the custom screen of
+// a medium's data names it too.
+TEST_F(MARSSIMScreeningCommandsTest, InAProjectOfTwoMediaEachScreenedRowNamesItsMedium) {
+  CloseProject();
+  path = dir + "/two media.kvd";
+  CreateProjectWithData(path, std::string(setuptest::kSoilSamples) +
+                                  "Arsenic,7440-38-2,0,0,5,0.2,1,GW,1/5/2020\n"
+                                  "Lead,7439-92-1,0,10,5,900,1,GW,1/5/2020\n");
+  ASSERT_EQ(SetUpTheScreens(WriteFile("Screens.csv", setuptest::kGuidelineLevels)), "Screens")
+      << responder.promptTexts().join("|").toStdString();
+  Grid shown = ShownDCGLScreen();
+  ASSERT_EQ(shown.size(), 5u) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(shown[0], (std::vector<std::string>{"Medium", "Radionuclide", "CAS", "DCGLw", "Conc"}));
+  std::sort(shown.begin() + 1, shown.end());
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"Groundwater", "Arsenic", "7440-38-2", "No", "0.2"}));
+  EXPECT_EQ(shown[2], (std::vector<std::string>{"Groundwater", "Lead", "7439-92-1", "Yes", "900"}));
+  EXPECT_EQ(shown[3], (std::vector<std::string>{"Soil", "Arsenic", "7440-38-2", "Yes", "39.1"}));
+  EXPECT_EQ(shown[4], (std::vector<std::string>{"Soil", "Lead", "7439-92-1", "No", "380.1"}));
+
+  ASSERT_NO_FATAL_FAILURE(SetUpTheCustomAnalysis());
+  const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
+  ASSERT_EQ(custom.size(), 2u);
+  EXPECT_EQ(custom[0],
+            (std::vector<std::string>{"Medium", "Contaminant", "CAS", "Residential", "Industrial", "Conc"}));
+  EXPECT_EQ(custom[1][1], "Arsenic");
+  EXPECT_EQ(custom[1][0], kova::CurrentSession().Records().mediaData->FullMediaName(
+                              kova::CurrentSession().Records().mediaData->MediaId()));
 }
 
 // A project with a stored result: the match window lists the project's contaminants but not

@@ -217,6 +217,23 @@ const std::vector<StateCase> &Cases() {
          gbNullPictureShown = true;
        },
        {{"TableScreenTool", E, true}, {"CopyTool", E, false}, {"MeasuringTool", E, false}}},
+      // The error screen after a calculation ended: the Statistics and Tools menus and what in them
+      // needs no picture stay open; what needs the picture does not.
+      {"The error screen of a calculation that ended",
+       [] {
+         glPictureContent = 8;
+         gbNullPictureShown = true;
+       },
+       {{"mnuStatistics", E, true},
+        {"mnuNumberOfSamples", E, true},
+        {"mnuSignTestNumberOfSamples", E, true},
+        {"mnuUnivariateStatistics", E, false},
+        {"mnuSignTest", E, false},
+        {"ToolsMenu", E, true},
+        {"mnuEditData", E, true},
+        {"mnuImportNewData", E, true},
+        {"ContaminantMangerMenu", E, true},
+        {"mnuLegendManager", E, false}}},
       {"A site without data that received prior data",
        [] { kova::CurrentSession().SetProjectHasSampleData(false); },
        {{"mnuEditData", V, false}, {"mnuAddANewContaminant", V, false}, {"mnuCustomAnalysis", E, false}}},

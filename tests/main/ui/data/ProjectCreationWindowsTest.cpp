@@ -11,10 +11,10 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTableView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
@@ -78,6 +78,51 @@ TEST(frmWorkspaceFileChoiceForm, WithDataTheColumnRolesFollowAndGoToCreation) {
       responder.promptTexts()[0].startsWith("Warning:  If you do not select a media identification column"));
 }
 
+// A data file the import refuses (a picture, tab-separated text, names it cannot take) is
+// said so on the File Selection page, which stays open with both names as typed, so that
+// another file can be chosen; that one then goes on to the column roles.
+TEST(frmWorkspaceFileChoiceForm, ARefusedDataFileKeepsThePageOpenWithBothNames) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  Calls calls;
+  const struct {
+    const char *name;
+    std::string content, says;
+  } cases[] = {
+      {"map.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(64, '\0'),
+       "is a PNG picture, not comma-delimited text"},
+      {"samples.txt", "Easting\tNorthing\tName\tValue\n1\t2\tLead\t5\n", "is text separated by tabs"},
+      {"dotted.csv", "E,N.1\n1,2\n", "Field names may not include periods"},
+  };
+  QPointer<frmWorkspaceFileChoiceForm> w = new frmWorkspaceFileChoiceForm;
+  w->ShowTheForm(true);
+  const QString project = "newproject.kvd";
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    responder.clear();
+    const QString data = QString::fromStdString(datatest::WriteFile(c.name, c.content));
+    w->txtDataFile->setText(data);
+    w->txtKOVAFile->setText(project);
+    EXPECT_FALSE(w->NextClicked());
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->txtDataFile->text(), data);
+    EXPECT_EQ(w->txtKOVAFile->text(), project);
+    EXPECT_EQ(w->NextWindow, nullptr);
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(c.says)))
+        << responder.promptTexts()[0].toStdString();
+  }
+  w->txtDataFile->setText(
+      QString::fromStdString(datatest::WriteFile("good.csv", "E,N,Name,Value\n1,2,Lead,5\n")));
+  ASSERT_TRUE(w->NextClicked());
+  frmColumnDefinitionsForm *roles = w->NextWindow;
+  ASSERT_NE(roles, nullptr);
+  EXPECT_GT(roles->Roles.Combo1[0]->count(), 0);
+  EXPECT_TRUE(calls.paths.empty());
+  roles->QuitConversion();
+}
+
 // The choices of the nine role lists, as the analyst left them.
 std::vector<int> Choices(const frmColumnDefinitionsForm &roles) {
   std::vector<int> choices;
@@ -123,7 +168,8 @@ TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWi
   EXPECT_EQ(Choices(*roles), chosen);
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(std::filesystem::exists(project));
-  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminate measurements.")) << note.toStdString();
+  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminate measurements."))
+      << note.toStdString();
   EXPECT_TRUE(note.contains(QString::fromStdString("This is on line 2 of the file " +
                                                    std::filesystem::path(csv).filename().string() +
                                                    ", column 6 (Name).")))

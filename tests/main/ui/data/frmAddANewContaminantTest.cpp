@@ -57,12 +57,19 @@ TEST(frmAddANewContaminant, OKWithoutANameDoesNothingAndWithOneGivesTheAnswersAs
   dialog.Command1->click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.ContaminantName(), "");
-  dialog.Text1->setText("  ");
+  // A name of blanks is none, as the import takes names without the blanks around them.
+  for (const char *blanks : {"  ", "\t "}) {
+    dialog.Text1->setText(blanks);
+    dialog.Command1->click();
+    EXPECT_TRUE(dialog.isVisible()) << blanks;
+    EXPECT_EQ(dialog.ContaminantName(), "") << blanks;
+  }
+  dialog.Text1->setText(" Copper ");
   dialog.cmbMediaChoices->setCurrentIndex(5); // AIR
   dialog.Command1->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(dialog.Canceled());
-  EXPECT_EQ(dialog.ContaminantName(), "  "); // a name of blanks is taken as typed
+  EXPECT_EQ(dialog.ContaminantName(), " Copper "); // the command cuts the blanks
   EXPECT_EQ(dialog.CASNumber(), "7440-50-8");
   EXPECT_EQ(dialog.MediaChoicesIndex(), 7);
 }

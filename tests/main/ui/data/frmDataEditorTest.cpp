@@ -97,7 +97,7 @@ protected:
   }
   // The message of a write-back that failed for the disk of the working copy.
   std::string DiskFailure(const std::string &error, const std::string &what) const {
-    return "An error occured (" + error +
+    return "An error occurred (" + error +
            ") while updating the dataset. The disk that holds KOVA's working copy of the project (in " +
            std::filesystem::path(db->Name()).parent_path().string() + ") " + what +
            " and submit again. The data set was not changed.";

@@ -1,7 +1,7 @@
 // The information grid window: the grid of each kind of picture with its captions and
-// trailing rows, its outputs (comma-delimited file, clipboard, printout) carrying the same
-// cells, a press on a resolved duplicate group's row, and Add to Report with and without a
-// report and a writer.
+// rows, a picture with nothing to list, its outputs (comma-delimited file, clipboard, printout) carrying the
+// same cells, a press on a resolved duplicate group's row, and Add to Report with and without a report and a
+// writer.
 #include "main/ui/data/frmInfoGrid.h"
 
 #include "main/core/CurrentAnalyteData.h"
@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTableView>
+#include <QTimer>
 
 #include <set>
 
@@ -106,7 +107,7 @@ protected:
   frmInfoGrid::Source source;
 };
 
-TEST_F(frmInfoGridTest, AnEstimateIsListedBlockByBlockWithATrailingEmptyRow) {
+TEST_F(frmInfoGridTest, AnEstimateIsListedBlockByBlockAndNothingAfterTheLastBlock) {
   source.pictureContent = 8;
   frmInfoGrid window;
   bool ok = false;
@@ -116,21 +117,42 @@ TEST_F(frmInfoGridTest, AnEstimateIsListedBlockByBlockWithATrailingEmptyRow) {
   InformationGridModel &model = window.Model();
   EXPECT_EQ(model.Kind(), GridKind::Blocks);
   EXPECT_EQ(model.DataColCount(), 7);
-  EXPECT_EQ(model.DataRowCount(), 13);
+  EXPECT_EQ(model.DataRowCount(), 12);
   EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "Easting");
   const QAbstractItemModel &m = model;
   EXPECT_EQ(m.data(m.index(2, 0), Qt::DisplayRole).toInt(), 2); // the third block: row 2, column 1
   EXPECT_EQ(m.data(m.index(2, 1), Qt::DisplayRole).toInt(), 1);
   EXPECT_EQ(m.data(m.index(2, 6), Qt::DisplayRole).toString(), "Not Estimated");
   EXPECT_EQ(m.data(m.index(6, 5), Qt::DisplayRole).toDouble(), 3.5); // layer 2's middle
-  EXPECT_FALSE(m.data(m.index(12, 0), Qt::DisplayRole).isValid());
+  EXPECT_EQ(m.data(m.index(11, 2), Qt::DisplayRole).toInt(), 2) << "the last block is the last row";
 
   analyte.blockIncluded.assign(13, false);
   window.InformationRetrieval(source, ok);
-  EXPECT_EQ(model.DataRowCount(), 2) << "no included block: two empty rows";
+  EXPECT_EQ(model.DataRowCount(), 0) << "no included block: no row";
 }
 
-TEST_F(frmInfoGridTest, APictureWithoutAGridKindOpensEmpty) {
+// A LISA map lists the statistic of every included block in the place of an estimate.
+TEST_F(frmInfoGridTest, ALISAMapListsTheStatisticOfEveryBlock) {
+  source.pictureContent = 37;
+  analyte.blockValues.assign(13, -0.25);
+  analyte.blockValues[5] = 1.75;
+  analyte.blockIncluded[2] = false;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  const QAbstractItemModel &m = window.Model();
+  EXPECT_EQ(window.Model().Kind(), GridKind::Blocks);
+  ASSERT_EQ(m.rowCount(), 11) << "the eleven included blocks";
+  EXPECT_EQ(m.headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), "Value");
+  // Block 5 (row 3, column 1 of layer 1) is the fourth row, block 2 having been left out.
+  EXPECT_EQ(m.data(m.index(3, 0), Qt::DisplayRole).toInt(), 3);
+  EXPECT_EQ(m.data(m.index(3, 1), Qt::DisplayRole).toInt(), 1);
+  EXPECT_EQ(m.data(m.index(3, 6), Qt::DisplayRole).toString(), "1.75");
+  EXPECT_EQ(m.data(m.index(0, 6), Qt::DisplayRole).toString(), "-0.25");
+}
+
+TEST_F(frmInfoGridTest, APictureWithoutAGridKindListsNothing) {
   for (const long content : {2L, 13L}) {
     source.pictureContent = content; // 13 without new sample locations
     frmInfoGrid window;
@@ -152,6 +174,44 @@ TEST_F(frmInfoGridTest, APictureWithoutAGridKindOpensEmpty) {
   EXPECT_FALSE(window.Model().data(window.Model().index(1, 2), Qt::DisplayRole).isValid()) << "no depths";
 }
 
+// A picture with nothing to list says so: the window does not open, and its outputs write,
+// copy and add nothing.
+TEST_F(frmInfoGridTest, NothingToListIsSaidAndNoFileIsWritten) {
+  modGlobalVariables::glPictureContent = 2; // a histogram
+  {
+    frmInfoGrid window;
+    // An empty window that opened would be closed here and counted; the timer goes with the scope.
+    bool opened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (window.isVisible()) {
+        opened = true;
+        window.close();
+      }
+    });
+    closer.start(50);
+    EXPECT_FALSE(window.ShowInformation());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(responder.promptTexts(), QStringList{"There is nothing to list for the picture shown."});
+  }
+  source.pictureContent = 8;
+  analyte.blockIncluded.assign(13, false);
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  const std::string csv = dir + "/nothing.csv";
+  QGuiApplication::clipboard()->setText("kept");
+  for (const char *key : {"CopyToFloppyTool", "copy", "excel", "AddToReport"}) {
+    responder.clear();
+    responder.queueOpenFile(QString::fromStdString(csv));
+    window.Toolbar1_ButtonClick(key);
+    EXPECT_EQ(responder.promptTexts(), QStringList{"There is nothing to list for the picture shown."}) << key;
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(csv)));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
 TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
   source.pictureContent = 9;
   frmInfoGrid window;
@@ -164,7 +224,7 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
   QFile file(QString::fromStdString(csv));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-  // The header and the twelve blocks; the grid's empty new-row line is no data.
+  // The header and the twelve blocks.
   ASSERT_EQ(lines.size(), 13);
   EXPECT_EQ(lines[0], "Row,Column,Layer,Easting,Northing,Vertical,Value");
   EXPECT_EQ(kova::test::StrictCsvFaults(csv), "");
@@ -172,8 +232,7 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
   EXPECT_EQ(lines[1], "\"1\",1,1,105,210,1,4.5");
   EXPECT_EQ(lines[3], "\"2\",1,1,105,230,1,Not Estimated");
 
-  // The clipboard holds the twelve blocks, each row ended as the desktop's readers end lines,
-  // and not the empty new-row line.
+  // The clipboard holds the twelve blocks, each row ended as the desktop's readers end lines.
   window.Toolbar1_ButtonClick("copy");
   const QString copied = QGuiApplication::clipboard()->text();
   ASSERT_TRUE(copied.endsWith("\r\n"));
@@ -183,14 +242,12 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
   for (const QString &row : rows)
     for (const QString &cell : row.split('\t'))
       fromClipboard.push_back(cell.toStdString());
-  std::vector<std::string> shown = Cells(window);
-  shown.resize(12 * 7);
-  EXPECT_EQ(fromClipboard, shown);
+  EXPECT_EQ(fromClipboard, Cells(window));
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(dir + "/grid.pdf"));
-  EXPECT_EQ(ui::PrintGrid(grid, &printer), 1); // 13 rows: one page of 25
+  EXPECT_EQ(ui::PrintGrid(grid, &printer), 1); // 12 rows: one page of 25
   EXPECT_GT(QFile(QString::fromStdString(dir + "/grid.pdf")).size(), 0);
 }
 
@@ -265,7 +322,8 @@ TEST_F(frmInfoGridTest, TheWorkbookKeepsTheNumbersTheGridShowsInTheGeneralForm) 
   EXPECT_TRUE(cells.at("A2").isNumber) << "row numbers stay numbers";
   EXPECT_EQ(cells.at("G4").value, "Not Estimated");
   EXPECT_FALSE(cells.at("G4").isNumber);
-  EXPECT_EQ(cells.count("A14"), 0u) << "12 value rows and the trailing empty row below the captions";
+  EXPECT_TRUE(cells.count("A13")) << "12 value rows below the captions";
+  EXPECT_EQ(cells.count("A14"), 0u);
   EXPECT_EQ(cells.count("H1"), 0u);
 }
 
@@ -315,7 +373,7 @@ TEST_F(SampleGridTest, ThePictureSamplesWithTheirFieldsAndAGroupsRowInBlue) {
   window.InformationRetrieval(source, ok);
   ASSERT_TRUE(ok);
   InformationGridModel &model = window.Model();
-  EXPECT_EQ(model.DataRowCount(), 3) << "two samples and the trailing empty row";
+  EXPECT_EQ(model.DataRowCount(), 2) << "two samples and no empty row after them";
   EXPECT_EQ(model.headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(), "Note");
   EXPECT_EQ(model.data(model.index(0, 8), Qt::DisplayRole).toString(), "first");
   EXPECT_EQ(model.data(model.index(1, 8), Qt::DisplayRole).toString(), "*****");
@@ -324,16 +382,15 @@ TEST_F(SampleGridTest, ThePictureSamplesWithTheirFieldsAndAGroupsRowInBlue) {
   EXPECT_FALSE(model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
 }
 
-// Information > Copy to File of a data plot: the samples, each with every field, and not the
-// grid's empty new-row line, which a statistics program would read as a sample of missing
-// values.
+// Information > Copy to File of a data plot: the samples, each with every field, and no line
+// of empty cells, which a statistics program would read as a sample of missing values.
 TEST_F(SampleGridTest, TheCommaDelimitedFileOfTheSamplesHoldsTheSamplesOnly) {
   source.pictureContent = 1;
   frmInfoGrid window;
   bool ok = false;
   window.InformationRetrieval(source, ok);
   ASSERT_TRUE(ok);
-  ASSERT_EQ(window.Model().DataRowCount(), 3);
+  ASSERT_EQ(window.Model().DataRowCount(), 2);
   const std::string csv = dir + "/samples.csv";
   modMiscellaneousCode::WriteGridToCSVStream(TableViewGridSource(*window.Grid), csv);
   QFile file(QString::fromStdString(csv));
@@ -383,7 +440,7 @@ TEST_F(SampleGridTest, APressOnAGroupsRowOpensItsDuplicatesUnderADataPlotOnly) {
   window.GridCellPressed(1, 3);
   EXPECT_EQ(shown, "Duplicate Data");
   window.GridCellPressed(0, 3); // a stored sample
-  window.GridCellPressed(2, 3); // the trailing empty row
+  window.GridCellPressed(2, 3); // below the last row
   source.pictureContent = 32;
   window.InformationRetrieval(source, ok);
   window.GridCellPressed(1, 3); // nothing opens: no window would answer a modal wait
@@ -432,12 +489,12 @@ TEST_F(frmInfoGridTest, AddToReportWritesIntoTheCurrentReportAndTheViewerReloads
   window.Toolbar1_ButtonClick("AddToReport");
   services.written = false;
   window.Toolbar1_ButtonClick("AddToReport");
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"prepare", "reload", "prepare", "write Site.html 13",
-                                                      "reload", "prepare", "write Site.html 13", "reload"}));
-  EXPECT_EQ(
-      responder.promptTexts(),
-      (QStringList{"There is no Active Report.", "Update Successful.",
-                   "An Error Occured while updating the report.  Error: the grid's table was not written."}));
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"prepare", "reload", "prepare", "write Site.html 12",
+                                                      "reload", "prepare", "write Site.html 12", "reload"}));
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{
+                "There is no Active Report.", "Update Successful.",
+                "An Error Occurred while updating the report.  Error: the grid's table was not written."}));
   kova::CurrentSession().Records().htmlReports = reportsBefore;
   results::SetReportServices(previous == &services ? nullptr : previous);
 }
@@ -446,10 +503,10 @@ TEST_F(frmInfoGridTest, AddToReportStaysDisabledWhileNoWriterCanAddAGrid) {
   RecordingReportServices services;
   services.canWrite = false;
   results::ReportServices *previous = results::SetReportServices(&services);
-  source.pictureContent = 2;
+  modGlobalVariables::glPictureContent = 2;
   frmInfoGrid window;
-  kova::test::AnswerNextModal<frmInfoGrid>([](frmInfoGrid &shown) { shown.close(); });
-  EXPECT_TRUE(window.ShowInformation());
+  // A histogram lists nothing, so the window is not shown; the button is set all the same.
+  EXPECT_FALSE(window.ShowInformation());
   EXPECT_FALSE(window.Toolbar1->Button("AddToReport")->isEnabled());
   EXPECT_EQ(window.Toolbar1->Button("AddToReport")->toolTip(),
             "Adding the grid to a report is not available yet.");
@@ -481,7 +538,7 @@ TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContami
   window.InformationRetrieval(frmInfoGrid::ProgramSource(), ok);
   ASSERT_TRUE(ok);
   InformationGridModel &model = window.Model();
-  ASSERT_EQ(model.DataRowCount(), 4) << "three samples of soil and the trailing empty row";
+  ASSERT_EQ(model.DataRowCount(), 3) << "the three samples of soil";
   std::multiset<std::string> listed;
   for (int r = 0; r < 3; ++r)
     listed.insert(model.data(model.index(r, 0), Qt::DisplayRole).toString().toStdString() + " " +
@@ -508,7 +565,7 @@ TEST_F(PooledGridTest, TheCurrentContaminantsSamplesOfAnOpenedProjectAreListed) 
   bool ok = false;
   window.InformationRetrieval(source, ok);
   ASSERT_TRUE(ok);
-  EXPECT_EQ(window.Model().DataRowCount(), 4) << "three samples and the trailing empty row";
+  EXPECT_EQ(window.Model().DataRowCount(), 3) << "the three samples";
 }
 
 } // namespace

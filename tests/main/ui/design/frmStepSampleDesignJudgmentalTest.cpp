@@ -223,7 +223,7 @@ TEST_F(JudgmentalDesignTest, ANameThatCannotBeStoredIsToldAndAddsNothing) {
   form.cmdEditJudgmentalDesign_Click();
   ASSERT_EQ(responder.promptTexts().size(), 1);
   const QString told = responder.promptTexts()[0];
-  EXPECT_TRUE(told.startsWith("An error has occured ")) << told.toStdString();
+  EXPECT_TRUE(told.startsWith("An error has occurred ")) << told.toStdString();
   EXPECT_TRUE(told.endsWith(") in storing the new sample design.  Try another name for the design."));
   EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames, (std::vector<std::string>{"", "(New)"}));
   EXPECT_EQ(Entries(), QStringList{"(New)"});
@@ -363,7 +363,7 @@ TEST_F(JudgmentalDesignTest, AFailedWriteOfANewDesignAddsNothing) {
       },
       [&](const std::string &what) {
         ASSERT_EQ(responder.promptTexts().size(), 1) << what;
-        EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error has occured ")) << what;
+        EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error has occurred ")) << what;
         EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames,
                   (std::vector<std::string>{"", "(New)"}))
             << what;

@@ -79,6 +79,39 @@ TEST_F(OverlaysIn3D, AShapeFileOverlayIsNotHandedOver) {
   EXPECT_EQ(viewer->mapLayers().Count(), 1);
 }
 
+// The viewer draws DXF overlays only: a shape-file overlay switched on is named once as
+// left out of the 3D view while the view draws the maps; one switched off, or maps not
+// drawn, tell nothing.
+TEST_F(OverlaysIn3D, AShapeFileOverlaySwitchedOnIsNamedOnceAsLeftOutOfTheView) {
+  const auto shapeFile = [](const std::string &path, bool on) {
+    auto shape = std::make_shared<clsGISDraw>();
+    shape->setShapeFileInformation(std::make_shared<clsShapeFileInformation>());
+    shape->ShapeFileInformation()->setShapeFileName(path);
+    shape->ShapeFileInformation()->setShapeFileLayerIsOn(on);
+    return shape;
+  };
+  const QString leftOut =
+      "The 3D view draws DXF overlays only. These shape file overlays are shown on the 2D "
+      "maps but not in the 3D view:";
+  const auto roads = shapeFile("/site/roads.shp", true), wells = shapeFile("/site/wells.shp", false),
+             fence = shapeFile("/site/fence.shp", true);
+  setOverlays({roads, wells, sitePlanOverlay()});
+  viewer->setbDrawMaps(false);
+  map.HandGISOverlaysTo3D();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "no maps drawn, none left out";
+  viewer->setbDrawMaps(true);
+  map.HandGISOverlaysTo3D();
+  EXPECT_EQ(viewer->mapLayers().Count(), 1);
+  EXPECT_EQ(responder.promptTexts(), QStringList{leftOut + "\r\n/site/roads.shp"});
+  map.HandGISOverlaysTo3D();
+  EXPECT_EQ(responder.promptTexts().size(), 1) << "told once";
+  responder.clear();
+  wells->ShapeFileInformation()->setShapeFileLayerIsOn(true);
+  setOverlays({roads, wells, fence});
+  map.HandGISOverlaysTo3D();
+  EXPECT_EQ(responder.promptTexts(), QStringList{leftOut + "\r\n/site/wells.shp\r\n/site/fence.shp"});
+}
+
 TEST_F(OverlaysIn3D, TheLayerFollowsTheOverlaysOnFlagAndColour) {
   const auto overlay = sitePlanOverlay();
   GisOverlay3DLayer layer(overlay);

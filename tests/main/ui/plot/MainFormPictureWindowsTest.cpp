@@ -48,7 +48,7 @@ TEST(MainFormPictureWindows, ErrorScreenShowsTheErrorTextUntilThePlotWindowIsRes
   MainFormPictureWindows windows(frmTheMainForm::DefaultInstance(), kova::CurrentSession());
   frmMap &map = frmTheMainForm::DefaultInstance().Map();
   const std::string text =
-      "An error has occured (x) ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick";
+      "An error has occurred (x) ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick";
   windows.SetupANullPicture(plot::NullPictureMessage(text));
   auto *line = map.findChild<QLabel *>("lblErrorText");
   ASSERT_NE(line, nullptr);

@@ -74,11 +74,11 @@ TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEithe
     map.Oxel3D1->show();
     canvas().hide();
     map.lblInfoLabel->show();
-    map.DrawTheErrorScreen(plot::NullPictureMessage("An error has occured (disk full) ErrorId = 61"));
+    map.DrawTheErrorScreen(plot::NullPictureMessage("An error has occurred (disk full) ErrorId = 61"));
     EXPECT_EQ(map.Label1->text(), "Ooops.");
     EXPECT_EQ(map.lblGeneralMessage[0]->text(),
               "Something happened that caused the picture not to draw. Here are "
-              "some common reasons this could have occured.");
+              "some common reasons this could have occurred.");
     EXPECT_EQ(map.lblGeneralMessage[1]->text(),
               "In most cases, clicking on the hyperlink below will return KOVA to a normal state.");
     EXPECT_EQ(map.lblErrorScreenHyperlink->text(), "Click here to remove oops screen.");
@@ -98,7 +98,7 @@ TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEithe
 }
 
 TEST_F(FrameTest, ErrorTextIsShownAsTypedNotAsMarkup) {
-  const QString text = "An error has occured (<b>Lead</b> & <i>zinc</i>) ErrorId = 5";
+  const QString text = "An error has occurred (<b>Lead</b> & <i>zinc</i>) ErrorId = 5";
   map.DrawTheErrorScreen(plot::NullPictureMessage(text.toStdString()));
   map.lblErrorText->setSelection(0, static_cast<int>(text.size()));
   EXPECT_EQ(map.lblErrorText->selectedText(), text);
@@ -127,20 +127,20 @@ TEST_F(FrameTest, ErrorLineOfARefusedCheckSaysTheSettingsWereNotAccepted) {
   };
   const Case cases[] = {
       {FromRecord("Invalid Parameter.", 0, "NA"),
-       "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA",
+       "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA",
        "The step settings were not accepted (Invalid Parameter.): correct the setting the message named, "
        "then draw the picture again."},
       {FromRecord("Invalid parameter or request.", 0, "NA"),
-       "An error has occured (Invalid parameter or request.) ErrorId = 0 ErrorLocation = NA",
+       "An error has occurred (Invalid parameter or request.) ErrorId = 0 ErrorLocation = NA",
        "The step settings were not accepted (Invalid parameter or request.): correct the setting the "
        "message named, then draw the picture again."},
-      {FromRecord("Overflow", 6, "NA"), "An error has occured (Overflow) ErrorId = 6 ErrorLocation = NA",
-       "An error has occured (Overflow) ErrorId = 6 ErrorLocation = NA"},
-      {FromRecord("x", 0, "\\Draw"), "An error has occured (x) ErrorId = 0 ErrorLocation = \\Draw",
-       "An error has occured (x) ErrorId = 0 ErrorLocation = \\Draw"},
+      {FromRecord("Overflow", 6, "NA"), "An error has occurred (Overflow) ErrorId = 6 ErrorLocation = NA",
+       "An error has occurred (Overflow) ErrorId = 6 ErrorLocation = NA"},
+      {FromRecord("x", 0, "\\Draw"), "An error has occurred (x) ErrorId = 0 ErrorLocation = \\Draw",
+       "An error has occurred (x) ErrorId = 0 ErrorLocation = \\Draw"},
       {FromRecord("Invalid Parameter.", 10, "NA"),
-       "An error has occured (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA",
-       "An error has occured (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA"},
+       "An error has occurred (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA",
+       "An error has occurred (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA"},
       {plot::NullPictureMessage(""), "", ""},
   };
   for (const Case &c : cases) {
@@ -163,16 +163,16 @@ TEST_F(FrameTest, ErrorLineOfACancelSaysTheCalculationWasCancelled) {
     std::string text, shown;
   };
   const Case cases[] = {
-      {FromRecord("", -1, location), "An error has occured () ErrorId = -1 ErrorLocation = " + location,
+      {FromRecord("", -1, location), "An error has occurred () ErrorId = -1 ErrorLocation = " + location,
        cancelled},
-      {FromRecord("", -1, ""), "An error has occured () ErrorId = -1 ErrorLocation = ", cancelled},
+      {FromRecord("", -1, ""), "An error has occurred () ErrorId = -1 ErrorLocation = ", cancelled},
       {FromRecord("No data are available for completing the map.", -1, location),
-       "An error has occured (No data are available for completing the map.) ErrorId = -1 ErrorLocation = " +
+       "An error has occurred (No data are available for completing the map.) ErrorId = -1 ErrorLocation = " +
            location,
-       "An error has occured (No data are available for completing the map.) ErrorId = -1 ErrorLocation = " +
+       "An error has occurred (No data are available for completing the map.) ErrorId = -1 ErrorLocation = " +
            location},
-      {FromRecord("", 5, location), "An error has occured () ErrorId = 5 ErrorLocation = " + location,
-       "An error has occured () ErrorId = 5 ErrorLocation = " + location},
+      {FromRecord("", 5, location), "An error has occurred () ErrorId = 5 ErrorLocation = " + location,
+       "An error has occurred () ErrorId = 5 ErrorLocation = " + location},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
@@ -188,7 +188,7 @@ TEST_F(FrameTest, ErrorLineOfACancelSaysTheCalculationWasCancelled) {
 // merely end that way.
 TEST_F(FrameTest, ATextThatOnlyEndsLikeARefusedCheckIsShownAsItIs) {
   const std::string endsLikeARefusal =
-      "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA";
+      "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA";
   const plot::NullPictureMessage cases[] = {
       plot::NullPictureMessage(endsLikeARefusal),
       FromRecord("Invalid Parameter.", 13, "\\Draw (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA"),

@@ -196,11 +196,11 @@ TEST(NewSampleDesignName, OkTakesAnAcceptedNameAndCancelLeavesItEmpty) {
   responder.queueMessage(1);
   dialog.ShowTheForm();
   EXPECT_EQ(dialog.DesignName(), "North field");
-  EXPECT_EQ(
-      responder.promptTexts(),
-      (QStringList{"You must enter a valid name.",
-                   "A problem has occured with your choice of design name. Either the name is already in use "
-                   "or the name is invalid."}));
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{
+                "You must enter a valid name.",
+                "A problem has occurred with your choice of design name. Either the name is already in use "
+                "or the name is invalid."}));
   QTimer::singleShot(0, &dialog, [&] { dialog.cmdCancel_Click(); });
   dialog.ShowTheForm();
   EXPECT_EQ(dialog.DesignName(), "");

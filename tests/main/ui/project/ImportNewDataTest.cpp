@@ -119,6 +119,11 @@ TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesS
     EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                    "SELECT TableIndexer, [Soft Data Index] FROM [Soft Data Support] ORDER BY 1"),
               (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "0"}, {"3", "0"}}));
+    // The date range and its "(All)" query cover the appended samples, dated after the project's.
+    EXPECT_EQ(kova::CurrentSession().Settings().minimumDate, "2001-01-01");
+    EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2002-01-03");
+    EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries,
+              (std::vector<std::string>{"", "2001-01-01 to 2002-01-03 (All)"}));
   };
   expectTheAppendedProject();
   SaveCloseAndReopen(path);

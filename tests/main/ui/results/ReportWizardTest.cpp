@@ -124,14 +124,19 @@ TEST_F(ReportWizard, ProgrammaticListRefreshChangesTheCurrentReportButShowsNothi
   EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "One.html");
 }
 
-TEST_F(ReportWizard, UpdateWritesTheSeparatorSaysUpdatedAndShowsTheReport) {
+// The update goes into the working copy alone, and the analyst is told that the report's own
+// file needs Reports > Save Report.
+TEST_F(ReportWizard, UpdateWritesTheSeparatorSaysWhereAndShowsTheReport) {
   const auto report = MakeReport(folder, "Site", "<html>\r\n");
   kova::CurrentSession().Records().htmlReports->Add(report);
   kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Site.html");
   wizard.UpdateForm(Offering({0}), true);
   services.log.clear();
   wizard.cmbAdd_Click();
-  EXPECT_EQ(prompts.told, std::vector<std::string>{"Report updated."});
+  EXPECT_EQ(prompts.told, std::vector<std::string>{
+                              "The report is updated in its working copy. Choose Reports > Save Report to "
+                              "write it to " +
+                              (folder / "Site" / "Site.html").string() + "."});
   EXPECT_EQ(services.log,
             (std::vector<std::string>{"release report", "show Site.html", "bring viewer to front"}));
   EXPECT_EQ(Read(report->WorkingReportName()).rfind("<html>\r\n<br><hr><br>\r\n<br> <i> ", 0), 0u);

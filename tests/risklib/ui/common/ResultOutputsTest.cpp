@@ -10,6 +10,7 @@
 
 #include "platform/forms/OpenUrl.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -46,6 +47,31 @@ TEST_F(ResultOutputs, AReportThatCannotBeWrittenSaysSoAndIsNotCalledUpdated) {
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
   EXPECT_FALSE(responder.promptTexts()[0].contains("Autodocumentation file updated."));
+}
+
+// A note goes as a paragraph under its table, escaped as the cells are; a disk that fills at
+// any byte of the table or the note is told, never taken for a report that holds them.
+TEST_F(ResultOutputs, TheNoteGoesEscapedUnderTheTableAndADiskThatFillsIsTold) {
+  const std::string report = folder + "/note.htm";
+  const std::string start = "<html>\n";
+  const std::string note = "The Total of Cd<0.5 & Pb is NA: \"Food\" shows NA.";
+  std::ofstream(report) << start;
+  ASSERT_TRUE(plova::AddResultGridToReport(report, "Results", plova::CellsOf(kGrid), note));
+  const std::string whole = Read(report);
+  const size_t table = whole.find("</table>");
+  const size_t at =
+      whole.find("<p>\r\nThe Total of Cd&lt;0.5 &amp; Pb is NA: &quot;Food&quot; shows NA.\r\n</p>");
+  ASSERT_NE(table, std::string::npos) << whole;
+  ASSERT_NE(at, std::string::npos) << whole;
+  EXPECT_LT(table, at);
+  EXPECT_EQ(responder.promptTexts(), QStringList());
+  for (size_t limit = start.size(); limit < whole.size(); ++limit) {
+    std::ofstream(report, std::ios::trunc) << start;
+    const int added = kova::test::RunWithFileSizeLimit(limit, [&] {
+      return plova::AddResultGridToReport(report, "Results", plova::CellsOf(kGrid), note) ? 1 : 0;
+    });
+    EXPECT_EQ(added, 0) << "the disk full at " << limit << " bytes";
+  }
 }
 
 TEST_F(ResultOutputs, AFileThatCannotBeWrittenSaysSo) {

@@ -321,8 +321,10 @@ TEST_F(ContaminantEditor, TheToolBarCopiesTheTableAsLoaded) {
     e.Toolbar1->Button("copy")->trigger();
     e.Toolbar1->Button("CopyToFloppyTool")->trigger();
   });
-  const QStringList lines = QApplication::clipboard()->text().split('\r');
-  ASSERT_EQ(lines.size(), 28);
+  // 28 rows, each ended by CR LF.
+  const QStringList lines = QApplication::clipboard()->text().split("\r\n");
+  ASSERT_EQ(lines.size(), 29);
+  EXPECT_EQ(lines.back(), "");
   ASSERT_EQ(responder.dialogs().size(), 1);
   EXPECT_EQ(responder.dialogs()[0].fileName, "contaminantparameters.csv");
   std::ifstream csv(path);

@@ -326,8 +326,10 @@ TEST_F(SpeciesEditor, TheToolBarCopiesTheWholeTable) {
   });
   ASSERT_EQ(responder.dialogs().size(), 1);
   EXPECT_EQ(responder.dialogs()[0].fileName, "speciesparameters.csv");
-  const QStringList lines = QApplication::clipboard()->text().split('\r');
-  ASSERT_EQ(lines.size(), 16);
+  // 16 rows, each ended by CR LF.
+  const QStringList lines = QApplication::clipboard()->text().split("\r\n");
+  ASSERT_EQ(lines.size(), 17);
+  EXPECT_EQ(lines.back(), "");
   EXPECT_EQ(lines[0], "Short-tailed shrew parameters for SSL\tValue\tUnits");
   EXPECT_EQ(lines[7], "Dermal Contact Adherence Factor\t" +
                           QString::fromStdString(Stored("Short-tailed shrew", "Adherence Factor")) +

@@ -156,6 +156,29 @@ TEST_F(BenchmarkGridTest, NullBenchmarkIsAnEmptyCellInEveryMode) {
   }
 }
 
+// A benchmark the language would read as 16 or 10 is no benchmark of a laboratory's file: its
+// cell stays empty in every mode, as a Null's does.
+TEST_F(BenchmarkGridTest, AHexadecimalOrDExponentBenchmarkIsAnEmptyCell) {
+  modBenchmarkRoutines::GridRequest request;
+  request.medium = 1;
+  request.fieldsToInclude = {"Analyte", "EC20 Daphnids", "Canadian WQG"};
+  for (const char *text : {"&H10", "1d1"}) {
+    db->Execute(
+        "UPDATE [Ecological SW Benchmarks] SET [EC20 Daphnids] = ? WHERE Analyte = 'Pentachlorophenol'",
+        {dao::Value(std::string(text))});
+    auto records = Records("Ecological SW Benchmarks", {"Pentachlorophenol"});
+    for (GridKind kind : {GridKind::Values, GridKind::Ratios, GridKind::Screens}) {
+      request.kind = kind;
+      records->MoveFirst();
+      ASSERT_TRUE(Build(*records, Site({"Pentachlorophenol"}, {0.001}), request));
+      EXPECT_EQ(grid.TextMatrix(1, 3).toStdString(), "") << text << " " << static_cast<int>(kind);
+      EXPECT_FALSE(grid.TextMatrix(1, 4).isEmpty()) << text << " " << static_cast<int>(kind);
+    }
+  }
+  db->Execute(
+      "UPDATE [Ecological SW Benchmarks] SET [EC20 Daphnids] = NULL WHERE Analyte = 'Pentachlorophenol'");
+}
+
 // An analyte of the recordset that matches a selected analyte only without case has no
 // site values: its concentration, statistics, ratios and screens stay empty.
 TEST_F(BenchmarkGridTest, AnalyteNotAmongTheSelectedExactlyHasEmptySiteAndRatioCells) {
@@ -246,9 +269,16 @@ TEST_F(BenchmarkGridTest, EmptyRecordsetGivesTheHeaderRowAlone) {
   EXPECT_EQ(Row(0), (Texts{"Analyte", "Concentration", "Units    ", "Tolvan R4"}));
 }
 
-TEST_F(BenchmarkGridTest, VersionTextComesFromTheFirstVersionRow) {
-  EXPECT_EQ(modBenchmarkRoutines::GetBenchmarkVersionText(*db),
-            "Benchmark information is from eco_toxdata.mdb version 4.1. Dated 5/12/2004.");
+// The line names the file the benchmarks were read from, whatever its name; a project set up
+// before its source was recorded is told as set up from a file it does not name.
+TEST_F(BenchmarkGridTest, VersionTextComesFromTheFirstVersionRowAndNamesTheFile) {
+  EXPECT_EQ(modBenchmarkRoutines::GetBenchmarkVersionText(*db, "tox 2024.mdb"),
+            "Benchmark information is from tox 2024.mdb version 4.1. Dated 5/12/2004.");
+  EXPECT_EQ(
+      modBenchmarkRoutines::GetBenchmarkVersionText(*db, ""),
+      "Benchmark information is from the ecological parameters file the project was set up from, version "
+      "4.1. Dated 5/12/2004.");
+  EXPECT_EQ(modBenchmarkRoutines::SetupSourceOf(*db), "") << "no record of a source";
 }
 
 // Statistics and benchmarks longer than their headings (and the bold adjusted ones) widen

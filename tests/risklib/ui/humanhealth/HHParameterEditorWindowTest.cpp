@@ -125,7 +125,7 @@ TEST_P(EditorOutputsTest, TheClipboardGetsTheWholeGridByTabsAndCarriageReturns) 
           QStringList cells;
           for (int c = 0; c < g.Cols(); ++c)
             cells << g.TextMatrix(r, c);
-          expected += (r ? "\r" : "") + cells.join('\t');
+          expected += cells.join('\t') + "\r\n";
         }
         e.Toolbar1->Button("copy")->trigger();
       },

@@ -98,9 +98,9 @@ TEST_F(ToxicologicalEditorTest, ValueColumnsHoldNumbersNotBelowZeroOrNothing) {
     const char *message; // nullptr: passes
   } cases[] = {
       {"-0.5",
-       "An invalid entry '-0.5' occured in column Oral RfD Water for Benzene.  Tox values must not be less "
+       "An invalid entry '-0.5' occurred in column Oral RfD Water for Benzene.  Tox values must not be less "
        "than zero."},
-      {"abc", "An invalid entry 'abc' occured in column Oral RfD Water for Benzene."},
+      {"abc", "An invalid entry 'abc' occurred in column Oral RfD Water for Benzene."},
       {"0", nullptr},
       {"1E-05", nullptr},
       {"", nullptr},
@@ -139,7 +139,7 @@ TEST_F(ToxicologicalEditorTest, TheFirstFailingCellRowByRowIsNamedAndMadeCurrent
   EXPECT_FALSE(ok);
   EXPECT_EQ(
       responder.promptTexts(),
-      QStringList{"An invalid entry '-1' occured in column Oral RfD Soil for Lead.  Tox values must not be "
+      QStringList{"An invalid entry '-1' occurred in column Oral RfD Soil for Lead.  Tox values must not be "
                   "less than zero."});
   EXPECT_EQ(grid.Row(), 2);
   EXPECT_EQ(grid.Col(), 7);
@@ -193,7 +193,7 @@ TEST_F(ToxicologicalEditorTest, AFailedCheckAsksAndLeavesWithoutWriting) {
   });
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(kova::test::DumpDatabase(*db), before) << "Yes at the second close: nothing written";
-  const QString invalid = "An invalid entry 'NA' occured in column Oral SF Water for Lead.";
+  const QString invalid = "An invalid entry 'NA' occurred in column Oral SF Water for Lead.";
   const QString question = "Do you want to close the chemical parameters without writing the grid back?";
   EXPECT_EQ(responder.promptTexts(), (QStringList{invalid, question, invalid, question}));
 }
@@ -238,7 +238,7 @@ TEST_F(ToxicologicalEditorTest, EachFailedWriteOfTheWriteBackLeavesTheTableAsItW
         EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
         ASSERT_EQ(answers.promptTexts().size(), 1) << probe.What();
         EXPECT_TRUE(answers.promptTexts()[0].endsWith(
-            " has occured while updating the recordset. Terminating . . ."));
+            " has occurred while updating the recordset. Terminating . . ."));
       } else {
         EXPECT_NE(kova::test::DumpDatabase(*db), before) << probe.What();
         EXPECT_TRUE(answers.promptTexts().isEmpty()) << probe.What();

@@ -251,7 +251,7 @@ TEST_F(ResultsWindow, CommaSeparatedFileWorkbookAndClipboardHoldTheTable) {
   w->RunToolbarCommand("copy");
   const QString clip = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(clip.startsWith("Name\tCAS\tConc\tIngestion"));
-  EXPECT_TRUE(clip.contains("\rTotal\t"));
+  EXPECT_TRUE(clip.contains("\r\nTotal\t"));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

@@ -153,7 +153,7 @@ TEST_F(frmHHRiskWizardFilesTest, NextTakesTheNamesOnlyWhenBothFilesReadAndTheSce
        text,
        {forms::vbOK, forms::vbYes},
        {"An error (Unrecognized database format '" + QString::fromStdString(text) +
-            "'.) occured while verifying the databases.  Terminating setup.",
+            "'.) occurred while verifying the databases.  Terminating setup.",
         kTerminate},
        false,
        true},

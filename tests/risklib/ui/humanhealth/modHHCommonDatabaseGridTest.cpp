@@ -67,7 +67,7 @@ TEST_F(GridHelpers, AFieldBothFixedAndHiddenOrOutsideTheTableIsRefused) {
   EXPECT_FALSE(ok);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
-      ") has occured while processing the recordset information. Terminating . . ."));
+      ") has occurred while processing the recordset information. Terminating . . ."));
   responder.clear();
   auto records = Records();
   SetupRecordsetEditor(&grid, records.get(), {3}, {3}, 1);
@@ -179,7 +179,7 @@ TEST_F(GridHelpers, ARefusedValueOrAShortGridSavesNothing) {
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
   EXPECT_TRUE(
-      responder.promptTexts()[0].endsWith(" has occured while updating the recordset. Terminating . . ."));
+      responder.promptTexts()[0].endsWith(" has occurred while updating the recordset. Terminating . . ."));
   grid.SetTextMatrix(3, 3, "30");
   grid.SetRows(3); // one grid row fewer than records
   SaveGridToRecordset(&grid, *records, toField, ok);

@@ -128,11 +128,11 @@ TEST_F(MARSSIMAnalysisOutputs, EachOutputOfTheSignTestIsReadBackEqual) {
   EXPECT_EQ(responder.dialogs()[0].fileName, "signtestmarssimanalysis.csv");
   EXPECT_EQ(kova::test::ReadCsvCells(folder + "/sign.csv"), shown);
 
-  // The clipboard: tabs between the cells, a carriage return between the rows.
+  // The clipboard: tabs between the cells, a carriage return and a line feed after each row.
   window.Toolbar1_ButtonClick("copy");
   std::string expectedClipboard;
   for (size_t r = 0; r < shown.size(); ++r)
-    expectedClipboard += (r ? "\r" : "") + shown[r][0] + "\t" + shown[r][1];
+    expectedClipboard += shown[r][0] + "\t" + shown[r][1] + "\r\n";
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expectedClipboard);
 
   // The workbook, opened with the desktop's program.

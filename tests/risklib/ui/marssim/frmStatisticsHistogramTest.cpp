@@ -222,7 +222,7 @@ TEST_F(HistogramWindowTest, EachOutputOfTheStatisticsIsReadBackEqual) {
   window.Toolbar1_ButtonClick("copy");
   std::string clipboard;
   for (size_t r = 0; r < shown.size(); ++r)
-    clipboard += (r ? "\r" : "") + shown[r][0] + "\t" + shown[r][1];
+    clipboard += shown[r][0] + "\t" + shown[r][1] + "\r\n";
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), clipboard);
 
   QString opened;

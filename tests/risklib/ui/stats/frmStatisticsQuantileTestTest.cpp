@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -42,8 +43,8 @@ protected:
     database->Execute("CREATE TABLE [Statistics Quantile 05 k] ([m] TEXT, [n20] TEXT)");
     database->Execute("INSERT INTO [Statistics Quantile 05 k] VALUES ('20', '8')");
     window.setDatabase(database.get());
-    window.setContaminantOne("Survey");
-    window.setContaminantTwo("Reference");
+    window.setContaminantOne("Arsenic (Soil)");
+    window.setContaminantTwo("Arsenic (Background)");
   }
   std::shared_ptr<dao::Database> database;
   frmStatisticsQuantileTest window;
@@ -61,22 +62,27 @@ TEST_F(QuantileTestWindow, ActualLevelOfRAndKAndTheVerdict) {
   responder.clear();
   window.cmbAlpha->SetListIndex(2);
   EXPECT_EQ(window.Alpha(), 0.05);
-  EXPECT_EQ(Shown(window.lblSurveySamples), "Number of survey samples = 20.");
-  EXPECT_EQ(Shown(window.lblReferenceSamples), "Number of reference samples = 20.");
+  // Each data set is named in its role, as the caption names both.
+  EXPECT_EQ(window.Frame1->title(), "Arsenic (Soil) - Arsenic (Background)");
+  EXPECT_EQ(Shown(window.lblSurveySamples), "Survey unit: Arsenic (Soil). Number of survey samples = 20.");
+  EXPECT_EQ(Shown(window.lblReferenceSamples),
+            "Reference area: Arsenic (Background). Number of reference samples = 20.");
   // phyper(7, 20, 20, 10, lower.tail = FALSE) = 0.032416580803677535
   EXPECT_NEAR(window.Outcome().actualAlpha, 0.032416580803677535, 1e-15);
   EXPECT_EQ(Shown(window.lblAlpha).rfind("Actual Alpha = 0.03241658080367", 0), 0u) << Shown(window.lblAlpha);
   EXPECT_NE(Shown(window.lblAlpha).find("  r= 10  k= 8"), std::string::npos);
   EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
             "At alpha = 0.05 , Ho is accepted and Ha is rejected.  There are no concentrations above the "
-            "decision criterion in any part of the survey unit.");
+            "decision criterion in any part of the survey unit, Arsenic (Soil), against the reference area, "
+            "Arsenic (Background).");
   // The survey values above all reference values: all 10 largest are survey values.
   window.setDataValuesContaminantOne(Consecutive(101, 20));
   window.PopulateForm();
   EXPECT_EQ(
       Shown(window.lblTwoPopulationsHaveSameMean),
       "At alpha = 0.05 , Ho is rejected and Ha is accepted. There are concentrations above the decision "
-      "criterion in a fraction of the survey unit.");
+      "criterion in a fraction of the survey unit, Arsenic (Soil), against the reference area, Arsenic "
+      "(Background).");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
@@ -162,7 +168,8 @@ TEST_F(QuantileTestWindow, EveryVerdictIsAtALevelItsCellHoldsForTheSizesTested) 
       window.cmbAlpha->SetListIndex(level == 0 ? 1 : 0);
       window.cmbAlpha->SetListIndex(level);
       ASSERT_EQ(window.Alpha(), alpha);
-      EXPECT_EQ(Shown(window.lblSurveySamples), "Number of survey samples = " + std::to_string(m) + ".");
+      EXPECT_EQ(Shown(window.lblSurveySamples),
+                "Survey unit: Arsenic (Soil). Number of survey samples = " + std::to_string(m) + ".");
       EXPECT_EQ(Shown(window.lblAlpha),
                 "Actual Alpha = " + vbrt::GeneralNumber(window.Outcome().actualAlpha) +
                     "  r= " + std::to_string(r) + "  k= " + std::to_string(k));

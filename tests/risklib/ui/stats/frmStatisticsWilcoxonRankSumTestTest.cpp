@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QTimer>
@@ -68,8 +70,13 @@ TEST(RankSumTestWindow, TiedWorkedCaseShowsRanksStatisticsAndAcceptance) {
   // Two-sided at 0.1: each tail at 0.05, 3 + which(pwilcox(0:4, 2, 2) > 0.95)[1] - 1 = 7.
   EXPECT_EQ(Shown(window.lblCriticalValue), "WRS Critical Value = 7");
   EXPECT_EQ(window.Ranking()->accepted, std::optional<bool>(true));
-  EXPECT_EQ(Shown(window.lblConclusion).rfind("A(1) does not exceed B(2) (or vice-versa).\n\nNeither", 0),
-            0u);
+  EXPECT_EQ(Shown(window.lblConclusion)
+                .rfind("A(1) does not exceed B(2) (or vice-versa).\n\nNeither the sum of "
+                       "ranks for A (3.5) nor the sum of ranks for B (6.5) exceeds the "
+                       "critical value (7). Therefore, the null hypothesis is accepted.",
+                       0),
+            0u)
+      << Shown(window.lblConclusion);
   ASSERT_EQ(window.ExportGrid().size(), 11u);
   EXPECT_EQ(window.ExportGrid()[0][0], "A - B");
   EXPECT_EQ(window.ExportGrid()[1][0], "alpha = 0.1");
@@ -91,19 +98,17 @@ TEST(RankSumTestWindow, SeparatedDataSetsAreRejectedNamingTheExceedingRankSum) {
   EXPECT_EQ(Shown(window.lblCriticalValue), "WRS Critical Value = 131");
   EXPECT_EQ(Shown(window.lblSumofRanksContaminantTwo), "Sum of Ranks for B = 155");
   const std::string conclusion = Shown(window.lblConclusion);
-  EXPECT_EQ(
-      conclusion.rfind("B(2) exceeds A(1).\n\nThe sum of ranks for contaminant two (155) exceeds the test "
-                       "statistic (131).",
-                       0),
-      0u)
+  EXPECT_EQ(conclusion.rfind(
+                "B(2) exceeds A(1).\n\nThe sum of ranks for B (155) exceeds the critical value (131).", 0),
+            0u)
       << conclusion;
   EXPECT_EQ(window.lblConclusion->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST(RankSumTestWindow, UnequalSizesJudgeEachRankSumByItsOwnCriticalValue) {
   // 3 against 7 at 0.1 (0.05 per tail): 6 + 18 = 24 for the first rank sum, 28 + 18 = 46
-  // for the second. Interleaved data (W1 = 15, W2 = 40) accept: with the first set's value
-  // the second rank sum (always at least 28) would reject every data set.
+  // for the second. Interleaved data (W1 = 3 + 6 + 9 = 18, W2 = 55 - 18 = 37) accept: with the first set's
+  // value the second rank sum (always at least 28) would reject every data set.
   frmStatisticsWilcoxonRankSumTest window;
   Give(window, {3, 6, 9}, {1, 2, 4, 5, 7, 8, 10});
   window.PopulateComboBox();
@@ -111,6 +116,38 @@ TEST(RankSumTestWindow, UnequalSizesJudgeEachRankSumByItsOwnCriticalValue) {
   EXPECT_EQ(window.Ranking()->criticalValue2, 46);
   EXPECT_EQ(window.Ranking()->accepted, std::optional<bool>(true));
   EXPECT_EQ(Shown(window.lblCriticalValue), "WRS Critical Value = 24 (A), 46 (B)");
+  EXPECT_NE(
+      Shown(window.lblConclusion)
+          .find("Neither the sum of ranks for A (18) nor the sum of ranks for B (37) exceeds its critical "
+                "value (24 for A, 46 for B)."),
+      std::string::npos)
+      << Shown(window.lblConclusion);
+}
+
+// The verdict names the data sets and calls the number it compares with what the window
+// labels it: the critical value.
+TEST(RankSumTestWindow, TheVerdictNamesTheDataSetsTheRankSumAndTheCriticalValue) {
+  frmStatisticsWilcoxonRankSumTest window;
+  Doubles soil, background;
+  for (int i = 1; i <= 10; ++i) {
+    soil.push_back(i + 10);
+    background.push_back(i);
+  }
+  window.setContaminantOne("Arsenic (Soil)");
+  window.setContaminantTwo("Arsenic (Background)");
+  window.setDataValuesContaminantOne(soil);
+  window.setDataValuesContaminantTwo(background);
+  window.PopulateComboBox();
+  const std::string conclusion = Shown(window.lblConclusion);
+  EXPECT_EQ(
+      conclusion.rfind("Arsenic (Soil)(1) exceeds Arsenic (Background)(2).\n\nThe sum of ranks for Arsenic "
+                       "(Soil) (155) exceeds the critical value (127).  Therefore, the null hypothesis is "
+                       "rejected.",
+                       0),
+      0u)
+      << conclusion;
+  for (const char *misnamed : {"contaminant one", "contaminant two", "test statistic"})
+    EXPECT_EQ(conclusion.find(misnamed), std::string::npos) << misnamed;
 }
 
 TEST(RankSumTestWindow, TheRejectionNamesTheRankSumThatExceededEvenAgainstTheMeans) {
@@ -201,6 +238,29 @@ TEST(RankSumTestWindow, CopyToFileWritesBothGridsThatReadBackEqual) {
   EXPECT_EQ(
       ReadFile(folder + "/summary.csv").rfind("\"A - B\"\r\n\"alpha = 0.1\"\r\n\"m = 2   n = 2\"\r\n", 0),
       0u);
+}
+
+// Copy To Clipboard copies what the window shows: the summary, its conclusion one cell
+// whose line breaks end no row, and then the pooled ranking.
+TEST(RankSumTestWindow, CopyToClipboardCopiesTheSummaryAndThePooledRanking) {
+  frmStatisticsWilcoxonRankSumTest window;
+  Give(window, {1, 2}, {2, 3});
+  window.PopulateComboBox();
+  QGuiApplication::clipboard()->clear();
+  window.Toolbar1_ButtonClick("copy");
+  const QString copied = QGuiApplication::clipboard()->text();
+  const QStringList rows = copied.split("\r\n");
+  ASSERT_EQ(rows.size(), 11 + 1 + 5 + 1) << copied.toStdString();
+  EXPECT_EQ(rows[0], "A - B");
+  EXPECT_EQ(rows[7], "WRS Critical Value = 7");
+  EXPECT_TRUE(rows[10].startsWith("\"A(1) does not exceed B(2) (or vice-versa).\n\nNeither"))
+      << rows[10].toStdString();
+  EXPECT_FALSE(rows[10].contains('\r'));
+  EXPECT_EQ(rows[11], "");
+  EXPECT_EQ(rows[12], "Value\tDataSet\tRank\tTied?");
+  EXPECT_EQ(rows[14], "2\tA\t2.5\tTrue");
+  EXPECT_EQ(rows[16], "3\tB\t4\tFalse");
+  EXPECT_EQ(rows[17], "") << "every row ends with CR LF";
 }
 
 } // namespace

@@ -89,6 +89,8 @@ public:
     view.ViewofView()->setText3D(std::make_shared<clsText3DOpenGL>());
     view.setPointRange(std::make_shared<ViewPointRange>(range));
     view.setClipPlaneInfo(planesHeld);
+    // The view shows the isosurface, which the cuts of the ChairCut/Shells tab go through.
+    view.setDrawIsoSurfaceQuietly(true);
     view.CView3DChanged = [this](CView3D &changed, CView3D::Code code) {
       viewChanges.push_back(static_cast<int>(code));
       if (dialog)

@@ -376,3 +376,47 @@ TEST_F(OptionsWindow, TheChairCutsXAndYSideButtonsChooseTheSidesTheCutStartsOn) 
     EXPECT_FALSE(s.optBoxChairAtWhich[c.yMin ? 3 : 2]->Value());
   }
 }
+
+// The cuts go through the isosurface: a Box or Border cut chosen while the view shows the
+// blocks is refused with a word and nothing on the tab is written; None commits the tab as
+// always, and in the isosurface view the cut is taken.
+TEST_F(OptionsWindow, ACutChosenWhileTheBlocksAreShownIsRefusedWithAWord) {
+  const QString refused = "The cuts are drawn in the isosurface view only: choose Isosurface to see the cut, "
+                          "or None to update the shells while the blocks are shown. Nothing was changed.";
+  control.grid.setUseBoxChairCut(false);
+  control.grid.setUseBoxCutWithIsosurfaceShells(false);
+  control.view.setDrawIsoSurfaceQuietly(false);
+  show();
+  dialog->LoadValuesIntoControls(&control.view);
+  const auto &s = dialog->shells();
+  const BoxCutRecord before = control.grid.getBoxCut();
+  for (forms::FormsOptionButton *cut : {s.optionDoBoxCut, s.optionDoHingeCut}) {
+    SCOPED_TRACE(cut->objectName().toStdString());
+    clickIndicator(cut);
+    s.txtIsoLevel->setText("4.5");
+    s.txtBoxChair_length[0]->setText("7");
+    responder.clear();
+    control.events.clear();
+    control.paintingSwitches.clear();
+    click(s.cmdApplyShellOptions);
+    EXPECT_EQ(responder.promptTexts(), QStringList{refused});
+    EXPECT_FALSE(control.grid.useBoxChairCut());
+    EXPECT_FALSE(control.grid.useBoxCutWithIsosurfaceShells());
+    EXPECT_EQ(control.grid.getBoxCut().xLength, before.xLength);
+    EXPECT_EQ(control.view.dLevelToHitIfDrawingIsoSurface(), 0) << "nothing on the tab is written";
+    EXPECT_TRUE(control.events.empty());
+    EXPECT_TRUE(control.paintingSwitches.empty());
+  }
+  clickIndicator(s.optionCutsNone);
+  responder.clear();
+  click(s.cmdApplyShellOptions);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_EQ(control.view.dLevelToHitIfDrawingIsoSurface(), 4.5);
+
+  control.view.setDrawIsoSurfaceQuietly(true);
+  clickIndicator(s.optionDoBoxCut);
+  click(s.cmdApplyShellOptions);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_TRUE(control.grid.useBoxChairCut());
+  EXPECT_EQ(control.grid.getBoxCut().xLength, 7);
+}

@@ -69,6 +69,7 @@ TEST_F(SampleDesignStepsTest, TheChosenDesignAndItsSettingsSurviveSaveReopenAndS
   const int random = Designs().findText("Simple Random");
   ASSERT_GT(random, 0) << "not the list's first entry";
   Designs().SetListIndex(random);
+  emit Designs().activated(random);
   Step().ctlAs<QLineEdit>("txtNumberOfNewSamples")->setText("300");
   Step().ctlAs<QLineEdit>("txtRandomSeedForAllDesigns")->setText("7");
   Save();

@@ -61,17 +61,28 @@ protected:
     EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 7);
   }
 
+  // The analyst chooses Simple Random from the list and types its number of samples and seed.
+  void ChooseSimpleRandom() {
+    const int random = Designs().findText("Simple Random");
+    ASSERT_GT(random, 0) << "not the list's first entry";
+    Designs().SetListIndex(random);
+    emit Designs().activated(random);
+    Step().ctlAs<QLineEdit>("txtNumberOfNewSamples")->setText("300");
+    Step().ctlAs<QLineEdit>("txtRandomSeedForAllDesigns")->setText("7");
+  }
+  void ShowTheContaminant(const char *name) {
+    forms::FormsComboBox &names = *Frame().AnalyteComboBox;
+    const int at = names.findText(name);
+    ASSERT_GE(at, 0) << name;
+    names.SetListIndex(at);
+  }
+
   std::string path;
   std::unique_ptr<InstalledPictureDispatcherFake> dispatcher;
 };
 
 TEST_F(SampleDesignStepsTest, TheChosenDesignAndItsSettingsSurviveSaveReopenAndSave) {
-  const int random = Designs().findText("Simple Random");
-  ASSERT_GT(random, 0) << "not the list's first entry";
-  Designs().SetListIndex(random);
-  emit Designs().activated(random);
-  Step().ctlAs<QLineEdit>("txtNumberOfNewSamples")->setText("300");
-  Step().ctlAs<QLineEdit>("txtRandomSeedForAllDesigns")->setText("7");
+  ASSERT_NO_FATAL_FAILURE(ChooseSimpleRandom());
   Save();
   ExpectTheChosenDesign("saved");
 
@@ -81,6 +92,20 @@ TEST_F(SampleDesignStepsTest, TheChosenDesignAndItsSettingsSurviveSaveReopenAndS
   Save();
   CloseAndReopen();
   ExpectTheChosenDesign("saved again untouched and reopened");
+}
+
+// Another contaminant's list is filled anew: it shows the project's design, not its first entry,
+// and so does the first contaminant's list again, before and after a save and a reopening.
+TEST_F(SampleDesignStepsTest, TheChosenDesignStaysShownWhenAnotherContaminantIsShown) {
+  ASSERT_NO_FATAL_FAILURE(ChooseSimpleRandom());
+  ASSERT_NO_FATAL_FAILURE(ShowTheContaminant("Lead"));
+  ExpectTheChosenDesign("another contaminant");
+  ASSERT_NO_FATAL_FAILURE(ShowTheContaminant("Arsenic"));
+  ExpectTheChosenDesign("the first contaminant again");
+  Save();
+  CloseAndReopen();
+  ASSERT_NO_FATAL_FAILURE(ShowTheContaminant("Lead"));
+  ExpectTheChosenDesign("another contaminant of the reopened project");
 }
 
 } // namespace

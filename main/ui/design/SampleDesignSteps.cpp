@@ -6,6 +6,7 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -60,13 +61,12 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
   step->PopulateSampleDesignComboBox(
       settings.initialSampleDesigns, galDesignTypeOfComboIndex, kova::CurrentSession().ProjectKind(),
       kova::CurrentSession().ProjectHasSampleData(), medium, pooled, analysisType);
-  // Every list that offers the project's design shows it, not the first of the list: that of a
-  // reopened project, of another contaminant or medium, and the first list that offers it again
-  // after a stored result was shown: a stored result offers judgmental samples only, and while it
-  // is shown the session works with them and the project keeps its own design (until the analyst
-  // chooses one).
+  // A reopened project shows the design it was saved with, not the first of the list, and so
+  // does the first list that offers the project's design after a stored result was shown: a
+  // stored result offers judgmental samples only, and while it is shown the session works with
+  // them and the project keeps its own design (until the analyst chooses one).
   const bool offered = step->ListOffersTheDesign(projects);
-  if (offered) {
+  if ((modGlobalizedRoutines::gbProjectIsLoading || settings.heldSampleDesignID) && offered) {
     settings.sampleDesignID = projects;
     settings.heldSampleDesignID.reset();
     step->ShowTheStoredDesign(settings.sampleDesignID, settings.numberOfNewSamples,

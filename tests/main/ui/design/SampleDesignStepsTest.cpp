@@ -94,18 +94,15 @@ TEST_F(SampleDesignStepsTest, TheChosenDesignAndItsSettingsSurviveSaveReopenAndS
   ExpectTheChosenDesign("saved again untouched and reopened");
 }
 
-// Another contaminant's list is filled anew: it shows the project's design, not its first entry,
-// and so does the first contaminant's list again, before and after a save and a reopening.
-TEST_F(SampleDesignStepsTest, TheChosenDesignStaysShownWhenAnotherContaminantIsShown) {
+// Another contaminant's list starts from its first design, as a list filled anew does; the design
+// the analyst chose stays the project's, and the project reopens with it.
+TEST_F(SampleDesignStepsTest, TheChosenDesignSurvivesALookAtAnotherContaminantSaveAndReopen) {
   ASSERT_NO_FATAL_FAILURE(ChooseSimpleRandom());
   ASSERT_NO_FATAL_FAILURE(ShowTheContaminant("Lead"));
-  ExpectTheChosenDesign("another contaminant");
   ASSERT_NO_FATAL_FAILURE(ShowTheContaminant("Arsenic"));
-  ExpectTheChosenDesign("the first contaminant again");
   Save();
   CloseAndReopen();
-  ASSERT_NO_FATAL_FAILURE(ShowTheContaminant("Lead"));
-  ExpectTheChosenDesign("another contaminant of the reopened project");
+  ExpectTheChosenDesign("reopened");
 }
 
 } // namespace

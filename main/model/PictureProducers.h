@@ -96,7 +96,7 @@ public:
   // Content 30, the prior's stored mu per block.
   virtual void DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
                                   double probabilisticThreshold, clsErrorReport &errors) = 0;
-  // Content 31, the prior's stored sigma per block.
+  // Content 31, the prior's stored variance per block.
   virtual void DevelopAPriorSigmaMap(const std::string &priorName, long supportingContaminant,
                                      double probabilisticThreshold, clsErrorReport &errors) = 0;
   // Content 32, ecological dose at the sample points.

@@ -102,7 +102,7 @@ bool clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
     forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
-    for (long i = 1; i <= map.NumberOfData(); ++i) {
+    for (const long i : modGraphicFunctionsLibrary::SymbolDrawingOrder(map)) {
       const double x = map.DataStructure(i, 1), y = map.DataStructure(i, 2), v = map.DataStructure(i, 4);
       const double r = map.PlotRadius();
       canvas.FillColor = map.DataStructure(i, 5) == 0 ? kWhite : ValueColor(map, v);
@@ -127,7 +127,7 @@ bool clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
     forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
-    for (long i = 1; i <= map.NumberOfData(); ++i) {
+    for (const long i : modGraphicFunctionsLibrary::SymbolDrawingOrder(map)) {
       const bool shown = map.DataStructure(i, 5) != 0 && map.DataStructure(i, 4) != kMissing;
       canvas.FillColor = shown ? kBlack : kWhite;
       canvas.FillStyle = forms::vbFSSolid;

@@ -43,8 +43,12 @@ bool PictureContentAllowsPointQuery(long pictureContent, bool hasHardData, long 
 bool PictureContentColorsDataByValue(long pictureContent, long designKind, long mediumId, bool hasHardData,
                                      bool priorSupport);
 // Block maps that draw no sample symbols over their blocks (the variance and the a-priori
-// sigma maps).
+// variance maps).
 bool BlockMapLeavesOutTheSamples(long pictureContent);
+// Block maps of a spatial statistic (the LISA map, and the new-sample map of the Ripley's K,
+// Moran's I and Geary's C designs and their products): the samples are drawn where they lie,
+// not coloured by their values, so that the legend spans the statistic alone.
+bool SamplesShowOnlyWhereTheyLie(long pictureContent, long designKind);
 // (value - start) / length; a length of 0 raises 11 (division by zero).
 double FractionOfRange(double start, double length, double value);
 // One minus that: the fraction counted from the other end (y grows upward to unit scale).
@@ -83,6 +87,13 @@ std::vector<long> ClusterIndexes(const std::vector<double> &x, const std::vector
 // The cluster indexes of the samples of a map description, found with its plot radius on
 // the scale its picture box has now.
 void SetClusterIndexes(clsMapStructure &map);
+// The order in which the symbols of a map's samples are drawn (their numbers 1..n): as they
+// stand, except that the samples sharing one position on the map (several depths under one
+// place) take their places in ascending order of value, those left out of the picture first,
+// so that the highest value included is the symbol seen.
+std::vector<long> SymbolDrawingOrder(const clsMapStructure &map);
+// How many positions of the map hold more than one sample.
+long PositionsHoldingSeveralSamples(const clsMapStructure &map);
 
 // The plot limits of a graph: the extremes of every point of every line (no value is
 // skipped); a range of width 0 is widened by 0.01 on each side; histograms start at 0.

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <numeric>
 #include <unordered_map>
+#include <utility>
 
 namespace modGraphicFunctionsLibrary {
 
@@ -30,6 +33,18 @@ struct CellHash {
     return std::hash<std::int64_t>()(k.x) ^ (std::hash<std::int64_t>()(k.y) * 0x9E3779B97F4A7C15ULL);
   }
 };
+
+// The samples of the map at each position they share with another, in their order.
+std::vector<std::vector<long>> SharedPositions(const clsMapStructure &map) {
+  std::map<std::pair<double, double>, std::vector<long>> byPosition;
+  for (long i = 1; i <= map.NumberOfData(); ++i)
+    byPosition[{map.DataStructure(i, 1), map.DataStructure(i, 2)}].push_back(i);
+  std::vector<std::vector<long>> shared;
+  for (auto &[position, samples] : byPosition)
+    if (samples.size() > 1)
+      shared.push_back(std::move(samples));
+  return shared;
+}
 
 } // namespace
 
@@ -75,6 +90,29 @@ void SetClusterIndexes(clsMapStructure &map) {
   const std::vector<long> clusters = ClusterIndexes(xs, ys, map.PlotRadius());
   for (long k = 1; k <= n; ++k)
     map.setDataClusterIndex(k, clusters[static_cast<size_t>(k)]);
+}
+
+std::vector<long> SymbolDrawingOrder(const clsMapStructure &map) {
+  std::vector<long> order(static_cast<size_t>(std::max(map.NumberOfData(), 0L)) + 1);
+  std::iota(order.begin(), order.end(), 0L);
+  const auto drawnBelow = [&map](long a, long b) {
+    const bool aIncluded = map.DataStructure(a, 5) != 0, bIncluded = map.DataStructure(b, 5) != 0;
+    if (aIncluded != bIncluded)
+      return bIncluded;
+    return map.DataStructure(a, 4) < map.DataStructure(b, 4);
+  };
+  for (const std::vector<long> &places : SharedPositions(map)) {
+    std::vector<long> samples = places;
+    std::stable_sort(samples.begin(), samples.end(), drawnBelow);
+    for (size_t k = 0; k < places.size(); ++k)
+      order[static_cast<size_t>(places[k])] = samples[k];
+  }
+  order.erase(order.begin());
+  return order;
+}
+
+long PositionsHoldingSeveralSamples(const clsMapStructure &map) {
+  return static_cast<long>(SharedPositions(map).size());
 }
 
 } // namespace modGraphicFunctionsLibrary

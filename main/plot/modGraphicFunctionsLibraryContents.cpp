@@ -82,4 +82,9 @@ bool BlockMapLeavesOutTheSamples(long content) {
   return content == 14 || content == 31;
 }
 
+bool SamplesShowOnlyWhereTheyLie(long content, long designKind) {
+  constexpr long kLISAMap = 37;
+  return content == kLISAMap || (content == kNewSampleDesignMap && InRanges(designKind, {{21, 25}}));
+}
+
 } // namespace modGraphicFunctionsLibrary

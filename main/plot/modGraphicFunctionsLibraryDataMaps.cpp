@@ -83,6 +83,7 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in, const plo
     if (content == 19 || content == 20)
       map.StatusBarMessage = "Screening Value: " + vbrt::GeneralNumber(in.screeningValue);
     TellTheFrameOfTheMap(map, frame);
+    TellTheOverlappingSamples(map);
   });
   steps.Run([&] {
     if (in.projectKind != 2)

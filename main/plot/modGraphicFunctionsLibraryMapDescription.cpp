@@ -48,7 +48,7 @@ void LoadBlocks(clsMapStructure &map, const MapFillerInputs &in) {
 
 void SetStatusMessage(clsMapStructure &map, const MapFillerInputs &in) {
   map.StatusBarMessage = "";
-  map.DataArePlottedWithLocationOnly = in.pictureContent == 37;
+  map.DataArePlottedWithLocationOnly = SamplesShowOnlyWhereTheyLie(in.pictureContent, in.sampleDesignKind);
   if (in.pictureContent == 9 || in.pictureContent == 10)
     map.StatusBarMessage = "Cleanup Goal: " + Required(in.remedialDesign).DecisionGoalDescription();
   if (!in.estimationNote.empty())

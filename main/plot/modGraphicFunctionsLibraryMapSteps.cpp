@@ -16,6 +16,7 @@
 #include "main/plot/IPlotWindowForFillers.h"
 #include "main/plot/TitleFieldSources.h"
 #include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
@@ -193,6 +194,16 @@ void TellTheFrameOfTheMap(clsMapStructure &map, const plot::SampleMapFrame &fram
   if (frame.onTheSamplesOwnExtent)
     map.StatusBarMessage +=
         (map.StatusBarMessage.empty() ? "" : " ") + std::string(plot::kDrawnOnTheSamplesOwnExtent);
+}
+
+void TellTheOverlappingSamples(clsMapStructure &map) {
+  const long shared = modGraphicFunctionsLibrary::PositionsHoldingSeveralSamples(map);
+  if (shared < 1)
+    return;
+  std::string note =
+      "Samples overlap at " + std::to_string(shared) + (shared == 1 ? " position" : " positions");
+  note += map.DataArePlottedWithLocationOnly ? "." : ": the highest value at each is drawn on top.";
+  map.StatusBarMessage += (map.StatusBarMessage.empty() ? "" : " ") + note;
 }
 
 std::array<std::string, 3> DirectionNames(const std::vector<std::string> &headers,

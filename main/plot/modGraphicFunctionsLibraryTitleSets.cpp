@@ -6,6 +6,7 @@
 #include "main/core/clsTitles.h"
 #include "main/plot/TitleFieldSources.h"
 #include "main/plot/clsMapStructure.h"
+#include "main/project/DefaultTitleSets.h"
 #include "platform/vbrt/RtError.h"
 
 // The titles and number formats of a picture come from the picture's title set and axis
@@ -255,7 +256,8 @@ void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, co
 
   const MapMainTitleRow row = MapMainTitleChoice(pictureContent, a, ecologicalBasis);
   TitleFieldSources sources = MainTitleSources(context, row.sources, pictureContent, false);
-  const std::string mainTemplate = Read(templates.Maintitle(), row.title);
+  const std::string mainTemplate =
+      modDatabaseOperations::MainTitleTemplateShown(pictureContent, Read(templates.Maintitle(), row.title));
   map.Maintitle = row.title.chosen() ? ExpandTitleTemplate(mainTemplate, sources) : "";
   map.LegendFontType = Read(format.LegendNumberFormat(), row.format);
   sources.keepLayerValue = true;

@@ -141,7 +141,7 @@ void FillTemplates(Defaults &d) {
   d.Map(26, "|Analyte Name| Iterim Ordinary Kriging Variance Map for Geobayesian Update Model");
   d.Map(29, "|Analyte Name| Geobayesian Pseudo Samples Map");
   d.Map(30, "|Analyte Name| Geobayesian Prior Map");
-  d.Map(31, "|Analyte Name| Geobayesian Prior Sigma Map");
+  d.Map(31, kPriorVarianceMapTitle);
   d.DependentMap(33, {"", "", "",
                       "|Analyte Name|Dose for |Eco Species Name|/|Eco SexAge|/|Eco Pathways| (mg/kg/day), "
                       "Interpolant = |Interpolant|",
@@ -199,6 +199,14 @@ void SetDefaultTitleFormats(colTitles &titles, long customCount, bool directionF
   FillTemplates(defaults);
   for (const auto &set : titles)
     SetFontsAndPositions(*set);
+}
+
+std::string MainTitleTemplateShown(long pictureContent, const std::string &storedTemplate) {
+  constexpr long kPriorVarianceMap = 31;
+  constexpr const char *kFormerPriorVarianceMapTitle = "|Analyte Name| Geobayesian Prior Sigma Map";
+  if (pictureContent == kPriorVarianceMap && storedTemplate == kFormerPriorVarianceMapTitle)
+    return kPriorVarianceMapTitle;
+  return storedTemplate;
 }
 
 } // namespace modDatabaseOperations

@@ -115,9 +115,7 @@ void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureR
   const long seed = DesignRecord(session).RandomSeed();
   if (!SeedFits(seed, errors) || !SettleRequestedNumber(session, results, errors))
     return;
-  if (!session.Records().dataExtent)
-    vbrt::Raise(91);
-  const clsDataSpatialExtent &box = *session.Records().dataExtent;
+  const clsDataSpatialExtent &box = DesignedSiteBox(session.Records());
   NewSamplePoints points;
   SimpleRandomDesign(points, results.requiredNumberOfSamples, box.EastingMinimum(), box.EastingMaximum(),
                      box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers,
@@ -132,8 +130,6 @@ void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, produ
   const clsSampleDesignParameters &record = DesignRecord(session);
   if (!SeedFits(record.RandomSeed(), errors) || !SettleRequestedNumber(session, results, errors))
     return;
-  if (!session.Records().dataExtent)
-    vbrt::Raise(91);
   SimpleGridRequest request;
   request.requested = results.requiredNumberOfSamples;
   request.style = record.SimpleGridStyle() == 2 ? 2 : 1;
@@ -144,7 +140,8 @@ void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, produ
   NewSamplePoints points;
   long count = 0;
   kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
-  SimpleGridDesign(points, request, inputs.layers, *session.Records().dataExtent, count, errors, progress);
+  SimpleGridDesign(points, request, inputs.layers, DesignedSiteBox(session.Records()), count, errors,
+                   progress);
   if (errors.ErrorID() != 0)
     return;
   returned = count;
@@ -375,15 +372,15 @@ void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers
       results, identified, errors);
 }
 
-// The MARSSIM grid of the current survey design over the picture's data extent.
+// The MARSSIM grid of the current survey design over the site the designs cover.
 void RunMARSSIMGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
                     std::optional<long> &returned, clsErrorReport &errors) {
   kova::Session &session = inputs.session;
-  if (!session.Records().marssimSampleDesign || !session.ProjectDatabase() || !session.Records().dataExtent)
+  if (!session.Records().marssimSampleDesign || !session.ProjectDatabase())
     vbrt::Raise(91);
   MARSSIMGridRequest request;
   request.project = session.ProjectDatabase();
-  request.siteBoundaries = session.Records().dataExtent.get();
+  request.siteBoundaries = &DesignedSiteBox(session.Records());
   request.layers = &inputs.layers;
   request.mediaId = inputs.media.MediaId();
   request.reports = session.Records().htmlReports.get();

@@ -1,9 +1,12 @@
 #include "main/model/design/DesignSupport.h"
 
+#include "main/core/ProjectRecords.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProducerContract.h"
+#include "platform/vbrt/RtError.h"
 
 namespace design {
 
@@ -39,6 +42,14 @@ long AppendKeptPoints(const colLayer &layers, double easting, double northing, d
   for (long i = 1; i <= count; ++i)
     points.Append(e.at(std::size_t(i)), n.at(std::size_t(i)), z.at(std::size_t(i)));
   return count;
+}
+
+const clsDataSpatialExtent &DesignedSiteBox(const kova::ProjectRecords &records) {
+  if (!records.siteBoundaryFollowsTheSamples && records.siteBoundaries)
+    return *records.siteBoundaries;
+  if (!records.dataExtent)
+    vbrt::Raise(91);
+  return *records.dataExtent;
 }
 
 } // namespace design

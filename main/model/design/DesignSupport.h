@@ -1,15 +1,19 @@
 #pragma once
 // What the sample design engines share: the refusal they show and record, the limit on the
-// number of new samples a design may be asked for, and the growth of the new-sample arrays
-// by the points a candidate location keeps.
+// number of new samples a design may be asked for, the growth of the new-sample arrays by the
+// points a candidate location keeps, and the box the grid and random designs are laid over.
 #include <string>
 #include <vector>
 
 #include "main/model/producers/PictureState.h"
 #include "main/model/producers/ProducerContract.h"
 
+class clsDataSpatialExtent;
 class clsErrorReport;
 class colLayer;
+namespace kova {
+struct ProjectRecords;
+}
 
 namespace design {
 
@@ -38,5 +42,11 @@ using producers::TellAndRefuse;
 // earlier point) and gives how many points that was.
 long AppendKeptPoints(const colLayer &layers, double easting, double northing, double depth, bool core,
                       NewSamplePoints &points);
+
+// The box the simple random, simple grid, hot-spot and MARSSIM grid designs are laid over: a
+// design is made for the site, so the site boundary in force once the analyst has set one (the
+// one the new-sample map is drawn on), else the box of the samples shown, as long as the
+// boundary follows them.
+const clsDataSpatialExtent &DesignedSiteBox(const kova::ProjectRecords &records);
 
 } // namespace design

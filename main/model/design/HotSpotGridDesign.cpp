@@ -134,18 +134,20 @@ HotSpotCalculation KindOf(long type) {
   }
 }
 
-std::string ClosingMessage(long type, long count, const clsElipGrid &grid) {
+// What the design was for as well as how many samples it placed: the grid length and the
+// probability it achieves, or the smallest hot spot it finds, as the calculation worked them out.
+std::string ClosingMessage(long type, long count, const clsElipGrid &grid, const std::string &calculated) {
   const std::string n = std::to_string(count);
-  if (type == kHotSpotUnknown)
-    return "The " + n +
-           " new samples included in the sample design would detect a hotspot of of the minimum size " +
-           vbrt::GeneralNumber(grid.HotSpotArea) + " with probability of " +
-           vbrt::GeneralNumber(grid.Probability) + ".";
   if (type == kHotSpotProbability)
     return "The " + n + " new samples included in the sample design would find a hotspot of size " +
            vbrt::GeneralNumber(grid.HotSpotArea) + " with probability " +
            vbrt::GeneralNumber(grid.Probability) + ".";
-  return n + " new samples included in the sample design.";
+  if (type == kHotSpotUnknown)
+    return "The " + n +
+           " new samples included in the sample design would detect a hotspot of the minimum size " +
+           vbrt::GeneralNumber(grid.HotSpotArea) + " with probability of " +
+           vbrt::GeneralNumber(grid.Probability) + ".\r" + calculated;
+  return n + " new samples included in the sample design.\r" + calculated;
 }
 
 modTwoDEllipGridFunctions::GridBox BoxOf(const clsDataSpatialExtent &extent) {
@@ -163,8 +165,9 @@ bool IsTwoDHotSpotDesign(long type) {
 
 void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
                           producers::PictureResults &results, clsErrorReport &errors) {
-  if (!inputs.session.Records().elipGrid || !inputs.session.Records().dataExtent)
+  if (!inputs.session.Records().elipGrid)
     vbrt::Raise(91);
+  const clsDataSpatialExtent &site = DesignedSiteBox(inputs.session.Records());
   const auto layer = inputs.layers.CurrentLayer();
   if (!layer || !layer->Interpolate())
     return TellAndRefuse(errors, "Current layer not turned on.");
@@ -176,9 +179,8 @@ void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
   std::vector<model::PlanePoint> gridPoints;
   std::string message;
   bool ok = false;
-  modGeneralModeling::CalculateHotSpotGridDesign(grid, layer->PolygonLevel().get(), KindOf(type),
-                                                 BoxOf(*inputs.session.Records().dataExtent), count,
-                                                 gridPoints, message, ok);
+  modGeneralModeling::CalculateHotSpotGridDesign(grid, layer->PolygonLevel().get(), KindOf(type), BoxOf(site),
+                                                 count, gridPoints, message, ok);
   if (!ok) {
     // Only the unknown hot spot design leaves the calculation's own message box alone.
     if (type == kHotSpotUnknown)
@@ -191,7 +193,7 @@ void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
     AppendKeptPoints(inputs.layers, gridPoints[k].X, gridPoints[k].Y, depth, false, points);
   const long placed = points.Count();
   CommitWithNewSamples({}, std::move(points), results);
-  model::TellAnalyst(ClosingMessage(type, placed, grid));
+  model::TellAnalyst(ClosingMessage(type, placed, grid, message));
 }
 
 } // namespace design

@@ -99,7 +99,7 @@ void CalculateGridSizeForProbability(clsElipGrid &grid, const GridBox &box, cons
   }
   actual = Bounded(actual);
   const double rounded = vbrt::Round(spacing, 2);
-  message = "Grid Def Calculation Results" + kCr + " Aproximate Number of Samples: " + Text(double(nodes)) +
+  message = "Grid Def Calculation Results" + kCr + " Approximate Number of Samples: " + Text(double(nodes)) +
             kCr + " Minimum Grid X length: " + Text(ConvertMetersToUnits(rounded, grid.UnitsXY));
   if (Rectangular(grid))
     message +=
@@ -127,7 +127,7 @@ void CalculateSmallestDetectableHotSpot(clsElipGrid &grid, std::string &message,
   actual = Bounded(actual);
   message = "Hot Spot Calculation Results:" + kCr + "    Min Semi-Major Axis Length: " +
             Text(vbrt::Round(ConvertMetersToUnits(axis, grid.UnitsArea), 2)) + kCr +
-            "    Actually Probability: " + Percent(actual) + " %";
+            "    Actual Probability: " + Percent(actual) + " %";
   grid.AxisLength = axis;
   grid.HotSpotArea = vbrt::Round(4 * std::atan(1.0) * axis * axis * grid.Shape, 2);
 }

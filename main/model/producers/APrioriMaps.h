@@ -1,5 +1,5 @@
 #pragma once
-// The a priori mean and sigma maps of a Geobayesian prior data set (contents 30, 31): the
+// The a priori mean and variance maps of a Geobayesian prior data set (contents 30, 31): the
 // stored probability or variance of every block over the prior's own grid, with the hard
 // data linked to the prior marked 1 above the probabilistic threshold and 0 otherwise.
 #include <functional>

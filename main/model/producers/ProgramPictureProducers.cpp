@@ -680,7 +680,7 @@ void PriorMap(kova::Session &session, bool mean, const std::string &priorName, l
                  : modGeneralModeling::DevelopAPriorSigmaMap(request, results, linked, errors);
         if (!success)
           return;
-        // The sigma map's picture counts the linked samples it shows.
+        // The variance map's picture counts the linked samples it shows.
         if (!mean)
           session.Settings().numberOfBayesianSamples = linked.samples.Count();
         SetCurrentSamples(session.Analyte(), std::move(linked.samples));

@@ -73,6 +73,11 @@ bool RefuseAndStop(const char *message) {
   return false;
 }
 
+// The spatial-statistic designs work out their statistic within the LISA search radius.
+const char *const kLISARadiusNeeded =
+    "Before performing a Ripley's K, Moran's I or Geary's C sample design, you must specify a positive LISA "
+    "search radius under the Lisa Parameters step.";
+
 const char *const kNewSamplesRange =
     "You must enter an integer value greater than 0 and less than or equal to 1000 for the number of new "
     "samples.";
@@ -235,7 +240,7 @@ bool frmControlPanel::CheckTheCorrelationSteps(long content, bool threeD, clsErr
   if (content == 37) {
     const QString radius = text(30, "txtLISASearchRadius");
     if (radius.isEmpty() || !IsNumericText(radius) || !AboveZero(radius))
-      return RefuseAndStop("You must enter a valid search for radius for the LISA model.");
+      return RefuseAndStop("You must enter a valid search radius for the LISA model.");
   }
   if (auto *site = forms.Get<frmStepEmptyFileExtents>(23))
     if (!site->FullCheckOfEmptyExtentValues()) {
@@ -518,14 +523,8 @@ void frmControlPanel::CheckForm(long content) {
   }
   if (content == 13 && (design == 21 || design == 22 || design == 23)) {
     const QString radius = text(30, "txtLISASearchRadius");
-    if (radius.isEmpty() || !IsNumericText(radius))
-      return Refuse(
-          "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product "
-          "sample design, you must specify a positive  LISA search radius under the Lisa Parameters step.");
-    if (!AboveZero(radius))
-      return Refuse(
-          "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product "
-          "sample design, you must specify a positive LISA search radius under the Lisa Parameters step.");
+    if (radius.isEmpty() || !IsNumericText(radius) || !AboveZero(radius))
+      return Refuse(kLISARadiusNeeded);
   }
   if (content == 13 && design == 13) {
     if (sampling)
@@ -586,7 +585,7 @@ bool HalfwayCheckDesignAndSite(colStepForms &forms) {
 // when one was refused.
 bool HalfwayCheckTypedEntries(colStepForms &forms) {
   if (NotNumeric(forms.Item(30), "txtLISASearchRadius"))
-    return RefuseAndStop("You must enter a valid search for radius for the LISA model.");
+    return RefuseAndStop("You must enter a valid search radius for the LISA model.");
   if (NotNumeric(forms.Item(35), "txtDoseCriteria"))
     return RefuseAndStop("You must enter a valid numerical entry for the eco decision dose criteria.");
   for (long step : {12L, 16L}) {
@@ -747,10 +746,10 @@ std::optional<std::string> UnsetSearchValueFault(const clsGeospatialParameters &
 // The first search radius, data count, octant, angle or power out of its range, as its message.
 std::optional<std::string> SearchNeighbourhoodFault(const clsGeospatialParameters &p, bool threeDData,
                                                     long method) {
-  const char *const radiusLimit = "You must enter an value greater less than or equal to 1E+14 for each "
-                                  "search radius (search neighborhood).";
+  const char *const radiusLimit = "You must enter a value less than 1E+14 for each search radius "
+                                  "(search neighborhood).";
   const char *const radiusZero =
-      "You must enter an value greater than zero for each search radius (search neighborhood).";
+      "You must enter a value greater than zero for each search radius (search neighborhood).";
   const double limit = 1e14;
   if (p.SearchRadiusAlongMajorAxis() >= limit)
     return std::string(radiusLimit);

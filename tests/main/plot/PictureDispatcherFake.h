@@ -32,3 +32,14 @@ public:
   std::vector<bool> printsIn2D;
   std::string printError;
 };
+
+// The fake as the program's dispatcher while the object lives; the one before is put back.
+struct InstalledPictureDispatcherFake {
+  InstalledPictureDispatcherFake() = default;
+  InstalledPictureDispatcherFake(const InstalledPictureDispatcherFake &) = delete;
+  InstalledPictureDispatcherFake &operator=(const InstalledPictureDispatcherFake &) = delete;
+  ~InstalledPictureDispatcherFake() { plot::SetPictureDispatcher(previous); }
+
+  PictureDispatcherFake fake;
+  plot::PictureDispatcher *previous = plot::SetPictureDispatcher(&fake);
+};

@@ -191,6 +191,27 @@ TEST_F(SpatialMapperTest, SamplesByValueAndByLocation) {
   EXPECT_EQ(canvas.Point(60.6, 20.6), kWhite) << "missing: plain white circle";
 }
 
+// Samples at several depths under one place: whatever their order, the highest value is the
+// symbol seen; a sample left out of the picture lies below the ones included, and samples
+// elsewhere keep their own colours.
+TEST_F(SpatialMapperTest, OfSamplesSharingAPlaceTheHighestValueIsSeen) {
+  map.setNumberOfData(5);
+  SetSample(1, 50, 50, 95.76);
+  SetSample(2, 50, 50, 55.59);
+  SetSample(3, 50, 50, 99, false);
+  SetSample(4, 50, 50, -1e20);
+  SetSample(5, 20, 20, 30);
+  map.PlotDataAsCircles_BlocksIfFalse = true;
+  map.PictureContent = 1;
+  EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
+  EXPECT_EQ(canvas.Point(50.6, 50.6), LegendColor(95.76));
+  EXPECT_EQ(canvas.Point(20.6, 20.6), LegendColor(30));
+  canvas.Cls();
+  map.DataArePlottedWithLocationOnly = true;
+  EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
+  EXPECT_EQ(canvas.Point(50.6, 50.6), kBlack) << "an included sample is drawn over one left out";
+}
+
 TEST_F(SpatialMapperTest, PooledAnalyteIsBlackOnDataMaps) {
   kova::CurrentSession().SetCurrentContaminant(5);
   map.setNumberOfData(1);

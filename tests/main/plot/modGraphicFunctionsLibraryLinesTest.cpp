@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 #include <random>
 
 #include "main/core/clsGraphStructure.h"
 #include "main/plot/DrawingFailures.h"
+#include "main/plot/clsMapStructure.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {
@@ -218,6 +220,41 @@ TEST(ClusterIndexes, ExactlyOneRadiusApartOverlapsAHairFartherDoesNot) {
   const std::vector<double> x{0, 10, 12, 30, 32.000001}, y{0, 10, 12, 30, 32};
   EXPECT_EQ(modGraphicFunctionsLibrary::ClusterIndexes(x, y, 2), (std::vector<long>{0, 1, 1, 0, 0}));
   EXPECT_EQ(modGraphicFunctionsLibrary::ClusterIndexes(x, y, 0), (std::vector<long>{0, 0, 0, 0, 0}));
+}
+
+// A map's samples as (x, y, value, included) rows from 1.
+clsMapStructure SamplesAt(const std::vector<std::array<double, 4>> &rows) {
+  clsMapStructure map;
+  map.setNumberOfData(long(rows.size()));
+  for (long i = 1; i <= long(rows.size()); ++i)
+    for (int c = 0; c < 3; ++c) {
+      map.setDataStructure(i, c == 2 ? 4 : c + 1, rows[size_t(i - 1)][size_t(c)]);
+      map.setDataStructure(i, 5, rows[size_t(i - 1)][3]);
+    }
+  return map;
+}
+
+TEST(SymbolDrawingOrder, SamplesSharingAPlaceTakeTheirPlacesInAscendingOrderOfValue) {
+  // Place A (5, 5) holds samples 1, 3, 5 and 6; place B (9, 1) samples 2 and 7; sample 4 is alone
+  // at a place that only nearly is A's.
+  const clsMapStructure map = SamplesAt({{5, 5, 195.76, -1},
+                                         {9, 1, 3, -1},
+                                         {5, 5, 55.59, -1},
+                                         {5, 5.000001, 1, -1},
+                                         {5, 5, 300, 0},
+                                         {5, 5, -1e20, -1},
+                                         {9, 1, 2, -1}});
+  // A's places 1, 3, 5, 6 take: left out (5), missing (6), 55.59 (3), 195.76 (1); B's places
+  // 2 and 7 take 2 (7) then 3 (2).
+  EXPECT_EQ(modGraphicFunctionsLibrary::SymbolDrawingOrder(map), (std::vector<long>{5, 7, 6, 4, 3, 1, 2}));
+  EXPECT_EQ(modGraphicFunctionsLibrary::PositionsHoldingSeveralSamples(map), 2);
+}
+
+TEST(SymbolDrawingOrder, SamplesAtPlacesOfTheirOwnKeepTheirOrder) {
+  const clsMapStructure map = SamplesAt({{1, 1, 9, -1}, {2, 1, 1, -1}, {3, 1, 5, 0}});
+  EXPECT_EQ(modGraphicFunctionsLibrary::SymbolDrawingOrder(map), (std::vector<long>{1, 2, 3}));
+  EXPECT_EQ(modGraphicFunctionsLibrary::PositionsHoldingSeveralSamples(map), 0);
+  EXPECT_TRUE(modGraphicFunctionsLibrary::SymbolDrawingOrder(clsMapStructure()).empty());
 }
 
 } // namespace

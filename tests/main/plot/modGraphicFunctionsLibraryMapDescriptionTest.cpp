@@ -122,6 +122,28 @@ TEST_F(FillMapDescriptionTest, StatusTextLocationOnlyAndBlocksByContent) {
   }
 }
 
+// The new-sample map of a spatial-statistic design colours its blocks by the statistic, as the
+// LISA map does: its samples are drawn where they lie, so that the legend spans the statistic
+// alone and not up to the largest concentration. Other designs keep the samples' colours.
+TEST_F(FillMapDescriptionTest, ASpatialStatisticDesignsLegendSpansTheStatisticAlone) {
+  for (double &v : blockValues)
+    v = v / 100 - 0.05; // a statistic of -0.04..0.11 beside concentrations of 4..12
+  in.pictureContent = 13;
+  for (long design : {21L, 22L, 23L, 24L, 25L}) {
+    in.sampleDesignKind = design;
+    clsMapStructure fresh;
+    lib::FillMapDescription(fresh, in);
+    EXPECT_TRUE(fresh.DataArePlottedWithLocationOnly) << design;
+    EXPECT_DOUBLE_EQ(fresh.DataPlotMinimum(), -0.04) << design;
+    EXPECT_DOUBLE_EQ(fresh.DataPlotMaximum(), 0.11) << design;
+  }
+  in.sampleDesignKind = 1;
+  clsMapStructure highValue;
+  lib::FillMapDescription(highValue, in);
+  EXPECT_FALSE(highValue.DataArePlottedWithLocationOnly);
+  EXPECT_DOUBLE_EQ(highValue.DataPlotMaximum(), 12) << "estimates and samples are one quantity";
+}
+
 // The estimation's note of samples its search could not take follows the status text, so
 // that the picture made without them says so while it is shown.
 TEST_F(FillMapDescriptionTest, TheEstimationsNoteFollowsTheStatusText) {

@@ -43,6 +43,33 @@ TEST_F(MapFillersTest, PointDataMapLoadsTheLayerSamplesAndScreeningText) {
   EXPECT_EQ(plain.StatusBarMessage, "");
 }
 
+// Samples 1 and 4 lie under one place at the depths 1 and 3 of the first layer: the status
+// text says that they overlap and which one is seen, after what it says already.
+TEST_F(MapFillersTest, PointDataMapSaysThatSamplesOverlap) {
+  eastings = {0, 10, 40, 60, 10};
+  northings = {0, 20, 50, 70, 20};
+  in.pictureContent = 1;
+  lib::RenderPointDataMap(map, in);
+  ASSERT_EQ(map.NumberOfData(), 3);
+  EXPECT_EQ(map.StatusBarMessage,
+            "Samples overlap at 1 position: the highest value at each is drawn on top.");
+  in.pictureContent = 19;
+  in.screeningValue = 0.5;
+  clsMapStructure screen;
+  lib::RenderPointDataMap(screen, in);
+  EXPECT_EQ(screen.StatusBarMessage,
+            "Screening Value: 0.5 Samples overlap at 1 position: the highest value at each is drawn on top.");
+  eastings = {0, 10, 40, 10, 10};
+  northings = {0, 20, 50, 20, 20};
+  depths = {0, 1, 2, 2, 3};
+  in.pictureContent = 1;
+  clsMapStructure three;
+  lib::RenderPointDataMap(three, in);
+  EXPECT_EQ(three.StatusBarMessage,
+            "Samples overlap at 1 position: the highest value at each is drawn on top.")
+      << "three samples under one place are one position";
+}
+
 TEST_F(MapFillersTest, PointDataMapSkipsFailingStepsAndGoesOn) {
   titles->Remove("1");
   in.pictureContent = 1;
@@ -188,6 +215,17 @@ TEST_F(MapFillersTest, StoredResultDrawsItsOwnTitlesPointsAndBlocks) {
   lib::RenderResultsGalleryMap(lisa, in, result);
   EXPECT_TRUE(lisa.DataArePlottedWithLocationOnly);
   EXPECT_EQ(lisa.NumberOfHorizontalBlocks(), 0);
+
+  // A stored Moran's I design is recalled as it was drawn: its samples where they lie.
+  result.setResultType(13);
+  result.setSampleDesignID(22);
+  clsMapStructure moran;
+  lib::RenderResultsGalleryMap(moran, in, result);
+  EXPECT_TRUE(moran.DataArePlottedWithLocationOnly);
+  result.setSampleDesignID(7);
+  clsMapStructure random;
+  lib::RenderResultsGalleryMap(random, in, result);
+  EXPECT_FALSE(random.DataArePlottedWithLocationOnly);
 }
 
 // A recalled area of concern reports what it found to clean and its goal when it was stored,

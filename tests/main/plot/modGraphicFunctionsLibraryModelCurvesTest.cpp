@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "main/core/clsVariographyCutoff.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -18,6 +21,29 @@ clsCorrelationStructure Structure(double id, double contribution, double major, 
   s.MajorRange = major;
   s.MinorRange = minor;
   return s;
+}
+
+// The worked model of the correlation step's help page is the curve the step draws: a nugget
+// of 0.05 and an exponential of 0.2 whose range 100 is the scale of exp(-h/a), worked by hand:
+// 0.05 + 0.2 (1 - e^-1) = 0.176424 at 100 and 0.05 + 0.2 (1 - e^-3) = 0.240043 at 300.
+TEST(CorrelationModelCurves, TheHelpsWorkedExponentialIsTheCurveDrawn) {
+  clsVariographyCutoff cutoff;
+  cutoff.Nugget = 0.05;
+  cutoff.CorrelationFirst = Structure(2, 0.2, 100, 100);
+  cutoff.CorrelationSecond.StructureID = -999;
+  std::vector<std::vector<double>> values;
+  std::vector<double> distances;
+  lib::CalculateCorrelationModelCurves(cutoff, 300, 4, values, distances, 1);
+  ASSERT_DOUBLE_EQ(distances[2], 100);
+  ASSERT_DOUBLE_EQ(distances[4], 300);
+  EXPECT_NEAR(values[1][2], 0.176424, 1e-6);
+  EXPECT_NEAR(values[1][4], 0.240043, 1e-6);
+  std::ifstream page(kova::test::SourceDir() + "/data/help/step-correlation.html");
+  std::stringstream text;
+  text << page.rdbuf();
+  for (const char *worked :
+       {"exp(&minus;h/a)", "nugget of 0.05", "contribution 0.2 and range 100", "= 0.1764", "= 0.2400"})
+    EXPECT_NE(text.str().find(worked), std::string::npos) << worked;
 }
 
 TEST(CorrelationModelCurves, NestedStructuresAgainstHandWorkedValues) {

@@ -215,6 +215,27 @@ TEST_F(MapTitleFixture, AxisTitlesPositionsAndFonts) {
   EXPECT_EQ(map.YAxisFontType, "0.00");
 }
 
+// The a-priori map of a prior's block variances holds variances: a project made when its default
+// title called them sigma titles the map as a variance map; the same words under another picture,
+// and a title the analyst wrote, stand as they are.
+TEST_F(MapTitleFixture, TheAPrioriVarianceMapIsTitledAsVariances) {
+  struct Case {
+    long content;
+    const char *stored, *shown;
+  } cases[] = {
+      {31, "|Analyte Name| Geobayesian Prior Sigma Map", "Lead Geobayesian Prior Variance Map"},
+      {31, "|Analyte Name| Geobayesian Prior Variance Map", "Lead Geobayesian Prior Variance Map"},
+      {31, "|Analyte Name| Prior Sigma Map", "Lead Prior Sigma Map"},
+      {30, "|Analyte Name| Geobayesian Prior Sigma Map", "Lead Geobayesian Prior Sigma Map"},
+  };
+  for (const Case &c : cases) {
+    map.TitleInformation->Maintitle().setConcentrationBased(c.stored);
+    Set(c.content, 1);
+    EXPECT_EQ(map.Maintitle, c.shown) << c.content << " " << c.stored;
+    EXPECT_EQ(map.TitleInformation->Maintitle().ConcentrationBased(), c.stored) << "the title set keeps it";
+  }
+}
+
 TEST_F(MapTitleFixture, StoredResultReadsItsTemplateUnderTheAnalyteName) {
   titles.Add(TitleSet(" stored"), "My result");
   lib::SetMapTitlesAndFormats(key, 41, {.analyteName = "My result", .layers = layers}, titles, map, false, 0,

@@ -81,6 +81,16 @@ TEST(DefaultTitleSets, CustomTextsGoOnlyToTheTitlesThatHaveThem) {
   EXPECT_EQ(Defaults(0, true)->Item("9")->Maintitle().NumberOfCustomBasedValues(), 0);
 }
 
+TEST(DefaultTitleSets, TheAPrioriMapOfTheBlockVariancesIsTitledAsVariances) {
+  std::shared_ptr<colTitles> titles;
+  CreateTitleFormatSets(titles, Gallery({}));
+  SetDefaultTitleFormats(*titles, 0, true);
+  EXPECT_EQ(titles->Item("31")->Maintitle().ConcentrationBased(),
+            "|Analyte Name| Geobayesian Prior Variance Map");
+  EXPECT_EQ(titles->Item("24")->Maintitle().ConcentrationBased(), "|Analyte Name| Geobayesian Variance Map")
+      << "as the posterior's";
+}
+
 TEST(DefaultTitleSets, AnalysisDependentTitlesHoldEachVariant) {
   auto titles = Defaults(1, false);
   const clsPrimaryTitles &nine = titles->Item("9")->Maintitle();

@@ -52,9 +52,9 @@ using namespace modGlobalVariables;
 namespace {
 
 const char *const kMinDataUnset = "You must enter a numerical value for the Min Data (search neighborhood).";
-const char *const kRadiusLimit = "You must enter an value greater less than or equal to 1E+14 for each "
-                                 "search radius (search neighborhood).";
-const char *const kRadiusZero = "You must enter an value greater than zero for each search radius (search "
+const char *const kRadiusLimit = "You must enter a value less than 1E+14 for each search radius (search "
+                                 "neighborhood).";
+const char *const kRadiusZero = "You must enter a value greater than zero for each search radius (search "
                                 "neighborhood).";
 const char *const kPercentile =
     "You must specify a valid percentile parameter (0,1) when build a percentile map "

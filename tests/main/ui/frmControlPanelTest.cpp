@@ -444,7 +444,7 @@ const CheckCase kChecks[] = {
      "Minimum easting extent must be less than maximum easting extent."},
     {"LISA before cost",
      {{30, "txtLISASearchRadius", -1, "r"}, {15, "txtCostPerBlock", -1, "c"}},
-     "You must enter a valid search for radius for the LISA model."},
+     "You must enter a valid search radius for the LISA model."},
     {"dose",
      {{35, "txtDoseCriteria", -1, "d"}},
      "You must enter a valid numerical entry for the eco decision dose criteria."},
@@ -694,13 +694,13 @@ const PictureCheckCase kPictureChecks[] = {
      0,
      false,
      {{30, "txtLISASearchRadius", -1, "0"}},
-     "You must enter a valid search for radius for the LISA model."},
+     "You must enter a valid search radius for the LISA model."},
     {"LISA radius -2",
      37,
      0,
      false,
      {{30, "txtLISASearchRadius", -1, "-2"}},
-     "You must enter a valid search for radius for the LISA model."},
+     "You must enter a valid search radius for the LISA model."},
     {"LISA radius 15", 37, 0, false, {{30, "txtLISASearchRadius", -1, "15"}}, nullptr},
     {"samples empty", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, ""}}, kNoSamples},
     {"samples 0", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "0"}}, kPositive},
@@ -765,17 +765,15 @@ const PictureCheckCase kPictureChecks[] = {
      22,
      false,
      {{30, "txtLISASearchRadius", -1, ""}},
-     "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product sample "
-     "design, you "
-     "must specify a positive  LISA search radius under the Lisa Parameters step."},
+     "Before performing a Ripley's K, Moran's I or Geary's C sample design, you must specify a positive "
+     "LISA search radius under the Lisa Parameters step."},
     {"Moran radius 0",
      13,
      22,
      false,
      {{30, "txtLISASearchRadius", -1, "0"}},
-     "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product sample "
-     "design, you "
-     "must specify a positive LISA search radius under the Lisa Parameters step."},
+     "Before performing a Ripley's K, Moran's I or Geary's C sample design, you must specify a positive "
+     "LISA search radius under the Lisa Parameters step."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CheckFormTest, ::testing::ValuesIn(kPictureChecks));

@@ -5,7 +5,9 @@
 
 #include <climits>
 
+#include "main/core/ProjectRecords.h"
 #include "main/core/Session.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
@@ -171,6 +173,53 @@ TEST_F(DesignDispatch, TheDesignsReadTheSessionTheyAreGiven) {
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   ASSERT_FALSE(core.goalSessions.empty());
   EXPECT_EQ(core.goalSessions.back(), &second);
+}
+
+// The samples' box is 90 by 80 inside a site of 100 by 100. While the site boundary follows
+// the samples, the random, grid and hot-spot designs are laid over the samples' box (a random
+// point in a grid cell at its edge may lie a cell's width beyond it); once the analyst has set
+// the boundary, they cover the whole site, the far strip beyond the samples included.
+TEST_F(DesignDispatch, TheGridAndRandomDesignsCoverTheSiteBoundaryTheAnalystSet) {
+  kova::ProjectRecords &records = kova::CurrentSession().Records();
+  const auto keptSite = records.siteBoundaries;
+  const auto keptGrid = records.elipGrid;
+  const bool keptFollows = records.siteBoundaryFollowsTheSamples;
+  records.siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  records.siteBoundaries->setEastingMaximum(100);
+  records.siteBoundaries->setNorthingMaximum(100);
+  records.elipGrid = std::make_shared<clsElipGrid>();
+  records.elipGrid->SetToClearedValues();
+  records.elipGrid->UnitsXY = records.elipGrid->UnitsAxis = records.elipGrid->UnitsArea = 0;
+  records.elipGrid->GridType = 1;
+  records.elipGrid->XLength = 20;
+  records.elipGrid->Angle = 0;
+  records.elipGrid->Shape = 1;
+  records.elipGrid->AxisLength = 10;
+  records.elipGrid->HotSpotArea = 314.16;
+  records.elipGrid->GridDef = records.elipGrid->HotSpotDef = true;
+  const std::pair<const char *, long> designs[] = {
+      {"simple random", 7}, {"simple grid", 19}, {"simple unaligned grid", 8}, {"hot spot probability", 12}};
+  for (const bool follows : {true, false})
+    for (const auto &[name, type] : designs) {
+      records.siteBoundaryFollowsTheSamples = follows;
+      Run(type, 300);
+      ASSERT_EQ(errors.ErrorID(), 0) << name << ": " << errors.ErrorDescription();
+      const auto &a = kova::CurrentSession().Analyte();
+      ASSERT_GT(a.newSampleEastings.size(), 1u) << name;
+      long inTheFarStrip = 0;
+      for (std::size_t k = 1; k < a.newSampleEastings.size(); ++k) {
+        const double x = a.newSampleEastings[k], y = a.newSampleNorthings[k];
+        EXPECT_TRUE(x >= 0 && x <= 100 && y >= 0 && y <= 100) << name << " " << x << "," << y;
+        inTheFarStrip += x > 96 || y > 86 ? 1 : 0;
+      }
+      if (follows)
+        EXPECT_EQ(inTheFarStrip, 0) << name << ": no boundary set, the samples' box";
+      else
+        EXPECT_GT(inTheFarStrip, 0) << name << ": the site boundary set";
+    }
+  records.siteBoundaries = keptSite;
+  records.elipGrid = keptGrid;
+  records.siteBoundaryFollowsTheSamples = keptFollows;
 }
 
 TEST_F(DesignDispatch, TheThreeDimensionalHotSpotSearchPlacesItsGridAndTellsItsHits) {

@@ -11,6 +11,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/model/design/DesignEngines.h"
 #include "main/model/design/HotSpotGridDesign.h"
+#include "platform/vbrt/Format.h"
 #include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
@@ -93,7 +94,12 @@ TEST_F(TwoDHotSpot, GridForTheGoalPlacesItsNodesAtTheLayersInterpolationPoint) {
       expected.push_back({10.0 + 20 * c, 10.0 + 20 * r, depth});
   EXPECT_EQ(NewPoints(results), expected);
   EXPECT_EQ(g.XLength, 20) << "the record receives the calculation's grid";
-  EXPECT_EQ(responder.promptTexts(), QStringList{"25 new samples included in the sample design."});
+  // What the design was for: the grid length it works out and the probability that grid gives
+  // a circle of radius 10 (pi 10^2 / 20^2).
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"25 new samples included in the sample design.\rGrid Def Calculation Results\r "
+                        "Approximate Number of Samples: 25\r Minimum Grid X length: 20\r Actual Probability: "
+                        "78.54 %"});
 }
 
 TEST_F(TwoDHotSpot, NodesOutsideTheLayersPolygonsAreLeftOut) {
@@ -138,8 +144,9 @@ TEST_F(TwoDHotSpot, UnknownHotSpotDesignNamesTheSmallestAreaItFinds) {
   EXPECT_EQ(g.HotSpotArea, 314.16);
   EXPECT_EQ(
       responder.promptTexts(),
-      QStringList{"The 25 new samples included in the sample design would detect a hotspot of of the minimum "
-                  "size 314.16 with probability of 0.785398."});
+      QStringList{"The 25 new samples included in the sample design would detect a hotspot of the minimum "
+                  "size 314.16 with probability of 0.785398.\rHot Spot Calculation Results:\r    Min "
+                  "Semi-Major Axis Length: 10\r    Actual Probability: 78.54 %"});
 }
 
 TEST_F(TwoDHotSpot, BudgetDesignLaysTheGridTheBudgetPaysFor) {
@@ -148,6 +155,14 @@ TEST_F(TwoDHotSpot, BudgetDesignLaysTheGridTheBudgetPaysFor) {
   Design(f, design::kHotSpotByCost);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(NewPoints(results).size(), 25u) << "5 x 5 is the most a budget for 30 pays for";
+  // The grid length the budget pays for is told with the samples it places.
+  const double length = kova::CurrentSession().Records().elipGrid->XLength;
+  ASSERT_GT(length, 0);
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(
+                                         "25 new samples included in the sample design.\rCost Calculation "
+                                         "Results: \r Approximate Number of Samples: 30\r Minimum Grid X "
+                                         "length: " +
+                                         vbrt::GeneralNumber(vbrt::Round(length, 2)))});
 }
 
 // One sample: the data extent is a point, over which no grid has a node.

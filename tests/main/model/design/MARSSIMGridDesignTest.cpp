@@ -4,11 +4,14 @@
 
 #include <cmath>
 
+#include "main/core/ProjectRecords.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clslayer.h"
 #include "main/core/colLayer.h"
+#include "main/model/design/DesignEngines.h"
 #include "main/model/design/MARSSIMGridDesign.h"
 #include "platform/dao/DBEngine.h"
 #include "risklib/common/ObjectFactory.h"
@@ -261,6 +264,43 @@ TEST_F(MARSSIMGridDesignTest, AFailedGridLayoutKeepsTheEarlierLocations) {
   EXPECT_NE(f.errors.ErrorID(), 0);
   EXPECT_EQ(survey.Eastings, (std::vector<double>{0.0, 5}));
   EXPECT_DOUBLE_EQ(survey.DCGL(), 2) << "the settled values are the design's";
+}
+
+// The survey of the running program: a site boundary the analyst set (100 by 100) is the
+// survey's, not the box of the samples shown (50 by 40); while the boundary follows the samples
+// their box stays the survey's.
+TEST_F(MARSSIMGridDesignTest, TheProgramsSurveyCoversTheSiteBoundaryTheAnalystSet) {
+  kova::Session &session = kova::CurrentSession();
+  kova::ProjectRecords &records = session.Records();
+  const auto kept = std::make_tuple(records.siteBoundaries, records.dataExtent, records.marssimSampleDesign,
+                                    records.siteBoundaryFollowsTheSamples, session.ProjectDatabase());
+  records.siteBoundaries = std::make_shared<clsDataSpatialExtent>(box);
+  records.dataExtent = std::make_shared<clsDataSpatialExtent>();
+  records.dataExtent->setEastingMaximum(50);
+  records.dataExtent->setNorthingMaximum(40);
+  session.TakeProjectDatabase(project);
+  for (const auto &[follows, area, east] :
+       {std::tuple{false, 10000.0, 100.0}, std::tuple{true, 2000.0, 50.0}}) {
+    records.siteBoundaryFollowsTheSamples = follows;
+    records.marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    records.marssimSampleDesign->setGridType(1);
+    records.marssimSampleDesign->setGridAreaUsed(625);
+    calls.clear();
+    producers::PictureResults results;
+    std::optional<long> returned;
+    f.errors.Reset();
+    ASSERT_TRUE(design::RunDesignEngine(26, f.Inputs(), results, returned, f.errors));
+    ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+    ASSERT_EQ(calls.size(), 1u);
+    // The survey area is estimated over about 10,000 cells of the box.
+    EXPECT_NEAR(calls[0].surveyArea, area, area * 0.01) << follows;
+    EXPECT_DOUBLE_EQ(records.marssimSampleDesign->SiteBoundaries()->EastingMaximum(), east) << follows;
+  }
+  session.ForgetProjectDatabase();
+  if (const auto &database = std::get<4>(kept))
+    session.TakeProjectDatabase(database);
+  std::tie(records.siteBoundaries, records.dataExtent, records.marssimSampleDesign,
+           records.siteBoundaryFollowsTheSamples, std::ignore) = kept;
 }
 
 TEST(MARSSIMRandomStart, AWholeNumberFromZeroToAHundred) {

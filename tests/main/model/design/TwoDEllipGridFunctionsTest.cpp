@@ -123,7 +123,7 @@ TEST(GridSizeForProbability, CircleOnSquareGridGivesItsSpacingAndText) {
   const auto [message, ok] = ForProbability(grid);
   ASSERT_TRUE(ok) << message;
   EXPECT_EQ(message,
-            "Grid Def Calculation Results\r Aproximate Number of Samples: 25\r Minimum Grid X length: 20\r "
+            "Grid Def Calculation Results\r Approximate Number of Samples: 25\r Minimum Grid X length: 20\r "
             "Actual Probability: 78.54 %");
   EXPECT_EQ(grid.XLength, 20);
   EXPECT_NEAR(grid.YLength, 20, 1e-4) << "a square grid keeps the unrounded spacing beside it";
@@ -153,7 +153,7 @@ TEST(SmallestDetectableHotSpot, CircleOnSquareGridGivesTheAxisAndArea) {
   const auto [message, ok] = Smallest(grid);
   ASSERT_TRUE(ok) << message;
   EXPECT_EQ(message,
-            "Hot Spot Calculation Results:\r    Min Semi-Major Axis Length: 10\r    Actually Probability: "
+            "Hot Spot Calculation Results:\r    Min Semi-Major Axis Length: 10\r    Actual Probability: "
             "78.54 %");
   EXPECT_NEAR(grid.AxisLength, 10, 1e-5);
   EXPECT_EQ(grid.HotSpotArea,

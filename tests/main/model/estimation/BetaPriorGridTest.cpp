@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/TestPaths.h"
+
 using namespace estimationtest;
 
 namespace {
@@ -38,6 +43,23 @@ TEST(BetaPosteriorTest, UpdatesThePriorByTheWeightedKrigedValue) {
     EXPECT_NEAR(mean, c.mean, 1e-12) << c.what;
     EXPECT_NEAR(variance, c.variance, 1e-12) << c.what;
   }
+}
+
+// The worked block of the help page of the update step is what the update gives: Beta(1,1)
+// (p 0.5, q 1/12), kriged indicator 0.8 with kriging variance 0.1 under a sill of 0.25, worked
+// by hand: w = 2 x 0.25 / 0.1 - 1 = 4, alpha 1 + 3.2 = 4.2, beta 1 + 0.8 = 1.8, probability
+// 4.2 / 6 = 0.7, variance 4.2 x 1.8 / (36 x 7) = 0.03.
+TEST(BetaPosteriorTest, TheHelpsWorkedBlockIsWhatTheUpdateGives) {
+  double mean = -1, variance = -1;
+  modGeneralModeling::BetaPosterior(0.5, 1.0 / 12, 0.8, 0.1, 0.25, mean, variance);
+  EXPECT_NEAR(mean, 0.7, 1e-12);
+  EXPECT_NEAR(variance, 0.03, 1e-12);
+  std::ifstream page(kova::test::SourceDir() + "/data/help/hard-data-support.html");
+  std::stringstream text;
+  text << page.rdbuf();
+  for (const char *worked : {"p = 0.5 and q = 1/12", "m = 0.8", "s<sup>2</sup> = 0.1", "C = 0.25",
+                             "&minus; 1 = 4", "= 4.2", "= 1.8", "= 0.7", "= 0.03"})
+    EXPECT_NE(text.str().find(worked), std::string::npos) << worked;
 }
 
 TEST(BetaPriorGridTest, BlocksWithoutAPriorLoseTheirFlagAndOthersGetAPosterior) {

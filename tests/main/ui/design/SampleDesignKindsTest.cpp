@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tests/support/TestPaths.h"
+
 namespace {
 
 struct OfferCase {
@@ -85,6 +92,42 @@ TEST(SampleDesignKinds, NamesDescriptionsAndHelpTopicsByCode) {
       {26, 6519}, {30, 6518}, {4, 0},    {16, 0},    {24, 0},    {25, 0},    {0, 0},     {31, 0}};
   for (const auto &[code, topic] : topics)
     EXPECT_EQ(design::SampleDesignHelpContextId(code), topic) << code;
+}
+
+// The help documents the designs the analyst can choose, and no other: every design a list
+// offers (and the MARSSIM grid, which the MARSSIM goal chooses by itself) opens a page of its
+// own, and every design page of the help is opened by such a design.
+TEST(SampleDesignKinds, TheHelpDocumentsTheDesignsTheListsOfferAndNoOther) {
+  std::set<long> offered{26};
+  for (long kind : {1L, 2L})
+    for (bool hard : {false, true})
+      for (long medium = 0; medium <= 11; ++medium)
+        for (bool pooled : {false, true})
+          for (long analysis = 1; analysis <= 6; ++analysis)
+            for (long code : design::SampleDesignsOffered(kind, hard, medium, pooled, analysis))
+              offered.insert(code);
+  std::set<long> offeredTopics;
+  for (long code : offered)
+    offeredTopics.insert(design::SampleDesignHelpContextId(code));
+
+  std::map<long, std::string> pages;
+  std::ifstream index(kova::test::SourceDir() + "/data/help/index.txt");
+  ASSERT_TRUE(index) << "the help's topic list";
+  for (std::string line; std::getline(index, line);) {
+    std::istringstream fields(line);
+    std::string id, file;
+    if (line.empty() || line[0] == '#' || !std::getline(fields, id, '|') || !std::getline(fields, file, '|'))
+      continue;
+    pages[std::stol(id)] = file;
+  }
+  for (long code : offered) {
+    const long topic = design::SampleDesignHelpContextId(code);
+    EXPECT_NE(topic, 0) << design::SampleDesignListName(code);
+    EXPECT_TRUE(pages.count(topic)) << design::SampleDesignListName(code) << " has no page";
+  }
+  for (const auto &[topic, file] : pages)
+    if (file.rfind("design-", 0) == 0)
+      EXPECT_TRUE(offeredTopics.count(topic)) << file << " documents a design no list offers";
 }
 
 } // namespace

@@ -200,9 +200,9 @@ void TellTheOverlappingSamples(clsMapStructure &map) {
   const long shared = modGraphicFunctionsLibrary::PositionsHoldingSeveralSamples(map);
   if (shared < 1)
     return;
-  std::string note =
-      "Samples overlap at " + std::to_string(shared) + (shared == 1 ? " position" : " positions");
-  note += map.DataArePlottedWithLocationOnly ? "." : ": the highest value at each is drawn on top.";
+  const std::string note = "Samples overlap at " + std::to_string(shared) +
+                           (shared == 1 ? " position" : " positions") +
+                           ": the highest value at each is drawn on top.";
   map.StatusBarMessage += (map.StatusBarMessage.empty() ? "" : " ") + note;
 }
 

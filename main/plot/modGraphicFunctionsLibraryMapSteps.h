@@ -111,8 +111,8 @@ plot::SampleMapFrame FrameOfADataMap(long content, const std::shared_ptr<clsData
                                      const std::vector<double> *northings, bool takeInEverySample);
 // A map drawn on its samples' own extent says so after what its status text holds.
 void TellTheFrameOfTheMap(clsMapStructure &map, const plot::SampleMapFrame &frame);
-// A map whose samples share positions (several depths under one place) says after what its
-// status text holds that they overlap, and, drawn by value, that the highest is seen.
+// A point map whose samples share positions (several depths under one place) says after what its
+// status text holds that they overlap and that the highest value is seen.
 void TellTheOverlappingSamples(clsMapStructure &map);
 // The names of the easting, northing and depth columns of the imported data.
 std::array<std::string, 3> DirectionNames(const std::vector<std::string> &headers,

@@ -57,17 +57,19 @@ std::map<std::string, std::string> TemporaryFilesIn(const std::string &folder, A
 // How many numbered names an open tries for the file it keeps as it is beside its project.
 constexpr int kMostIncompleteFiles = 100;
 
+std::int64_t ChangedNs(const std::string &path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return 0;
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 // The kept content saved last (the newest complete content of its file).
 const vbrt::KeptLeftover &Newest(const std::vector<vbrt::KeptLeftover> &kept) {
-  const auto changed = [](const vbrt::KeptLeftover &leftover) {
-    struct stat st {};
-    return ::lstat(leftover.whole.c_str(), &st) == 0
-               ? static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec
-               : std::int64_t{0};
-  };
-  return *std::max_element(
-      kept.begin(), kept.end(),
-      [&](const vbrt::KeptLeftover &a, const vbrt::KeptLeftover &b) { return changed(a) < changed(b); });
+  return *std::max_element(kept.begin(), kept.end(),
+                           [](const vbrt::KeptLeftover &a, const vbrt::KeptLeftover &b) {
+                             return ChangedNs(a.whole) < ChangedNs(b.whole);
+                           });
 }
 
 // The free name beside `file` for the file as it is while a kept complete content takes its
@@ -112,13 +114,6 @@ bool ProcessIsAlive(const std::string &mark) {
   if (pid.empty() || pid.size() > 9)
     return false;
   return ::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno == EPERM;
-}
-
-std::int64_t ChangedNs(const std::string &path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0)
-    return 0;
-  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
 // Whether the working copy holds changes since its record was written. A program killed in

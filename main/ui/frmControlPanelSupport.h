@@ -72,12 +72,11 @@ inline double PerContaminant(const std::vector<double> &values, long chemicalId)
   return values[static_cast<size_t>(chemicalId)];
 }
 
-// A setting shown in a text box: the unset marker shows as an empty box.
-// A stored number as its box shows it: the shortest text that reads back as exactly that
-// number (an unset one as an empty box).
 // What the decision step's "Backfill Concentration" box shows for a contaminant without one.
 inline const QString kBackfillShownWhenNotGiven = QStringLiteral("0");
 
+// A setting shown in a text box: the shortest text that reads back as exactly that number; the
+// unset marker shows as an empty box.
 inline QString SettingText(double value) {
   if (value == kUnset)
     return QString();

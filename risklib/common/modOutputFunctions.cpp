@@ -42,18 +42,13 @@ std::string CsvField(const std::string &cell, bool alwaysQuoted) {
 std::string ClipboardCell(const std::string &text) {
   if (text.find_first_of("\t\r\n") == std::string::npos && (text.empty() || text.front() != '"'))
     return text;
-  std::string cell = "\"";
+  std::string lines;
   for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n')
-        ++i;
-      cell += '\n';
-    } else {
-      cell += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
+    const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+    lines += text[i] == '\r' ? '\n' : text[i];
+    i += crlf ? 1 : 0;
   }
-  return cell + "\"";
+  return Quoted(lines);
 }
 
 void CopyTextToClipboard(const std::string &text) {

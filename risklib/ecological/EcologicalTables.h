@@ -33,8 +33,9 @@ const std::vector<std::string> &WholeTablesInCopyOrder();
 // and in the order their subsets are copied (SW, SO, SD, BIO).
 const std::vector<std::string> &BenchmarkTables();
 const std::vector<std::string> &BenchmarkTablesInCopyOrder();
-// The fifteen tables of a project's ecological set-up, in the order they are deleted (the
-// record of their source file goes after them).
+// The fifteen tables of a project's ecological set-up that are copied from its source file, in
+// the order they are deleted; the record of that file is not among them (a deletion takes it
+// after them).
 const std::vector<std::string> &SetupTablesInDeletionOrder();
 
 // The ecological media: 1 surface water, 2 soil, 4 sediment, 5 biota.

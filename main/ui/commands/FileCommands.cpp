@@ -218,7 +218,8 @@ bool FileCommands::SaveAsMenu() {
   mHost.ControlPanel().HalfwayCheck();
   if (!gbStepParametersOK)
     return false;
-  mHost.ControlPanel().HalfwayLoad();
+  // A save under another name stores the steps as a save does.
+  mHost.ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
   if (!gbStepParametersOK) {
     SetProjectCaption();
     return false;

@@ -190,12 +190,12 @@ void SayReportUpdated() {
 
 void RunGridToolBarKey(const std::string &key, const forms::FlexGrid &grid,
                        const std::string &defaultFileName, const std::string &reportName,
-                       const std::string &reportTitle) {
+                       const std::string &reportTitle, const std::string &note) {
   const modOutputFunctions::GridCells cells = CellsOf(grid);
   if (key == "PrintTool")
     PrintResultGrid(cells, PrintLayoutOf(grid));
   else if (key == "AddToReport") {
-    if (AddResultGridToReport(reportName, reportTitle, cells))
+    if (AddResultGridToReport(reportName, reportTitle, cells, note))
       SayReportUpdated();
   } else
     RunGridOutput(key, cells, grid.FixedRows(), defaultFileName);

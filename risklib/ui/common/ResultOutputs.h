@@ -53,10 +53,10 @@ bool RunGridOutput(const std::string &key, const modOutputFunctions::GridCells &
 // "Autodocumentation file updated." once the report holds what was asked for.
 void SayReportUpdated();
 // A result window's tool bar over its grid: the outputs of RunGridOutput (printed with the
-// grid's own column widths) and "AddToReport", which appends the grid under the title to
-// the report's working copy and then says so.
+// grid's own column widths) and "AddToReport", which appends the grid under the title, and the
+// note under it when there is one, to the report's working copy and then says so.
 void RunGridToolBarKey(const std::string &key, const forms::FlexGrid &grid,
                        const std::string &defaultFileName, const std::string &reportName,
-                       const std::string &reportTitle);
+                       const std::string &reportTitle, const std::string &note = {});
 
 } // namespace plova

@@ -53,16 +53,11 @@ TerrestrialResultWindow::TerrestrialResultWindow(const Design &design, QWidget *
   setClosePolicy(ClosePolicy::Hide);
   Toolbar1 = plova::AddResultToolBar(*this);
   Toolbar1->setGeometry(0, 0, width(), Twips::ToPixels(420));
+  // The table alone would read as whole in a report: the receptor, the units and the note go
+  // with it.
   connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this, [this](const QString &key) {
-    if (key == "AddToReport") {
-      // The table alone would read as whole: the receptor, the units and the note go with it.
-      if (plova::AddResultGridToReport(mReportName, ReportTitle(), plova::CellsOf(*MSFlexGrid1),
-                                       lblTotalsLeaveOut->text().toStdString()))
-        plova::SayReportUpdated();
-      return;
-    }
-    plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, mDesign.csvFileName, mReportName,
-                             mDesign.reportTitle);
+    plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, mDesign.csvFileName, mReportName, ReportTitle(),
+                             lblTotalsLeaveOut->text().toStdString());
   });
   // The lists stand in the tool bar after its buttons, whose captions are wider than icons.
   cmbSpeciesChoices = new QComboBox(this);

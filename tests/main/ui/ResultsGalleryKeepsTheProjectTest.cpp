@@ -632,6 +632,20 @@ TEST_F(LookingAtAReopenedProject, ShowingContaminantsNeverShownBeforeChangesNoth
   ASSERT_NO_FATAL_FAILURE(ExpectAFirstLookToChangeNothing(FileContent()));
 }
 
+// File > Save As after a first look writes what the project keeps, as File > Save does: the
+// copy holds the tables of the file it was made from.
+TEST_F(LookingAtAReopenedProject, SaveAsAfterAFirstLookWritesWhatTheProjectKeeps) {
+  SaveCloseAndReopen(path);
+  const std::vector<std::string> stored = FileContent();
+  ASSERT_NO_FATAL_FAILURE(ShowEveryContaminant());
+  responder.clear();
+  responder.queueOpenFile(QString::fromStdString(dir + "/copy"));
+  ASSERT_TRUE(Frame().RunCommand("SaveAsMenu")) << responder.promptTexts().join("|").toStdString();
+  path = dir + "/copy.kvd";
+  const std::vector<std::string> copied = FileContent();
+  EXPECT_TRUE(copied == stored) << "a Save As after a first look:" << Difference(stored, copied);
+}
+
 // The contaminant an import brought in, saved and never shown since: its estimation settings are
 // the import's, which its first look leaves as they are.
 TEST_F(LookingAtAReopenedProject, ShowingAContaminantImportedSinceChangesNothing) {

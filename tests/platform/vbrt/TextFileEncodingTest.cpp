@@ -1,9 +1,13 @@
 #include "platform/vbrt/TextFileEncoding.h"
 
+#include "tests/support/ChildWithTimeLimit.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -59,10 +63,19 @@ TEST(TextFileEncodingTest, TheWholeFileDecidesWhereverItsPiecesEnd) {
             TextEncoding::Cp1252);
 }
 
+// A folder, a missing file and a named pipe are no text file: nothing is read, and the pipe,
+// which no writer ever opens, does not hold the reader up.
 TEST(TextFileEncodingTest, WhatIsNoRegularFileIsNotOpened) {
   const std::string folder = kova::test::MakeScratchFolder("text-encoding-folder");
   EXPECT_EQ(vbrt::EncodingOfTextFile(folder), TextEncoding::Utf8);
   EXPECT_EQ(vbrt::EncodingOfTextFile(folder + "/missing.csv"), TextEncoding::Utf8);
+  const std::string pipe = folder + "/pipe.csv";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const kova::test::TimedChildRun run = kova::test::RunInChildWithTimeLimit(std::chrono::seconds(10), [&] {
+    return vbrt::EncodingOfTextFile(pipe) == TextEncoding::Utf8 ? std::string("Utf8") : std::string("other");
+  });
+  EXPECT_TRUE(run.ended) << "the reader waited on the pipe";
+  EXPECT_EQ(run.text, "Utf8");
 }
 
 TEST(TextFileEncodingTest, WindowsTextComesAsUtf8) {

@@ -92,11 +92,6 @@ protected:
   int proposals = 0;
 };
 
-// The analysis table holds every column as text and TableIndexer 1..m in file order; the
-// index table one row per project contaminant in TableIndexer order: Lead (by CAS number,
-// both rows), Arsenic (by name, its CAS number has hyphens), benzene (by CAS number, the
-// name in another case), O'Brien acid (by name); Zinc's CAS number is on no row, so it stays
-// unregistered with its own name and CAS number even though a row carries its name.
 // The page names no file: Browse opens in the data folder, where the template and the worked
 // example ship, on the comma-delimited files first; a file named in the box is where it opens.
 TEST(CustomFileNamePage, BrowseOpensInTheDataFolderOnTheCommaDelimitedFilesFirst) {
@@ -122,6 +117,11 @@ TEST(CustomFileNamePage, BrowseOpensInTheDataFolderOnTheCommaDelimitedFilesFirst
   EXPECT_TRUE(responder.dialogs()[1].initDir.isEmpty()) << "the named file's own folder";
 }
 
+// The analysis table holds every column as text and TableIndexer 1..m in file order; the
+// index table one row per project contaminant in TableIndexer order: Lead (by CAS number,
+// both rows), Arsenic (by name, its CAS number has hyphens), benzene (by CAS number, the
+// name in another case), O'Brien acid (by name); Zinc's CAS number is on no row, so it stays
+// unregistered with its own name and CAS number even though a row carries its name.
 TEST_F(SetupCustomAnalysisTest, AFileBecomesTheAnalysisTableAndItsIndexTable) {
   AnswerThePages(customtest::WriteFile("Soil.values.2004.csv", customtest::kValuesFile));
   ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();

@@ -1,6 +1,7 @@
 // Building Selected Data from Original Data: typed fields, contaminants grouped in
 // contaminant order, the control fields, and the extent of the data.
 #include "main/core/Feedback.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/ImportTransaction.h"
@@ -162,6 +163,16 @@ void WidenAFlatExtent(double &eastingMinimum, double &eastingMaximum, double &no
     eastingMinimum -= acrossEasting;
     eastingMaximum += acrossEasting;
   }
+}
+
+void WidenAFlatExtent(clsDataSpatialExtent &extent) {
+  double eastingMinimum = extent.EastingMinimum(), eastingMaximum = extent.EastingMaximum();
+  double northingMinimum = extent.NorthingMinimum(), northingMaximum = extent.NorthingMaximum();
+  WidenAFlatExtent(eastingMinimum, eastingMaximum, northingMinimum, northingMaximum);
+  extent.setEastingMinimum(eastingMinimum);
+  extent.setEastingMaximum(eastingMaximum);
+  extent.setNorthingMinimum(northingMinimum);
+  extent.setNorthingMaximum(northingMaximum);
 }
 
 void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,

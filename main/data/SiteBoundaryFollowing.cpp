@@ -53,13 +53,7 @@ void FindTheOrigin(kova::Session &session) {
 clsDataSpatialExtent AllSamplesExtent(dao::Database &db, const std::vector<long> &primaryDataColumns) {
   clsDataSpatialExtent extent;
   ScanSelectedDataExtent(db, primaryDataColumns, extent);
-  double eastingMinimum = extent.EastingMinimum(), eastingMaximum = extent.EastingMaximum();
-  double northingMinimum = extent.NorthingMinimum(), northingMaximum = extent.NorthingMaximum();
-  WidenAFlatExtent(eastingMinimum, eastingMaximum, northingMinimum, northingMaximum);
-  extent.setEastingMinimum(eastingMinimum);
-  extent.setEastingMaximum(eastingMaximum);
-  extent.setNorthingMinimum(northingMinimum);
-  extent.setNorthingMaximum(northingMaximum);
+  WidenAFlatExtent(extent);
   return extent;
 }
 

@@ -257,6 +257,8 @@ void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryD
 // spread along it on each side, so that their frame is square as a single sample's is.
 void WidenAFlatExtent(double &eastingMinimum, double &eastingMaximum, double &northingMinimum,
                       double &northingMaximum);
+// The same for the easting and northing range of an extent.
+void WidenAFlatExtent(clsDataSpatialExtent &extent);
 
 // The data of the chosen analyte: a contaminant's (or pooled entry's) samples with
 // their extent, or, for Geobayesian Data, the prior's settings and no samples (the count

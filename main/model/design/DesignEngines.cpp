@@ -115,7 +115,7 @@ void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureR
   const long seed = DesignRecord(session).RandomSeed();
   if (!SeedFits(seed, errors) || !SettleRequestedNumber(session, results, errors))
     return;
-  const clsDataSpatialExtent &box = DesignedSiteBox(session.Records());
+  const clsDataSpatialExtent box = DesignedSiteBox(session.Records());
   NewSamplePoints points;
   SimpleRandomDesign(points, results.requiredNumberOfSamples, box.EastingMinimum(), box.EastingMaximum(),
                      box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers,
@@ -378,9 +378,10 @@ void RunMARSSIMGrid(const producers::PictureInputs &inputs, producers::PictureRe
   kova::Session &session = inputs.session;
   if (!session.Records().marssimSampleDesign || !session.ProjectDatabase())
     vbrt::Raise(91);
+  const clsDataSpatialExtent site = DesignedSiteBox(session.Records());
   MARSSIMGridRequest request;
   request.project = session.ProjectDatabase();
-  request.siteBoundaries = &DesignedSiteBox(session.Records());
+  request.siteBoundaries = &site;
   request.layers = &inputs.layers;
   request.mediaId = inputs.media.MediaId();
   request.reports = session.Records().htmlReports.get();

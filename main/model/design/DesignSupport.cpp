@@ -3,6 +3,7 @@
 #include "main/core/ProjectRecords.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
+#include "main/data/modDatabaseOperations.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProducerContract.h"
@@ -44,12 +45,16 @@ long AppendKeptPoints(const colLayer &layers, double easting, double northing, d
   return count;
 }
 
-const clsDataSpatialExtent &DesignedSiteBox(const kova::ProjectRecords &records) {
-  if (!records.siteBoundaryFollowsTheSamples && records.siteBoundaries)
-    return *records.siteBoundaries;
-  if (!records.dataExtent)
+clsDataSpatialExtent DesignedSiteBox(const kova::ProjectRecords &records) {
+  const std::shared_ptr<clsDataSpatialExtent> &site =
+      records.siteBoundaries ? records.siteBoundaries : records.dataExtent;
+  if (!site)
     vbrt::Raise(91);
-  return *records.dataExtent;
+  clsDataSpatialExtent box = *site;
+  // A boundary of no area (one stored before a line of samples was framed square) is framed
+  // as the samples on it are.
+  modDatabaseOperations::WidenAFlatExtent(box);
+  return box;
 }
 
 } // namespace design

@@ -44,9 +44,10 @@ long AppendKeptPoints(const colLayer &layers, double easting, double northing, d
                       NewSamplePoints &points);
 
 // The box the simple random, simple grid, hot-spot and MARSSIM grid designs are laid over: a
-// design is made for the site, so the site boundary in force once the analyst has set one (the
-// one the new-sample map is drawn on), else the box of the samples shown, as long as the
-// boundary follows them.
-const clsDataSpatialExtent &DesignedSiteBox(const kova::ProjectRecords &records);
+// design is made for the site, so the site boundary the new-sample map is drawn on, the
+// analyst's own or the one that follows the samples alike (the samples' box when there is no
+// boundary). A boundary of no area is framed square as samples along one line are, so that no
+// design is laid over a box of no area.
+clsDataSpatialExtent DesignedSiteBox(const kova::ProjectRecords &records);
 
 } // namespace design

@@ -167,7 +167,7 @@ void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
                           producers::PictureResults &results, clsErrorReport &errors) {
   if (!inputs.session.Records().elipGrid)
     vbrt::Raise(91);
-  const clsDataSpatialExtent &site = DesignedSiteBox(inputs.session.Records());
+  const clsDataSpatialExtent site = DesignedSiteBox(inputs.session.Records());
   const auto layer = inputs.layers.CurrentLayer();
   if (!layer || !layer->Interpolate())
     return TellAndRefuse(errors, "Current layer not turned on.");

@@ -15,6 +15,7 @@
 #include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/NearestNeighbour.h"
+#include "main/model/estimation/ParameterFileParts.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
 #include "platform/gislib/ArrayKriging.h"
 #include "platform/gislib/Rotation.h"
@@ -72,10 +73,10 @@ std::array<double, 3> PlaceOf(const estimation::SampleArrays &data, long i, bool
 }
 
 // The most a sample's plain distance exceeds its search distance (the search ellipsoid's
-// longest half-axis over its major one).
+// longest half-axis over its major one), of the ellipsoid the run searches with.
 double Stretch(const clsGeospatialParameters &settings) {
-  return std::max({1.0, std::fabs(settings.HorizontalSearchAnisotropy()),
-                   std::fabs(settings.VerticalSearchAnisotropy())});
+  const estimation::Ellipsoid e = estimation::SearchEllipsoid(settings);
+  return std::max({1.0, std::fabs(e.anis1), std::fabs(e.anis2)});
 }
 
 // The farthest a sample inside the search ellipsoid can lie from its centre, with room for

@@ -87,8 +87,6 @@ std::string EmptyGridRefusal(const clsGridDefinition &grid) {
       {"Number Northing box", "Grid Specifications", double(grid.NumberOfY())},
       {"Size Easting box", "Grid Specifications", grid.XSize()},
       {"Size Northing box", "Grid Specifications", grid.YSize()},
-      {"Minimum Easting box of the site boundary", "Set up the site", grid.Xbegin()},
-      {"Minimum Northing box of the site boundary", "Set up the site", grid.Ybegin()},
   };
   for (const auto &[box, step, value] : boxes)
     if (IsEmptyBox(value))

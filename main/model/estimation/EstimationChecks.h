@@ -31,8 +31,9 @@ std::string EmptyBoxRefusal(const std::string &box, const std::string &step);
 // in use are read, and their Z Angle and Z Range only for three-dimensional data; an empty
 // Rotation is 0.
 std::string EmptyModelBox(const clsVariographyCutoff &cutoff, bool threeDimensional);
-// The refusal of an estimation grid with an empty box (its block counts and sizes, and its
-// origin, the site's minimum easting and northing); empty when none is.
+// The refusal of an estimation grid with an empty box (its block counts and sizes); empty when
+// none is. Its origin is the site's minimum easting and northing, a coordinate, which may be
+// any number (-999 too): the site's boxes are checked where they are read.
 std::string EmptyGridRefusal(const clsGridDefinition &grid);
 
 // Only the structure types 1 to 3 are a model; a reset or unset structure is not.

@@ -2,6 +2,7 @@
 
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/model/estimation/ParameterFileParts.h"
 #include "platform/gislib/NeighbourSearch.h"
 #include "platform/gislib/Rotation.h"
 #include "platform/vbrt/Format.h"
@@ -17,10 +18,16 @@ namespace {
 // Blocks looked at on each side of the sample's own, along each axis.
 constexpr long kAround = 2;
 
-// An ellipsoid not tilted: the vertical part of its distance adds to the horizontal part.
+// An ellipsoid not tilted: the vertical part of its distance adds to the horizontal part. The
+// search is the one the run takes, empty angles read as it reads them.
 bool Upright(const clsGeospatialParameters &s) {
-  return std::fmod(s.MajorAxisVerticalSearchAngle(), 180.0) == 0 &&
-         std::fmod(s.RotationAngleAboutMajorAxis(), 180.0) == 0;
+  const Ellipsoid e = SearchEllipsoid(s);
+  return std::fmod(e.ang2, 180.0) == 0 && std::fmod(e.ang3, 180.0) == 0;
+}
+
+gislib::Mat3 SearchRotation(const clsGeospatialParameters &s) {
+  const Ellipsoid e = SearchEllipsoid(s);
+  return gislib::SetRot(e.ang1, e.ang2, e.ang3, e.anis1, e.anis2);
 }
 
 // The search's squared distances from the sample to the nearest block of the layer: with
@@ -33,10 +40,7 @@ struct Nearest {
 class LayerBlocks {
 public:
   explicit LayerBlocks(const clsGeospatialParameters &s)
-      : mGrid(*s.GridDefinition()),
-        mRotation(gislib::SetRot(s.MajorAxisHorizontalSearchAngle(), s.MajorAxisVerticalSearchAngle(),
-                                 s.RotationAngleAboutMajorAxis(), s.HorizontalSearchAnisotropy(),
-                                 s.VerticalSearchAnisotropy())) {}
+      : mGrid(*s.GridDefinition()), mRotation(SearchRotation(s)) {}
 
   Nearest From(double x, double y, double z, double level) const {
     Nearest n;

@@ -3,6 +3,7 @@
 // the program's picture and requested number as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "main/core/ProjectRecords.h"
@@ -175,11 +176,10 @@ TEST_F(DesignDispatch, TheDesignsReadTheSessionTheyAreGiven) {
   EXPECT_EQ(core.goalSessions.back(), &second);
 }
 
-// The samples' box is 90 by 80 inside a site of 100 by 100. While the site boundary follows
-// the samples, the random, grid and hot-spot designs are laid over the samples' box (a random
-// point in a grid cell at its edge may lie a cell's width beyond it); once the analyst has set
-// the boundary, they cover the whole site, the far strip beyond the samples included.
-TEST_F(DesignDispatch, TheGridAndRandomDesignsCoverTheSiteBoundaryTheAnalystSet) {
+// The samples' box is 90 by 80 inside a site boundary of 100 by 100. The random, grid and
+// hot-spot designs cover the boundary the new-sample map is drawn on, the far strip beyond the
+// samples included, whether the boundary follows the samples or the analyst set it.
+TEST_F(DesignDispatch, TheGridAndRandomDesignsCoverTheSiteBoundaryFollowedOrSet) {
   kova::ProjectRecords &records = kova::CurrentSession().Records();
   const auto keptSite = records.siteBoundaries;
   const auto keptGrid = records.elipGrid;
@@ -212,13 +212,73 @@ TEST_F(DesignDispatch, TheGridAndRandomDesignsCoverTheSiteBoundaryTheAnalystSet)
         EXPECT_TRUE(x >= 0 && x <= 100 && y >= 0 && y <= 100) << name << " " << x << "," << y;
         inTheFarStrip += x > 96 || y > 86 ? 1 : 0;
       }
-      if (follows)
-        EXPECT_EQ(inTheFarStrip, 0) << name << ": no boundary set, the samples' box";
-      else
-        EXPECT_GT(inTheFarStrip, 0) << name << ": the site boundary set";
+      EXPECT_GT(inTheFarStrip, 0) << name << (follows ? ": the boundary followed" : ": the boundary set");
     }
   records.siteBoundaries = keptSite;
   records.elipGrid = keptGrid;
+  records.siteBoundaryFollowsTheSamples = keptFollows;
+}
+
+// Ten samples along northing 50, from easting 10 to 100: their own box has no height, and the
+// site boundary that follows them is framed square, 45 across the line on each side (10 to 100
+// by 5 to 95). The simple random and simple grid designs spread their samples over that square,
+// whether the boundary follows the samples, was applied by the analyst with the same numbers,
+// or is the flat boundary an older project stored (framed square as the samples are).
+TEST_F(DesignDispatch, ASampleLineGetsItsDesignsOverTheSquareSiteBoundary) {
+  kova::ProjectRecords &records = kova::CurrentSession().Records();
+  const auto keptSite = records.siteBoundaries;
+  const bool keptFollows = records.siteBoundaryFollowsTheSamples;
+  records.dataExtent = std::make_shared<clsDataSpatialExtent>();
+  records.dataExtent->setEastingMinimum(10);
+  records.dataExtent->setEastingMaximum(100);
+  records.dataExtent->setNorthingMinimum(50);
+  records.dataExtent->setNorthingMaximum(50);
+  auto &a = kova::CurrentSession().Analyte();
+  a.sampleValues = {0};
+  a.sampleEastings = {0};
+  a.sampleNorthings = {0};
+  a.sampleDepths = {0};
+  for (int i = 1; i <= 10; ++i) {
+    a.sampleValues.push_back(i);
+    a.sampleEastings.push_back(10.0 * i);
+    a.sampleNorthings.push_back(50);
+    a.sampleDepths.push_back(1);
+  }
+  const auto boundary = [](double southEdge, double northEdge) {
+    auto site = std::make_shared<clsDataSpatialExtent>();
+    site->setEastingMinimum(10);
+    site->setEastingMaximum(100);
+    site->setNorthingMinimum(southEdge);
+    site->setNorthingMaximum(northEdge);
+    return site;
+  };
+  struct Site {
+    const char *what;
+    bool follows;
+    double southEdge, northEdge;
+  } sites[] = {{"followed", true, 5, 95}, {"applied", false, 5, 95}, {"stored flat", true, 50, 50}};
+  const std::pair<const char *, long> designs[] = {{"simple random", 7}, {"simple grid", 19}};
+  for (const Site &site : sites)
+    for (const auto &[name, type] : designs) {
+      const std::string where = std::string(name) + ", boundary " + site.what;
+      records.siteBoundaries = boundary(site.southEdge, site.northEdge);
+      records.siteBoundaryFollowsTheSamples = site.follows;
+      Run(type, 12);
+      ASSERT_EQ(errors.ErrorID(), 0) << where << ": " << errors.ErrorDescription();
+      const auto &placed = kova::CurrentSession().Analyte();
+      ASSERT_GT(placed.newSampleEastings.size(), 4u) << where;
+      double south = 1e300, north = -1e300;
+      for (std::size_t k = 1; k < placed.newSampleEastings.size(); ++k) {
+        const double x = placed.newSampleEastings[k], y = placed.newSampleNorthings[k];
+        EXPECT_TRUE(x >= 10 && x <= 100 && y >= 5 && y <= 95) << where << " " << x << "," << y;
+        south = std::min(south, y);
+        north = std::max(north, y);
+      }
+      // Off the line on both sides, by more than a sixth of the square's height.
+      EXPECT_LT(south, 50 - 15) << where;
+      EXPECT_GT(north, 50 + 15) << where;
+    }
+  records.siteBoundaries = keptSite;
   records.siteBoundaryFollowsTheSamples = keptFollows;
 }
 

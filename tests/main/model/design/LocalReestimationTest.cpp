@@ -303,6 +303,29 @@ TEST(LocalKrigingRun, SuperBlocksWithoutABlockToRedoKeepTheirResults) {
   EXPECT_EQ(estimate, first);
 }
 
+// Data in the plane leave the vertical radius empty; the run searches them with a vertical
+// anisotropy of 1, and so does the reach of a new sample. By hand: a new sample at (60.5, 60.5)
+// under a search radius of 12 reaches the columns and rows from floor(48.5) - 1 = 47 to
+// ceil(72.5) + 1 = 74, one more on each side for rounding: 28 x 28 = 784 of the 14400 blocks.
+TEST(LocalReestimationReach, AnEmptyVerticalRadiusStretchesTheReachAsTheRunsSearchDoes) {
+  for (const double verticalRadius : {12.0, -999.0}) {
+    DesignFixture f({{0, 2, true}}, kSide, kSide, 1, double(kSide));
+    f.settings.setChosenInterpolationScheme(3);
+    f.settings.setSearchRadiusAlongMajorAxis(12);
+    f.settings.setSearchRadiusAlongMinorAxis(12);
+    f.settings.setVerticalSearchRadius(verticalRadius);
+    for (double x : {10.0, 110.0})
+      for (double y : {10.0, 110.0})
+        f.Sample(x, y, 1, x + y);
+    f.Sample(60.5, 60.5, 1, 3);
+    const auto reach = design::BlocksWithinReach(f.settings, f.samples, 5, false, false);
+    ASSERT_TRUE(reach.has_value()) << verticalRadius;
+    EXPECT_EQ(std::count(reach->begin() + 1, reach->end(), true), 784) << verticalRadius;
+    EXPECT_TRUE((*reach)[std::size_t(kSide * 46 + 47)]) << verticalRadius << ": column 47 of row 47";
+    EXPECT_FALSE((*reach)[std::size_t(kSide * 46 + 46)]) << verticalRadius << ": column 46 of row 47";
+  }
+}
+
 // Natural neighbour: the blocks a new sample can change are those whose centres lie in the
 // circumcircle of a triangle the sample replaces or makes. Every block whose value differs
 // between estimates of every block before and after the sample is among them, and they are a

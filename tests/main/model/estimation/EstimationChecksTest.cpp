@@ -308,10 +308,6 @@ TEST(EstimationChecksTest, AnEmptyBoxThatARunReadsIsRefusedByItsNameOrTakesItsDe
        "The Size Easting box (Grid Specifications) is empty."},
       {"block size north", everyMethod, false, Grid(&D::setYSize, -999),
        "The Size Northing box (Grid Specifications) is empty."},
-      {"grid origin east", everyMethod, false, Grid(&D::setXbegin, -999),
-       "The Minimum Easting box of the site boundary (Set up the site) is empty."},
-      {"grid origin north", everyMethod, false, Grid(&D::setYbegin, -999),
-       "The Minimum Northing box of the site boundary (Set up the site) is empty."},
       {"major radius", searching, false, Search(&G::setSearchRadiusAlongMajorAxis, -999),
        "The Maj Radius box (Search Neighborhood) is empty."},
       {"minor radius", searching, false, Search(&G::setSearchRadiusAlongMinorAxis, -999),
@@ -410,6 +406,49 @@ TEST(EstimationChecksTest, AnEmptyBoxThatARunReadsIsRefusedByItsNameOrTakesItsDe
         EXPECT_EQ(emptyFile, ParameterFile(scheme)) << where;
         EXPECT_TRUE(BitIdentical(empty.estimate, typed.estimate)) << where;
         EXPECT_TRUE(BitIdentical(empty.variance, typed.variance)) << where;
+      }
+  ClearWorkFolder();
+}
+
+// The grid's origin is the site's minimum easting and northing, a coordinate: a site whose
+// minimum easting or northing is -999 is estimated as the same site and samples moved to 0, by
+// every method, through the work files and in process.
+TEST(EstimationChecksTest, ASiteStartingAtMinus999IsEstimatedAsTheSameSiteMovedTo0) {
+  const std::pair<double, double> origins[] = {{-999, -999}, {-999, 0}, {0, -999}};
+  for (const long scheme : {1L, 2L, 3L, 4L, 5L, kLISA})
+    for (const bool inProcess : kBothPaths)
+      for (const auto &[x0, y0] : origins) {
+        const std::string where = "method " + std::to_string(scheme) + " at " + std::to_string(x0) + ", " +
+                                  std::to_string(y0) + (inProcess ? ", in process" : ", through the work files");
+        const auto run = [&](double dx, double dy) {
+          ClearWorkFolder();
+          CheckRun r(scheme);
+          r.inProcess = inProcess;
+          r.settings->setLISASearchRadius(4);
+          if (scheme == 4)
+            AddIndicatorCutoffs(r);
+          r.settings->GridDefinition()->setXbegin(dx);
+          r.settings->GridDefinition()->setYbegin(dy);
+          for (std::size_t i = 1; i < r.samples.eastings.size(); ++i) {
+            r.samples.eastings[i] += dx;
+            r.samples.northings[i] += dy;
+          }
+          r.Go();
+          return r;
+        };
+        const CheckRun moved = run(x0, y0);
+        ASSERT_EQ(moved.errors.ErrorID(), 0) << where << ": " << moved.errors.ErrorDescription();
+        const CheckRun atZero = run(0, 0);
+        ASSERT_EQ(atZero.errors.ErrorID(), 0) << where << ": " << atZero.errors.ErrorDescription();
+        ASSERT_EQ(moved.estimate.size(), 101u) << where;
+        ASSERT_EQ(moved.estimate.size(), atZero.estimate.size()) << where;
+        for (std::size_t b = 1; b < moved.estimate.size(); ++b)
+          ASSERT_NEAR(moved.estimate[b], atZero.estimate[b], 1e-9 * (1 + std::fabs(atZero.estimate[b])))
+              << where << ", block " << b;
+        ASSERT_EQ(moved.variance.size(), atZero.variance.size()) << where;
+        for (std::size_t b = 1; b < moved.variance.size(); ++b)
+          ASSERT_NEAR(moved.variance[b], atZero.variance[b], 1e-9 * (1 + std::fabs(atZero.variance[b])))
+              << where << ", block " << b;
       }
   ClearWorkFolder();
 }

@@ -63,6 +63,47 @@ TEST(SamplesBeyondReachTest, CountsPerLayerTheSamplesOnlyTheirDepthKeepsFromEver
   EXPECT_TRUE(estimation::SamplesBeyondVerticalReach(samples, *settings).empty());
 }
 
+// A Z Angle and a Rotation left empty are 0 in the run, and so they are here. By hand, with the
+// blocks at depth 1 and a vertical radius of 0.5: samples on block centres at depths 0, 1.8 and
+// 0.4 lie 1, 0.8 and 0.6 from the blocks' depth and took no part; one at 1.2 (0.2 off) did.
+// The nearest block lies straight above or below, so a vertical radius of 1 takes them all.
+TEST(SamplesBeyondReachTest, AnEmptyZAngleAndRotationAreReadAsTheRunReadsThem) {
+  const auto samples = MakeSamples({{15, 15, 0, 1}, {35, 65, 1.8, 2}, {55, 55, 0.4, 3}, {85, 25, 1.2, 4}});
+  struct Case {
+    const char *what;
+    double zAngle, rotation;
+  } cases[] = {{"both typed 0", 0, 0}, {"both empty", -999, -999}, {"Z Angle empty", -999, 0},
+               {"Rotation empty", 0, -999}};
+  for (const Case &c : cases) {
+    const auto settings = TwoLayers();
+    settings->setMajorAxisVerticalSearchAngle(c.zAngle);
+    settings->setRotationAngleAboutMajorAxis(c.rotation);
+    const auto beyond = estimation::SamplesBeyondVerticalReach(samples, *settings);
+    ASSERT_EQ(beyond.size(), 1u) << c.what;
+    EXPECT_EQ(beyond[0].samples, 4) << c.what;
+    EXPECT_EQ(beyond[0].beyond, 3) << c.what;
+    EXPECT_NEAR(beyond[0].radiusNeeded, 1.0, 1e-12) << c.what;
+    const std::string message = estimation::SamplesBeyondReachMessage(beyond, *settings);
+    EXPECT_NE(message.find("set the vertical search radius (V Radius, Search Neighborhood) to at least 1 "),
+              std::string::npos)
+        << c.what << ": " << message;
+  }
+  // A kriging run with both boxes empty tells the same in its note.
+  const auto settings = TwoLayers();
+  settings->setMajorAxisVerticalSearchAngle(-999);
+  settings->setRotationAngleAboutMajorAxis(-999);
+  clsVariographySet variography;
+  SetSphericalModel(variography.Cutoff(0), 0.1, 1, 40);
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  std::string note;
+  std::vector<double> estimate, variance;
+  clsErrorReport errors;
+  ProduceMap(*settings, samples, {&variography, true, false, false, &note}, estimate, variance, errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  EXPECT_EQ(note, "Not used: 3 of 4 samples of layer 1 (beyond the vertical search radius)");
+}
+
 // A search tilted below the horizontal has no single vertical radius that takes the
 // samples in: the message asks for a wider vertical reach instead.
 TEST(SamplesBeyondReachTest, ATiltedSearchIsAskedForAWiderVerticalReach) {

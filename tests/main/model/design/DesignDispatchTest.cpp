@@ -345,8 +345,6 @@ TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
       {"seed 0", 7, 6, seed(0)},
       {"largest 32-bit seed", 19, 6, seed(INT_MAX)},
       {"unaligned, largest 32-bit seed", 8, 6, seed(INT_MAX)},
-      {"one sample's extent", 19, 6,
-       [] { kova::CurrentSession().Records().dataExtent->setEastingMaximum(0); }},
       {"zero ring radius", 9, 6,
        [] { kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign()->setDistance(0); }},
       {"all layers off", 7, 6, [this] { f.layers->Item(1)->setInterpolate(false); }},
@@ -374,7 +372,6 @@ TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
     EXPECT_EQ(responder.promptTexts().size(), 1) << c.name;
     ExpectUnchanged(c.name, c.requested);
     kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(11);
-    kova::CurrentSession().Records().dataExtent->setEastingMaximum(90);
     kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign()->setDistance(3);
     f.layers->Item(1)->setInterpolate(true);
     f.layers->Item(1)->setPolygonLevel(nullptr);

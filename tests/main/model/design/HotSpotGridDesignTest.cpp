@@ -165,10 +165,11 @@ TEST_F(TwoDHotSpot, BudgetDesignLaysTheGridTheBudgetPaysFor) {
                                          vbrt::GeneralNumber(vbrt::Round(length, 2)))});
 }
 
-// One sample: the data extent is a point, over which no grid has a node.
-TEST_F(TwoDHotSpot, BudgetOverAPointEndsWithAMessage) {
+// The current layer's polygons lie outside the site: no grid over the site has a node inside
+// them. (A site of one sample is framed square around it, so no design is laid over a point.)
+TEST_F(TwoDHotSpot, BudgetOverNoPolygonEndsWithAMessage) {
   DesignFixture f({{0, 2, true}}, 10, 10, 10, 100);
-  Extent(0, 0);
+  f.layers->Item(1)->setPolygonLevel(shapes::Level({shapes::Rectangle(500, 500, 600, 600)}));
   SquareGridForBudgetOfThirty();
   Design(f, design::kHotSpotByCost);
   EXPECT_EQ(f.errors.ErrorID(), -1);

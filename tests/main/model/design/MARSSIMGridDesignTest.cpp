@@ -266,10 +266,10 @@ TEST_F(MARSSIMGridDesignTest, AFailedGridLayoutKeepsTheEarlierLocations) {
   EXPECT_DOUBLE_EQ(survey.DCGL(), 2) << "the settled values are the design's";
 }
 
-// The survey of the running program: a site boundary the analyst set (100 by 100) is the
-// survey's, not the box of the samples shown (50 by 40); while the boundary follows the samples
-// their box stays the survey's.
-TEST_F(MARSSIMGridDesignTest, TheProgramsSurveyCoversTheSiteBoundaryTheAnalystSet) {
+// The survey of the running program: the site boundary the map is drawn on (100 by 100) is the
+// survey's, not the box of the samples shown (50 by 40), whether the analyst set it or it
+// follows the samples.
+TEST_F(MARSSIMGridDesignTest, TheProgramsSurveyCoversTheSiteBoundaryFollowedOrSet) {
   kova::Session &session = kova::CurrentSession();
   kova::ProjectRecords &records = session.Records();
   const auto kept = std::make_tuple(records.siteBoundaries, records.dataExtent, records.marssimSampleDesign,
@@ -280,7 +280,7 @@ TEST_F(MARSSIMGridDesignTest, TheProgramsSurveyCoversTheSiteBoundaryTheAnalystSe
   records.dataExtent->setNorthingMaximum(40);
   session.TakeProjectDatabase(project);
   for (const auto &[follows, area, east] :
-       {std::tuple{false, 10000.0, 100.0}, std::tuple{true, 2000.0, 50.0}}) {
+       {std::tuple{false, 10000.0, 100.0}, std::tuple{true, 10000.0, 100.0}}) {
     records.siteBoundaryFollowsTheSamples = follows;
     records.marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
     records.marssimSampleDesign->setGridType(1);

@@ -628,6 +628,30 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
 }
 
+// A working copy that cannot be made in the program folder (a file stands where that folder
+// was) is told with that folder's name: the project is not blamed, and it has not been changed.
+TEST_F(ProjectFileSafetyTest, AWorkingCopyThatCannotBeMadeNamesTheProgramFolder) {
+  const std::string path = MakeClosedProject("kept.kvd");
+  const std::string file = Content(path);
+  const std::string blocked = dir + "/program-folder";
+  std::ofstream(blocked) << "a file where the program folder was";
+  kova::CurrentSession().SetWorkingCopyName(
+      blocked + "/" + fs::path(kova::CurrentSession().WorkingCopyName()).filename().string());
+  responder.clear();
+  Open(path);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+  ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+  const std::string told = responder.promptTexts()[0].toStdString();
+  for (const std::string &part : std::vector<std::string>{
+           "The KOVA file " + path + " could not be opened",
+           "working copy of it cannot be made in its program folder " + blocked + " (Not a directory)",
+           "The file has not been changed"})
+    EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+  EXPECT_EQ(told.find("Error opening file"), std::string::npos) << told;
+  EXPECT_EQ(Content(path), file);
+  EXPECT_EQ(Text(blocked), "a file where the program folder was");
+}
+
 // --- the working copy belongs to the program that made it -----------------------------------------
 
 TEST_F(ProjectFileSafetyTest, AFileAtTheWorkingCopysNameIsNeitherTakenNorDeleted) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main/app/KovaApplication.h"
+#include "main/app/ProgramFolderCheck.h"
 #include "main/app/modGeneralModelingMain.h"
 #include "main/core/Session.h"
 #include "platform/vbrt/FileSizeLimit.h"
@@ -12,6 +13,9 @@ int main(int argc, char **argv) {
   vbrt::KeepRunningPastTheFileSizeLimit();
   app::KovaApplication app(argc, argv);
   app.setApplicationName("KOVA4");
+  // Without its program folder the program can keep nothing: it says why and ends.
+  if (!app::ProgramFolderIsUsable())
+    return 1;
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1)

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -149,6 +150,24 @@ std::string IncompleteSQLiteFile(const std::string &path) {
   return {};
 }
 
+// The working copy could not be made in the program folder: the open is refused with words
+// that name that folder, not the project, which is not at fault.
+class WorkingCopyNotMade : public vbrt::RtError {
+public:
+  using vbrt::RtError::RtError;
+};
+
+[[noreturn]] void RaiseWorkingCopyNotMade(int error, const std::string &working) {
+  throw WorkingCopyNotMade(
+      vbrt::FileErrorNumber(error, working),
+      "The KOVA file " + kova::CurrentSession().ProjectFileName() +
+          " could not be opened: KOVA's working copy of it cannot be made in its program "
+          "folder " +
+          std::filesystem::path(working).parent_path().string() + " (" + std::strerror(error) +
+          ").  The file has not been changed.  Make that folder one KOVA can write and open the "
+          "file again, or start KOVA with KOVA4_HOME set to another folder.");
+}
+
 // Creates the working copy exclusively under the name the program-wide state was given, or
 // under a new one when a file is there: a file this program did not make is never written
 // over or deleted.
@@ -160,7 +179,7 @@ void CreateWorkingCopyFile(std::string &working) {
     return;
   }
   if (errno != EEXIST)
-    vbrt::RaiseFileError(errno, working);
+    RaiseWorkingCopyNotMade(errno, working);
   working = tempfiles::CreateTemporaryFile(std::filesystem::path(working).parent_path().string(),
                                            "kvd" + modMiscellaneousCode::DateTimeStamp());
 }
@@ -379,6 +398,9 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
     kova::CurrentSession().SetWorkingCopyName(working);
     gwsDefault = &dao::DBEngine().Workspaces(0);
     kova::CurrentSession().TakeProjectDatabase(gwsDefault->OpenDatabase(working));
+  } catch (const WorkingCopyNotMade &e) {
+    kova::CurrentSession().SetWorkingCopyName(working);
+    return RefuseOpen(e.Description());
   } catch (const vbrt::RtError &e) {
     kova::CurrentSession().SetWorkingCopyName(working);
     return RefuseOpen(WorkingCopyFailureMessage(e));

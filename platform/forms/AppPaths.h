@@ -19,6 +19,10 @@ public:
   // on first use. Read again on every call so tests can point it elsewhere.
   static QString programFolder();
   static std::string programFolderU8() { return programFolder().toStdString(); }
+  // Why the program folder cannot be used, made first when it is missing as programFolder()
+  // makes it: it is no folder, it cannot be made, or it cannot be written (the system's words
+  // in brackets). Empty when it can be used.
+  static QString programFolderProblem();
   // A path below the program folder ("name" may hold sub-folders written with '/').
   static QString inProgramFolder(const QString &name);
 

@@ -41,6 +41,8 @@ constexpr const char *kMakingName = "making-";
 constexpr const char *kNotRecorded = "what the file held when the save was broken off is not known";
 constexpr const char *kReplacedSince = "another file has taken its name since";
 constexpr const char *kWrittenSince = "the file has been written since";
+// What SQLite makes beside a database it writes, by the names it adds to the database's.
+constexpr std::string_view kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 enum class Kind { Part, Whole };
 
@@ -96,6 +98,35 @@ bool HeldByARunningWriter(const fs::path &path) {
   const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
   ::close(fd);
   return held;
+}
+
+// Whether the writer of the temporary `name` in `folder` still runs: a writer's part becomes the
+// whole of the same letters before its copy into a hard-linked file begins, so either of them
+// held means that it runs.
+bool ItsWriterRuns(const fs::path &folder, const TemporaryName &name) {
+  return HeldByARunningWriter(folder / NameOfTemporary(name.fileName, Kind::Part, name.letters)) ||
+         HeldByARunningWriter(folder / NameOfTemporary(name.fileName, Kind::Whole, name.letters));
+}
+
+// The part whose companion `name` is: the files SQLite makes beside a database it writes (its
+// journal, its log and the log's index), when a writer's part is that database.
+std::optional<TemporaryName> PartOfCompanion(const std::string &name) {
+  for (const std::string_view suffix : kCompanionSuffixes) {
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    std::optional<TemporaryName> part = ParseTemporaryName(name.substr(0, name.size() - suffix.size()));
+    return part && part->kind == Kind::Part ? part : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// A companion of a part (PartOfCompanion) serves nothing once the part's writer has ended (the
+// part goes, or became the file): it goes then, a plain file only.
+void RemoveCompanionOfAnEndedWriter(const fs::path &companion, const TemporaryName &part) {
+  struct stat st {};
+  if (!ItsWriterRuns(companion.parent_path(), part) && ::lstat(companion.c_str(), &st) == 0 &&
+      S_ISREG(st.st_mode))
+    ::unlink(companion.c_str());
 }
 
 bool ReadAllAt(int fd, char *into, std::size_t count, off_t at) {
@@ -231,10 +262,33 @@ void WriteCopyRecord(int fd, const CopyRecord &record) {
     ::fremovexattr(fd, kCopyRecord);
 }
 
-// Whether the record of the complete content open as `whole` names the file `file`.
-bool RecordNamesFile(int whole, const struct stat &file) {
-  const std::optional<CopyRecord> record = ReadCopyRecord(whole);
-  return record && record->device == file.st_dev && record->inode == file.st_ino;
+// The file a settling was asked about (SettleLeftoversOf): the name it was given and the file
+// that name leads to.
+struct AskedFile {
+  std::string path;
+  struct stat st {};
+};
+
+// Whether `name` leads to the file `file` now.
+bool NameLeadsTo(const std::string &name, const struct stat &file) {
+  struct stat st {};
+  return ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == file.st_dev &&
+         st.st_ino == file.st_ino;
+}
+
+// Whether the complete content open as `whole`, kept for the file named `ownTarget`, is one of
+// the file `file`: its record names the file or, where nothing could record it (a file system
+// without user extended attributes), its own file's name leads to the file now.
+bool IsContentOf(int whole, const std::string &ownTarget, const struct stat &file) {
+  if (const std::optional<CopyRecord> record = ReadCopyRecord(whole))
+    return record->device == file.st_dev && record->inode == file.st_ino;
+  return NameLeadsTo(ownTarget, file);
+}
+
+// The name a complete content of the asked file goes back under: its own file's name while that
+// still leads to the file, otherwise the name the file was asked for by.
+std::string NameToPutBackUnder(const std::string &ownTarget, const AskedFile &file) {
+  return NameLeadsTo(ownTarget, file.st) ? ownTarget : file.path;
 }
 
 // Whether the file (open as `file`, in the state `st`) holds what the broken-off copy of the
@@ -319,16 +373,22 @@ void SettleTemporary(const std::string &path, Kind kind, int lock, const std::st
     kept.push_back({path, target, std::move(reason)});
 }
 
-// Settles the temporaries in `folder` of the files whose names `belongs` accepts and, given a
-// `file`, the complete contents of any name recorded as copied into it; with `fileIsWhole`
-// every one of them goes, a complete content too.
+// Settles the temporaries in `folder` of the files whose names `belongs` accepts, with what
+// SQLite made beside their parts, and, given a `file`, the complete contents of any name that
+// are of it (IsContentOf); with `fileIsWhole` every one of them goes, a complete content too.
 std::vector<KeptLeftover> Settle(const fs::path &folder,
                                  const std::function<bool(const std::string &)> &belongs, bool fileIsWhole,
-                                 const struct stat *file = nullptr) {
+                                 const AskedFile *file = nullptr) {
   std::vector<KeptLeftover> kept;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::optional<TemporaryName> name = ParseTemporaryName(it->path().filename().string());
+    const std::string entry = it->path().filename().string();
+    if (const std::optional<TemporaryName> part = PartOfCompanion(entry)) {
+      if (belongs(part->fileName))
+        RemoveCompanionOfAnEndedWriter(it->path(), *part);
+      continue;
+    }
+    const std::optional<TemporaryName> name = ParseTemporaryName(entry);
     if (!name)
       continue;
     const bool byName = belongs(name->fileName);
@@ -338,8 +398,11 @@ std::vector<KeptLeftover> Settle(const fs::path &folder,
     const int lock = LockIfItsWriterEnded(path);
     if (lock < 0)
       continue;
-    if (byName || RecordNamesFile(lock, *file))
-      SettleTemporary(path, name->kind, lock, (folder / name->fileName).string(), fileIsWhole, kept);
+    const std::string own = (folder / name->fileName).string();
+    if (byName)
+      SettleTemporary(path, name->kind, lock, own, fileIsWhole, kept);
+    else if (IsContentOf(lock, own, file->st))
+      SettleTemporary(path, Kind::Whole, lock, NameToPutBackUnder(own, *file), fileIsWhole, kept);
     ::close(lock);
   }
   return kept;
@@ -391,9 +454,9 @@ bool IsNamed(const fs::path &entry, const char *start) {
   return entry.filename().string().rfind(start, 0) == 0;
 }
 
-// Settles the complete contents recorded as copied into `file` that notes lead to, outside
-// `folder` (which is settled already).
-void SettleNotedWholesOf(const struct stat &file, const fs::path &folder, bool fileIsWhole,
+// Settles the complete contents of `file` (IsContentOf) that notes lead to, outside `folder`
+// (which is settled already).
+void SettleNotedWholesOf(const AskedFile &file, const fs::path &folder, bool fileIsWhole,
                          std::vector<KeptLeftover> &kept) {
   const std::string notes = CurrentNotesFolder();
   if (notes.empty())
@@ -411,9 +474,9 @@ void SettleNotedWholesOf(const struct stat &file, const fs::path &folder, bool f
     const int lock = LockIfItsWriterEnded(whole.string());
     if (lock < 0)
       continue;
-    if (RecordNamesFile(lock, file))
-      SettleTemporary(whole.string(), Kind::Whole, lock, (temporary->parent_path() / name->fileName).string(),
-                      fileIsWhole, kept);
+    const std::string own = (temporary->parent_path() / name->fileName).string();
+    if (IsContentOf(lock, own, file.st))
+      SettleTemporary(whole.string(), Kind::Whole, lock, NameToPutBackUnder(own, file), fileIsWhole, kept);
     ::close(lock);
   }
 }
@@ -433,12 +496,10 @@ void SettleNote(const fs::path &note, std::vector<KeptLeftover> &kept) {
   if (!name) {
     fs::remove(note, ignored); // it names nothing a writer makes
   } else {
-    // A writer's part becomes the whole of the same letters before its copy into a hard-linked
-    // file begins: either of them held means that it runs.
     const fs::path folder = temporary->parent_path();
     const fs::path part = folder / NameOfTemporary(name->fileName, Kind::Part, name->letters);
     const fs::path whole = folder / NameOfTemporary(name->fileName, Kind::Whole, name->letters);
-    if (!link || (!HeldByARunningWriter(part) && !HeldByARunningWriter(whole))) {
+    if (!link || !ItsWriterRuns(folder, *name)) {
       std::vector<KeptLeftover> left = SettleLeftoversOf((folder / name->fileName).string());
       // The note goes once its temporaries are gone and nothing it led to is kept.
       if (left.empty() && !fs::exists(fs::symlink_status(part, ignored)) &&
@@ -506,15 +567,15 @@ KeptContentPutBack CopyAsideAndPutIn(int whole, int file, const KeptLeftover &ke
 }
 
 std::vector<KeptLeftover> SettleLeftoversOfFile(const std::string &target, bool fileIsWhole) {
-  const fs::path file(target);
-  const std::string name = file.filename().string();
-  struct stat st {};
-  const bool there = ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const fs::path folder = fs::path(target).parent_path();
+  const std::string name = fs::path(target).filename().string();
+  AskedFile file{target};
+  const bool there = ::lstat(target.c_str(), &file.st) == 0 && S_ISREG(file.st.st_mode);
   std::vector<KeptLeftover> kept = Settle(
-      file.parent_path(), [&](const std::string &fileName) { return fileName == name; }, fileIsWhole,
-      there ? &st : nullptr);
+      folder, [&](const std::string &fileName) { return fileName == name; }, fileIsWhole,
+      there ? &file : nullptr);
   if (there)
-    SettleNotedWholesOf(st, file.parent_path(), fileIsWhole, kept);
+    SettleNotedWholesOf(file, folder, fileIsWhole, kept);
   return kept;
 }
 

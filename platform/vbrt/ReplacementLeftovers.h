@@ -14,7 +14,11 @@
 //   then removed. Otherwise (the file was written since, it is gone, or nothing was recorded)
 //   it is kept, for the program to name to the analyst, who may have it put in place all the same
 //   (PutKeptContentInPlace). A complete later write of the file under any of its names makes
-//   it stale: it is removed then.
+//   it stale: it is removed then. A complete content is known as one of a file reached under
+//   another name by its record or, where nothing could record it (a file system without user
+//   extended attributes), by the name of its own file leading to that file still.
+// - What SQLite makes beside a part it writes (".<name>.partXXXXXX-journal", "-wal", "-shm")
+//   goes with the part once its writer has ended.
 // A temporary whose writer still runs (it holds the temporary's lock) is never touched.
 // Temporaries lie beside the files they replace, in any folder; so that the next start finds
 // them wherever they are, a program notes each while its writer runs (NoteTemporariesIn).
@@ -41,7 +45,8 @@ struct KeptLeftover {
 std::vector<KeptLeftover> SettleLeftovers(const std::string &folder);
 // The same for the temporaries of one file (its final target) only: those of its name, and the
 // complete contents of the same file under its other names (its hard links) in its folder and
-// wherever the notes lead.
+// wherever the notes lead; a content whose own name no longer leads to the file is put back,
+// or kept, under `target`.
 std::vector<KeptLeftover> SettleLeftoversOf(const std::string &target);
 // After `target` has been written whole: every temporary of it (as SettleLeftoversOf finds
 // them) that an ended writer left, a kept complete content included (it is older than the file

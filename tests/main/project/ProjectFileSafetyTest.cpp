@@ -17,6 +17,7 @@
 #include "platform/dao/Testing.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/ReplacementLeftovers.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/BrokenOffCopy.h"
@@ -115,7 +116,8 @@ public:
   struct CutProject {
     std::string path, other, content, cut, whole;
   };
-  CutProject MakeCutProject(kova::test::UserAttributes attributes);
+  // The other name is in `otherFolder`, the project's own folder when none is given.
+  CutProject MakeCutProject(kova::test::UserAttributes attributes, const std::string &otherFolder = {});
   using ProjectTest::dir;
   using ProjectTest::responder;
 };
@@ -260,11 +262,11 @@ std::size_t TimesNamed(const std::string &text, const std::string &name) {
   return times;
 }
 
-ProjectFileSafetyTest::CutProject
-ProjectFileSafetyTest::MakeCutProject(kova::test::UserAttributes attributes) {
+ProjectFileSafetyTest::CutProject ProjectFileSafetyTest::MakeCutProject(kova::test::UserAttributes attributes,
+                                                                        const std::string &otherFolder) {
   CutProject project;
   project.path = MakeClosedProject("linked.kvd");
-  project.other = dir + "/other-name.kvd";
+  project.other = (otherFolder.empty() ? dir : otherFolder) + "/other-name.kvd";
   project.content = SavedWithPlotRadius7(project.path);
   fs::create_hard_link(project.path, project.other);
   EXPECT_TRUE(kova::test::KillWhileCopiedIn(project.path, project.content, 1, attributes));
@@ -338,6 +340,42 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAn
     EXPECT_EQ(fs::status(incomplete).permissions() & fs::perms::all, static_cast<fs::perms>(0640));
     EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
   }
+}
+
+// The same kill without user extended attributes, the project then opened under its other
+// name, in its folder or in another folder: the save's note in the program folder leads the open
+// to the complete content beside the name the save wrote, and the open asks as it does there.
+// Yes puts it in place under both names and opens it.
+TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsOfferedUnderEachOfItsNames) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  // Where the program notes its writers' temporaries while it runs.
+  vbrt::NoteTemporariesIn(forms::AppPaths::programFolderU8() + "/.replacing");
+  for (const std::string &otherFolder : {dir, dir + "/elsewhere"}) {
+    SCOPED_TRACE(otherFolder);
+    for (const auto &entry : fs::directory_iterator(dir))
+      fs::remove_all(entry.path());
+    fs::create_directories(otherFolder);
+    const auto [path, other, content, cut, whole] =
+        MakeCutProject(kova::test::UserAttributes::Refused, otherFolder);
+    ASSERT_FALSE(whole.empty());
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    Open(other);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+    const std::string question = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(TimesNamed(question, whole), 1u) << question;
+    EXPECT_NE(question.find("Do you want to put the complete content in place"), std::string::npos)
+        << question;
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
+    Close();
+    EXPECT_EQ(Text(other), content);
+    EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
+    EXPECT_EQ(Text(dir + "/linked (incomplete).kvd"), cut);
+    EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
+  }
+  vbrt::NoteTemporariesIn("");
 }
 
 // Two saves broken off one after the other left two complete contents: the open names each
@@ -588,6 +626,30 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
                 ") is full.  Free some space on that disk and open the file "
                 "again.")});
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+}
+
+// A working copy that cannot be made in the program folder (a file stands where that folder
+// was) is told with that folder's name: the project is not blamed, and it has not been changed.
+TEST_F(ProjectFileSafetyTest, AWorkingCopyThatCannotBeMadeNamesTheProgramFolder) {
+  const std::string path = MakeClosedProject("kept.kvd");
+  const std::string file = Content(path);
+  const std::string blocked = dir + "/program-folder";
+  std::ofstream(blocked) << "a file where the program folder was";
+  kova::CurrentSession().SetWorkingCopyName(
+      blocked + "/" + fs::path(kova::CurrentSession().WorkingCopyName()).filename().string());
+  responder.clear();
+  Open(path);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+  ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+  const std::string told = responder.promptTexts()[0].toStdString();
+  for (const std::string &part : std::vector<std::string>{
+           "The KOVA file " + path + " could not be opened",
+           "working copy of it cannot be made in its program folder " + blocked + " (Not a directory)",
+           "The file has not been changed"})
+    EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+  EXPECT_EQ(told.find("Error opening file"), std::string::npos) << told;
+  EXPECT_EQ(Content(path), file);
+  EXPECT_EQ(Text(blocked), "a file where the program folder was");
 }
 
 // --- the working copy belongs to the program that made it -----------------------------------------

@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using forms::AppPaths;
 
@@ -35,4 +40,37 @@ TEST(AppPaths, InstallFolderIsTheExecutablesFolderUnlessOverridden) {
   AppPaths::setInstallFolderOverride(scratch);
   EXPECT_EQ(AppPaths::installDataFolder(), QDir::cleanPath(scratch + "/data"));
   AppPaths::setInstallFolderOverride({});
+}
+
+// A program folder that cannot be used says why: a file in its place, a folder that cannot be
+// made (its parent a file, or a parent this user may not write), a folder this user may not
+// write. A missing folder that can be made is made, and says nothing.
+TEST(AppPaths, AProgramFolderThatCannotBeUsedSaysWhy) {
+  const std::string scratch = kova::test::MakeScratchFolder("apppaths-unusable");
+  const QByteArray saved = qgetenv("KOVA4_HOME");
+  std::ofstream(scratch + "/a-file") << "not a folder";
+  ::mkdir((scratch + "/not-writable").c_str(), 0500);
+  struct Case {
+    std::string folder;
+    const char *problem;
+    bool needsPermissions; // as the superuser, permissions stop nothing
+  };
+  const Case cases[] = {
+      {scratch + "/a-file", "is not a folder", false},
+      {scratch + "/a-file/home", "is missing and cannot be made (Not a directory)", false},
+      {scratch + "/not-writable/home", "is missing and cannot be made (Permission denied)", true},
+      {scratch + "/not-writable", "cannot be written (Permission denied)", true},
+      {scratch + "/made/home", "", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.folder);
+    if (c.needsPermissions && ::geteuid() == 0)
+      continue;
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(c.folder));
+    EXPECT_EQ(AppPaths::programFolderProblem().toStdString(), c.problem);
+    EXPECT_EQ(AppPaths::programFolder(), QString::fromStdString(c.folder));
+  }
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(scratch + "/made/home")).isDir());
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(scratch + "/a-file")).isFile());
+  qputenv("KOVA4_HOME", saved);
 }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <sys/stat.h>
@@ -305,7 +306,8 @@ TEST(ReplacementLeftovers, ASecondStartWhileAWriterRunsLeavesItsNoteForTheNextSt
 // leads to): that write settles the broken-off one first, and the next start leaves the newer
 // content as it is, with nothing of the broken-off write beside either name. Where nothing leads
 // that write to the broken-off one (another folder, no notes), the next start keeps what it
-// left and names it, and still leaves the newer content as it is.
+// left and names it, and still leaves the newer content as it is. The same on a file system
+// without user extended attributes, where nothing records which file the copy went into.
 TEST(ReplacementLeftovers, AWriteThroughTheOtherNameAfterAKillIsNeverOverwritten) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
@@ -319,62 +321,67 @@ TEST(ReplacementLeftovers, AWriteThroughTheOtherNameAfterAKillIsNeverOverwritten
     bool otherFolder;
     bool noted;
   };
-  for (const Case c : {Case{"in the same folder", false, false}, Case{"in another folder, noted", true, true},
-                       Case{"in another folder, not noted", true, false}}) {
-    SCOPED_TRACE(c.name);
-    vbrt::NoteTemporariesIn(c.noted ? notes : "");
-    const std::string folder = base + "/a", otherFolder = c.otherFolder ? base + "/b" : folder;
-    const std::string path = folder + "/export.csv", other = otherFolder + "/other-name.csv";
-    long cut = 0, named = 0;
-    const long runs = kova::test::ForEverySystemCallFault(
-        kova::test::SystemCallFault::Kill, 5000,
-        [&] {
-          fs::remove_all(base + "/a");
-          fs::remove_all(base + "/b");
-          fs::create_directories(folder);
-          fs::create_directories(otherFolder);
-          WriteFile(path, old);
-          fs::create_hard_link(path, other);
-        },
-        [&] { return Replace(path, content); },
-        [&](long n, const kova::test::FaultedRun &run) {
-          if (!run.faulted)
-            return;
-          SCOPED_TRACE("killed at step " + std::to_string(n));
-          const std::string left = BytesOf(path);
-          cut += left != old && left != content;
-          ASSERT_EQ(Replace(other, newer), 0);
-          std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
-          for (const std::string &settled : {folder, otherFolder})
-            for (vbrt::KeptLeftover &leftover : vbrt::SettleLeftovers(settled))
-              kept.push_back(std::move(leftover));
-          EXPECT_EQ(BytesOf(path), newer) << "the newer content was overwritten";
-          EXPECT_EQ(BytesOf(other), newer);
-          std::vector<std::string> beside = kova::test::FileNamesIn(folder);
-          if (c.otherFolder)
-            EXPECT_EQ(kova::test::FileNamesIn(otherFolder), std::vector<std::string>{"other-name.csv"});
-          else
-            std::erase(beside, "other-name.csv");
-          if (c.noted || !c.otherFolder) {
-            EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
-            EXPECT_EQ(beside, std::vector<std::string>{"export.csv"});
-            return;
-          }
-          // Named, where it could not be found before.
-          ASSERT_LE(kept.size(), 1u) << vbrt::KeptLeftoversMessage(kept);
-          EXPECT_EQ(beside.size(), 1 + kept.size());
-          if (kept.empty())
-            return;
-          ++named;
-          EXPECT_EQ(kept[0].target, path);
-          EXPECT_EQ(BytesOf(kept[0].whole), content);
-          fs::remove(kept[0].whole);
-        });
-    EXPECT_GT(runs, 0);
-    EXPECT_GT(cut, 0) << "no kill came while the content was copied in";
-    EXPECT_EQ(named > 0, c.otherFolder && !c.noted);
-    fs::remove_all(notes);
-  }
+  using kova::test::UserAttributes;
+  for (const UserAttributes attributes : {UserAttributes::Kept, UserAttributes::Refused})
+    for (const Case c :
+         {Case{"in the same folder", false, false}, Case{"in another folder, noted", true, true},
+          Case{"in another folder, not noted", true, false}}) {
+      SCOPED_TRACE(std::string(c.name) + (attributes == UserAttributes::Kept ? ", with" : ", without") +
+                   " user attributes");
+      vbrt::NoteTemporariesIn(c.noted ? notes : "");
+      const std::string folder = base + "/a", otherFolder = c.otherFolder ? base + "/b" : folder;
+      const std::string path = folder + "/export.csv", other = otherFolder + "/other-name.csv";
+      long cut = 0, named = 0;
+      const long runs = kova::test::ForEverySystemCallFault(
+          kova::test::SystemCallFault::Kill, 5000,
+          [&] {
+            fs::remove_all(base + "/a");
+            fs::remove_all(base + "/b");
+            fs::create_directories(folder);
+            fs::create_directories(otherFolder);
+            WriteFile(path, old);
+            fs::create_hard_link(path, other);
+          },
+          [&] { return Replace(path, content); },
+          [&](long n, const kova::test::FaultedRun &run) {
+            if (!run.faulted)
+              return;
+            SCOPED_TRACE("killed at step " + std::to_string(n));
+            const std::string left = BytesOf(path);
+            cut += left != old && left != content;
+            ASSERT_EQ(Replace(other, newer), 0);
+            std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
+            for (const std::string &settled : {folder, otherFolder})
+              for (vbrt::KeptLeftover &leftover : vbrt::SettleLeftovers(settled))
+                kept.push_back(std::move(leftover));
+            EXPECT_EQ(BytesOf(path), newer) << "the newer content was overwritten";
+            EXPECT_EQ(BytesOf(other), newer);
+            std::vector<std::string> beside = kova::test::FileNamesIn(folder);
+            if (c.otherFolder)
+              EXPECT_EQ(kova::test::FileNamesIn(otherFolder), std::vector<std::string>{"other-name.csv"});
+            else
+              std::erase(beside, "other-name.csv");
+            if (c.noted || !c.otherFolder) {
+              EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
+              EXPECT_EQ(beside, std::vector<std::string>{"export.csv"});
+              return;
+            }
+            // Named, where it could not be found before.
+            ASSERT_LE(kept.size(), 1u) << vbrt::KeptLeftoversMessage(kept);
+            EXPECT_EQ(beside.size(), 1 + kept.size());
+            if (kept.empty())
+              return;
+            ++named;
+            EXPECT_EQ(kept[0].target, path);
+            EXPECT_EQ(BytesOf(kept[0].whole), content);
+            fs::remove(kept[0].whole);
+          },
+          attributes);
+      EXPECT_GT(runs, 0);
+      EXPECT_GT(cut, 0) << "no kill came while the content was copied in";
+      EXPECT_EQ(named > 0, c.otherFolder && !c.noted);
+      fs::remove_all(notes);
+    }
   vbrt::NoteTemporariesIn("");
 }
 
@@ -654,6 +661,126 @@ TEST(ReplacementLeftovers, EachKeptContentIsNamedOnceHoweverItWasFound) {
   vbrt::AddEachOnce(kept, {{folder + "/.d.csv.wholeZz99Yy", folder + "/d.csv", "gone"}});
   EXPECT_EQ(kept.size(), 3u) << vbrt::KeptLeftoversMessage(kept);
   fs::remove(link);
+}
+
+// A hard-linked file that a broken-off write cut, asked about under its other name, in its
+// folder or in another folder that the writer's note leads to. Without user extended attributes
+// nothing records what the file held: the complete content is found all the same and kept for
+// the analyst, the file left as it is. With a record it is put back, also through the name
+// left when the name it was written under is gone. Where nothing leads to it (no record, the
+// name gone) the file is still never written.
+TEST(ReplacementLeftovers, ACompleteContentIsFoundUnderEveryNameOfItsFile) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  using kova::test::UserAttributes;
+  const std::string base = kova::test::MakeScratchFolder("leftovers-every-name");
+  const std::string notes = kova::test::MakeScratchFolder("leftovers-every-name-notes");
+  const std::string old(2 << 20, 'o');
+  const std::string content(3 << 20, 'n');
+  enum class Outcome { Kept, PutBack, Untouched };
+  struct Case {
+    const char *name;
+    bool otherFolder;
+    UserAttributes attributes;
+    bool writtenNameGone;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"in its folder, nothing recorded", false, UserAttributes::Refused, false, Outcome::Kept},
+      {"in another folder, nothing recorded", true, UserAttributes::Refused, false, Outcome::Kept},
+      {"in another folder, recorded, the written name gone", true, UserAttributes::Kept, true,
+       Outcome::PutBack},
+      {"in another folder, nothing recorded, the written name gone", true, UserAttributes::Refused, true,
+       Outcome::Untouched},
+  };
+  vbrt::NoteTemporariesIn(notes);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string &folder : {base, notes})
+      for (const auto &entry : fs::directory_iterator(folder))
+        fs::remove_all(entry.path());
+    const std::string folder = base + "/a", otherFolder = c.otherFolder ? base + "/b" : folder;
+    fs::create_directories(folder);
+    fs::create_directories(otherFolder);
+    const std::string path = folder + "/export.csv", other = otherFolder + "/other-name.csv";
+    WriteFile(path, old);
+    fs::create_hard_link(path, other);
+    // Killed before its second block: the file holds the first block of the new content.
+    ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content, 2, c.attributes));
+    std::vector<std::string> wholes;
+    for (const std::string &name : kova::test::FileNamesIn(folder))
+      if (name.find(vbrt::kWholeMark) != std::string::npos)
+        wholes.push_back(folder + "/" + name);
+    ASSERT_EQ(wholes.size(), 1u);
+    const std::string cut = BytesOf(other);
+    ASSERT_NE(cut, content);
+    if (c.writtenNameGone)
+      fs::remove(path);
+
+    const std::vector<vbrt::KeptLeftover> kept = vbrt::SettleLeftoversOf(other);
+
+    if (c.outcome == Outcome::PutBack) {
+      EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
+      EXPECT_EQ(BytesOf(other), content);
+      EXPECT_FALSE(fs::exists(wholes[0]));
+      continue;
+    }
+    EXPECT_EQ(BytesOf(other), cut) << "the file was written unasked";
+    EXPECT_EQ(BytesOf(wholes[0]), content);
+    if (c.outcome == Outcome::Untouched)
+      continue;
+    ASSERT_EQ(kept.size(), 1u) << "the complete content was not found";
+    EXPECT_EQ(kept[0].whole, wholes[0]);
+    EXPECT_TRUE(fs::equivalent(kept[0].target, other)) << kept[0].target;
+  }
+  vbrt::NoteTemporariesIn("");
+}
+
+// What SQLite made beside a writer's part (its journal, a log and the log's index) goes with
+// the part once the writer has ended, also when the part went before it; beside a running
+// writer's part it stays until that writer has ended. What stands beside a complete content,
+// and the analyst's files and folders that only look alike, stay.
+TEST(ReplacementLeftovers, WhatSQLiteMadeBesideAPartGoesWithIt) {
+  const std::string folder = kova::test::MakeScratchFolder("leftovers-companions");
+  const std::string target = folder + "/grid.csv";
+  WriteFile(target, "old");
+  auto running = std::make_unique<vbrt::FileReplacement>(target);
+  ASSERT_TRUE(running->IsOpen());
+  const std::string runningJournal = running->TemporaryPath() + "-journal";
+  WriteFile(runningJournal, "a running writer's journal");
+  const char *ended[] = {".grid.csv.partAb12Cd", ".grid.csv.partAb12Cd-journal", ".grid.csv.partAb12Cd-wal",
+                         ".grid.csv.partAb12Cd-shm", ".grid.csv.partCd34Ef-journal"};
+  for (const char *name : ended)
+    WriteFile(folder + "/" + name, "an ended writer's");
+  const char *theAnalysts[] = {".b.csv.wholeXy34Zw-journal", "grid.csv.partAb12Cd-journal",
+                               ".grid.csv.partAb12Cd-journal~", ".grid.csv.partAb1-journal",
+                               ".grid.csv.part-journal"};
+  for (const char *name : theAnalysts)
+    WriteFile(folder + "/" + name, "the analyst's");
+  fs::create_directory(folder + "/.grid.csv.partGh56Ij-journal");
+  std::vector<std::string> stay(std::begin(theAnalysts), std::end(theAnalysts));
+  stay.insert(stay.end(), {".grid.csv.partGh56Ij-journal", "grid.csv",
+                           fs::path(running->TemporaryPath()).filename().string(),
+                           fs::path(runningJournal).filename().string()});
+  std::sort(stay.begin(), stay.end());
+  struct Settling {
+    const char *name;
+    std::function<std::vector<vbrt::KeptLeftover>()> settle;
+  };
+  const Settling settlings[] = {{"the folder", [&] { return vbrt::SettleLeftovers(folder); }},
+                                {"the file", [&] { return vbrt::SettleLeftoversOf(target); }}};
+  for (const Settling &settling : settlings) {
+    SCOPED_TRACE(settling.name);
+    for (const char *name : ended)
+      WriteFile(folder + "/" + name, "an ended writer's");
+    EXPECT_TRUE(settling.settle().empty());
+    EXPECT_EQ(kova::test::FileNamesIn(folder), stay);
+  }
+  ASSERT_TRUE(running->Write("new") && running->Commit()) << running->Error();
+  running.reset();
+  vbrt::SettleLeftoversOf(target);
+  EXPECT_FALSE(fs::exists(runningJournal));
+  EXPECT_EQ(BytesOf(target), "new");
 }
 
 } // namespace

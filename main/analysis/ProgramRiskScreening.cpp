@@ -1,5 +1,7 @@
 #include "main/analysis/ProgramRiskScreening.h"
 
+#include <QString>
+
 #include <algorithm>
 
 #include "main/analysis/IncludedPoints.h"
@@ -140,6 +142,13 @@ bool TakeAsOneContaminant(const ExtractedSamples &kept, const std::string &name,
   samples.contaminantNames.push_back(name);
   SetSamplesOf(kept, samples);
   return true;
+}
+
+// The caption of the spreadsheet of an analysis's values: "Viewing Metals values."; a name
+// that already ends in the word ("Screening Values") is not followed by it again.
+std::string ViewingCaption(const std::string &name) {
+  const bool saysValues = QString::fromStdString(name).endsWith(QLatin1String("values"), Qt::CaseInsensitive);
+  return "Viewing " + name + (saysValues ? "." : " values.");
 }
 
 } // namespace
@@ -349,7 +358,7 @@ bool ProgramRiskScreening::ViewCustomValues(const kova::Session &session, ::View
     view.setFieldsToBeFixed(1, types.NamesFieldIndex(s) - 1);
     if (types.CasNumberFieldIndex(s) - 1 >= 0)
       view.setFieldsToBeFixed(2, types.CasNumberFieldIndex(s) - 1);
-    view.setUserCaption("Viewing " + name + " values.");
+    view.setUserCaption(ViewingCaption(name));
     view.setNumberOfFixedRows(1);
     view.setRecordset(std::move(records));
   } catch (const vbrt::RtError &error) {

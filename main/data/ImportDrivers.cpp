@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char *kLayeringMessageStart = "KOVA has created a new layering scheme called ";
 constexpr const char *kLayeringMessageEnd =
-    " that covers the extent of your new data. Just to initially insure you see all of your new data, please "
+    " that covers the extent of your new data. Just to initially ensure you see all of your new data, please "
     "switch to this vertical layering scheme. Feel free to edit or delete the layering scheme as needed.";
 
 std::string ColumnList(const std::vector<std::string> &names) {

@@ -73,6 +73,12 @@ bool EcologicalGoal(long medium, const std::string &name, clsRemedialDesign &des
   return true;
 }
 
+const char *const kNoProbability = "The Probability Cleanup Value must be a probability from 0 to 1.";
+
+bool IsProbability(double value) {
+  return value >= 0 && value <= 1;
+}
+
 std::string TypedGoalPrefix(bool geobayesian) {
   return geobayesian ? "Prob = " : "User Defined = ";
 }
@@ -98,9 +104,14 @@ bool UserDefinedGoal(bool geobayesian, long contaminant, const std::string &name
   // The project holds no concentration unit: the goal is meant in the unit of the values.
   const std::string unit =
       geobayesian ? "A probability from 0 to 1." : "In the unit of the " + name + " values.";
+  const char *caption = geobayesian ? "Probability Cleanup Value" : "User defined decision goal";
   bool ok = false;
-  sources.AskUserDefinedDecisionGoal(geobayesian ? "Probability Cleanup Value" : "User defined decision goal",
-                                     unit, working, ok);
+  sources.AskUserDefinedDecisionGoal(caption, unit, working, ok);
+  // A probability outside 0 to 1 is refused and asked again, the number typed offered.
+  while (ok && geobayesian && !IsProbability(working)) {
+    Show(kNoProbability);
+    sources.AskUserDefinedDecisionGoal(caption, unit, working, ok);
+  }
   design.setDecisionGoalDescription(prefix);
   if (!ok) {
     Refuse(errors, "User canceled.", false);

@@ -192,17 +192,22 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
     const double goal = design.TheDecisionGoal();
     double previous = site.Average();
     // Candidate k is cleaned while the average with 1..k-1 cleaned exceeds the goal; the
-    // step past the last candidate tells whether cleaning all of them meets it.
+    // step past the last candidate tells whether cleaning all of them meets it. A goal out
+    // of reach leaves the blocks that give the lowest average flagged, and those are the
+    // ones counted and measured.
     for (long k = 1; k <= c.Count() + 1; ++k) {
       const double average = site.Average();
       if (average <= goal)
         break;
       if (average > previous) {
         flags[At(c.blocks[At(k - 1)])] = 0;
-        return ShowGoalNotAchievable(previous);
+        ShowGoalNotAchievable(previous);
+        break;
       }
-      if (k > c.Count())
-        return ShowGoalNotAchievable(average);
+      if (k > c.Count()) {
+        ShowGoalNotAchievable(average);
+        break;
+      }
       flags[At(c.blocks[At(k)])] = kCleaned;
       previous = average;
       site.Clean(k);

@@ -214,11 +214,16 @@ std::string ExpandTitleTemplate(const std::string &titleTemplate, const TitleFie
     if (closing == std::string::npos)
       return kTitleError;
     const std::string name = titleTemplate.substr(position + 1, closing - position - 1);
-    if (name == "Layer Value" && sources.keepLayerValue)
-      result += " |Layer Value|";
-    else
-      result += ReturnTitleFieldValue(name, sources);
+    const std::string value = name == "Layer Value" && sources.keepLayerValue
+                                  ? " |Layer Value|"
+                                  : ReturnTitleFieldValue(name, sources);
+    result += value;
     position = closing + 1;
+    // A field without a value between two blanks leaves one blank ("New Samples", not
+    // "New  Samples").
+    if (value.empty() && !result.empty() && result.back() == ' ' && position < titleTemplate.size() &&
+        titleTemplate[position] == ' ')
+      ++position;
   }
   return result;
 }

@@ -38,6 +38,24 @@ long CountValidBlocks(const std::vector<double> &values, const std::vector<bool>
   return m;
 }
 
+// The points of the site-scale curve, numbered 1 (nothing cleaned) to `available` (every
+// block cleaned): every stride-th point from the first, no more than `points` of them, and
+// always the last, which takes the place of the last stride point when they are as many as
+// asked for. The curve thus runs from nothing cleaned to everything cleaned.
+std::vector<long> CurvePoints(long available, long points) {
+  const long stride = points < available ? (available + points - 1) / points : 1;
+  std::vector<long> chosen;
+  for (long point = 1; point <= available && static_cast<long>(chosen.size()) < points; point += stride)
+    chosen.push_back(point);
+  if (chosen.back() == available)
+    return chosen;
+  if (static_cast<long>(chosen.size()) < points)
+    chosen.push_back(available);
+  else if (chosen.size() > 1)
+    chosen.back() = available;
+  return chosen;
+}
+
 // The values the curve is built on and where they lie.
 struct CurveBasis {
   const clsGeospatialParameters *settings = nullptr;
@@ -122,12 +140,12 @@ void CalculateSiteScaleCostCurve(const clsGridDefinition &grid, const colLayer &
   }
   if (points < 1)
     vbrt::Raise(11);
-  const long stride = points < available ? (available + points - 1) / points : 1;
-  const long kept = std::min((available - 1) / stride + 1, std::max(points, 1L));
+  const std::vector<long> chosen = CurvePoints(available, points);
+  const long kept = static_cast<long>(chosen.size());
   CostCurve built;
   SizeCurve(built, kept);
   for (long k = 1; k <= kept; ++k) {
-    const long point = 1 + (k - 1) * stride;
+    const long point = chosen[At(k - 1)];
     built.levels[At(k)] = averages[At(point)];
     built.costs[At(k)] = volumes[At(point)] * costPerUnitVolume;
   }

@@ -381,7 +381,7 @@ void DataCommands::mnuAddANewContaminant() {
     const std::string mediumName = kova::CurrentSession().Records().mediaData->FullMediaName(medium);
     std::string question;
     if (nameFound && casFound)
-      question = "Both the name " + name + " and CAS number " + cas + " already exists for the media type ";
+      question = "Both the name " + name + " and CAS number " + cas + " already exist for the media type ";
     else if (nameFound)
       question = "The name " + name + " already exists for the media type ";
     else

@@ -735,7 +735,7 @@ std::optional<std::string> UnsetSearchValueFault(const clsGeospatialParameters &
       {threeDData, p.VerticalSearchRadius(),
        "You must enter a numerical value for the Vertical Radius (search neighborhood)."},
       {method == 2, p.InverseDistancePower(),
-       "You must enter a numerical power value for inverse distance method (search neighborhood).."},
+       "You must enter a numerical power value for inverse distance method (search neighborhood)."},
   };
   for (const Unset &u : unsetValues)
     if (u.applies && u.value == unsetMarker)
@@ -867,7 +867,7 @@ void frmControlPanel::CheckGeospatialParameters(
       takeTypedModel(i);
       if (!variography.Cutoff(i).IsComplete())
         return fail("You must provide a valid semi-variogram model for each cutoff in indicator kriging "
-                    "(correlation model).. Cutoff number " +
+                    "(correlation model). Cutoff number " +
                     std::to_string(i) + " is incomplete." + emptyBox(i));
     }
   }

@@ -11,9 +11,9 @@
 using plova::PlaceInTwips;
 
 AnalysisNamePage::AnalysisNamePage(const Look &look, QWidget *parent)
-    : forms::DialogBase(parent), mRiskHelpContextID(look.helpContextId) {
+    : forms::DialogBase(parent), mRiskHelpContextID(look.helpContextId), mKind(look.kind) {
   setObjectName(look.objectName);
-  setWindowTitle("Custom Analysis - Name already exists");
+  setWindowTitle(QString::fromStdString(mKind + " - Name already exists"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(forms::Twips::ToPixels(6240), forms::Twips::ToPixels(2700));
@@ -52,7 +52,8 @@ void AnalysisNamePage::setReason(const std::string &reason, bool nameInUse) {
   lblReason->setText(QString::fromStdString(reason));
   Label1->setText(nameInUse ? "An analysis with this name already exists.  Please choose another name here."
                             : "This name cannot be used.  Please choose another name here.");
-  setWindowTitle(nameInUse ? "Custom Analysis - Name already exists" : "Custom Analysis - Name not allowed");
+  setWindowTitle(
+      QString::fromStdString(mKind + (nameInUse ? " - Name already exists" : " - Name not allowed")));
 }
 
 void AnalysisNamePage::InitializeForm() {

@@ -11,11 +11,13 @@ class QPushButton;
 
 class AnalysisNamePage : public forms::DialogBase {
 public:
-  // The page's name and whether it has a Help button (and its help context).
+  // The page's name, whether it has a Help button (and its help context) and the kind of
+  // analysis its title names.
   struct Look {
     const char *objectName;
     bool help = false;
     long helpContextId = 0;
+    const char *kind = "Custom Analysis";
   };
   explicit AnalysisNamePage(const Look &look, QWidget *parent = nullptr);
 
@@ -38,6 +40,7 @@ public:
 
 private:
   long mRiskHelpContextID = 0;
+  std::string mKind;
   std::string mAnalysisName, mSourceFileName, mSourceTableName;
   long mSourceFileType = 0;
 };

@@ -11,7 +11,7 @@ using plova::PlaceInTwips;
 AnalysisStartupPage::AnalysisStartupPage(const Look &look, QWidget *parent)
     : forms::DialogBase(parent), mRiskHelpContextID(look.helpContextId) {
   setObjectName(look.objectName);
-  setWindowTitle("Custom Analysis Wizard");
+  setWindowTitle(QString::fromUtf8(look.kind) + " Wizard");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   const int shift = look.explanation.empty() ? 0 : 960;

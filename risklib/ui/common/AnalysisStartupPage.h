@@ -8,13 +8,14 @@ class QPushButton;
 
 class AnalysisStartupPage : public forms::DialogBase {
 public:
-  // The page's name, an explanation above the three lines (none when empty) and its Help
-  // button (and help context).
+  // The page's name, an explanation above the three lines (none when empty), its Help
+  // button (and help context) and the kind of analysis its title names.
   struct Look {
     const char *objectName;
     std::string explanation;
     bool help = false;
     long helpContextId = 0;
+    const char *kind = "Custom Analysis";
   };
   explicit AnalysisStartupPage(const Look &look, QWidget *parent = nullptr);
   long RiskHelpContextID() const { return mRiskHelpContextID; }

@@ -14,7 +14,7 @@ using plova::PlaceInTwips;
 ColumnDefinitionsPage::ColumnDefinitionsPage(const Look &look, QWidget *parent)
     : forms::DialogBase(parent), mRiskHelpContextID(look.helpContextId) {
   setObjectName(look.objectName);
-  setWindowTitle("Custom Analysis Field Definitions");
+  setWindowTitle(QString::fromUtf8(look.kind) + " Field Definitions");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(forms::Twips::ToPixels(6240), forms::Twips::ToPixels(2760));

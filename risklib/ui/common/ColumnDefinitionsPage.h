@@ -15,12 +15,14 @@ class QPushButton;
 
 class ColumnDefinitionsPage : public forms::DialogBase {
 public:
-  // The page's name, its explanation and its Help button (and help context).
+  // The page's name, its explanation, its Help button (and help context) and the kind of
+  // analysis its title names.
   struct Look {
     const char *objectName;
     std::string explanation;
     bool help = false;
     long helpContextId = 0;
+    const char *kind = "Custom Analysis";
   };
   explicit ColumnDefinitionsPage(const Look &look, QWidget *parent = nullptr);
 

@@ -4,7 +4,7 @@ frmColumnDefinitionsForCustomAnalysis::frmColumnDefinitionsForCustomAnalysis(QWi
     : ColumnDefinitionsPage(
           {"frmColumnDefinitionsForCustomAnalysis",
            "KOVA now needs a way to match your contaminants with contaminants in your external "
-           "data.  To do this, you now need specify which field contains the contaminant names "
+           "data.  To do this, you now need to specify which field contains the contaminant names "
            "and which field contains CAS numbers (if any).",
            false, 2001},
           parent) {}

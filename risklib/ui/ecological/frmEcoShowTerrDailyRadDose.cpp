@@ -3,7 +3,7 @@
 namespace {
 
 const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrDailyRadDose",
-                                              "Terrestrial Daily Exposure Dose mrad/day",
+                                              "Terrestrial Daily Radiation Dose mrad/day",
                                               3028,
                                               false,
                                               {},

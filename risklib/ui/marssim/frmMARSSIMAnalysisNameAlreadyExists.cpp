@@ -1,4 +1,4 @@
 #include "risklib/ui/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
 
 frmMARSSIMAnalysisNameAlreadyExists::frmMARSSIMAnalysisNameAlreadyExists(QWidget *parent)
-    : AnalysisNamePage({"frmMARSSIMAnalysisNameAlreadyExists", true, 5010}, parent) {}
+    : AnalysisNamePage({"frmMARSSIMAnalysisNameAlreadyExists", true, 5010, "MARSSIM Analysis"}, parent) {}

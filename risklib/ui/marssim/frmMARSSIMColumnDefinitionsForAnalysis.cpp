@@ -5,5 +5,5 @@ frmMARSSIMColumnDefinitionsForAnalysis::frmMARSSIMColumnDefinitionsForAnalysis(Q
           {"frmMARSSIMColumnDefinitionsForAnalysis",
            "Choose the column of the set-up file that holds the radionuclide names and the column that holds "
            "their CAS numbers.",
-           true, 5010},
+           true, 5010, "MARSSIM Analysis"},
           parent) {}

@@ -37,9 +37,9 @@ std::string VerdictText(const modStats::QuantileOutcome &o, double alpha, const 
     return "No verdict at alpha = " + Number(alpha) + ": r and k hold alpha = " + Number(o.actualAlpha) +
            " only for these sample numbers.";
   return "At alpha = " + Number(alpha) +
-         (o.accepted ? " , Ho is accepted and Ha is rejected.  There are no concentrations above the "
+         (o.accepted ? ", Ho is accepted and Ha is rejected.  There are no concentrations above the "
                        "decision criterion in any part of the survey unit, "
-                     : " , Ho is rejected and Ha is accepted. There are concentrations above the "
+                     : ", Ho is rejected and Ha is accepted. There are concentrations above the "
                        "decision criterion in a fraction of the survey unit, ") +
          survey + ", against the reference area, " + reference + ".";
 }

@@ -126,11 +126,11 @@ std::string frmStatisticsSignTest::Conclusion() const {
   if (mTestType == 2) {
     if (*mOutcome.accepted)
       return "At alpha = " + alpha +
-             " , Ho is accepted and Ha is rejected.  The median of the population of all possible "
+             ", Ho is accepted and Ha is rejected.  The median of the population of all possible "
              "differences is 0.  " +
              a + " is as likely to exceed " + b + " than " + b + " is as likely to exceed " + a + ".";
     return "At alpha = " + alpha +
-           " , Ho is rejected and Ha is accepted. The median difference does not equal 0.  " + a +
+           ", Ho is rejected and Ha is accepted. The median difference does not equal 0.  " + a +
            " is more likely to exceed " + b + " than " + b + " is likely to exceed " + a + ", or vice-versa.";
   }
   if (*mOutcome.accepted)
@@ -139,14 +139,14 @@ std::string frmStatisticsSignTest::Conclusion() const {
            ".  Since the number of exceedances is less (or equal to) the upper test statistic the null "
            "hypothesis is accepted.\r\rAt alpha = " +
            alpha +
-           " , Ho is accepted and Ha is rejected.  The median of the population of all possible differences "
+           ", Ho is accepted and Ha is rejected.  The median of the population of all possible differences "
            "is 0.  " +
            a + " does not tend to exceed " + b + " any more likely than the reverse.";
   return a + " exceeds " + b + ".\r\rThere are " + plus + " exceedances and the upper test statistic is " +
          k +
          ".  Since the number of exceedances is greater than the upper test statistic the null hypothesis is "
          "rejected.\r\rAt alpha = " +
-         alpha + " , Ho is rejected and Ha is accepted. The median difference does not equal 0.  " + a +
+         alpha + ", Ho is rejected and Ha is accepted. The median difference does not equal 0.  " + a +
          " tends to exceed " + b + " more often than the reverse.";
 }
 

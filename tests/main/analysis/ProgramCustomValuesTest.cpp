@@ -107,6 +107,22 @@ TEST_F(CustomValuesTest, ViewOfAContaminantShowsItsRowWithTheNamesFixedAndTableI
   EXPECT_EQ(view.shown, 1);
 }
 
+// An analysis named for its values is not followed by the word again.
+TEST_F(CustomValuesTest, TheCaptionSaysValuesOnce) {
+  db->Execute("CREATE TABLE [Screening Values] (TableIndexer INTEGER PRIMARY KEY, Chemical TEXT, CASRN TEXT, "
+              "SSL REAL)");
+  db->Execute("INSERT INTO [Screening Values] SELECT * FROM Metals");
+  for (const auto &[name, caption] :
+       {std::pair<std::string, std::string>{"Screening Values", "Viewing Screening Values."},
+        {"Metals", "Viewing Metals values."}}) {
+    kova::CurrentSession().Records().analysisTypes->setName(6, name);
+    ViewRecorder view;
+    EXPECT_TRUE(screening.ViewCustomValues(kova::CurrentSession(), view)) << name;
+    EXPECT_EQ(view.caption, caption);
+    EXPECT_EQ(view.rows, (std::vector<std::string>{"Arsenic"})) << name;
+  }
+}
+
 TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTheMedium) {
   // The pooled entry is the number after the contaminants, whatever the current medium.
   kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);

@@ -123,7 +123,7 @@ TEST(ImportFirstDataIntoProject, NumbersAfterRegisteredEntriesAndWritesTheDataTa
   EXPECT_EQ(responder.promptTexts().back().toStdString(),
             "KOVA has created a new layering scheme called Default that covers the extent of your new data. "
             "Just to "
-            "initially insure you see all of your new data, please switch to this vertical layering scheme. "
+            "initially ensure you see all of your new data, please switch to this vertical layering scheme. "
             "Feel free "
             "to edit or delete the layering scheme as needed.");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <optional>
 
 #include "main/core/Session.h"
@@ -37,9 +38,14 @@ public:
     captions.push_back(caption);
     units.push_back(unit);
     startValues.push_back(value);
-    ok = typed.has_value();
+    std::optional<double> answer = typed;
+    if (!answers.empty()) {
+      answer = answers.front();
+      answers.pop_front();
+    }
+    ok = answer.has_value();
     if (ok)
-      value = *typed;
+      value = *answer;
   }
   void ChooseRiskScenario(long, clsErrorReport &errors) override { errors.setErrorID(scenarioError); }
   double ProducePRGValue(long) override {
@@ -60,6 +66,7 @@ public:
   long scenarioError = 0, askedRow = 0;
   std::string libraryNote; // what the risk library tells while it computes the concentration
   std::optional<double> typed;
+  std::deque<std::optional<double>> answers; // answered in turn before `typed`
   std::vector<std::string> captions;
   std::vector<std::string> units;
   std::vector<double> startValues;
@@ -155,6 +162,52 @@ TEST_F(DecisionGoal, TheGoalTypedForAContaminantIsKeptAndOfferedAfterAReopen) {
   }
   // A cancelled dialog keeps the contaminant's goal as it was.
   EXPECT_EQ(design.ConcentrationBasedGoal(4), -999);
+}
+
+// The Probability Cleanup Value is a probability: a number outside 0 to 1 is refused with a
+// word and the dialog asked again with that number; both ends are taken.
+TEST_F(DecisionGoal, TheProbabilityCleanupValueIsAskedAgainUntilItIsFromZeroToOne) {
+  const QString refusal = "The Probability Cleanup Value must be a probability from 0 to 1.";
+  struct Case {
+    std::deque<std::optional<double>> answers;
+    double goal;
+    const char *description;
+    std::vector<double> offered;
+    int refusals;
+  } cases[] = {{{1.5, 0.4}, 0.4, "Prob = 0.4", {0, 1.5}, 1},
+               {{-0.1, 1.5, 0}, 0, "Prob = 0", {0, -0.1, 1.5}, 2},
+               {{1}, 1, "Prob = 1", {0}, 0},
+               {{0}, 0, "Prob = 0", {0}, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.description);
+    design = clsRemedialDesign();
+    sources.startValues.clear();
+    sources.answers = c.answers;
+    responder.clear();
+    Run(1, 8, 1);
+    EXPECT_EQ(errors.ErrorID(), 0);
+    EXPECT_EQ(design.TheDecisionGoal(), c.goal);
+    EXPECT_EQ(design.DecisionGoalDescription(), c.description);
+    EXPECT_EQ(sources.startValues, c.offered);
+    QStringList told;
+    for (int i = 0; i < c.refusals; ++i)
+      told << refusal;
+    EXPECT_EQ(responder.promptTexts(), told);
+  }
+  // Cancel after a refusal cancels: no goal is taken.
+  design.setTheDecisionGoal(0.3);
+  sources.answers = {2, std::nullopt};
+  Run(1, 8, 1);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(), "User canceled.");
+  EXPECT_EQ(design.TheDecisionGoal(), 0.3);
+  // A goal in the unit of the values is no probability and may exceed 1.
+  errors.Reset();
+  sources.answers = {1.5};
+  responder.clear();
+  Run(1, 2, 1);
+  EXPECT_EQ(design.TheDecisionGoal(), 1.5);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(DecisionGoal, CancelLeavesTheBarePrefixAndTheOldGoal) {

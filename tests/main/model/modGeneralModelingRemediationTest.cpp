@@ -78,11 +78,13 @@ struct SiteRun {
 };
 
 SiteRun RunSiteScale(const Doubles &values, const Doubles &backfill, double goal,
-                     const std::vector<shapes::LayerSpec> &layers, long nx, long ny, long cancelAt = 0) {
+                     const std::vector<shapes::LayerSpec> &layers, long nx, long ny, long cancelAt = 0,
+                     bool overburden = false) {
   Silence silence;
   const auto settings = Settings(nx, ny, 2, layers);
   clsRemedialDesign design;
   design.setTheDecisionGoal(goal);
+  design.setCalculateOverBurden(overburden);
   SiteRun run;
   bool shown = false;
   FeedbackRecorder progress;
@@ -117,15 +119,84 @@ TEST(Remediation, SiteScaleThatMustCleanEveryBlockMeetsTheGoal) {
 }
 
 TEST(Remediation, SiteScaleStopsWhereABackfillAboveTheValuesRaisesTheAverage) {
-  // Averages 17/3, 15/3 (block 10 cleaned), 19/3 (block 4 cleaned too: it rises).
+  // Averages 17/3, 15/3 (block 10 cleaned), 19/3 (block 4 cleaned too: it rises). The block
+  // that gives the lowest average is the area to clean: counted and measured (2 x 2 x 1).
   const SiteRun run = RunSiteScale({0, 4, 10, 3}, {0, 8, 8, 8}, 4, {{0, 1, true}}, 3, 1);
   EXPECT_EQ(run.flags, (Doubles{0, 0, -1, 0}));
-  EXPECT_EQ(run.count, 0);
-  EXPECT_EQ(run.volume, 0);
+  EXPECT_EQ(run.count, 1);
+  EXPECT_DOUBLE_EQ(run.volume, 4);
   EXPECT_EQ(run.messages,
             QStringList{"It is not possible to achieve the decision goal given the post remediation "
                         "value.  The lowest site average possible is 5. Result shows area to "
                         "remediate to achieve this value."});
+}
+
+// A goal out of reach: the blocks flagged for the lowest average are the ones counted, and
+// the volume is theirs, worked out by hand on 2 x 2 blocks of area 4.
+TEST(Remediation, SiteScaleWithAGoalOutOfReachCountsAndMeasuresTheFlaggedBlocks) {
+  struct Case {
+    const char *what;
+    Doubles values, backfill;
+    double goal;
+    std::vector<shapes::LayerSpec> layers;
+    long nx;
+    bool overburden;
+    Doubles flags;
+    long count;
+    double volume;
+    const char *lowest;
+  } cases[] = {
+      // Sorted 30, 20, 10, 5 with backfill 12: averages 65/4, 47/4, 39/4, then 41/4 (cleaning
+      // the 10 raises it): the 30 and the 20 give the lowest, 9.75.
+      {"backfill above a value",
+       {0, 20, 30, 10, 5},
+       {0, 12, 12, 12, 12},
+       9,
+       {{0, 1, true}},
+       4,
+       false,
+       {0, -1, -1, 0, 0},
+       2,
+       2 * 4.0,
+       "9.75"},
+      // Averages 25, 15, 10: cleaning both leaves 10, above the goal 5.
+      {"every block cleaned",
+       {0, 20, 30},
+       {0, 10, 10},
+       5,
+       {{0, 1, true}},
+       2,
+       false,
+       {0, -1, -1},
+       2,
+       2 * 4.0,
+       "10"},
+      // One column of layers 1 and 2 thick: (1 + 60) / 3, then (1 + 20) / 3 = 7 with the deep
+      // block cleaned, then (10 + 20) / 3 with the top one too (it rises). The deep block is
+      // flagged and the top one over it goes as overburden: 4 x (1 + 2).
+      {"overburden",
+       {0, 1, 30},
+       {0, 10, 10},
+       5,
+       {{0, 1, true}, {1, 3, true}},
+       1,
+       true,
+       {0, -1, -1},
+       2,
+       4 * 3.0,
+       "7"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const SiteRun run = RunSiteScale(c.values, c.backfill, c.goal, c.layers, c.nx, 1, 0, c.overburden);
+    EXPECT_EQ(run.flags, c.flags);
+    EXPECT_EQ(run.count, std::count(run.flags.begin(), run.flags.end(), -1.0)) << "as the map flags";
+    EXPECT_EQ(run.count, c.count);
+    EXPECT_DOUBLE_EQ(run.volume, c.volume);
+    ASSERT_EQ(run.messages.size(), 1);
+    EXPECT_TRUE(run.messages[0].contains(QString("possible is ") + c.lowest + ". Result"))
+        << run.messages[0].toStdString();
+  }
 }
 
 TEST(Remediation, SiteScaleWithoutCandidatesCleansNothing) {

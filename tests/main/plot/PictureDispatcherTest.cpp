@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Feedback.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
+#include "main/core/clslayer.h"
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/colLayer.h"
 #include "main/core/colLayerDesigns.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/plot/PictureDispatcherLibrary.h"
 #include "main/plot/PictureFlags.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -293,6 +298,44 @@ TEST_F(PictureDispatcherRun, AreaOfConcernWithNothingToCleanSaysSoThenDraws) {
   ASSERT_EQ(windows.asked.size(), 1u);
   EXPECT_EQ(windows.asked[0], "No area would require remediation under the specified circumstances.");
   EXPECT_EQ(kova::CurrentSession().Settings().lastEcologicalDecisionGoal, 0.25);
+  EXPECT_EQ(glPictureContent, 10);
+}
+
+// A site-scale goal out of reach leaves the blocks of the lowest site average to clean: the
+// map flags them, the design counts and measures them, and no word says that no area needs
+// cleaning.
+TEST_F(PictureDispatcherRun, AreaOfConcernWithASiteGoalOutOfReachCountsTheFlaggedBlocks) {
+  std::vector<double> flags;
+  producers.hooks["DevelopRemedialMap"] = [&flags] {
+    clsRemedialDesign &design = *kova::CurrentSession().Records().remedialDesign;
+    design.setDecisionFrameworkScale(2);
+    design.setTheDecisionGoal(5);
+    // Two blocks of 2 x 2 x 1 valued 20 and 30 with backfill 10: cleaning both leaves the
+    // average 10, above the goal.
+    clsGeospatialParameters settings;
+    auto grid = std::make_shared<clsGridDefinition>();
+    grid->setNumberOfX(2);
+    grid->setNumberOfY(1);
+    grid->setXSize(2);
+    grid->setYSize(2);
+    settings.setGridDefinition(grid);
+    auto layer = std::make_shared<clslayer>();
+    layer->setZMinimum(0);
+    layer->setZMaximum(1);
+    layer->setInterpolate(true);
+    auto layers = std::make_shared<colLayer>();
+    layers->Add(layer);
+    settings.setLayers(layers);
+    bool shown = false, ok = false;
+    modGeneralModeling::CalculateRemediationForDecisionScale(1, 1, design, settings, {false, true, true},
+                                                             {0, 20, 30}, {0, 10, 10}, flags, false, shown,
+                                                             ok, kova::NoFeedback());
+  };
+  Request(10);
+  EXPECT_EQ(flags, (std::vector<double>{0, -1, -1}));
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->NumberOfBlocksToClean(), 2);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().remedialDesign->VolumeToClean(), 2 * 4);
+  EXPECT_TRUE(windows.asked.empty()) << windows.asked.front();
   EXPECT_EQ(glPictureContent, 10);
 }
 

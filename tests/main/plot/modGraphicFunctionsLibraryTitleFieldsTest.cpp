@@ -48,6 +48,23 @@ TEST_F(TitleTemplateTest, FieldsAreReplacedAndTheRestCopied) {
     EXPECT_EQ(Expand(c.titleTemplate), c.title) << c.titleTemplate;
 }
 
+// A field without a value leaves no double blank: the new samples of a project without an
+// analyte are "New Samples".
+TEST_F(TitleTemplateTest, AnEmptyFieldBetweenBlanksLeavesOneBlank) {
+  sources.analyteName.clear();
+  const Case cases[] = {
+      {"New |Analyte Name| Samples (Judgemental)", "New Samples (Judgemental)"},
+      {"|Analyte Name| Samples", " Samples"},
+      {"New |Analyte Name|", "New "},
+      {"New |Analyte Name|(x)", "New (x)"},
+      {"New |Nothing| |Analyte Name| Samples", "New Samples"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(Expand(c.titleTemplate), c.title) << c.titleTemplate;
+  sources.analyteName = "Lead";
+  EXPECT_EQ(Expand("New |Analyte Name| Samples"), "New Lead Samples");
+}
+
 TEST_F(TitleTemplateTest, PooledAnalytesHaveNoInterpolant) {
   kova::CurrentSession().SetCurrentContaminant(3);
   sources.estimation->setChosenInterpolationScheme(3);

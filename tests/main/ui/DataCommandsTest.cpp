@@ -488,7 +488,7 @@ TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
   };
   const Case cases[] = {
       {"Lead", "7439-92-1", 2,
-       "Both the name Lead and CAS number 7439-92-1 already exists for the media type Soil. Are you sure you "
+       "Both the name Lead and CAS number 7439-92-1 already exist for the media type Soil. Are you sure you "
        "want to continue with adding this as a new contaminant?"},
       {"Lead", "", 2,
        "The name Lead already exists for the media type Soil. Are you sure you want to continue with adding "
@@ -496,10 +496,10 @@ TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
       // The name and CAS number as every import takes them: without the blanks around them, and a
       // name equal but for letter case is the same when the CAS numbers agree.
       {"Lead ", "7439-92-1 ", 2,
-       "Both the name Lead and CAS number 7439-92-1 already exists for the media type Soil. Are you sure you "
+       "Both the name Lead and CAS number 7439-92-1 already exist for the media type Soil. Are you sure you "
        "want to continue with adding this as a new contaminant?"},
       {"lead", "7439-92-1", 2,
-       "Both the name lead and CAS number 7439-92-1 already exists for the media type Soil. Are you sure you "
+       "Both the name lead and CAS number 7439-92-1 already exist for the media type Soil. Are you sure you "
        "want to continue with adding this as a new contaminant?"},
       {"arsenic", "", 2,
        "The name arsenic already exists for the media type Soil. Are you sure you want to continue with "

@@ -297,7 +297,7 @@ const GeoCase kGeoCases[] = {
        p.setChosenInterpolationScheme(2);
        p.setInverseDistancePower(-999);
      },
-     false, 8, "You must enter a numerical power value for inverse distance method (search neighborhood).."},
+     false, 8, "You must enter a numerical power value for inverse distance method (search neighborhood)."},
     {"min data 0", [](auto &p) { p.setMinimumData(0); }, false, 8,
      "You must enter an integer value greater than zero for the minimum number of data (search "
      "neighborhood)."},
@@ -434,7 +434,7 @@ TEST_F(ChecksTest, CorrelationModelsOfOrdinaryAndIndicatorKriging) {
   CompleteModel(Variography(1).Cutoff(3), 3.0);
   EXPECT_EQ(RunGeospatialCheck(p, false, 8, canProceed),
             "You must provide a valid semi-variogram model for each cutoff in indicator kriging (correlation "
-            "model).. Cutoff number 2 is incomplete. The Nugget box is empty.");
+            "model). Cutoff number 2 is incomplete. The Nugget box is empty.");
   CompleteModel(Variography(1).Cutoff(2), 2.0);
   RunGeospatialCheck(p, false, 8, canProceed);
   EXPECT_TRUE(canProceed);

@@ -26,6 +26,7 @@
 #include "main/core/colPolygonLevels.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/ProjectTableSupport.h"
@@ -859,6 +860,50 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   state.blockIncluded = {false, true, true};
   state.blockValues = {0, 1.5, 2.5};
   ExpectEveryFailedWriteLeavesTheProjectAsItWas();
+}
+
+// An area of concern whose site-scale goal is out of reach: the blocks the map flags are
+// the ones the stored result keeps, with their volume and mass, or nothing is stored.
+TEST_P(ResultsGalleryFaultTest, AFailedWriteOfAnAreaOfConcernLeavesTheProjectAsItWas) {
+  // 4 x 3 blocks of 10 x 20 x 5 valued 1 to 12 with backfill 10: cleaning 12, 11 and 10 gives
+  // the lowest average, 75 / 12, above the goal 2 (cleaning 9 too raises it).
+  clsGeospatialParameters settings;
+  settings.setGridDefinition(
+      kova::CurrentSession().Records().geospatialParameters->Item("1")->GridDefinition());
+  settings.setLayers(kova::CurrentSession().Records().layerDesigns->Item("Default")->Layers());
+  const std::shared_ptr<clsRemedialDesign> kept = kova::CurrentSession().Records().remedialDesign;
+  auto design = std::make_shared<clsRemedialDesign>();
+  kova::CurrentSession().Records().remedialDesign = design;
+  design->setDecisionFrameworkScale(2);
+  design->setTheDecisionGoal(2);
+  design->setDensity(1.5);
+  auto &state = kova::CurrentSession().Analyte();
+  state.blockValues = {0};
+  for (long k = 1; k <= 12; ++k)
+    state.blockValues.push_back(double(k));
+  state.blockIncluded.assign(13, true);
+  state.blockIncluded[0] = false;
+  std::vector<double> flags;
+  bool shown = false, ok = false;
+  modGeneralModeling::CalculateRemediationForDecisionScale(1, 2, *design, settings, state.blockIncluded,
+                                                           state.blockValues, std::vector<double>(13, 10.0),
+                                                           flags, false, shown, ok, kova::NoFeedback());
+  ASSERT_EQ(std::count(flags.begin(), flags.end(), -1.0), 3);
+  ASSERT_EQ(design->NumberOfBlocksToClean(), 3);
+  ASSERT_DOUBLE_EQ(design->VolumeToClean(), 3 * 10 * 20 * 5);
+  glPictureContent = 10;
+  ExpectEveryFailedWriteLeavesTheProjectAsItWas([](bool stored) {
+    if (!stored)
+      return;
+    EXPECT_EQ(kova::CurrentSession().Records().results->Item("Stored")->NumberOfBlocksToClean, 3);
+    EXPECT_EQ(kova::test::QueryRows(*kova::CurrentSession().ProjectDatabase(),
+                                    "SELECT Name, Value FROM [Stored General Information] WHERE Name IN "
+                                    "('Number Of Blocks To Clean', 'Volume To Clean', 'Mass To Clean') "
+                                    "ORDER BY TableIndexer"),
+              (std::vector<std::string>{"Number Of Blocks To Clean|3", "Volume To Clean|3000",
+                                        "Mass To Clean|4500"}));
+  });
+  kova::CurrentSession().Records().remedialDesign = kept;
 }
 
 TEST_P(ResultsGalleryFaultTest, AFailedWriteOfALineGraphLeavesTheProjectAsItWas) {

@@ -102,6 +102,7 @@ TEST_F(TerrestrialResults, RadiationDosesOfTheTwoReceptors) {
   std::vector<QStringList> seen;
   script.On("frmEcoShowTerrDailyRadDose", [&](QWidget &w) {
     auto &window = As<frmEcoShowTerrDailyRadDose>(w);
+    EXPECT_EQ(window.windowTitle(), "Terrestrial Daily Radiation Dose mrad/day");
     EXPECT_EQ(window.cmbSpeciesChoices->count(), 2);
     EXPECT_EQ(window.cmbSpeciesChoices->itemText(0), "Terrestrial Animal");
     EXPECT_FALSE(window.cmbSexAge->isVisible());

@@ -10,6 +10,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
@@ -121,31 +122,74 @@ TEST(SiteScaleCostCurve, FollowsTheSiteAverageAsTheHighestBlocksAreCleaned) {
   modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), values,
                                                 included, 2.5, curve, backfill, 2, success,
                                                 kova::NoFeedback());
-  // Five points, stride 3: points 1 and 4.
-  EXPECT_EQ(curve.levels, (std::vector<double>{0, 25, 2.5}));
-  EXPECT_EQ(curve.costs, (std::vector<double>{0, 0, 30}));
+  // Five points, stride 3: point 1 and, in the place of point 4, point 5 (every block cleaned).
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 25, 0}));
+  EXPECT_EQ(curve.costs, (std::vector<double>{0, 0, 40}));
 }
 
-TEST(SiteScaleCostCurve, KeepsEveryStrideThPointUpToN) {
-  const SiteCase cases[] = {{41, 61, 100, 97, 26}, {5, 10, 100, 51, 1}, {2, 2, 4, 3, 2}, {2, 2, 5, 5, 1}};
+// m unit blocks of value 1 with backfill 0 at 3 per unit: point j has j - 1 blocks cleaned.
+CostCurve UnitSiteCurve(long nx, long ny, long points) {
+  auto settings = estimationtest::MakeSettings(1, nx, ny);
+  const long m = nx * ny;
+  CostCurve curve;
+  bool success = false;
+  modCostFunctions::CalculateSiteScaleCostCurve(
+      *settings->GridDefinition(), *settings->Layers(), Ones(m), std::vector<bool>(std::size_t(m) + 1, true),
+      3, curve, std::vector<double>(std::size_t(m) + 1, 0.0), points, success, kova::NoFeedback());
+  EXPECT_TRUE(success);
+  return curve;
+}
+
+TEST(SiteScaleCostCurve, KeepsEveryStrideThPointUpToNAndTheLast) {
+  // 2501 blocks, N 100: stride 26, points 1, 27, ..., 2497 and the last, 2502. 199 blocks,
+  // N 100: stride 2 gives the 100 points 1, 3, ..., 199; the last, 200, takes the place of
+  // 199. 200 blocks, N 100: stride 3, points 1, 4, ..., 199 and 201.
+  const SiteCase cases[] = {{41, 61, 100, 98, 26}, {199, 1, 100, 100, 2}, {200, 1, 100, 68, 3},
+                            {5, 10, 100, 51, 1},   {2, 2, 4, 3, 2},       {2, 2, 5, 5, 1}};
   for (const auto &c : cases) {
-    auto settings = estimationtest::MakeSettings(1, c.nx, c.ny);
     const long m = c.nx * c.ny;
-    CostCurve curve;
-    bool success = false;
-    modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), Ones(m),
-                                                  std::vector<bool>(std::size_t(m) + 1, true), 3, curve,
-                                                  std::vector<double>(std::size_t(m) + 1, 0.0), c.points,
-                                                  success, kova::NoFeedback());
-    ASSERT_TRUE(success);
-    ASSERT_EQ(curve.levels.size(), std::size_t(c.expectedPoints) + 1) << m;
+    SCOPED_TRACE(m);
+    const CostCurve curve = UnitSiteCurve(c.nx, c.ny, c.points);
+    ASSERT_EQ(curve.levels.size(), std::size_t(c.expectedPoints) + 1);
     for (long k = 1; k <= c.expectedPoints; ++k) {
-      const long cleaned = (k - 1) * c.stride;
-      EXPECT_NEAR(curve.levels[std::size_t(k)], double(m - cleaned) / double(m), 1e-12)
-          << m << " point " << k;
-      EXPECT_EQ(curve.costs[std::size_t(k)], 3.0 * double(cleaned)) << m << " point " << k;
+      const long cleaned = k == c.expectedPoints ? m : (k - 1) * c.stride;
+      EXPECT_NEAR(curve.levels[std::size_t(k)], double(m - cleaned) / double(m), 1e-12) << "point " << k;
+      EXPECT_EQ(curve.costs[std::size_t(k)], 3.0 * double(cleaned)) << "point " << k;
     }
   }
+}
+
+// The two ends of the curve: nothing cleaned costs nothing, and cleaning every block costs
+// the whole volume; a goal between the backfill value and the average of the last stride
+// point is read off the curve.
+TEST(SiteScaleCostCurve, RunsFromNothingCleanedToEveryBlockCleaned) {
+  // 2 x 2 blocks of area 4, backfill 5, 10 per unit: nothing cleaned (30+10+40+20)/4 = 25 at
+  // 0; everything cleaned 5 at 4 blocks x 4 x 10 = 160.
+  auto settings = estimationtest::MakeSettings(1, 2, 2, 1, 2);
+  CostCurve curve;
+  bool success = false;
+  modCostFunctions::CalculateSiteScaleCostCurve(
+      *settings->GridDefinition(), *settings->Layers(), {0, 30, 10, 40, 20}, {false, true, true, true, true},
+      10, curve, std::vector<double>(5, 5.0), 2, success, kova::NoFeedback());
+  ASSERT_TRUE(success);
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 25, 5}));
+  EXPECT_EQ(curve.costs, (std::vector<double>{0, 0, 160}));
+  // The stride point 4 had the average (5 + 5 + 5 + 10) / 4 = 6.25; 5.5 lies below it. On the
+  // line from (25, 0) to (5, 160): 160 * (25 - 5.5) / 20 = 156.
+  EXPECT_DOUBLE_EQ(modGeneralModeling::InterpolateCostCurveValue(curve.levels, curve.costs, 5.5), 156);
+  EXPECT_DOUBLE_EQ(modGeneralModeling::InterpolateCostCurveValue(curve.levels, curve.costs, 5), 160);
+
+  // 200 unit blocks: the last stride point 199 has 198 cleaned (average 0.01); 0.005 lies
+  // halfway to the backfill 0 reached with all 200 cleaned: 199 blocks at 3.
+  const CostCurve many = UnitSiteCurve(200, 1, 100);
+  EXPECT_NEAR(modGeneralModeling::InterpolateCostCurveValue(many.levels, many.costs, 0.005), 597, 1e-9);
+  EXPECT_EQ(many.costs.back(), 600) << "every block cleaned";
+}
+
+TEST(SiteScaleCostCurve, OnePointIsTheSiteAsItIs) {
+  const CostCurve curve = UnitSiteCurve(3, 1, 1);
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 1}));
+  EXPECT_EQ(curve.costs, (std::vector<double>{0, 0}));
 }
 
 TEST(SiteScaleCostCurve, NoValidBlockTouchesNothing) {

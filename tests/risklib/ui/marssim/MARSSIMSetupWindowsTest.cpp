@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -10,8 +11,12 @@
 
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/ui/custom/frmColumnDefinitionsForCustomAnalysis.h"
+#include "risklib/ui/custom/frmCustomAnalysisNameAlreadyExists.h"
+#include "risklib/ui/custom/frmCustomAnalysisStartup.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisFileName.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
+#include "risklib/ui/marssim/frmMARSSIMAnalysisStartup.h"
 #include "risklib/ui/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
 
@@ -167,6 +172,35 @@ TEST(MARSSIMNameClash, AnEmptyNameDoesNothing) {
       [&] { window.ShowModal(); });
   EXPECT_FALSE(window.Canceled());
   EXPECT_EQ(window.AnalysisName(), "Site screens");
+}
+
+// The pages of the MARSSIM set-up say that they are of a MARSSIM analysis; those of the
+// custom set-up stay custom ones.
+TEST(MARSSIMSetupPages, AreTitledAsPagesOfAMARSSIMAnalysis) {
+  frmMARSSIMAnalysisStartup startup;
+  frmMARSSIMColumnDefinitionsForAnalysis columns;
+  frmMARSSIMAnalysisNameAlreadyExists name;
+  frmCustomAnalysisStartup customStartup;
+  frmColumnDefinitionsForCustomAnalysis customColumns;
+  frmCustomAnalysisNameAlreadyExists customName;
+  const std::pair<QWidget *, const char *> pages[] = {{&startup, "MARSSIM Analysis Wizard"},
+                                                      {&columns, "MARSSIM Analysis Field Definitions"},
+                                                      {&name, "MARSSIM Analysis - Name already exists"},
+                                                      {&customStartup, "Custom Analysis Wizard"},
+                                                      {&customColumns, "Custom Analysis Field Definitions"},
+                                                      {&customName, "Custom Analysis - Name already exists"}};
+  for (const auto &[page, title] : pages)
+    EXPECT_EQ(page->windowTitle(), title);
+  name.setReason("The name holds a period.", false);
+  EXPECT_EQ(name.windowTitle(), "MARSSIM Analysis - Name not allowed");
+  name.setReason("The name is taken.", true);
+  EXPECT_EQ(name.windowTitle(), "MARSSIM Analysis - Name already exists");
+  customName.setReason("The name holds a period.", false);
+  EXPECT_EQ(customName.windowTitle(), "Custom Analysis - Name not allowed");
+  EXPECT_TRUE(
+      customColumns.lblExplanation->text().contains("To do this, you now need to specify which field"));
+  EXPECT_TRUE(customStartup.lblExplanation->text().contains(
+      "against a set of guidelines that are an alternative to the human health or ecological risk results."));
 }
 
 } // namespace

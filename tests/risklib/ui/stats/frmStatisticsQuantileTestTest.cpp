@@ -72,7 +72,7 @@ TEST_F(QuantileTestWindow, ActualLevelOfRAndKAndTheVerdict) {
   EXPECT_EQ(Shown(window.lblAlpha).rfind("Actual Alpha = 0.03241658080367", 0), 0u) << Shown(window.lblAlpha);
   EXPECT_NE(Shown(window.lblAlpha).find("  r= 10  k= 8"), std::string::npos);
   EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
-            "At alpha = 0.05 , Ho is accepted and Ha is rejected.  There are no concentrations above the "
+            "At alpha = 0.05, Ho is accepted and Ha is rejected.  There are no concentrations above the "
             "decision criterion in any part of the survey unit, Arsenic (Soil), against the reference area, "
             "Arsenic (Background).");
   // The survey values above all reference values: all 10 largest are survey values.
@@ -80,7 +80,7 @@ TEST_F(QuantileTestWindow, ActualLevelOfRAndKAndTheVerdict) {
   window.PopulateForm();
   EXPECT_EQ(
       Shown(window.lblTwoPopulationsHaveSameMean),
-      "At alpha = 0.05 , Ho is rejected and Ha is accepted. There are concentrations above the decision "
+      "At alpha = 0.05, Ho is rejected and Ha is accepted. There are concentrations above the decision "
       "criterion in a fraction of the survey unit, Arsenic (Soil), against the reference area, Arsenic "
       "(Background).");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
@@ -177,7 +177,7 @@ TEST_F(QuantileTestWindow, EveryVerdictIsAtALevelItsCellHoldsForTheSizesTested) 
       EXPECT_LE(window.Outcome().actualAlpha, alpha * (1 + 1e-9));
       const std::string shown = vbrt::GeneralNumber(alpha);
       EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean)
-                    .rfind("At alpha = " + shown + " , Ho is " + (count < k ? "accepted" : "rejected"), 0),
+                    .rfind("At alpha = " + shown + ", Ho is " + (count < k ? "accepted" : "rejected"), 0),
                 0u)
           << Shown(window.lblTwoPopulationsHaveSameMean);
       ++verdicts;

@@ -129,7 +129,7 @@ TEST(SignTestWindow, TwoSidedWorkedCase) {
   EXPECT_EQ(Shown(window.lblAlpha), "alpha = 0.1  upper=8");
   EXPECT_EQ(
       Shown(window.lblTwoPopulationsHaveSameMean),
-      "At alpha = 0.1 , Ho is rejected and Ha is accepted. The median difference does not equal 0.  A is "
+      "At alpha = 0.1, Ho is rejected and Ha is accepted. The median difference does not equal 0.  A is "
       "more likely to exceed B than B is likely to exceed A, or vice-versa.");
   GivePairs(window, 8, 2);
   window.PopulateForm();

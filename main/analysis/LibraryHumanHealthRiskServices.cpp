@@ -154,6 +154,12 @@ void LibraryHumanHealthRiskServices::ChooseRiskScenario(const kova::Session &ses
     scenario->SetToxicologicalIndex(static_cast<long>(i), indexes[i]);
   if (!vbrt::IgnoreErrors([&] { scenario->ShowScenarioChoices(); }))
     return;
+  // The analyst left without a choice: the computation that asked stops, as after any cancel.
+  if (scenario->Canceled) {
+    errors.setErrorID(-1);
+    errors.setErrorDescription("");
+    return;
+  }
   choices.setAgeId(scenario->AgeChoice);
   choices.setRadId(scenario->AnatypeChoice);
   choices.setCarcId(scenario->CarcinogenicChoice);

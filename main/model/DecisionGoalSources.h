@@ -24,8 +24,8 @@ public:
   // starting from value; ok false on Cancel.
   virtual void AskUserDefinedDecisionGoal(const std::string &caption, const std::string &unit, double &value,
                                           bool &ok) = 0;
-  // Lets the analyst choose the exposure scenario of the contaminant; a failure goes to the
-  // record.
+  // Lets the analyst choose the exposure scenario of the contaminant; a failure or a cancel
+  // goes to the record.
   virtual void ChooseRiskScenario(long contaminant, clsErrorReport &errors) = 0;
   // The risk-based concentration of the contaminant under the chosen scenario.
   virtual double ProducePRGValue(long contaminant) = 0;

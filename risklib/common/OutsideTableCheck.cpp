@@ -123,6 +123,12 @@ std::string BoundsWords(const Bounds &bounds) {
   return "a number";
 }
 
+// Whether the computations can carry the number (OutsideTableCheck.h).
+bool Carried(double number) {
+  const double magnitude = std::fabs(number);
+  return magnitude == 0 || (magnitude >= kSmallestMagnitude && magnitude <= kLargestMagnitude);
+}
+
 bool Within(double number, const Bounds &bounds) {
   return (bounds.leastIncluded ? number >= bounds.least : number > bounds.least) &&
          (bounds.mostIncluded ? number <= bounds.most : number < bounds.most);
@@ -287,6 +293,13 @@ private:
       if (!number)
         Refuse(mSource, Place(checked.field) + " holds " + Shown(value) + ", which is not a number",
                mTable.numberFix.empty() ? std::string(kValueFix) : mTable.numberFix);
+      if (!Carried(*number))
+        Refuse(mSource,
+               Place(checked.field) + " holds " + Shown(value) + ", a number too " +
+                   (std::fabs(*number) > kLargestMagnitude ? "large" : "close to 0") +
+                   " for KOVA to compute with (its results would be lost to overflow)",
+               "Write 0 or a number of magnitude from " + vbrt::GeneralNumber(kSmallestMagnitude) + " to " +
+                   vbrt::GeneralNumber(kLargestMagnitude) + " there, or leave the cell empty (NULL).");
       if (!Within(*number, checked.bounds)) {
         const std::string can = BoundsWords(checked.bounds);
         Refuse(mSource,

@@ -2,8 +2,9 @@
 // The check of an outside database's tables before a set-up copies anything from it: each
 // table the readers use must be there with the fields they name, its values must be of the
 // kind those readers take (numbers where they compute, within what the quantity can be: no
-// negative concentration, dose or exposure parameter), every row must have a sound name where
-// rows are named, no cell may hold an infinite number, and a table whose rows are found by
+// negative concentration, dose or exposure parameter, and no number of a magnitude the
+// computations cannot carry), every row must have a sound name where rows are named, no cell
+// may hold an infinite number, and a table whose rows are found by
 // "TableIndexer" must number them 1, 2, 3 ... without gaps or repeats. A file that fails says
 // so in one sentence naming the file, the table, the field and the row, and what to do. The rows
 // are checked as they are read, the names seen kept in a set: the work grows as n log n.
@@ -28,12 +29,19 @@ namespace outsidetables {
 // What a field's values must be; every kind but Whole, Name and Label also allows an empty cell.
 enum class Content {
   Anything,
-  Number, // a number, or a text that reads as one (finite), within the field's bounds
+  Number, // a number, or a text that reads as one (finite), within the field's bounds and 0 or
+          // of a magnitude from kSmallestMagnitude to kLargestMagnitude
   Whole,  // a whole number
   YesNo,  // a Boolean, a number, or "True"/"False"
   Name,   // a name (see Label), never twice in the table (letter case aside)
   Label,  // a text that is not empty, of at most kLongestName characters and no control character
 };
+
+// The magnitudes a number KOVA computes with may have (besides 0): a product or quotient of a
+// dozen such numbers, more than any formula of the risk and dose models combines, stays within
+// the range of a double (about 2.2E-308 to 1.8E+308), so that no result overflows and is lost.
+inline constexpr double kLargestMagnitude = 1e25;
+inline constexpr double kSmallestMagnitude = 1e-25;
 
 // The longest name a row may have: that of a text field of the database engine.
 inline constexpr std::size_t kLongestName = 255;

@@ -1,9 +1,14 @@
 #include "risklib/ecological/EcoOutsideLayout.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Field.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/DatabaseNames.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/ecological/EcologicalTables.h"
+#include "risklib/ecological/TRVHierarchyStore.h"
 
 namespace ecooutside {
 
@@ -114,6 +119,61 @@ Table Plain(const std::string &name) {
   return table;
 }
 
+std::string Quoted(const std::string &text) {
+  return plova::QuotedList({text});
+}
+
+std::vector<std::string> FieldNames(dao::Database &database, const std::string &table) {
+  std::vector<std::string> names;
+  for (const auto &field : database.TableDefs(table).Fields())
+    names.push_back(field->Name());
+  return names;
+}
+
+// Each entry of the medium's lists in the hierarchies (its benchmark choices, its TRV choices
+// and its order of preference) is read as the name of a field of its benchmark table: an entry
+// that names no field of that table would leave a gap in every window that offers it.
+// The tables and fields must have been checked as present.
+void CheckNamedFields(dao::Database &database, const outsidetables::Source &source, long medium) {
+  const std::string table = ecotables::BenchmarkTableOf(medium);
+  const std::vector<std::string> lists{ecotables::ChoicesFieldOf(medium),
+                                       trvhierarchy::ChoicesFieldOf(medium),
+                                       ecotables::HierarchyFieldOf(medium)};
+  const std::vector<std::string> fields = FieldNames(database, table);
+  std::string selected;
+  for (const std::string &list : lists)
+    selected += (selected.empty() ? "" : ", ") + plova::Bracketed(list);
+  const auto records =
+      database.OpenRecordset("SELECT " + selected + " FROM " + plova::Bracketed(ecotables::kHierarchies));
+  for (long row = 1; !records->Eof(); records->MoveNext(), ++row)
+    for (size_t f = 0; f < lists.size(); ++f) {
+      const dao::Value value = records->Fields(static_cast<int>(f)).Value();
+      const std::string name = value.IsNull() ? std::string() : value.AsString();
+      if (name.find_first_not_of(' ') == std::string::npos || outsidetables::FieldPosition(fields, name) >= 0)
+        continue;
+      outsidetables::Refuse(source,
+                            "in its table " + Quoted(ecotables::kHierarchies) + ", " +
+                                outsidetables::RowWords(row, "", "") + ", the field " + Quoted(lists[f]) +
+                                " names " + Quoted(outsidetables::ShownText(name)) + ", but its table " +
+                                Quoted(table) + " has no field of that name",
+                            "Write there the name of a field of " + Quoted(table) +
+                                ", spelt as that table spells it, or add the field to that table.");
+    }
+  records->Close();
+}
+
+void CheckNamedBenchmarkFields(dao::Database &database, const outsidetables::Source &source) {
+  try {
+    for (const long medium : {1L, 2L, 4L, 5L})
+      CheckNamedFields(database, source, medium);
+  } catch (const vbrt::RtError &error) {
+    outsidetables::Refuse(source,
+                          "its table " + Quoted(ecotables::kHierarchies) + " could not be read (" +
+                              error.Description() + ")",
+                          "Repair the file, or use a copy that is sound.");
+  }
+}
+
 } // namespace
 
 const std::vector<std::string> &SoilModelCodes() {
@@ -178,6 +238,7 @@ void CheckEcologicalDatabase(const std::string &path) {
   outsidetables::Check(*database, source, version);
   outsidetables::CheckVersion(*database, source, ecotables::kVersion, kLeastVersion, "Version");
   outsidetables::Check(*database, source, Tables());
+  CheckNamedBenchmarkFields(*database, source);
   // The set-up matches the project's contaminants against the analytes of the benchmark tables.
   bool analytes = false;
   try {

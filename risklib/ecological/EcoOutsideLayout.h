@@ -4,7 +4,9 @@
 // tables copied whole and the four benchmark tables, each with the fields those readers name,
 // numbers where they compute and one row per analyte in the benchmark tables. A benchmark
 // table's text field that holds notes (outsidetables::IsNoteText) is no benchmark source: it
-// may hold any text.
+// may hold any text. Every entry of a medium's lists in "Ecological Benchmark Hierarchies"
+// (its benchmark choices, its TRV choices, its order of preference) names a field of that
+// medium's benchmark table.
 #include <string>
 #include <vector>
 

@@ -92,6 +92,15 @@ TextGrid PathwayGrid(dao::Database &db, const std::string &sexAge, const std::st
   return grid;
 }
 
+// "Cs-137 has no "External DCF" in Ecological SO Benchmarks: its External Dose is NA." for a
+// dose that is NA for want of a factor of the analyte.
+void TellMissingFactor(const std::string &analyte, const std::string &factor, const std::string &dose,
+                       std::vector<std::string> *lines) {
+  if (!factor.empty() && lines)
+    lines->push_back(analyte + " has no \"" + factor + "\" in " + ecotables::kSOBenchmarks + ": its " + dose +
+                     " is NA.");
+}
+
 } // namespace
 
 TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
@@ -146,16 +155,15 @@ TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
     modEcoRiskRoutines::Exposure exposure{db, receptor, std::string(), analyte, ecotables::kSOBenchmarks, {}};
     std::vector<std::string> row{analyte, Rounded(concentrations[r])};
     double internal = 0, external = 0;
-    std::string missingFactor;
+    std::string missingInternal, missingExternal;
     const bool in = modEcoRiskRoutines::InternalRadiationDose(exposure, receptor, concentrations[r], internal,
-                                                              &missingFactor);
-    const bool ex =
-        modEcoRiskRoutines::ExternalRadiationDose(exposure, receptor, concentrations[r], external);
+                                                              &missingInternal);
+    const bool ex = modEcoRiskRoutines::ExternalRadiationDose(exposure, receptor, concentrations[r], external,
+                                                              &missingExternal);
     row.push_back(in ? Rounded(internal) : "NA");
     row.push_back(ex ? Rounded(external) : "NA");
-    if (!missingFactor.empty() && totalsLeaveOut)
-      totalsLeaveOut->push_back(analyte + " has no \"" + missingFactor + "\" in " + ecotables::kSOBenchmarks +
-                                ": its " + grid[0][2] + " is NA.");
+    TellMissingFactor(analyte, missingInternal, grid[0][2], totalsLeaveOut);
+    TellMissingFactor(analyte, missingExternal, grid[0][3], totalsLeaveOut);
     RowTotal total;
     total.Add(grid[0][2], in ? &internal : nullptr);
     total.Add(grid[0][3], ex ? &external : nullptr);

@@ -54,9 +54,10 @@ TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::
 
 // The internal, external and total radiation dose of "Terrestrial Plant" or "Terrestrial
 // Animal"; a dose that cannot be computed shows "NA" and counts 0 in the total, which is "NA"
-// when neither dose can be computed. An analyte without the receptor's uptake factor has no
-// internal dose: the note names the factor ("Cs-137 has no \"LP Terrestrial Animals\" in
-// Ecological SO Benchmarks: its Internal Dose is NA.") before what the total leaves out.
+// when neither dose can be computed. A dose that is NA for want of a factor of the analyte (an
+// internal or external DCF, the receptor's uptake factor) has a line in `totalsLeaveOut` that
+// names the factor ("Cs-137 has no \"LP Terrestrial Animals\" in Ecological SO Benchmarks:
+// its Internal Dose is NA."), before what the total leaves out.
 TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
                            const std::vector<std::string> &analytes,
                            const std::vector<double> &concentrations, std::vector<std::string> &notes,

@@ -174,6 +174,17 @@ bool Finish(Exposure &e, bool ok, const std::string &what, Values &dose, size_t 
   return false;
 }
 
+// A factor of a radiation dose. One that is missing (no value, no field) is named in
+// `missingFactor`, as it leaves no note of its own; one refused has its note already.
+bool RadiationFactor(Exposure &e, const std::string &field, double &value, std::string *missingFactor) {
+  bool refused = false;
+  if (Analyte(e, field, Range::NonNegative, value, &refused))
+    return true;
+  if (!refused && missingFactor)
+    *missingFactor = field;
+  return false;
+}
+
 } // namespace
 
 void Exposure::Note(const std::string &text) {
@@ -438,9 +449,10 @@ bool PathwayRiskRatio(Pathway pathway, Exposure &e, const Values &c, double trv,
   return RatiosToReference(trv, dose, ratios, e.notes);
 }
 
-bool ExternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose) {
+bool ExternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose,
+                           std::string *missingFactor) {
   double dcf = 0;
-  if (!Analyte(e, "External DCF", Range::NonNegative, dcf))
+  if (!RadiationFactor(e, "External DCF", dcf, missingFactor))
     return false;
   if (receptor == kTerrestrialPlant || receptor == kTerrestrialAnimal)
     dose = dcf * c / kDaysPerYear;
@@ -461,7 +473,7 @@ bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, d
     return false;
   }
   double dcf = 0;
-  if (!Analyte(e, progeny == 1 ? "Internal DCF (+progeny)" : "Internal DCF", Range::NonNegative, dcf))
+  if (!RadiationFactor(e, progeny == 1 ? "Internal DCF (+progeny)" : "Internal DCF", dcf, missingFactor))
     return false;
   const std::string uptake = receptor == kTerrestrialPlant    ? "BAF Terrestrial Plants"
                              : receptor == kTerrestrialAnimal ? "LP Terrestrial Animals"
@@ -469,12 +481,8 @@ bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, d
   if (uptake.empty())
     return true;
   double factor = 0;
-  bool refused = false;
-  if (!Analyte(e, uptake, Range::NonNegative, factor, &refused)) {
-    if (!refused && missingFactor)
-      *missingFactor = uptake;
+  if (!RadiationFactor(e, uptake, factor, missingFactor))
     return false;
-  }
   dose = factor * c * dcf / kDaysPerYear;
   return true;
 }

@@ -82,11 +82,14 @@ bool EarthwormKowBAF(Exposure &e, double &factor);
 double SoilOrganicCarbonContent(dao::Database &db, bool &ok);
 
 // Radiation doses of one concentration (pCi/g) for "Terrestrial Plant" or "Terrestrial
-// Animal"; any other receptor leaves the dose as it was. The internal dose needs the analyte's
-// "Progeny?" (1 or 2; one that is empty or another code leaves a note) and its uptake factor
-// ("BAF Terrestrial Plants" or "LP Terrestrial Animals"): without the factor there is no
-// dose, as there is no zero dose of an unknown factor, and `missingFactor` names it.
-bool ExternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose);
+// Animal"; any other receptor leaves the dose as it was. The external dose needs the analyte's
+// "External DCF"; the internal dose its "Progeny?" (1 or 2; one that is empty or another code
+// leaves a note), the internal DCF that code names and its uptake factor ("BAF Terrestrial
+// Plants" or "LP Terrestrial Animals"). Without one of these factors there is no dose, as
+// there is no zero dose of an unknown factor, and `missingFactor` names the factor that is
+// missing (a factor that is there but refused leaves its note instead).
+bool ExternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose,
+                           std::string *missingFactor = nullptr);
 bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose,
                            std::string *missingFactor = nullptr);
 

@@ -26,6 +26,9 @@ public:
   long ScenarioChoice = 0;
   long PathwayChoice = 0;
   long AgeChoice = 0;
+  // Whether the analyst left the dialog without a choice (Cancel, Escape, the close box):
+  // the choices are as they were, and nothing is to be computed with them.
+  bool Canceled = false;
 
   // The component list: 0 entries until one is written or the dialog returns some.
   long NumberOfComponentPathways() const { return static_cast<long>(mComponentPathways.size()); }
@@ -40,8 +43,8 @@ public:
   // to read them reaches the caller.
   virtual void SetTableOfToxicologicalProfiles(dao::Recordset &records) = 0;
   // Asks the analyst and updates the choices and, when the analyst chose components, the
-  // component list. A contaminant index without a profile, no profiles or no index raises
-  // before any window is shown, and changes nothing.
+  // component list; a cancel sets Canceled and changes nothing. A contaminant index without a
+  // profile, no profiles or no index raises before any window is shown, and changes nothing.
   virtual void ShowScenarioChoices() = 0;
 
 protected:

@@ -405,6 +405,12 @@ bool frmControlPanel::CheckThePooledRisk(long content, long design, long analysi
       clsErrorReport scenarioErrors;
       analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
           kova::CurrentSession(), 0, *kova::CurrentSession().Records().riskParameters, scenarioErrors);
+      // A cancel (no description) stops the check: nothing is to be drawn.
+      if (scenarioErrors.ErrorID() != 0 && scenarioErrors.ErrorDescription().empty()) {
+        forms::SetScreenMousePointer(forms::vbDefault);
+        gbStepParametersOK = false;
+        return false;
+      }
       if (scenarioErrors.ErrorID() != 0)
         forms::MsgBox(QString::fromStdString(scenarioErrors.ErrorDescription()), forms::vbInformation);
     }

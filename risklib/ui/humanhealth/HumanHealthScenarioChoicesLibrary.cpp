@@ -60,6 +60,7 @@ void HumanHealthScenarioChoicesLibrary::ShowScenarioChoices() {
   PrepareDialog(dialog);
   forms::SetScreenMousePointer(forms::vbDefault);
   dialog.ShowScenarioOptions();
+  Canceled = !dialog.Ok();
   TakeAnswer(dialog);
 }
 

@@ -46,7 +46,8 @@ frmHHHumanHealthRiskScenario::frmHHHumanHealthRiskScenario(QWidget *parent) : fo
   setWindowTitle("Zida Scenario");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setClosePolicy(ClosePolicy::RefuseSilently);
+  // The close box and Escape leave as Cancel does.
+  setClosePolicy(ClosePolicy::Cancel);
   BuildControls();
   adjustSize();
   setFixedSize(sizeHint());
@@ -112,9 +113,12 @@ void frmHHHumanHealthRiskScenario::BuildControls() {
   TheOKButton = new QPushButton("OK", this);
   TheOKButton->setObjectName("TheOKButton");
   TheOKButton->setDefault(true);
+  cmdCancel = new QPushButton("Cancel", this);
+  cmdCancel->setObjectName("cmdCancel");
   cmdHelp = new QPushButton("Help", this);
   cmdHelp->setObjectName("cmdHelp");
   buttons->addWidget(TheOKButton);
+  buttons->addWidget(cmdCancel);
   buttons->addWidget(cmdHelp);
   buttons->addStretch();
   layout->addLayout(buttons);
@@ -126,6 +130,7 @@ void frmHHHumanHealthRiskScenario::BuildControls() {
   connect(mPathways, &forms::OptionGroup::Click, this, [this](int code) { Pathway_Click(code); });
   connect(mAges, &forms::OptionGroup::Click, this, [this](int) { AgeOption_Click(); });
   connect(TheOKButton, &QPushButton::clicked, this, [this] { TheOKButton_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { HideWithCancel(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
 }
 

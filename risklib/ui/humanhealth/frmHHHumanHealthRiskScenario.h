@@ -13,8 +13,8 @@
 //                 recreational) and for milk; elsewhere the adult.
 //
 // A pathway that stops being offered falls back to Ingestion; a component that stops being
-// offered loses its tick. The window's close box does nothing: OK is the only way out, and
-// Total needs at least one component.
+// offered loses its tick. Total needs at least one component. Cancel, Escape and the close
+// box leave without a choice: Ok() stays false, and the caller keeps its choices.
 #include <array>
 
 #include "platform/forms/DialogBase.h"
@@ -45,7 +45,8 @@ public:
   std::array<long, 10> ComponentPathwayIDs{}; // slots 1 to 9
   long RiskHelpContextID = 4513;
 
-  // Sets the dialog up from the inputs and shows it modally; returns after an accepted OK.
+  // Sets the dialog up from the inputs and shows it modally; returns after an accepted OK or
+  // a Cancel.
   void ShowScenarioOptions();
   // The set-up that ShowScenarioOptions runs before it shows the dialog.
   void SetupRiskOptions();
@@ -63,7 +64,7 @@ public:
   std::array<forms::FormsOptionButton *, 6> ScenarioOption{};
   std::array<forms::FormsOptionButton *, 10> Pathway{};
   std::array<forms::FormsCheckBox *, 9> chkPathway{};
-  QPushButton *TheOKButton, *cmdHelp;
+  QPushButton *TheOKButton, *cmdCancel, *cmdHelp;
 
 private:
   void BuildControls();

@@ -174,6 +174,36 @@ TEST_F(LibraryHumanHealthTest, TheChosenScenarioComesBackIntoTheRecord) {
   EXPECT_EQ(errors.ErrorID(), -1) << "no profile to choose for";
 }
 
+// The analyst left the scenario window without a choice (whatever the window left in its
+// answer): the record keeps its choices and the caller is told of a cancel, so that nothing
+// is computed.
+class CanceledChoices : public RecordedChoices {
+public:
+  void ShowScenarioChoices() override {
+    RecordedChoices::ShowScenarioChoices();
+    Canceled = true;
+  }
+};
+
+TEST_F(LibraryHumanHealthTest, ACanceledScenarioKeepsTheRecordAndStopsTheCaller) {
+  InstalledFake<HumanHealthScenarioChoices> fake([] { return std::make_unique<CanceledChoices>(); });
+  clsRiskParameters choices;
+  choices.setScenarioId(4);
+  choices.setPathwayId(2);
+  choices.setAgeId(2);
+  choices.setNumberOfComponentPathways(1);
+  choices.setComponentPathways(1, 2);
+  services.ChooseRiskScenario(kova::CurrentSession(), 6, choices, errors);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"profiles 2", "show 2|4|1"})) << "the window was shown";
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(), "") << "a cancel, not a failure to tell";
+  EXPECT_EQ(choices.ScenarioId(), 4);
+  EXPECT_EQ(choices.PathwayId(), 2);
+  EXPECT_EQ(choices.AgeId(), 2);
+  ASSERT_EQ(choices.NumberOfComponentPathways(), 1);
+  EXPECT_EQ(choices.ComponentPathways(1), 2);
+}
+
 TEST_F(LibraryHumanHealthTest, TheSummedReportGoesToTheInstalledWindow) {
   std::vector<std::array<std::string, 3>> shown;
   analysis::SetSummedRiskReportWindow([&](const analysis::SummedRiskReportLines &lines) { shown = lines; });

@@ -16,10 +16,14 @@ public:
     return 0;
   }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
-  void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &) override {
+  void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &errors) override {
     ++scenarioChoices;
+    // The analyst leaves the scenario window by Cancel: a cancel without a description.
+    if (cancel)
+      errors.setErrorID(-1);
   }
   double ProducePRGValue(const kova::Session &, long) override { return 0; }
 
   long scenarioChoices = 0;
+  bool cancel = false;
 };

@@ -1052,6 +1052,23 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   EXPECT_EQ(scenarios.scenarioChoices, before + 2);
 }
 
+// The analyst leaves the scenario window of a pooled risk picture by Cancel: the check stops
+// there, silently, and nothing is drawn.
+TEST_F(ChecksTest, ACanceledScenarioOfAPooledRiskPictureStopsTheCheck) {
+  kova::CurrentSession().SetCurrentContaminant(5);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
+  Settings(2).setChosenInterpolationScheme(3);
+  Settings(2).setEstimationOption(1);
+  scenarios.cancel = true;
+  const long before = scenarios.scenarioChoices;
+  responder.clear();
+  panel.CheckForm(17);
+  EXPECT_EQ(scenarios.scenarioChoices, before + 1);
+  EXPECT_FALSE(gbStepParametersOK);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
+}
+
 TEST_F(ChecksTest, ADensityAboveOneIsRefusedByTheTextCheck) {
   const char *const message =
       "You must have a numerical value greater than 0 and less than or equal to 1 for the "

@@ -90,6 +90,12 @@ TEST(SetupValueColumns, ACommaDelimitedFilesValueColumnsHoldNumbersOrNothing) {
       {"a number beyond every double", "Lead,7439921,1e400,\n", 1,
        "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"1e400\", which is not a number. " +
            std::string(kFix)},
+      // A risk or screen computed from such a number would be lost to overflow.
+      {"a number too large to compute with", "Lead,7439921,1e308,\n", 1,
+       "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"1e308\", a number too large for KOVA to compute "
+       "with (its results would be lost to overflow). Write 0 or a number of magnitude from 1E-25 to 1E+25 "
+       "there, or leave the cell empty (NULL)."},
+      {"numbers at the magnitudes KOVA carries", "Lead,7439921,-1E+25,1e-25\nZinc,,0,1E25\n", 1, "taken"},
       {"a name of a megabyte and a text beside it", megabyte + ",1,x,\n", 1,
        "line 2 (\"" + std::string(60, 'N') +
            " ...\"), the column \"SoilRBC\" holds \"x\", which is not a "

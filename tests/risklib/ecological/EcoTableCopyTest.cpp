@@ -270,6 +270,58 @@ TEST_F(HostileSource, AHexadecimalYesOrNoIsRefused) {
                   "(or 1 or 0) there, or leave the cell empty (NULL). Nothing was copied into the project.");
 }
 
+// Each list of a medium in the hierarchies names fields of the medium's benchmark table: an
+// entry whose field the table lacks is refused, naming the hierarchies' row and field, the
+// entry and the benchmark table, before anything is copied.
+TEST_F(HostileSource, AnEntryOfTheHierarchiesWhoseFieldTheBenchmarkTableLacksIsRefused) {
+  const struct {
+    const char *what, *sql, *says;
+  } cases[] = {
+      {"a renamed benchmark",
+       "ALTER TABLE [Ecological SO Benchmarks] RENAME COLUMN [Eco-SSL Plants] TO "
+       "[Eco-SSL PlantsX]",
+       "row 1, the field \"Soil Choices\" names \"Eco-SSL Plants\", but its table \"Ecological SO "
+       "Benchmarks\" has no field of that name. Write there the name of a field of \"Ecological SO "
+       "Benchmarks\""},
+      {"a TRV source the soil table lacks",
+       "ALTER TABLE [Ecological SO Benchmarks] DROP COLUMN [Deer mouse LOAEL]",
+       "row 2, the field \"Soil TRV Choices\" names \"Deer mouse LOAEL\", but its table \"Ecological SO "
+       "Benchmarks\" has no field of that name. Write there the name of a field of \"Ecological SO "
+       "Benchmarks\""},
+      {"an order of preference naming another medium's benchmark",
+       "UPDATE [Ecological Benchmark Hierarchies] SET [Sediment] = 'NAWQC- Acute' WHERE [Sediment Choices] = "
+       "'Washington NEL'",
+       "row 2, the field \"Sediment\" names \"NAWQC- Acute\", but its table \"Ecological SD Benchmarks\" "
+       "has no field of that name. Write there the name of a field of \"Ecological SD Benchmarks\""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    responder.clear();
+    ecotest::EcoFileOptions options;
+    const std::string sql = c.sql;
+    options.more = [sql](dao::Database &db) { db.Execute(sql); };
+    const std::string source = ecotest::WriteEcoFile("hostile-hierarchy", options);
+    ExpectRefused(source, "The ecological parameters database " + source +
+                              " cannot be used: in its table \"Ecological Benchmark Hierarchies\", " +
+                              c.says +
+                              ", spelt as that table spells it, or add the field to that table. Nothing was "
+                              "copied into the project.");
+  }
+}
+
+// The database compares field names without regard to letter case, and so do the readers
+// of the lists; an empty or blank entry names nothing.
+TEST_F(HostileSource, AnEntryOfTheHierarchiesInOtherLetterCaseOrBlankIsTaken) {
+  ecotest::EcoFileOptions options;
+  options.more = [](dao::Database &db) {
+    db.Execute("UPDATE [Ecological Benchmark Hierarchies] SET [Soil Choices] = 'eco-ssl PLANTS' WHERE "
+               "[Soil Choices] = 'Eco-SSL Plants'");
+    db.Execute("UPDATE [Ecological Benchmark Hierarchies] SET [Biota] = '  ', [Soil] = ''");
+  };
+  EXPECT_TRUE(RunStandard(ecotest::WriteEcoFile("hierarchy-case", options)).riskSetupComplete);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("\n").toStdString();
+}
+
 TEST_F(HostileSource, ACancelledMatchingLeavesThePreviousSetUp) {
   ecotest::EcoFileOptions options;
   options.more = [](dao::Database &db) {

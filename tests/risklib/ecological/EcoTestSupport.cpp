@@ -68,15 +68,15 @@ void Benchmarks(dao::Database &db, const std::set<std::string> &without) {
        {{"Pyrene", "129000", true, 10.0, 100.0, 140.0, 0.665},
         {"Copper", "7440508", false, 28.0, 390.0, 390.0, 34.0},
         {"Zinc", "7440666", kNull, 98.0, 410.0, 960.0, 150.0}});
-  // The soil table also carries the dose model's fields, here without values.
-  std::vector<Column> soil{{"Analyte", dbText},
-                           {"casnum", dbText},
-                           {"Eco-SSL Plants", dbDouble},
-                           {"Dutch Target", dbDouble},
-                           {"Tolvan R4", dbDouble}};
-  std::vector<Row> soilRows{{"Copper", "7440508", 70.0, 36.0, 40.0},
-                            {"Arsenic", "7440382", 18.0, 29.0, 10.0},
-                            {"Pyrene", "129000", kNull, kNull, 0.1}};
+  // The soil table also carries the dose model's fields, here without values, and the TRV
+  // sources that the hierarchies offer.
+  std::vector<Column> soil{{"Analyte", dbText},           {"casnum", dbText},
+                           {"Eco-SSL Plants", dbDouble},  {"Dutch Target", dbDouble},
+                           {"Tolvan R4", dbDouble},       {"Deer mouse NOAEL", dbDouble},
+                           {"Deer mouse LOAEL", dbDouble}};
+  std::vector<Row> soilRows{{"Copper", "7440508", 70.0, 36.0, 40.0, kNull, kNull},
+                            {"Arsenic", "7440382", 18.0, 29.0, 10.0, kNull, kNull},
+                            {"Pyrene", "129000", kNull, kNull, 0.1, kNull, kNull}};
   for (const auto *names : {&ecooutside::SoilModelCodes(), &ecooutside::SoilModelFactors()})
     for (const std::string &name : *names) {
       soil.push_back({name, names == &ecooutside::SoilModelCodes() ? dbLong : dbDouble});

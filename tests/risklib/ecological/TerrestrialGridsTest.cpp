@@ -151,9 +151,72 @@ TEST(TerrestrialTotals, TheRadiationTotalKeepsTheDoseThatWasComputedAndNamesTheO
                                                          {0.0, 2.0, 2.0}, notes, &leftOut);
   EXPECT_EQ(plant[1], (std::vector<std::string>{"Cs-137", "2", "0.0016427", "NA", "0.0016427"}));
   EXPECT_EQ(plant[2], (std::vector<std::string>{"Linear", "2", "NA", "NA", "NA"}));
-  EXPECT_EQ(leftOut, (std::vector<std::string>{
-                         "The Total Dose of Cs-137 leaves out External Dose, which shows NA.",
-                         "The Total Dose of Linear is NA: Internal Dose and External Dose show NA."}));
+  EXPECT_EQ(leftOut,
+            (std::vector<std::string>{
+                "Cs-137 has no \"External DCF\" in Ecological SO Benchmarks: its External Dose is NA.",
+                "The Total Dose of Cs-137 leaves out External Dose, which shows NA.",
+                "Linear has no \"External DCF\" in Ecological SO Benchmarks: its External Dose is NA.",
+                "The Total Dose of Linear is NA: Internal Dose and External Dose show NA."}));
+}
+
+// Every dose that is NA for want of a factor says which factor: the internal DCF that
+// "Progeny?" names, the external DCF, and both.
+TEST(TerrestrialTotals, EveryRadiationDoseThatIsNANamesItsMissingFactor) {
+  const std::string in = "\" in Ecological SO Benchmarks: its ";
+  const struct {
+    const char *what;
+    std::vector<std::pair<std::string, std::string>> set; // field, value ("" Null)
+    std::vector<std::string> row, lines;
+  } cases[] = {
+      {"no internal DCF with progeny",
+       {{"Internal DCF (+progeny)", ""}},
+       {"Cs-137", "2", "NA", "0.0027379", "0.0027379"},
+       {"Cs-137 has no \"Internal DCF (+progeny)" + in + "Internal Dose is NA.",
+        "The Total Dose of Cs-137 leaves out Internal Dose, which shows NA."}},
+      {"no internal DCF without progeny",
+       {{"Progeny?", "2"}, {"Internal DCF", ""}},
+       {"Cs-137", "2", "NA", "0.0027379", "0.0027379"},
+       {"Cs-137 has no \"Internal DCF" + in + "Internal Dose is NA.",
+        "The Total Dose of Cs-137 leaves out Internal Dose, which shows NA."}},
+      {"no external DCF",
+       {{"External DCF", ""}},
+       {"Cs-137", "2", "0.0016427", "NA", "0.0016427"},
+       {"Cs-137 has no \"External DCF" + in + "External Dose is NA.",
+        "The Total Dose of Cs-137 leaves out External Dose, which shows NA."}},
+      {"neither DCF",
+       {{"Internal DCF (+progeny)", ""}, {"External DCF", ""}},
+       {"Cs-137", "2", "NA", "NA", "NA"},
+       {"Cs-137 has no \"Internal DCF (+progeny)" + in + "Internal Dose is NA.",
+        "Cs-137 has no \"External DCF" + in + "External Dose is NA.",
+        "The Total Dose of Cs-137 is NA: Internal Dose and External Dose show NA."}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto db = terrestrial::MakeProject("radiation-dcf");
+    for (const auto &[field, value] : c.set)
+      terrestrial::SetAnalyte(*db, "Cs-137", field, value);
+    std::vector<std::string> notes, lines;
+    const Grid grid = terrestrialgrids::RadiationDoseGrid(*db, "Terrestrial Plant", {"", "Cs-137"},
+                                                          {0.0, 2.0}, notes, &lines);
+    EXPECT_EQ(grid[1], c.row);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_TRUE(notes.empty()) << "a missing factor is no refused value";
+  }
+}
+
+// A factor that is there but cannot be used is told as such, not as missing.
+TEST(TerrestrialTotals, ARefusedDCFIsToldAsRefusedNotAsMissing) {
+  const auto db = terrestrial::MakeProject("radiation-refused");
+  terrestrial::SetAnalyte(*db, "Cs-137", "External DCF", "-1");
+  std::vector<std::string> notes, lines;
+  const Grid grid = terrestrialgrids::RadiationDoseGrid(*db, "Terrestrial Plant", {"", "Cs-137"}, {0.0, 2.0},
+                                                        notes, &lines);
+  EXPECT_EQ(grid[1][3], "NA");
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"The Total Dose of Cs-137 leaves out External Dose, which shows NA."}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{
+                "\"External DCF\" of Cs-137 in Ecological SO Benchmarks is -1; it must not be negative."}));
 }
 
 // An unknown uptake factor is no zero dose: the internal dose is NA, the note names the

@@ -284,7 +284,9 @@ const char *const kClasses[] = {"SSL", "Female", "Juvenile", "Male"};
 // The analytes and species in the outside file's layout: typed fields, the exposure tables
 // with an index "CommonName", the receptor list in the hierarchies.
 void WriteTerrestrialTables(dao::Database &eco) {
-  std::vector<Column> so{{"Analyte", dao::dbText}, {"casnum", dao::dbText}};
+  // The benchmark the hierarchies offer for soil, here without values.
+  std::vector<Column> so{
+      {"Analyte", dao::dbText}, {"casnum", dao::dbText}, {"Eco-SSL Plants", dao::dbDouble}};
   for (const auto &code : kCodes)
     so.push_back({code, dao::dbLong});
   for (const auto &number : kNumbers)

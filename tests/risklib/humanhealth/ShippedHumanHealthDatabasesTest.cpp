@@ -36,6 +36,8 @@ std::string Template(const std::string &file) {
 const char *const kValueFix = "Write a number there, or leave the cell empty (NULL).";
 const char *const kKeyFix = "Number the rows 1, 2, 3 ... in the field TableIndexer, each number once.";
 const char *const kNotNegativeFix = "Write a number of 0 or more there, or leave the cell empty (NULL).";
+const char *const kMagnitudeFix =
+    "Write 0 or a number of magnitude from 1E-25 to 1E+25 there, or leave the cell empty (NULL).";
 
 // The QuickStart's two contaminants, registered to the profiles their names are matched to.
 class ShippedHumanHealthDatabases : public ::testing::Test {
@@ -87,6 +89,19 @@ TEST_F(ShippedHumanHealthDatabases, TheWorkedExamplesSetUpTheProject) {
             Texts{"200"});
   EXPECT_EQ(hhsetuptest::Rows(*project, "SELECT COUNT(*) FROM [Agricultural Farming Groundwater]"),
             Texts{"13"});
+}
+
+// The largest and the smallest magnitude KOVA computes with are taken, and so is 0.
+TEST_F(ShippedHumanHealthDatabases, ValuesAtTheMagnitudesKOVACarriesAreTaken) {
+  const std::string tox = BuildShippedFile(
+      kTox, "UPDATE ToxicologicalProfiles SET \"Oral SF Soil\" = 1e25, \"Oral RfD Soil\" = 1e-25, "
+            "\"Milk BTF\" = 0 WHERE Names = 'Arsenic'");
+  const std::string scenario =
+      BuildShippedFile(kScenario, "UPDATE \"Residential Soil\" SET Value = ' 1E+25 ' WHERE TableIndexer = 1");
+  ASSERT_TRUE(Run(tox, scenario)) << Said();
+  EXPECT_EQ(hhsetuptest::Rows(*project, "SELECT [Oral SF Soil], [Oral RfD Soil] FROM [Chemical Parameters] "
+                                        "WHERE [Names] = 'Arsenic'"),
+            Texts{"1E+25|1E-25"});
 }
 
 TEST_F(ShippedHumanHealthDatabases, TheTemplatesBuiltWithSQLiteAloneAreReadAsTemplates) {
@@ -210,6 +225,28 @@ std::vector<Hostile> NamedCases() {
            "row 2 (TableIndexer 2, \"Lead\"), the field \"Inhalation RfC Soil\" holds an infinite number, "
            "which is no number KOVA can compute with. " +
            kValueFix},
+      // A value so large (or so near 0) that a PRG built on it would overflow to NA.
+      {"a toxicity value of 1e308", true,
+       "UPDATE ToxicologicalProfiles SET \"Oral SF Soil\" = 1e308 WHERE Names = 'Arsenic'",
+       in +
+           "row 1 (TableIndexer 1, \"Arsenic\"), the field \"Oral SF Soil\" holds \"1E+308\", a number too "
+           "large "
+           "for KOVA to compute with (its results would be lost to overflow). " +
+           kMagnitudeFix},
+      {"a toxicity value just above what KOVA carries", true,
+       "UPDATE ToxicologicalProfiles SET \"Oral SF Soil\" = 1.0000001e25 WHERE Names = 'Arsenic'",
+       in +
+           "row 1 (TableIndexer 1, \"Arsenic\"), the field \"Oral SF Soil\" holds \"1.0000001E+25\", a "
+           "number "
+           "too large for KOVA to compute with (its results would be lost to overflow). " +
+           kMagnitudeFix},
+      {"an exposure parameter of 1e-300", false,
+       "UPDATE \"Residential Soil\" SET Value = 1e-300 WHERE TableIndexer = 2",
+       soil +
+           "row 2 (TableIndexer 2, \"Adult Body Weight\"), the field \"Value\" holds \"1E-300\", a number "
+           "too "
+           "close to 0 for KOVA to compute with (its results would be lost to overflow). " +
+           kMagnitudeFix},
       {"a profile without a name or CAS number", true,
        "UPDATE ToxicologicalProfiles SET Names = NULL, CAS = NULL WHERE Names = 'Lead'",
        in + "row 2 (TableIndexer 2), the field \"Names\" is empty. Give every row its name there."},

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <functional>
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -14,6 +17,7 @@
 #include "platform/vbrt/RtError.h"
 #include "risklib/ui/humanhealth/HumanHealthScenarioChoicesLibrary.h"
 #include "tests/risklib/humanhealth/HumanHealthTestSupport.h"
+#include "tests/support/ModalScript.h"
 
 namespace {
 
@@ -212,7 +216,7 @@ TEST_F(ScenarioDialog, ASingleCommonPathwayKeepsTheCallersComponents) {
   EXPECT_EQ(again.NumberOfComponentPathways, 2) << "switching back to Total restores them";
 }
 
-TEST_F(ScenarioDialog, AnUnknownMediumRestrictsNothingAndTheCloseBoxDoesNothing) {
+TEST_F(ScenarioDialog, AnUnknownMediumRestrictsNothing) {
   Open(7, {12}, 1, 1);
   EXPECT_TRUE(Offered(4)) << "a radionuclide outside water";
   EXPECT_TRUE(Offered(5)) << "fish outside soil";
@@ -222,11 +226,59 @@ TEST_F(ScenarioDialog, AnUnknownMediumRestrictsNothingAndTheCloseBoxDoesNothing)
   choices.PrepareDialog(chemical);
   chemical.SetupRiskOptions();
   EXPECT_FALSE(chemical.TheAgeFrame->isEnabled()) << "no soil ingestion age for an unknown medium";
-  dialog.show();
-  QCloseEvent close;
-  QApplication::sendEvent(&dialog, &close);
-  EXPECT_FALSE(close.isAccepted());
-  EXPECT_TRUE(dialog.isVisible());
+}
+
+// The analyst changes the land use, the pathway and the components, then leaves by Cancel,
+// Escape or the close box: the dialog closes, the choices and the components stay as the
+// caller set them, and the caller is told that nothing was chosen. OK still answers.
+TEST_F(ScenarioDialog, CancelEscapeAndTheCloseBoxLeaveWithoutAChoice) {
+  const auto escape = [](frmHHHumanHealthRiskScenario &d) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&d, &press);
+  };
+  const struct {
+    const char *way;
+    std::function<void(frmHHHumanHealthRiskScenario &)> leave;
+    bool chosen;
+  } cases[] = {
+      {"Cancel", [](frmHHHumanHealthRiskScenario &d) { d.cmdCancel->click(); }, false},
+      {"Escape", escape, false},
+      {"the close box", [](frmHHHumanHealthRiskScenario &d) { d.close(); }, false},
+      {"OK", [](frmHHHumanHealthRiskScenario &d) { d.TheOKButton->click(); }, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.way);
+    HumanHealthScenarioChoicesLibrary asked;
+    auto records = db->OpenRecordset("Chemical Parameters");
+    asked.SetTableOfToxicologicalProfiles(*records);
+    asked.MediaChoice = 2;
+    asked.AnatypeChoice = 2;
+    asked.CarcinogenicChoice = 1;
+    asked.ScenarioChoice = 1;
+    asked.PathwayChoice = 9;
+    asked.AgeChoice = 2;
+    asked.SetToxicologicalIndex(1, 9);
+    asked.SetComponentPathways(1, 2);
+    kova::test::ModalScript script;
+    script.On("frmHHHumanHealthRiskScenario", [&](QWidget &window) {
+      auto &shown = static_cast<frmHHHumanHealthRiskScenario &>(window);
+      shown.ScenarioOption[2]->SetValue(true);
+      shown.chkPathway[1]->SetValue(forms::vbChecked);
+      shown.Pathway[2]->SetValue(true);
+      c.leave(shown);
+    });
+    asked.ShowScenarioChoices();
+    EXPECT_EQ(script.handled, QStringList{"frmHHHumanHealthRiskScenario"});
+    EXPECT_EQ(asked.Canceled, !c.chosen);
+    EXPECT_EQ(asked.ScenarioChoice, c.chosen ? 2 : 1);
+    EXPECT_EQ(asked.PathwayChoice, c.chosen ? 2 : 9);
+    EXPECT_EQ(asked.AnatypeChoice, 2);
+    EXPECT_EQ(asked.CarcinogenicChoice, 1);
+    EXPECT_EQ(asked.AgeChoice, 2);
+    ASSERT_EQ(asked.NumberOfComponentPathways(), 1);
+    EXPECT_EQ(asked.ComponentPathways(1), 2) << "the components stay the caller's";
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("\n").toStdString();
+  }
 }
 
 TEST_F(ScenarioDialog, AContaminantWithoutAProfileIsRefusedBeforeAnyWindow) {

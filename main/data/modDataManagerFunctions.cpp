@@ -343,12 +343,10 @@ bool SameDay(const std::string &a, const std::string &b) {
   return vbrt::IsDate(a) && vbrt::IsDate(b) && std::floor(vbrt::CDate(a)) == std::floor(vbrt::CDate(b));
 }
 
-// The earlier or later of two date texts.
-const std::string &Earlier(const std::string &a, const std::string &b) {
-  return vbrt::CDate(b) < vbrt::CDate(a) ? b : a;
-}
-const std::string &Later(const std::string &a, const std::string &b) {
-  return vbrt::CDate(b) > vbrt::CDate(a) ? b : a;
+// Whether the current query is the whole date range of the samples as they were before the
+// change: the "(All)" range, which follows the samples.
+bool QueriesTheWholeRange(const ProjectDates &dates) {
+  return SameDay(dates.start, dates.minimum) && SameDay(dates.end, dates.maximum);
 }
 
 } // namespace
@@ -364,9 +362,9 @@ bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, 
   ProjectDates renewed = dates;
   renewed.minimum = first;
   renewed.maximum = last;
-  if (SameDay(dates.start, dates.minimum) && SameDay(dates.end, dates.maximum)) {
-    renewed.start = Earlier(dates.start, first);
-    renewed.end = Later(dates.end, last);
+  if (QueriesTheWholeRange(dates)) {
+    renewed.start = first;
+    renewed.end = last;
   }
   renewed.queries = modDatabaseOperations::WithTheAllDatesQuery(std::move(renewed.queries), first, last);
   kova::DatabaseTransaction transaction;

@@ -15,6 +15,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
+#include "platform/vbrt/Cp1252.h"
 #include "platform/vbrt/RtError.h"
 #include "platform/vbrt/TextFileEncoding.h"
 
@@ -48,20 +49,12 @@ constexpr long kUnacceptableNameError = 62001;
 // file (or a hostile one) that would slow every open of the project.
 constexpr std::size_t kLongestContaminantName = 64;
 
-// The characters of readable (UTF-8) text.
-std::size_t CharacterCount(const std::string &text) {
-  std::size_t count = 0;
-  for (unsigned char c : text)
-    count += (c & 0xC0) != 0x80;
-  return count;
-}
-
 // What is wrong with a contaminant name, as it ends "a contaminant name ..."; empty when
 // the name can be taken over (an empty name is the data check's to refuse).
 std::string ContaminantNameFault(const std::string &name) {
   if (!IsReadableText(name))
     return "that is not readable text (a NUL byte, a control character or an invalid character encoding)";
-  if (const std::size_t length = CharacterCount(name); length > kLongestContaminantName)
+  if (const std::size_t length = vbrt::CharacterCount(name); length > kLongestContaminantName)
     return "of " + std::to_string(length) + " characters (at most " +
            std::to_string(kLongestContaminantName) + " are allowed)";
   return {};

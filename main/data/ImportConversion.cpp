@@ -83,17 +83,19 @@ struct BlanksCut {
   std::string firstPlace, firstText;
 };
 
-// Takes the cell without the blanks around it, and notes the cut.
+// Takes the cell without the blanks around it, and notes the cut: the blanks the cell holds, and
+// those the reading of the source dropped already.
 void CutBlanks(dao::Value &cell, long column, const ImportSource &source, BlanksCut &cut) {
   const std::string *text = cell.TextIf();
   if (!text)
     return;
+  const std::string written = source.CellAsWritten(static_cast<std::size_t>(column - 1));
   const std::string_view kept = WithoutSurroundingBlanks(*text);
-  if (kept.size() == text->size())
+  if (kept.size() == text->size() && written.empty())
     return;
   if (cut.cells++ == 0) {
     cut.firstPlace = source.RowPlace();
-    cut.firstText = *text;
+    cut.firstText = written.empty() ? *text : written;
   }
   if (std::find(cut.columns.begin(), cut.columns.end(), column) == cut.columns.end())
     cut.columns.push_back(column);

@@ -20,6 +20,7 @@
 #include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace modDataManagerFunctions {
@@ -343,10 +344,20 @@ bool SameDay(const std::string &a, const std::string &b) {
   return vbrt::IsDate(a) && vbrt::IsDate(b) && std::floor(vbrt::CDate(a)) == std::floor(vbrt::CDate(b));
 }
 
-// Whether the current query is the whole date range of the samples as they were before the
-// change: the "(All)" range, which follows the samples.
-bool QueriesTheWholeRange(const ProjectDates &dates) {
-  return SameDay(dates.start, dates.minimum) && SameDay(dates.end, dates.maximum);
+// Whether a recent date query the analyst added ("start to end") holds the current query's dates.
+bool IsTheCurrentQuery(const std::string &line, const ProjectDates &dates) {
+  const std::size_t first = line.find(' '), last = line.rfind(' ');
+  return first != std::string::npos && SameDay(line.substr(0, first), dates.start) &&
+         SameDay(line.substr(last + 1), dates.end);
+}
+
+// Whether the current query is a range the analyst set: every such range is kept as a recent date
+// query of its own. Any other current query is the "(All)" range, which follows the samples.
+bool QueriesARangeTheAnalystSet(const ProjectDates &dates) {
+  return std::any_of(dates.queries.begin() + std::min<std::size_t>(1, dates.queries.size()), dates.queries.end(),
+                     [&](const std::string &line) {
+                       return !modDatabaseOperations::IsTheAllDatesQuery(line) && IsTheCurrentQuery(line, dates);
+                     });
 }
 
 } // namespace
@@ -362,7 +373,7 @@ bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, 
   ProjectDates renewed = dates;
   renewed.minimum = first;
   renewed.maximum = last;
-  if (QueriesTheWholeRange(dates)) {
+  if (!QueriesARangeTheAnalystSet(dates)) {
     renewed.start = first;
     renewed.end = last;
   }

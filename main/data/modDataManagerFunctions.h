@@ -61,9 +61,10 @@ struct ProjectDates {
 };
 // The dates after the samples changed: when the roles have a date column whose dates can be
 // read, its earliest and latest date become the range and the "(All)" query
-// (WithTheAllDatesQuery); a current query over the whole former range becomes the whole new
-// one (wider after an addition, narrower after a deletion), so that it goes on holding every
-// sample; a query the analyst narrowed stays. The dates are then written
+// (WithTheAllDatesQuery); the current query becomes the whole new range (wider after an
+// addition, narrower after a deletion), so that it goes on holding every sample, unless it is a
+// range the analyst set, which the recent date queries keep as one of theirs: that one stays.
+// The dates are then written
 // ("Time Intervals" and "Recent Date Queries"). False (nothing changed) without such dates. A
 // failed write raises and writes nothing.
 bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates);

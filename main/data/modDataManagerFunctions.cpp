@@ -354,9 +354,10 @@ bool IsTheCurrentQuery(const std::string &line, const ProjectDates &dates) {
 // Whether the current query is a range the analyst set: every such range is kept as a recent date
 // query of its own. Any other current query is the "(All)" range, which follows the samples.
 bool QueriesARangeTheAnalystSet(const ProjectDates &dates) {
-  return std::any_of(dates.queries.begin() + std::min<std::size_t>(1, dates.queries.size()), dates.queries.end(),
-                     [&](const std::string &line) {
-                       return !modDatabaseOperations::IsTheAllDatesQuery(line) && IsTheCurrentQuery(line, dates);
+  return std::any_of(dates.queries.begin() + std::min<std::size_t>(1, dates.queries.size()),
+                     dates.queries.end(), [&](const std::string &line) {
+                       return !modDatabaseOperations::IsTheAllDatesQuery(line) &&
+                              IsTheCurrentQuery(line, dates);
                      });
 }
 

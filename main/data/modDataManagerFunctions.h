@@ -64,9 +64,8 @@ struct ProjectDates {
 // (WithTheAllDatesQuery); the current query becomes the whole new range (wider after an
 // addition, narrower after a deletion), so that it goes on holding every sample, unless it is a
 // range the analyst set, which the recent date queries keep as one of theirs: that one stays.
-// The dates are then written
-// ("Time Intervals" and "Recent Date Queries"). False (nothing changed) without such dates. A
-// failed write raises and writes nothing.
+// The dates are then written ("Time Intervals" and "Recent Date Queries"). False (nothing
+// changed) without such dates. A failed write raises and writes nothing.
 bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates);
 // After an import: when updateFlag is set, the date range of the samples renewed as
 // RenewTheDateRange renews it (the project's recent date queries with it), and `total` as the

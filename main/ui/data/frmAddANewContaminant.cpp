@@ -113,7 +113,7 @@ void frmAddANewContaminant::Command1_Click() {
     Text1->setFocus();
     return;
   }
-  mContaminantName = Text1->text().toStdString();
+  mContaminantName = typed;
   mCASNumber = Text2->text().toStdString();
   const int entry = cmbMediaChoices->currentIndex();
   if (entry >= 0 && entry < static_cast<int>(mMediaList.size()))

@@ -396,7 +396,8 @@ TEST(ConvertImportFile, AccentedColumnNamesWithinFortyCharactersAreImported) {
   ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), {1});
   ASSERT_TRUE(ok) << Messages(responder).back();
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
-            std::vector<std::string>{"Site=B\xC3\xA4rlocher;" + names[2] + "=1;" + names[3] + "=2;TableIndexer=1;"});
+            std::vector<std::string>{"Site=B\xC3\xA4rlocher;" + names[2] + "=1;" + names[3] +
+                                     "=2;TableIndexer=1;"});
 }
 
 // Names are measured in characters: 64 of them pass however many bytes they take.

@@ -365,7 +365,11 @@ TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndOnlyTheA
        "2/1/2020",
        "2/20/2020"},
       {"a range the analyst set over more than the samples",
-       {"2020-01-05", "2020-03-01", "2019-12-01", "2020-12-31", {"", "x to y (All)", "12/1/2019 to 12/31/2020"}},
+       {"2020-01-05",
+        "2020-03-01",
+        "2019-12-01",
+        "2020-12-31",
+        {"", "x to y (All)", "12/1/2019 to 12/31/2020"}},
        "2019-12-01",
        "2020-12-31"},
       {"a range the analyst set on the former range's days",
@@ -385,7 +389,8 @@ TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndOnlyTheA
     EXPECT_EQ(dates.maximum, "2020-06-06");
     EXPECT_EQ(dates.start, c.start);
     EXPECT_EQ(dates.end, c.end);
-    std::vector<std::string> queries = c.before.queries.empty() ? std::vector<std::string>{""} : c.before.queries;
+    std::vector<std::string> queries =
+        c.before.queries.empty() ? std::vector<std::string>{""} : c.before.queries;
     queries.resize(std::max<std::size_t>(queries.size(), 2));
     queries[1] = "2020-01-05 to 2020-06-06 (All)";
     EXPECT_EQ(dates.queries, queries);
@@ -451,7 +456,8 @@ TEST_F(ContaminantRegistrationTest, AQueryOverTheWholeRangeHoldsEverySampleThrou
     ASSERT_TRUE(modDataManagerFunctions::RenewTheDateRange(*db, roles, whole));
     EXPECT_EQ(std::vector<std::string>({whole.minimum, whole.maximum, whole.start, whole.end}),
               std::vector<std::string>({step.first, step.last, step.first, step.last}));
-    EXPECT_EQ(whole.queries, (std::vector<std::string>{"", std::string(step.first) + " to " + step.last + " (All)"}));
+    EXPECT_EQ(whole.queries,
+              (std::vector<std::string>{"", std::string(step.first) + " to " + step.last + " (All)"}));
     ASSERT_TRUE(modDataManagerFunctions::RenewTheDateRange(*db, roles, narrowed));
     EXPECT_EQ(std::vector<std::string>({narrowed.minimum, narrowed.maximum, narrowed.start, narrowed.end}),
               std::vector<std::string>({step.first, step.last, "2020-01-05", "2020-03-01"}));

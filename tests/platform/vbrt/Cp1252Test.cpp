@@ -93,8 +93,8 @@ TEST(Cp1252Test, Utf8CharactersAreTheWellFormedSequences) {
 // Characters, not bytes: each of one to four bytes counts once, and a byte of no valid character
 // once, as DecodeUtf8 reads it.
 TEST(Cp1252Test, CharacterCountCountsCharactersAsTheyDecode) {
-  for (const char *text : {"", "Lead", "B\xC3\xA4rlocher \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xE9 \xC0\xAF",
-                           "\xC3"})
+  for (const char *text :
+       {"", "Lead", "B\xC3\xA4rlocher \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xE9 \xC0\xAF", "\xC3"})
     EXPECT_EQ(vbrt::CharacterCount(text), vbrt::DecodeUtf8(text).size()) << text;
   EXPECT_EQ(vbrt::CharacterCount("B\xC3\xA4rlocher \xE2\x82\xAC \xF0\x9F\x98\x80"), 13u); // 9 + 4
   EXPECT_EQ(vbrt::CharacterCount("caf\xE9"), 4u);

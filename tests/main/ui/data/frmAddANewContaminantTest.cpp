@@ -4,8 +4,8 @@
 
 #include "main/core/clsMediaData.h"
 #include "main/ui/data/ProgramDataManagementWindows.h"
-#include "tests/main/ui/data/ControlsStandApart.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/data/ControlsStandApart.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QApplication>

@@ -135,10 +135,16 @@ void DelimitedTextReader::ReadRecord(std::vector<std::string> &fields) {
     vbrt::Raise(62, "Input past end of file");
   const long recordLine = mLine;
   fields.clear();
+  mWrittenWithBlanks.clear();
   for (;;) {
+    const std::size_t written = mPos;
     SkipBlanks();
-    fields.push_back(mPos < mText.size() && mText[mPos] == '"' ? ReadQuotedField(recordLine)
-                                                               : ReadPlainField());
+    const bool quoted = mPos < mText.size() && mText[mPos] == '"';
+    fields.push_back(quoted ? ReadQuotedField(recordLine) : ReadPlainField());
+    const std::size_t writtenLength = mPos - written;
+    mWrittenWithBlanks.push_back(quoted || writtenLength == fields.back().size()
+                                     ? std::string()
+                                     : mText.substr(written, writtenLength));
     if (mPos < mText.size() && mText[mPos] == ',') {
       ++mPos;
       continue;
@@ -146,6 +152,11 @@ void DelimitedTextReader::ReadRecord(std::vector<std::string> &fields) {
     SkipLineEnd();
     return;
   }
+}
+
+const std::string &DelimitedTextReader::WrittenWithBlanks(std::size_t index) const {
+  static const std::string none;
+  return index < mWrittenWithBlanks.size() ? mWrittenWithBlanks[index] : none;
 }
 
 void DelimitedTextReader::SkipBlankLines() {

@@ -34,6 +34,10 @@ public:
   // raises run-time error 62; a quoted field that is not closed, or text after a closing
   // quote, raises its own error naming the line the record starts on.
   void ReadRecord(std::vector<std::string> &fields);
+  // Field `index` of the record read last as the file wrote it, when that field was unquoted
+  // and the reader dropped blanks before or after it ("Lead " of "Lead ,"); empty when it
+  // dropped none. A quoted field keeps its blanks and is never named here.
+  const std::string &WrittenWithBlanks(std::size_t index) const;
   // Passes over lines that hold nothing but blanks and tabs (the rest of the current line
   // included), so that a record starts on a line with text: a blank line is no row of data.
   void SkipBlankLines();
@@ -55,6 +59,7 @@ private:
   std::string ReadPlainField();
 
   std::string mText;
+  std::vector<std::string> mWrittenWithBlanks;
   std::size_t mPos = 0;
   long mLine = 1;
   bool mReadAsCp1252 = false;

@@ -15,6 +15,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
+#include "platform/vbrt/Cp1252.h"
 #include "platform/vbrt/RtError.h"
 #include "platform/vbrt/TextFileEncoding.h"
 
@@ -48,20 +49,12 @@ constexpr long kUnacceptableNameError = 62001;
 // file (or a hostile one) that would slow every open of the project.
 constexpr std::size_t kLongestContaminantName = 64;
 
-// The characters of readable (UTF-8) text.
-std::size_t CharacterCount(const std::string &text) {
-  std::size_t count = 0;
-  for (unsigned char c : text)
-    count += (c & 0xC0) != 0x80;
-  return count;
-}
-
 // What is wrong with a contaminant name, as it ends "a contaminant name ..."; empty when
 // the name can be taken over (an empty name is the data check's to refuse).
 std::string ContaminantNameFault(const std::string &name) {
   if (!IsReadableText(name))
     return "that is not readable text (a NUL byte, a control character or an invalid character encoding)";
-  if (const std::size_t length = CharacterCount(name); length > kLongestContaminantName)
+  if (const std::size_t length = vbrt::CharacterCount(name); length > kLongestContaminantName)
     return "of " + std::to_string(length) + " characters (at most " +
            std::to_string(kLongestContaminantName) + " are allowed)";
   return {};
@@ -90,17 +83,19 @@ struct BlanksCut {
   std::string firstPlace, firstText;
 };
 
-// Takes the cell without the blanks around it, and notes the cut.
+// Takes the cell without the blanks around it, and notes the cut: the blanks the cell holds, and
+// those the reading of the source dropped already.
 void CutBlanks(dao::Value &cell, long column, const ImportSource &source, BlanksCut &cut) {
   const std::string *text = cell.TextIf();
   if (!text)
     return;
+  const std::string written = source.CellAsWritten(static_cast<std::size_t>(column - 1));
   const std::string_view kept = WithoutSurroundingBlanks(*text);
-  if (kept.size() == text->size())
+  if (kept.size() == text->size() && written.empty())
     return;
   if (cut.cells++ == 0) {
     cut.firstPlace = source.RowPlace();
-    cut.firstText = *text;
+    cut.firstText = written.empty() ? *text : written;
   }
   if (std::find(cut.columns.begin(), cut.columns.end(), column) == cut.columns.end())
     cut.columns.push_back(column);

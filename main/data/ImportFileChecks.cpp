@@ -49,7 +49,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
            ") holds bytes that are no valid UTF-8.");
       return;
     }
-    if (name.size() > 64) {
+    if (vbrt::CharacterCount(name) > 64) {
       Show("Header names must be less than 65 characters long.  This violation occurred with the field " +
            Excerpt(name) + ".");
       return;
@@ -70,7 +70,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
         return;
       }
     }
-    if (name.size() > 40) {
+    if (vbrt::CharacterCount(name) > 40) {
       Show("Field names may not exceed 40 characters.  Error was in column number " + column + " named " +
            name + ".");
       return;

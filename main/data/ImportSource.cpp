@@ -74,6 +74,9 @@ public:
   long RowStart() const override { return mRowLine; }
   bool CountsLines() const override { return true; }
   bool ReadAsWindowsText() const override { return mReadAsWindowsText; }
+  std::string CellAsWritten(std::size_t index) const override {
+    return mReader ? mReader->WrittenWithBlanks(index) : std::string();
+  }
   double FractionRead() const override {
     if (!mReader)
       return 0;

@@ -29,6 +29,9 @@ public:
   // True for a text file that is not valid UTF-8: it is read as Windows-1252 text, and its
   // column names and cells come converted to UTF-8.
   virtual bool ReadAsWindowsText() const { return false; }
+  // Cell `index` (0-based) of the row read last as the source wrote it, when reading it dropped
+  // blanks before or after its text (an unquoted field of a text file); empty otherwise.
+  virtual std::string CellAsWritten(std::size_t) const { return {}; }
 
 private:
   const char *PlaceUnit() const { return CountsLines() ? "line" : "record"; }

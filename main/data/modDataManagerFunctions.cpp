@@ -20,6 +20,7 @@
 #include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace modDataManagerFunctions {
@@ -343,12 +344,21 @@ bool SameDay(const std::string &a, const std::string &b) {
   return vbrt::IsDate(a) && vbrt::IsDate(b) && std::floor(vbrt::CDate(a)) == std::floor(vbrt::CDate(b));
 }
 
-// The earlier or later of two date texts.
-const std::string &Earlier(const std::string &a, const std::string &b) {
-  return vbrt::CDate(b) < vbrt::CDate(a) ? b : a;
+// Whether a recent date query the analyst added ("start to end") holds the current query's dates.
+bool IsTheCurrentQuery(const std::string &line, const ProjectDates &dates) {
+  const std::size_t first = line.find(' '), last = line.rfind(' ');
+  return first != std::string::npos && SameDay(line.substr(0, first), dates.start) &&
+         SameDay(line.substr(last + 1), dates.end);
 }
-const std::string &Later(const std::string &a, const std::string &b) {
-  return vbrt::CDate(b) > vbrt::CDate(a) ? b : a;
+
+// Whether the current query is a range the analyst set: every such range is kept as a recent date
+// query of its own. Any other current query is the "(All)" range, which follows the samples.
+bool QueriesARangeTheAnalystSet(const ProjectDates &dates) {
+  return std::any_of(dates.queries.begin() + std::min<std::size_t>(1, dates.queries.size()),
+                     dates.queries.end(), [&](const std::string &line) {
+                       return !modDatabaseOperations::IsTheAllDatesQuery(line) &&
+                              IsTheCurrentQuery(line, dates);
+                     });
 }
 
 } // namespace
@@ -364,9 +374,9 @@ bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, 
   ProjectDates renewed = dates;
   renewed.minimum = first;
   renewed.maximum = last;
-  if (SameDay(dates.start, dates.minimum) && SameDay(dates.end, dates.maximum)) {
-    renewed.start = Earlier(dates.start, first);
-    renewed.end = Later(dates.end, last);
+  if (!QueriesARangeTheAnalystSet(dates)) {
+    renewed.start = first;
+    renewed.end = last;
   }
   renewed.queries = modDatabaseOperations::WithTheAllDatesQuery(std::move(renewed.queries), first, last);
   kova::DatabaseTransaction transaction;

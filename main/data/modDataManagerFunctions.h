@@ -61,10 +61,11 @@ struct ProjectDates {
 };
 // The dates after the samples changed: when the roles have a date column whose dates can be
 // read, its earliest and latest date become the range and the "(All)" query
-// (WithTheAllDatesQuery); a current query over the whole former range covers the new one too
-// (it widens, never narrows); a query the analyst narrowed stays. The dates are then written
-// ("Time Intervals" and "Recent Date Queries"). False (nothing changed) without such dates. A
-// failed write raises and writes nothing.
+// (WithTheAllDatesQuery); the current query becomes the whole new range (wider after an
+// addition, narrower after a deletion), so that it goes on holding every sample, unless it is a
+// range the analyst set, which the recent date queries keep as one of theirs: that one stays.
+// The dates are then written ("Time Intervals" and "Recent Date Queries"). False (nothing
+// changed) without such dates. A failed write raises and writes nothing.
 bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates);
 // After an import: when updateFlag is set, the date range of the samples renewed as
 // RenewTheDateRange renews it (the project's recent date queries with it), and `total` as the

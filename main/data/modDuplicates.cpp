@@ -11,6 +11,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Reader.h"
+#include "platform/vbrt/Cp1252.h"
 #include "platform/vbrt/RtError.h"
 
 #include <algorithm>
@@ -45,13 +46,6 @@ double Key(double x) {
   return x == 0.0 ? 0.0 : x;
 }
 
-std::size_t Utf8Length(const std::string &text) {
-  std::size_t n = 0;
-  for (unsigned char c : text)
-    n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 } // namespace
 
 std::string LabelText(const dao::Value &value) {
@@ -60,7 +54,7 @@ std::string LabelText(const dao::Value &value) {
   std::string text = value.kind() == dao::Value::Kind::Date
                          ? modDatabaseOperations::DateTextOfDayNumber(value.AsDouble())
                          : value.AsString();
-  return Utf8Length(text) < 100 ? text : "(Too long to plot)";
+  return vbrt::CharacterCount(text) < 100 ? text : "(Too long to plot)";
 }
 
 double ApplyNonDetectOption(double value, bool detect, long nonDetectOption) {

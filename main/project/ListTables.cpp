@@ -165,15 +165,16 @@ std::string AllDatesQuery(const std::string &first, const std::string &last) {
   return first + " to " + last + " (All)";
 }
 
+bool IsTheAllDatesQuery(const std::string &query) {
+  static const std::string kAll = " (All)";
+  return query.size() >= kAll.size() && query.compare(query.size() - kAll.size(), kAll.size(), kAll) == 0;
+}
+
 std::vector<std::string> WithTheAllDatesQuery(std::vector<std::string> queries, const std::string &first,
                                               const std::string &last) {
-  static const std::string kAll = " (All)";
-  const auto isTheAllQuery = [](const std::string &query) {
-    return query.size() >= kAll.size() && query.compare(query.size() - kAll.size(), kAll.size(), kAll) == 0;
-  };
   if (queries.empty())
     queries.emplace_back();
-  if (queries.size() > 1 && isTheAllQuery(queries[1]))
+  if (queries.size() > 1 && IsTheAllDatesQuery(queries[1]))
     queries[1] = AllDatesQuery(first, last);
   else
     queries.insert(queries.begin() + 1, AllDatesQuery(first, last));

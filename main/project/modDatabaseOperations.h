@@ -138,6 +138,9 @@ void SaveRecentDateQueries(dao::Database &db, const std::vector<std::string> &qu
 void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries);
 // The recent date query of every sample: "first to last (All)".
 std::string AllDatesQuery(const std::string &first, const std::string &last);
+// Whether a recent date query is that one (its dates follow the samples), not a range the
+// analyst added.
+bool IsTheAllDatesQuery(const std::string &query);
 // The list (entry 0 unused) with its first query the one of every sample from `first` to `last`:
 // the program's "(All)" query is replaced, or put first when the list has none; the ranges the
 // analyst added stay as they are.

@@ -91,6 +91,15 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    const std::size_t length = Utf8CharacterLength(text, at);
+    at += length == 0 ? 1 : length;
+  }
+  return count;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());

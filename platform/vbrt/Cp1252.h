@@ -31,6 +31,9 @@ void AppendUtf8(std::string &out, char32_t c);
 std::size_t Utf8CharacterLength(std::string_view text, std::size_t at);
 // True when every byte of the text belongs to a valid UTF-8 character.
 bool IsValidUtf8(std::string_view text);
+// The number of characters of the text as DecodeUtf8 reads it: a byte that belongs to no valid
+// UTF-8 character counts as one.
+std::size_t CharacterCount(std::string_view text);
 
 // Chr(code) for 0-255 in the code page (5 otherwise); Asc(text) of the first character
 // (5 for an empty text; a character outside the code page gives '?', 63).

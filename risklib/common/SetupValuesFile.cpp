@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/vbrt/Cp1252.h"
 #include "platform/vbrt/TextFileEncoding.h"
 
 namespace SetupValuesFile {
@@ -110,7 +111,7 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
     const long column = static_cast<long>(k) + 1;
     std::string &name = names[k];
     name = Trimmed(name, Blanks::kSpacesOnly);
-    if (name.size() > 64) {
+    if (vbrt::CharacterCount(name) > 64) {
       message =
           "Header names must be less than 65 characters long.  This violation occurred with the field " +
           name + ".";
@@ -127,7 +128,7 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
                 "that TableIndexer is also not a valid field name.";
       return false;
     }
-    if (fortyCharacterNames && name.size() > 40) {
+    if (fortyCharacterNames && vbrt::CharacterCount(name) > 40) {
       message = "Field names may not exceed 64 characters.  Error was in column number " + Number(column) +
                 " named " + name + ".";
       return false;

@@ -5,6 +5,7 @@
 #include "main/ui/data/WindowCentring.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr long kHelpContext = 1021;
+constexpr const char *kBlankName =
+    "The contaminant name holds nothing but blanks, which are cut from names. Type the contaminant's name.";
 
 // Media that are no place of samples typed in by hand: priors, stored results, soft data.
 bool OfferedForTyping(const std::string &code) {
@@ -101,10 +104,16 @@ void frmAddANewContaminant::ShowNewContaminantQuestions() {
 
 void frmAddANewContaminant::Command1_Click() {
   mCanceled = false;
-  // A name of blanks alone is no name: the import cuts the blanks around names.
-  if (modDatabaseOperations::WithoutSurroundingBlanks(Text1->text().toStdString()).empty())
+  const std::string typed = Text1->text().toStdString();
+  if (typed.empty())
     return;
-  mContaminantName = Text1->text().toStdString();
+  // A name of blanks alone is no name: the import cuts the blanks around names.
+  if (modDatabaseOperations::WithoutSurroundingBlanks(typed).empty()) {
+    forms::MsgBox(kBlankName, forms::vbOKOnly);
+    Text1->setFocus();
+    return;
+  }
+  mContaminantName = typed;
   mCASNumber = Text2->text().toStdString();
   const int entry = cmbMediaChoices->currentIndex();
   if (entry >= 0 && entry < static_cast<int>(mMediaList.size()))

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/detail/Connection.h"
+#include "platform/vbrt/Cp1252.h"
 
 namespace dao::detail {
 
@@ -69,7 +70,7 @@ bool IsLayerMetadataName(std::string_view name) {
 
 void CheckObjectName(std::string_view name, bool isField) {
   auto bad = [&] { Fail(errInvalidName, std::string(name)); };
-  if (name.empty() || name.size() > 64 || name.front() == ' ')
+  if (name.empty() || vbrt::CharacterCount(name) > 64 || name.front() == ' ')
     bad();
   for (unsigned char c : name)
     if (c < 32 || c == '.' || c == '!' || c == '`' || c == '[' || c == ']')

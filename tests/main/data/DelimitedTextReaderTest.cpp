@@ -55,6 +55,25 @@ TEST(DelimitedTextReader, RecordsFollowRfc4180) {
     EXPECT_EQ(ReadAll(c.text), c.expected) << c.what;
 }
 
+// The blanks the reader drops around an unquoted field are known by the field as written; a
+// quoted field keeps its own blanks, and those around its quotes are no part of it.
+TEST(DelimitedTextReader, AnUnquotedFieldThatLostBlanksIsKnownAsWritten) {
+  DelimitedTextReader reader(
+      datatest::WriteFile("blanks.csv", "Lead ,  Zinc,\tSO\t, 2,x, \"q \" ,\"r\",   \r\nnext,\n"));
+  std::vector<std::string> fields;
+  reader.ReadRecord(fields);
+  ASSERT_EQ(fields, (std::vector<std::string>{"Lead", "Zinc", "SO", "2", "x", "q ", "r", ""}));
+  const std::vector<std::string> written{"Lead ", "  Zinc", "\tSO\t", " 2", "", "", "", "   "};
+  for (std::size_t i = 0; i < written.size(); ++i)
+    EXPECT_EQ(reader.WrittenWithBlanks(i), written[i]) << i;
+  EXPECT_EQ(reader.WrittenWithBlanks(8), "") << "past the record";
+  // The next record starts anew.
+  reader.ReadRecord(fields);
+  EXPECT_EQ(fields, (std::vector<std::string>{"next", ""}));
+  EXPECT_EQ(reader.WrittenWithBlanks(0), "");
+  EXPECT_EQ(reader.WrittenWithBlanks(1), "");
+}
+
 TEST(DelimitedTextReader, MalformedQuotesAreRefusedNamingTheLine) {
   struct Case {
     const char *what;

@@ -249,11 +249,22 @@ TEST(ConvertImportFile, TheContaminantKeysAreTakenWithoutTheBlanksAroundThemFrom
     std::string path, table;
     std::vector<std::string> told;
   } cases[] = {
+      // The reader drops the blanks around an unquoted field: they are told as the blanks inside
+      // quotes are.
       {"unquoted fields of a text file",
        datatest::WriteFile("plain.csv", "Name,CAS,Media,Value,Note\nLead,7439-92-1,SO,2,a\n"
                                         "Arsenic ,  7440-38-2\t, SO,1,b\n"),
        "",
-       {}},
+       {"Blanks before or after the text were cut from 3 cells of the columns Name, CAS and Media (the "
+        "first on line 3 of the file: \"Arsenic \"), so that a contaminant written with and without them "
+        "stays one contaminant."}},
+      {"a trailing blank of an unquoted name, blanks of other columns",
+       datatest::WriteFile("lead-blank.csv", "Name,CAS,Media,Value,Note\nLead ,7439-92-1,SO, 2 ,a \n"
+                                             "Arsenic,7440-38-2,SO,1,b\n"),
+       "",
+       {"Blanks before or after the text were cut from 1 cell of the column Name (the first on line 2 of "
+        "the file: \"Lead \"), so that a contaminant written with and without them stays one "
+        "contaminant."}},
       {"quoted fields of a text file",
        datatest::WriteFile("quoted.csv", "Name,CAS,Media,Value,Note\nLead,7439-92-1,SO,2,\"a \"\n"
                                          "\"Arsenic \",\" 7440-38-2 \",\"SO \",1,\"b \"\n"),

@@ -91,6 +91,36 @@ TEST(CheckImportHeaderNames, TheDatabasesRowNumberNamesAreRefusedInAnyCase) {
   }
 }
 
+// A name of `plain` letters and `accented` ones ("é", two bytes of UTF-8 each).
+std::string NameOf(std::size_t plain, std::size_t accented) {
+  std::string name(plain, 'n');
+  for (std::size_t i = 0; i < accented; ++i)
+    name += "\xC3\xA9";
+  return name;
+}
+
+// The limits count characters, as a Windows-1252 file's names arrive converted to UTF-8.
+TEST(CheckImportHeaderNames, NameLengthsAreCountedInCharacters) {
+  const struct {
+    std::string name;
+    const char *message; // its start; nullptr: passes
+  } cases[] = {
+      {NameOf(33, 5), nullptr},  // 38 characters, 43 bytes
+      {NameOf(34, 5), nullptr},  // 39 characters, 44 bytes
+      {NameOf(13, 26), nullptr}, // 39 characters, 65 bytes
+      {NameOf(0, 40), nullptr},  // 40 characters, 80 bytes
+      {NameOf(36, 5), "Field names may not exceed 40 characters."},
+      {NameOf(60, 5), "Header names must be less than 65 characters long."},
+  };
+  for (const auto &c : cases) {
+    bool ok = false;
+    const std::string shown = HeaderMessage({"E", c.name}, ok);
+    EXPECT_EQ(ok, c.message == nullptr) << c.name;
+    EXPECT_EQ(shown.rfind(c.message ? c.message : "", 0), 0u) << shown;
+    EXPECT_EQ(shown.empty(), c.message == nullptr) << shown;
+  }
+}
+
 TEST(CheckImportHeaderNames, AcceptableNamesAreTrimmedAndPass) {
   bool ok = false;
   std::vector<std::string> trimmed;

@@ -372,6 +372,34 @@ TEST(ConvertImportFile, AFileThatIsNotUtf8IsStoredAsUtf8AndTheAnalystIsToldOnce)
   EXPECT_TRUE(Messages(responder).empty());
 }
 
+// Column names of a Windows-1252 file are measured in characters once read as UTF-8: 38 of them
+// with five accented, and 40 accented ones (80 bytes), become the columns of the table.
+TEST(ConvertImportFile, AccentedColumnNamesWithinFortyCharactersAreImported) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto db = datatest::NewDatabase("accented");
+  const std::string thirtyEight = "Teneur en \xE9l\xE9ments m\xE9tal d\xE9tect\xE9s mgkg"; // 38
+  const std::string forty(40, '\xE9');
+  ASSERT_EQ(thirtyEight.size(), 38u);
+  const std::string path =
+      datatest::WriteFile("accented.csv", "Site," + thirtyEight + "," + forty + "\nB\xE4rlocher,1,2\n");
+  long columns = 0;
+  std::vector<std::string> names;
+  bool ok = false;
+  ReadImportColumnNames(path, kImportDelimitedText, "", columns, names, ok);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[2].size(), 43u) << "five letters of two bytes";
+  EXPECT_EQ(names[3].size(), 80u);
+  CheckImportHeaderNames(names, ok);
+  ASSERT_TRUE(ok) << (responder.promptTexts().isEmpty() ? "" : responder.promptTexts().front().toStdString());
+  ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), {1});
+  ASSERT_TRUE(ok) << Messages(responder).back();
+  EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
+            std::vector<std::string>{"Site=B\xC3\xA4rlocher;" + names[2] + "=1;" + names[3] +
+                                     "=2;TableIndexer=1;"});
+}
+
 // Names are measured in characters: 64 of them pass however many bytes they take.
 TEST(ConvertImportFile, ReadableNamesInOtherScriptsAreStored) {
   auto db = datatest::NewDatabase("names");

@@ -11,6 +11,8 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
+#include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
@@ -331,43 +333,67 @@ TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColu
 }
 
 // The samples of the fixture date from 2020-01-05 to 2020-06-06. The renewed range is theirs; a
-// current query over the whole former range covers the new one (widened, never narrowed, whatever
-// the text of its dates); a query the analyst narrowed stays.
-TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndWidensOnlyAQueryOverTheWholeRange) {
+// current query becomes the whole new range, narrower after a deletion too, unless it is a range
+// the analyst set, which the recent date queries keep as one of their own ranges (the dates
+// written in any form): that one stays, whatever its dates.
+TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndOnlyTheAnalystsRangeStays) {
   const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const std::string analysts = "2/1/2020 to 2/20/2020";
   const struct {
     const char *what;
     modDataManagerFunctions::ProjectDates before;
     const char *start, *end;
   } cases[] = {
       {"a sample after the former range",
-       {"2020-01-05", "2020-03-01", "2020-01-05", "2020-03-01", {}},
+       {"2020-01-05", "2020-03-01", "2020-01-05", "2020-03-01", {"", "x to y (All)", analysts}},
        "2020-01-05",
        "2020-06-06"},
       {"the same days written otherwise",
-       {"2020-01-05", "2020-03-01", "1/5/2020", "3/1/2020", {}},
-       "1/5/2020",
+       {"2020-01-05", "2020-03-01", "1/5/2020", "3/1/2020", {"", "x to y (All)", analysts}},
+       "2020-01-05",
        "2020-06-06"},
       {"samples deleted from a wider range",
-       {"2019-12-01", "2020-12-31", "2019-12-01", "2020-12-31", {}},
-       "2019-12-01",
-       "2020-12-31"},
+       {"2019-12-01", "2020-12-31", "2019-12-01", "2020-12-31", {"", "x to y (All)", analysts}},
+       "2020-01-05",
+       "2020-06-06"},
+      {"a query an earlier version left beyond the samples",
+       {"2020-01-05", "2020-03-01", "2020-01-05", "2020-04-01", {"", "x to y (All)", analysts}},
+       "2020-01-05",
+       "2020-06-06"},
       {"a range the analyst narrowed",
-       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {}},
+       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {"", "x to y (All)", analysts}},
        "2/1/2020",
        "2/20/2020"},
+      {"a range the analyst set over more than the samples",
+       {"2020-01-05",
+        "2020-03-01",
+        "2019-12-01",
+        "2020-12-31",
+        {"", "x to y (All)", "12/1/2019 to 12/31/2020"}},
+       "2019-12-01",
+       "2020-12-31"},
+      {"a range the analyst set on the former range's days",
+       {"2020-01-05", "2020-03-01", "1/5/2020", "3/1/2020", {"", "x to y (All)", "1/5/2020 to 3/1/2020"}},
+       "1/5/2020",
+       "3/1/2020"},
+      {"no recent date queries",
+       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {}},
+       "2020-01-05",
+       "2020-06-06"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     modDataManagerFunctions::ProjectDates dates = c.before;
-    dates.queries = {"", "x to y (All)", "2/1/2020 to 2/20/2020"};
     ASSERT_TRUE(modDataManagerFunctions::RenewTheDateRange(*db, roles, dates));
     EXPECT_EQ(dates.minimum, "2020-01-05");
     EXPECT_EQ(dates.maximum, "2020-06-06");
     EXPECT_EQ(dates.start, c.start);
     EXPECT_EQ(dates.end, c.end);
-    EXPECT_EQ(dates.queries,
-              (std::vector<std::string>{"", "2020-01-05 to 2020-06-06 (All)", "2/1/2020 to 2/20/2020"}));
+    std::vector<std::string> queries =
+        c.before.queries.empty() ? std::vector<std::string>{""} : c.before.queries;
+    queries.resize(std::max<std::size_t>(queries.size(), 2));
+    queries[1] = "2020-01-05 to 2020-06-06 (All)";
+    EXPECT_EQ(dates.queries, queries);
     modDataManagerFunctions::ProjectDates stored;
     bool read = false;
     modDatabaseOperations::ReadTimeIntervals(*db, stored.minimum, stored.maximum, stored.start, stored.end,
@@ -381,6 +407,61 @@ TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndWidensOn
   modDataManagerFunctions::ProjectDates dates = cases[0].before;
   EXPECT_FALSE(modDataManagerFunctions::RenewTheDateRange(*db, {1, 2, 3, 4, 5, 6, 7, 8, -1}, dates));
   EXPECT_EQ(dates.maximum, "2020-03-01");
+}
+
+// A sample dated `day` (a copy of the first sample's row under a new key).
+void AddSampleDated(dao::Database &db, long key, const std::string &day) {
+  std::string columns, copied;
+  std::vector<dao::Value> values;
+  auto &fields = db.TableDefs("Selected Data").Fields();
+  for (int i = 0; i < fields.Count(); ++i) {
+    const std::string &name = fields[i].Name();
+    columns += (i ? ", [" : "[") + name + "]";
+    if (name == "Date")
+      values.emplace_back(static_cast<double>(vbrt::CDate(day)));
+    else if (name == "TableIndexer")
+      values.emplace_back(key);
+    copied += (i ? ", " : "") + (name == "Date" || name == "TableIndexer" ? "?" : "[" + name + "]");
+  }
+  db.Execute("INSERT INTO [Selected Data] (" + columns + ") SELECT " + copied +
+                 " FROM [Selected Data] WHERE TableIndexer = 1",
+             values);
+}
+
+// Through additions after the last date and deletions of the newest samples, in any order, a
+// query over the whole range goes on holding every sample, as the "(All)" query does; a range
+// the analyst narrowed stays through them all, also while a deletion makes it the whole range.
+TEST_F(ContaminantRegistrationTest, AQueryOverTheWholeRangeHoldsEverySampleThroughAdditionsAndDeletions) {
+  const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  modDataManagerFunctions::ProjectDates whole{"2020-01-05", "2020-06-06", "2020-01-05", "2020-06-06", {}};
+  modDataManagerFunctions::ProjectDates narrowed{
+      "2020-01-05", "2020-06-06", "2020-01-05", "2020-03-01", {"", " to  (All)", "1/5/2020 to 3/1/2020"}};
+  const struct {
+    const char *what;
+    std::function<void()> change;
+    const char *first, *last;
+  } steps[] = {
+      {"a sample a day after the last", [&] { AddSampleDated(*db, 10, "2020-06-07"); }, "2020-01-05",
+       "2020-06-07"},
+      {"the two newest samples deleted",
+       [&] { db->Execute("DELETE FROM [Selected Data] WHERE TableIndexer IN (3, 10)"); }, "2020-01-05",
+       "2020-03-01"},
+      {"a sample a month later", [&] { AddSampleDated(*db, 11, "2020-04-01"); }, "2020-01-05", "2020-04-01"},
+      {"the first sample deleted", [&] { db->Execute("DELETE FROM [Selected Data] WHERE TableIndexer = 1"); },
+       "2020-03-01", "2020-04-01"},
+  };
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    ASSERT_TRUE(modDataManagerFunctions::RenewTheDateRange(*db, roles, whole));
+    EXPECT_EQ(std::vector<std::string>({whole.minimum, whole.maximum, whole.start, whole.end}),
+              std::vector<std::string>({step.first, step.last, step.first, step.last}));
+    EXPECT_EQ(whole.queries,
+              (std::vector<std::string>{"", std::string(step.first) + " to " + step.last + " (All)"}));
+    ASSERT_TRUE(modDataManagerFunctions::RenewTheDateRange(*db, roles, narrowed));
+    EXPECT_EQ(std::vector<std::string>({narrowed.minimum, narrowed.maximum, narrowed.start, narrowed.end}),
+              std::vector<std::string>({step.first, step.last, "2020-01-05", "2020-03-01"}));
+  }
 }
 
 // The renewal writes the range, the current query and the recent queries together or, when a

@@ -93,6 +93,13 @@ TEST(DatabaseTest, BadInputGivesTheExpectedErrorNumber) {
 
 TEST(DatabaseTest, ObjectNameRules) {
   auto db = test::NewDatabase("names");
+  // A name of n accented letters ("é", two bytes of UTF-8 each).
+  const auto Accented = [](int n) {
+    std::string name;
+    for (int i = 0; i < n; ++i)
+      name += "\xC3\xA9";
+    return name;
+  };
   struct Case {
     std::string name;
     long expected;
@@ -107,6 +114,9 @@ TEST(DatabaseTest, ObjectNameRules) {
       {std::string("a\tb"), 3125},
       {std::string(64, 'x'), 0},
       {std::string(65, 'x'), 3125},
+      // The length is counted in characters: 64 accented letters are 128 bytes of UTF-8.
+      {Accented(64), 0},
+      {Accented(65), 3125},
       {"sqlite_stuff", 3125},
       {"", 3125},
   };

@@ -90,6 +90,16 @@ TEST(Cp1252Test, Utf8CharactersAreTheWellFormedSequences) {
   EXPECT_FALSE(vbrt::IsValidUtf8("B\xC3\xA4rlocher\xC3"));
 }
 
+// Characters, not bytes: each of one to four bytes counts once, and a byte of no valid character
+// once, as DecodeUtf8 reads it.
+TEST(Cp1252Test, CharacterCountCountsCharactersAsTheyDecode) {
+  for (const char *text :
+       {"", "Lead", "B\xC3\xA4rlocher \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xE9 \xC0\xAF", "\xC3"})
+    EXPECT_EQ(vbrt::CharacterCount(text), vbrt::DecodeUtf8(text).size()) << text;
+  EXPECT_EQ(vbrt::CharacterCount("B\xC3\xA4rlocher \xE2\x82\xAC \xF0\x9F\x98\x80"), 13u); // 9 + 4
+  EXPECT_EQ(vbrt::CharacterCount("caf\xE9"), 4u);
+}
+
 TEST(Cp1252Test, ChrAndAsc) {
   EXPECT_EQ(vbrt::Chr(65), "A");
   EXPECT_EQ(vbrt::Chr(128), "\xE2\x82\xAC");

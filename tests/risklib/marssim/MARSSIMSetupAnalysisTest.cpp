@@ -739,6 +739,25 @@ TEST(SetupValuesFileNames, EachRuleHasItsMessage) {
     EXPECT_EQ(SetupValuesFile::CheckColumnNames(names, false, true, message), c.message == nullptr);
     EXPECT_EQ(message, c.message ? c.message : "");
   }
+  // The limits count characters: accented names (two bytes of UTF-8 a letter) within them pass.
+  const auto accented = [](std::size_t letters) {
+    std::string name;
+    for (std::size_t i = 0; i < letters; ++i)
+      name += "\xC3\xA9";
+    return name;
+  };
+  for (const auto &[name, passes] : std::vector<std::pair<std::string, bool>>{
+           {accented(40), true}, {accented(41), false}, {accented(64), false}}) {
+    std::vector<std::string> names{name};
+    std::string message;
+    EXPECT_EQ(SetupValuesFile::CheckColumnNames(names, false, true, message), passes) << message;
+    std::vector<std::string> without{name};
+    EXPECT_TRUE(SetupValuesFile::CheckColumnNames(without, false, false, message)) << message;
+  }
+  std::vector<std::string> sixtyFive{accented(65)};
+  std::string refused;
+  EXPECT_FALSE(SetupValuesFile::CheckColumnNames(sixtyFive, false, false, refused));
+  EXPECT_EQ(refused.rfind("Header names must be less than 65 characters long.", 0), 0u) << refused;
   std::vector<std::string> trimmed{" Radionuclide "};
   std::string message;
   SetupValuesFile::CheckColumnNames(trimmed, false, true, message);

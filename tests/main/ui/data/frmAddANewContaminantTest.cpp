@@ -4,6 +4,7 @@
 
 #include "main/core/clsMediaData.h"
 #include "main/ui/data/ProgramDataManagementWindows.h"
+#include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/data/ControlsStandApart.h"
 #include "tests/support/ModalAnswer.h"
 
@@ -54,16 +55,26 @@ TEST(frmAddANewContaminant, OKWithoutANameDoesNothingAndWithOneGivesTheAnswersAs
   dialog.PrepareQuestions();
   dialog.show();
   dialog.Text2->setText("7440-50-8");
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
   dialog.Command1->click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.ContaminantName(), "");
-  // A name of blanks is none, as the import takes names without the blanks around them.
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "an empty box waits for a name";
+  // A name of blanks is none, as the import takes names without the blanks around them; the
+  // analyst is told why the dialog stays.
   for (const char *blanks : {"  ", "\t "}) {
+    responder.clear();
     dialog.Text1->setText(blanks);
     dialog.Command1->click();
     EXPECT_TRUE(dialog.isVisible()) << blanks;
     EXPECT_EQ(dialog.ContaminantName(), "") << blanks;
+    EXPECT_EQ(responder.promptTexts(),
+              QStringList{"The contaminant name holds nothing but blanks, which are cut from names. Type the "
+                          "contaminant's name."})
+        << blanks;
   }
+  responder.clear();
   dialog.Text1->setText(" Copper ");
   dialog.cmbMediaChoices->setCurrentIndex(5); // AIR
   dialog.Command1->click();
@@ -72,6 +83,7 @@ TEST(frmAddANewContaminant, OKWithoutANameDoesNothingAndWithOneGivesTheAnswersAs
   EXPECT_EQ(dialog.ContaminantName(), " Copper "); // the command cuts the blanks
   EXPECT_EQ(dialog.CASNumber(), "7440-50-8");
   EXPECT_EQ(dialog.MediaChoicesIndex(), 7);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST(frmAddANewContaminant, TheCloseBoxEscapeAndCancelCancel) {

@@ -144,6 +144,33 @@ TEST_F(FillMapDescriptionTest, ASpatialStatisticDesignsLegendSpansTheStatisticAl
   EXPECT_DOUBLE_EQ(highValue.DataPlotMaximum(), 12) << "estimates and samples are one quantity";
 }
 
+// A design on Geobayesian data (medium 8) colours its blocks by the prior's probabilities,
+// 0 to 1: its supporting samples, measured in mg/kg up to 39.1, are drawn where they lie, so
+// that the legend spans the probabilities alone as the prior's own map does. The Highest
+// Prior Values design (27) and the High Value design run on the prior (1) alike.
+TEST_F(FillMapDescriptionTest, AGeobayesianDesignsLegendSpansTheProbabilitiesAlone) {
+  for (double &v : blockValues)
+    v = v / 20; // probabilities of 0.05..0.8
+  values = {0, 2.1, 39.1, 7.5, 12};
+  media->setMediaId(8);
+  in.priorSupport = true;
+  in.pictureContent = 13;
+  for (long design : {27L, 1L}) {
+    in.sampleDesignKind = design;
+    clsMapStructure fresh;
+    lib::FillMapDescription(fresh, in);
+    EXPECT_TRUE(fresh.DataArePlottedWithLocationOnly) << design;
+    EXPECT_DOUBLE_EQ(fresh.DataPlotMinimum(), 0.05) << design;
+    EXPECT_DOUBLE_EQ(fresh.DataPlotMaximum(), 0.8) << design;
+  }
+  // A boundary design does not colour its blocks: its samples stay the legend's quantity.
+  in.sampleDesignKind = 3;
+  clsMapStructure boundary;
+  lib::FillMapDescription(boundary, in);
+  EXPECT_FALSE(boundary.DataArePlottedWithLocationOnly);
+  EXPECT_DOUBLE_EQ(boundary.DataPlotMaximum(), 39.1);
+}
+
 // The estimation's note of samples its search could not take follows the status text, so
 // that the picture made without them says so while it is shown.
 TEST_F(FillMapDescriptionTest, TheEstimationsNoteFollowsTheStatusText) {

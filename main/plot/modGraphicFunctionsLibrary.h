@@ -228,6 +228,11 @@ void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, co
 // add. A value the format refuses keeps its general form.
 std::vector<std::string> AxisTickLabels(double minimum, double maximum, long tickMarks,
                                         const std::string &format);
+// The number format a colour legend labels `values` in: its own format where it tells every
+// two of them apart, else the scientific form with the fewest decimals, two at least, that
+// does (risks of about 1E-05 read "0.00" at every label in "Standard", and "4.5E-6" to
+// "8.44E-5" in "0.##E-0"), else the general number form.
+std::string LegendFormatTellingApart(const std::vector<double> &values, const std::string &format);
 // The tick marks and labels of both axes, the axis titles, the main title and, on screen,
 // the caption of the window showing the picture. The caller has drawn the axis lines and
 // set the canvas scale. A failure before the main title is kept with the failures and ends

@@ -11,6 +11,7 @@ std::shared_ptr<clsAxisFormats> clsAxisFormats::Clone() const {
   copy->LegendAxisXPosition = LegendAxisXPosition;
   copy->LegendAxisYPosition = LegendAxisYPosition;
   copy->mvarLegendNumberFormat = clsPrimaryTitles::CopyOf(mvarLegendNumberFormat);
+  copy->ResultsGalleryLegendNumberFormat = ResultsGalleryLegendNumberFormat;
   copy->XAxisFontBold = XAxisFontBold;
   copy->XAxisFontItalic = XAxisFontItalic;
   copy->XAxisFontName = XAxisFontName;
@@ -32,4 +33,11 @@ std::shared_ptr<clsAxisFormats> clsAxisFormats::Clone() const {
   copy->mvarZAxisXPosition.setXYView(mvarZAxisXPosition.XYView());
   copy->mvarZAxisYPosition.setXYView(mvarZAxisYPosition.XYView());
   return copy;
+}
+
+void clsAxisFormats::ApplyResultsGalleryLegendNumberFormat() {
+  if (!ResultsGalleryLegendNumberFormat)
+    return;
+  mvarLegendNumberFormat.setAnalysisDependent(false);
+  mvarLegendNumberFormat.setConcentrationBased(*ResultsGalleryLegendNumberFormat);
 }

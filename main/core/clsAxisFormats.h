@@ -3,6 +3,7 @@
 // fonts, positions and number formats of the legend labels and of the x, y and z axes. The
 // legend's number format may differ by analysis basis.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "main/core/FormatSetCollection.h"
@@ -38,6 +39,13 @@ public:
   bool ZAxisFontBold = false, ZAxisFontItalic = false;
   double LegendAxisXPosition = 0, LegendAxisYPosition = 0;
   bool LegendAxisIsAnalysisDependent = false;
+  // The number format the legend of the map last drawn with this set printed in (nothing
+  // until a map is drawn with it): a copy kept for the results gallery prints its legend so,
+  // whatever analysis is chosen when it is shown again.
+  std::optional<std::string> ResultsGalleryLegendNumberFormat;
+  // Every variant of the legend's number format becomes that format; a set that no map was
+  // drawn with keeps its own.
+  void ApplyResultsGalleryLegendNumberFormat();
 
   // An independent copy of what the pictures read: the key, the legend's font, positions
   // and number formats, the x and y axes' fonts, number formats and graph and plan-view

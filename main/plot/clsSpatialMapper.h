@@ -57,6 +57,9 @@ public:
   void DrawLegend(clsMapStructure &map);
   void CategoricalLegendEngine(clsMapStructure &map, bool drawTicks);
   void ContinuousLegendEngine(clsMapStructure &map, bool drawTicks);
+  // The values a continuous legend labels, top to bottom: its maximum, a value every fifth
+  // of its bands and its minimum (both ends alone with fewer than three bands).
+  static std::vector<double> ContinuousLegendLabelValues(const clsMapStructure &map);
 
   // A zoomed map's drawing is held inside its plot range (ClipsToThePlotRange).
   static void ClipToThePlotRange(const clsMapStructure &map, forms::Canvas &canvas);

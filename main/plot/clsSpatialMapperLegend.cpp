@@ -37,6 +37,20 @@ struct CategoryHeights {
   }
 };
 
+// Fewer than three bands give a label step of 0: then only both ends are labelled.
+bool LabelledBand(long bands, long band) {
+  const long step = static_cast<long>(std::nearbyint(static_cast<double>(bands) / 5));
+  return (step != 0 && band % step == 0) || band == bands || band == 1;
+}
+
+double BandLabelValue(long bands, long band, double max, double min) {
+  if (band == bands)
+    return max;
+  if (band == 1)
+    return min;
+  return max - (max - min) * static_cast<double>(bands - band) / static_cast<double>(bands);
+}
+
 long GreyOf(double level) {
   const long g = static_cast<long>(std::nearbyint(level));
   return g + g * 256 + g * 65536;
@@ -147,8 +161,6 @@ void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTic
   }
   box.Line(l, t, l + w / 2, t + h, kWhite, Box::BoxFilled);
   long counter = 0;
-  // Fewer than three bands give a label step of 0: then only both ends are labelled.
-  const long step = static_cast<long>(std::nearbyint(static_cast<double>(r) / 5));
   const double band = r > 0 ? fh / static_cast<double>(r) : 0;
   for (long i = r; i >= 1; --i) {
     const double entry = legend.ColorPalette(r - i + 1);
@@ -156,9 +168,9 @@ void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTic
     box.FillColor = color;
     box.Line(l, ft + static_cast<double>(i - 1) * band, l + w, ft + static_cast<double>(i) * band, color,
              Box::BoxFilled);
-    if (drawTicks && ((step != 0 && i % step == 0) || i == r || i == 1)) {
-      const double value = i == r ? max : i == 1 ? min : max - (max - min) * static_cast<double>(r - i) / r;
-      DrawLegendLabel(map, box, counter, value, ft + static_cast<double>(r - i) * band, true);
+    if (drawTicks && LabelledBand(r, i)) {
+      DrawLegendLabel(map, box, counter, BandLabelValue(r, i, max, min),
+                      ft + static_cast<double>(r - i) * band, true);
       ++counter;
     }
   }
@@ -180,4 +192,17 @@ void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTic
     }
   }
   DrawLegendOutline(box, map);
+}
+
+std::vector<double> clsSpatialMapper::ContinuousLegendLabelValues(const clsMapStructure &map) {
+  const clsLegend &legend = Required(map.Legend);
+  const long r = legend.LegendResolution;
+  const bool fixed = legend.FixedContinuousLegend;
+  const double max = fixed ? legend.FixedContinuousLegendMaximum : map.DataPlotMaximum();
+  const double min = fixed ? legend.FixedContinuousLegendMinimum : map.DataPlotMinimum();
+  std::vector<double> values;
+  for (long i = r; i >= 1; --i)
+    if (LabelledBand(r, i))
+      values.push_back(BandLabelValue(r, i, max, min));
+  return values;
 }

@@ -45,10 +45,16 @@ bool PictureContentColorsDataByValue(long pictureContent, long designKind, long 
 // Block maps that draw no sample symbols over their blocks (the variance and the a-priori
 // variance maps).
 bool BlockMapLeavesOutTheSamples(long pictureContent);
-// Block maps of a spatial statistic (the LISA map, and the new-sample map of the Ripley's K,
-// Moran's I and Geary's C designs and their products): the samples are drawn where they lie,
-// not coloured by their values, so that the legend spans the statistic alone.
-bool SamplesShowOnlyWhereTheyLie(long pictureContent, long designKind);
+// Block maps whose blocks show another quantity than the samples' values: a spatial statistic
+// (the LISA map, and the new-sample map of the Ripley's K, Moran's I and Geary's C designs and
+// their products) or the probabilities of a Geobayesian prior (the new-sample map of a design
+// on prior data whose blocks are coloured). Their samples are drawn where they lie, not
+// coloured by their values, so that the legend spans one quantity alone.
+bool SamplesShowOnlyWhereTheyLie(long pictureContent, long designKind, long mediumId);
+// Whether the values of a map's blocks enter its legend's range: block maps of estimated
+// values but the cleanup and grid maps, and new-sample maps of estimated or prior values but
+// those of the boundary designs (3, 15, 20), whose blocks are not coloured by value.
+bool BlocksColourTheLegend(long pictureContent, long mediumId, long designKind, bool priorNewSamples);
 // (value - start) / length; a length of 0 raises 11 (division by zero).
 double FractionOfRange(double start, double length, double value);
 // One minus that: the fraction counted from the other end (y grows upward to unit scale).
@@ -222,6 +228,11 @@ void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, co
 // add. A value the format refuses keeps its general form.
 std::vector<std::string> AxisTickLabels(double minimum, double maximum, long tickMarks,
                                         const std::string &format);
+// The number format a colour legend labels `values` in: its own format where it tells every
+// two of them apart, else the scientific form with the fewest decimals, two at least, that
+// does (risks of about 1E-05 read "0.00" at every label in "Standard", and "4.5E-6" to
+// "8.44E-5" in "0.##E-0"), else the general number form.
+std::string LegendFormatTellingApart(const std::vector<double> &values, const std::string &format);
 // The tick marks and labels of both axes, the axis titles, the main title and, on screen,
 // the caption of the window showing the picture. The caller has drawn the axis lines and
 // set the canvas scale. A failure before the main title is kept with the failures and ends

@@ -15,6 +15,10 @@ namespace {
 
 // The most digits added to a picture before the labels fall back to the general form.
 constexpr int kMostAddedDigits = 8;
+// The decimals of a legend's scientific form: from two up to the most before the labels fall
+// back to the general form.
+constexpr int kFewestScientificDigits = 2;
+constexpr int kMostScientificDigits = 14;
 
 bool SameText(const std::string &a, const char *b) {
   if (a.size() != std::char_traits<char>::length(b))
@@ -97,6 +101,18 @@ std::vector<std::string> AxisTickLabels(double minimum, double maximum, long tic
   }
   // The shortest exact form tells every two numbers apart.
   return Labelled(values, {});
+}
+
+std::string LegendFormatTellingApart(const std::vector<double> &values, const std::string &format) {
+  if (TellApart(values, Labelled(values, format)))
+    return format;
+  // Two decimals at least, as the point risk map's risks read (8.44E-5), more where needed.
+  for (int digits = kFewestScientificDigits; digits <= kMostScientificDigits; ++digits) {
+    const std::string scientific = "0." + std::string(static_cast<std::size_t>(digits), '#') + "E-0";
+    if (TellApart(values, Labelled(values, scientific)))
+      return scientific;
+  }
+  return {};
 }
 
 } // namespace modGraphicFunctionsLibrary

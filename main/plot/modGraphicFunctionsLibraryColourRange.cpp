@@ -45,15 +45,6 @@ void RequireFilled(const std::vector<double> &values) {
     vbrt::Raise(9);
 }
 
-bool BlocksEnterTheRange(long content, long mediumId, long designKind, bool priorNewSamples) {
-  if (!PictureContentContainsEstimatedValues(content, mediumId, designKind) &&
-      !(content == 13 && priorNewSamples))
-    return false;
-  if (content == 10 || content == 7)
-    return false;
-  return !(content == 13 && (designKind == 3 || designKind == 15 || designKind == 20));
-}
-
 } // namespace
 
 void SetPlotExtentsFromSpatialExtent(clsMapStructure &map, const clsPictureProperties *,
@@ -93,7 +84,7 @@ void DetermineDataPlotRange(clsMapStructure &map, long pictureContent,
     RequireFilled(sampleValues);
     range.Scan(sampleValues);
   }
-  if (BlocksEnterTheRange(pictureContent, mediumId, sampleDesignKind, priorNewSamples)) {
+  if (BlocksColourTheLegend(pictureContent, mediumId, sampleDesignKind, priorNewSamples)) {
     RequireFilled(blockValues);
     range.Scan(blockValues);
   }

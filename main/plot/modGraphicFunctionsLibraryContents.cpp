@@ -82,9 +82,24 @@ bool BlockMapLeavesOutTheSamples(long content) {
   return content == 14 || content == 31;
 }
 
-bool SamplesShowOnlyWhereTheyLie(long content, long designKind) {
+bool BlocksColourTheLegend(long content, long mediumId, long designKind, bool priorNewSamples) {
+  if (!PictureContentContainsEstimatedValues(content, mediumId, designKind) &&
+      !(content == kNewSampleDesignMap && priorNewSamples))
+    return false;
+  if (content == 10 || content == 7)
+    return false;
+  return !(content == kNewSampleDesignMap && InRanges(designKind, {{3, 3}, {15, 15}, {20, 20}}));
+}
+
+bool SamplesShowOnlyWhereTheyLie(long content, long designKind, long mediumId) {
   constexpr long kLISAMap = 37;
-  return content == kLISAMap || (content == kNewSampleDesignMap && InRanges(designKind, {{21, 25}}));
+  if (content == kLISAMap || (content == kNewSampleDesignMap && InRanges(designKind, {{21, 25}})))
+    return true;
+  // A design on Geobayesian data colours its blocks by the prior's probabilities (0 to 1); the
+  // supporting samples' concentrations are another quantity.
+  const bool priorNewSamples = mediumId == kPriorMedium;
+  return content == kNewSampleDesignMap && priorNewSamples &&
+         BlocksColourTheLegend(content, mediumId, designKind, priorNewSamples);
 }
 
 } // namespace modGraphicFunctionsLibrary

@@ -48,7 +48,8 @@ void LoadBlocks(clsMapStructure &map, const MapFillerInputs &in) {
 
 void SetStatusMessage(clsMapStructure &map, const MapFillerInputs &in) {
   map.StatusBarMessage = "";
-  map.DataArePlottedWithLocationOnly = SamplesShowOnlyWhereTheyLie(in.pictureContent, in.sampleDesignKind);
+  map.DataArePlottedWithLocationOnly =
+      SamplesShowOnlyWhereTheyLie(in.pictureContent, in.sampleDesignKind, Required(in.media).MediaId());
   if (in.pictureContent == 9 || in.pictureContent == 10)
     map.StatusBarMessage = "Cleanup Goal: " + Required(in.remedialDesign).DecisionGoalDescription();
   if (!in.estimationNote.empty())

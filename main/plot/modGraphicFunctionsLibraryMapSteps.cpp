@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <algorithm>
+#include <cmath>
 
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -16,6 +17,7 @@
 #include "main/plot/IPlotWindowForFillers.h"
 #include "main/plot/TitleFieldSources.h"
 #include "main/plot/clsMapStructure.h"
+#include "main/plot/clsSpatialMapper.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/plot/modGraphicFunctionsLibrarySupport.h"
@@ -306,7 +308,18 @@ void LoadTheSamples(clsMapStructure &map, const MapFillerInputs &in, const clsPi
                           in.screenFlag, ArrayOf(in.screenFlags), in.mainStatusBar);
 }
 
+void TellTheLegendLabelsApart(clsMapStructure &map) {
+  constexpr double kNoRange = 1e20;
+  const long style = map.Legend ? map.Legend->Style : 0;
+  if ((style != 1 && style != 3) || std::abs(map.DataPlotMaximum()) >= kNoRange ||
+      std::abs(map.DataPlotMinimum()) >= kNoRange)
+    return;
+  map.LegendFontType = modGraphicFunctionsLibrary::LegendFormatTellingApart(
+      clsSpatialMapper::ContinuousLegendLabelValues(map), map.LegendFontType);
+}
+
 void FinishTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window, Steps &steps) {
+  steps.Run([&] { TellTheLegendLabelsApart(map); });
   if (!IsPrinter(map.PictureBox)) {
     steps.Run([&] { SizeTheLegendBox(map, window); });
     steps.tolerant = true;

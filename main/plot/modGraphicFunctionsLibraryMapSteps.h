@@ -155,8 +155,11 @@ void SetPlotTime(const clsMapStructure &map, IPlotWindowForFillers &window);
 void SetTheLegendRectangle(clsMapStructure &map, IPlotWindowForFillers &window);
 // The current analyte's samples of the map's layer, in the view the picture shows.
 void LoadTheSamples(clsMapStructure &map, const MapFillerInputs &in, const clsPictureProperties &properties);
-// The legend box sized to the picture on screen (from the plot-time sizes on, the steps
-// become tolerant there), then the legend rectangle.
+// A continuous legend whose number format would show two of its labels alike takes the
+// format that tells them apart.
+void TellTheLegendLabelsApart(clsMapStructure &map);
+// The legend's number format told apart, the legend box sized to the picture on screen (from
+// the plot-time sizes on, the steps become tolerant there), then the legend rectangle.
 void FinishTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window, Steps &steps);
 // The number formats and axis titles of the picture, kept in the picture properties.
 void WriteBackAxisFormats(const clsMapStructure &map, clsPictureProperties &properties);

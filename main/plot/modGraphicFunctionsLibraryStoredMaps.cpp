@@ -106,7 +106,8 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
                              ? "Cleanup Goal: " + result.DecisionGoalDescription
                              : "";
   TellTheFrameOfTheMap(map, frame);
-  map.DataArePlottedWithLocationOnly = SamplesShowOnlyWhereTheyLie(type, result.SampleDesignID());
+  map.DataArePlottedWithLocationOnly =
+      SamplesShowOnlyWhereTheyLie(type, result.SampleDesignID(), result.MediaId());
   if (in.projectKind != 2)
     DetermineDataPlotRange(map, type, ArrayOf(in.sampleValues), ArrayOf(in.blockValues),
                            in.projectHasHardData, result.MediaId(), result.SampleDesignID(),

@@ -241,7 +241,7 @@ void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, co
   context.cutoffValue = 0;
   const std::string &analyteName = context.analyteName;
   const std::shared_ptr<clsAnalysisTypes> &analysisTypes = context.analysisTypes;
-  const clsAxisFormats &format = Required(map.AxisFormat);
+  clsAxisFormats &format = Required(map.AxisFormat);
   map.LegendFontBold = format.LegendAxisFontBold;
   map.LegendFontItalic = format.LegendAxisFontItalic;
   map.LegendFontName = format.LegendAxisFontName;
@@ -260,6 +260,7 @@ void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, co
       modDatabaseOperations::MainTitleTemplateShown(pictureContent, Read(templates.Maintitle(), row.title));
   map.Maintitle = row.title.chosen() ? ExpandTitleTemplate(mainTemplate, sources) : "";
   map.LegendFontType = Read(format.LegendNumberFormat(), row.format);
+  format.ResultsGalleryLegendNumberFormat = map.LegendFontType;
   sources.keepLayerValue = true;
   set.ResultsGalleryMainTitle = row.title.chosen() ? ExpandTitleTemplate(mainTemplate, sources) : "";
 

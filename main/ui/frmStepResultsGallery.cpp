@@ -316,6 +316,7 @@ void KeepTheTitleAndAxisFormats(dao::Database &db, results::ResultsGalleryStore 
   std::shared_ptr<clsAxisFormats> formatsCopy;
   modResultsGalleryCode::CloneTitlesAndAxisFormats(*titles, *formats, titlesCopy, formatsCopy);
   titlesCopy->ApplyResultsGalleryTitleToAllTitles();
+  formatsCopy->ApplyResultsGalleryLegendNumberFormat();
   titlesCopy->setKey(name);
   formatsCopy->setKey(name);
   kova::CurrentSession().Records().titles->Add(titlesCopy, name);

@@ -354,6 +354,16 @@ std::string SignificantNumber(double value, int significant) {
   return GeneralForm(value, significant, 15);
 }
 
+std::string ComputedNumber(double value) {
+  constexpr double kPart = 1e-10;
+  for (int significant = 1; significant < 15; ++significant) {
+    std::string text = SignificantNumber(value, significant);
+    if (std::fabs(CDbl(text) - value) <= kPart * std::fabs(value))
+      return text;
+  }
+  return GeneralNumber(value);
+}
+
 double TidyNumber(double value) {
   return std::isfinite(value) ? CDbl(GeneralNumber(value)) : value;
 }

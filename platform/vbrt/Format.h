@@ -31,6 +31,12 @@ std::string SignificantNumber(double value, int significant);
 // (TidyNumber(295.4 / 50) is 5.908, where 295.4 / 50 is 5.9079999999999995). NaN and
 // infinity are returned as they are.
 double TidyNumber(double value);
+// A computed number (a mean, a step worked out from map coordinates) in the general form with
+// the significant digits it holds: the fewest, up to 15, that give it back to a part in 10^10,
+// so that the noise of its last bits is not shown (0.26028750000000104 -> "0.2602875",
+// 19.52159999999567 -> "19.5216", 0.123456789 -> "0.123456789", 1 / 3 -> "0.33333333333").
+// A NaN or infinity raises 6.
+std::string ComputedNumber(double value);
 // `minuend - subtrahend` to the digits the two numbers hold: rounded at the fifteenth
 // significant digit of the larger of them, so that the noise of their last bits does not show
 // as digits of the difference. A span between two coordinates (a site's width, half of it for

@@ -401,12 +401,15 @@ private:
   void releasePictureMemory();
   void connectGridEvents();
   void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
-  std::optional<modPicking::Hit> pickAt(double px, double py);
+  std::optional<modPicking::Hit> pickAt(double px, double py, double size);
+  // A pick square that holds the pointer's pixel and a line drawn through it, not a line
+  // drawn a few pixels beside it.
+  static constexpr double kUnderThePointer = 3;
   // The drawn block that the line of sight under a position meets first; none where no
   // block is drawn (and while the isosurface is).
   std::optional<PickedBlock> blockUnder(double px, double py) const;
-  // A drawn block lies between the eye and what a pick hit under the position.
-  bool blockInFrontOf(const modPicking::Hit &hit, double px, double py) const;
+  // The picture shows the axes' colour under the position.
+  bool axesColourShownAt(double px, double py);
   void showPicked(const QString &text, QPointF at);
   // The status text as the label has room for it.
   void showStatusText();

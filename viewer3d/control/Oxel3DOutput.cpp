@@ -5,6 +5,9 @@
 #include <QPrinter>
 #include <QToolTip>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/CommonDialog.h"
@@ -136,28 +139,33 @@ bool Oxel3D::bViewofViewVisible() const {
 
 // --- picking
 
-std::optional<modPicking::Hit> Oxel3D::pickAt(double px, double py) {
+std::optional<modPicking::Hit> Oxel3D::pickAt(double px, double py, double size) {
   if (!mDrawBox)
     return std::nullopt;
-  return mDrawBox->pickAt(QPointF(px, py).toPoint(), true);
+  return mDrawBox->pickAt(QPointF(px, py).toPoint(), true, size);
 }
 
 bool Oxel3D::SeeIfAxisPicked(double px, double py) {
   if (!mDrawBox)
     return false;
+  // The pick's square reaches a few pixels beyond the pointer and draws no blocks, and what it
+  // hits of the axes' numbers is not always where the picture shows them. On a block the
+  // analyst points at what the picture shows under the pointer: an axis only where the axes'
+  // colour is shown there, picked right under the pointer.
+  const bool onABlock = blockUnder(px, py).has_value();
+  if (onABlock && !axesColourShownAt(px, py))
+    return false;
   mTrace.logEnter("Calling PaintMainPictureEvent in SeeIfAxisPicked");
   std::optional<modPicking::Hit> hit;
   {
     RestoringFlag picking(mSwitches.bPickingAxis, true);
-    hit = pickAt(px, py);
+    hit = pickAt(px, py, onABlock ? kUnderThePointer : CDrawBox::kPickSquare);
   }
   mTrace.logLeave("DONE Calling PaintMainPictureEvent in SeeIfAxisPicked");
   clsAxesForCube &axes = mView->clsAxesforCube();
   clsaxis *axis =
       hit ? axes.GetMemberbyOpenGLName_ReturnNothingIfNotThere(static_cast<long>(hit->name)) : nullptr;
-  // The pick draws no blocks: an axis behind the block under the pointer is not what the
-  // analyst points at.
-  if (!axis || blockInFrontOf(*hit, px, py))
+  if (!axis)
     return false;
   const bool show = !axis->bDrawNumbers();
   axis->setbDrawNumbers(show);
@@ -213,20 +221,20 @@ std::optional<PickedBlock> Oxel3D::blockUnder(double px, double py) const {
                                            mView->MaximumValuetoView());
 }
 
-bool Oxel3D::blockInFrontOf(const modPicking::Hit &hit, double px, double py) const {
-  const auto block = blockUnder(px, py);
-  const auto line = mDrawBox->lineOfSightAt(QPointF(px, py));
-  const auto hitPoint = mDrawBox->scenePointAt(QPointF(px, py), hit.depth);
-  if (!block || !line || !hitPoint)
+bool Oxel3D::axesColourShownAt(double px, double py) {
+  const QImage picture = currentPicture();
+  const QPoint at = (QPointF(px, py) * picture.devicePixelRatio()).toPoint();
+  if (!picture.valid(at))
     return false;
-  // How far along the line of sight the hit lies, from 0 on the near plane to 1 on the far.
-  const auto &[nearEnd, farEnd] = *line;
-  double along = 0, length = 0;
-  for (std::size_t a = 0; a < 3; ++a) {
-    along += ((*hitPoint)[a] - nearEnd[a]) * (farEnd[a] - nearEnd[a]);
-    length += (farEnd[a] - nearEnd[a]) * (farEnd[a] - nearEnd[a]);
-  }
-  return length > 0 && block->along < along / length;
+  const QColor shown = picture.pixelColor(at);
+  const std::array<double, 4> &colour = mView->clsAxesforCube().colour();
+  // Smoothed lines and the blending of translucent blocks leave the colour a little off.
+  constexpr int kNear = 48;
+  const int channels[] = {shown.red(), shown.green(), shown.blue()};
+  for (std::size_t c = 0; c < 3; ++c)
+    if (std::abs(channels[c] - static_cast<int>(std::lround(255 * colour[c + 1]))) > kNear)
+      return false;
+  return true;
 }
 
 // The picture's next drawing writes its own progress into the status text, so what was

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <array>
+#include <cmath>
 
 namespace oxel {
 
@@ -205,15 +206,17 @@ QImage CDrawBox::outputPicture() {
   return picture;
 }
 
-std::optional<modPicking::Hit> CDrawBox::pickAt(QPoint position, bool drawAxes) {
+std::optional<modPicking::Hit> CDrawBox::pickAt(QPoint position, bool drawAxes, double size) {
   if (!isValid() || !mView || !mScene || !mFrame || mRendering || mMainView)
     return std::nullopt;
   makeCurrent();
   mFrame->bind();
   const double ratio = devicePixelRatioF();
-  const auto picked =
-      mRenderPath.PickObjectAt(*mView, *mScene, mFrame->width(), mFrame->height(), int(position.x() * ratio),
-                               int(position.y() * ratio), 10, drawAxes);
+  // Centred on the frame's pixel under the position, so that a small square reaches alike to
+  // every side of it.
+  const auto picked = mRenderPath.PickObjectAt(*mView, *mScene, mFrame->width(), mFrame->height(),
+                                               std::floor(position.x() * ratio) + 0.5,
+                                               std::floor(position.y() * ratio) + 0.5, size, drawAxes);
   mFrame->release();
   doneCurrent();
   return picked;

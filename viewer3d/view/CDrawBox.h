@@ -68,8 +68,12 @@ public:
   // The last finished frame with the box's visible child widgets (the titles) on it.
   QImage outputPicture();
   // The named thing nearest the eye under a position in the box (logical pixels), with the
-  // axes drawn or not, and its depth; blocks are never part of a pick.
-  std::optional<modPicking::Hit> pickAt(QPoint position, bool drawAxes = true);
+  // axes drawn or not, and its depth, within a square of `size` pixels of the frame around
+  // the position; blocks are never part of a pick.
+  std::optional<modPicking::Hit> pickAt(QPoint position, bool drawAxes = true, double size = kPickSquare);
+  // The pick's square around the pointer: a thin line or a small sample symbol is hit without
+  // pointing at its very pixel.
+  static constexpr double kPickSquare = 10;
   // The line of sight under a position (logical pixels) as the last picture projected it:
   // its points on the near and the far plane, in the scene's coordinates less the local
   // origin. None before a picture.

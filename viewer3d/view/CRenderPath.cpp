@@ -181,7 +181,7 @@ void CRenderPath::paintOverview(CView3D &mainView, CView3D &viewOfView, IViewSce
 }
 
 std::optional<modPicking::Hit> CRenderPath::PickObjectAt(CView3D &view, IViewScene &scene, int width,
-                                                         int height, int x, int y, double size,
+                                                         int height, double x, double y, double size,
                                                          bool drawAxes) {
   PaintRequest request;
   request.width = width;

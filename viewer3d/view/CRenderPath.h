@@ -40,9 +40,10 @@ public:
   bool PaintViewofViewEvent(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width, int height,
                             bool redrawAll = false);
   // The named thing nearest the eye under a window position (pixels from the top-left
-  // corner), within a square of `size` pixels; the picture on screen is left as it was.
-  std::optional<modPicking::Hit> PickObjectAt(CView3D &view, IViewScene &scene, int width, int height, int x,
-                                              int y, double size = 10, bool drawAxes = true);
+  // corner; a pixel's centre lies half a pixel in), within a square of `size` pixels centred
+  // there; the picture on screen is left as it was.
+  std::optional<modPicking::Hit> PickObjectAt(CView3D &view, IViewScene &scene, int width, int height,
+                                              double x, double y, double size = 10, bool drawAxes = true);
   // The points on the near and the far plane under a window position (pixels from the
   // top-left corner) through the projection and model transform of the last main picture
   // drawn in full; none before one.

@@ -33,6 +33,7 @@
 #include "main/model/design/StandardGridDesign.h"
 #include "main/model/design/StandardUnalignedGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
+#include "main/model/design/TwoDEllipGridFunctions.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/ProducerContract.h"
@@ -313,8 +314,9 @@ void RunHotSpotSearch(const producers::PictureInputs &inputs, producers::Picture
   if (errors.ErrorID() != 0)
     return;
   CommitWithNewSamples({}, std::move(points), results);
-  model::TellAnalyst("Probability of a hit = " + vbrt::GeneralNumber(search.ProbabilityOfHitting()) +
-                     ". Average number of hits = " + vbrt::GeneralNumber(search.AverageNumberOfHits()) + ".");
+  model::TellAnalyst(
+      "Probability of a hit = " + modTwoDEllipGridFunctions::ProbabilityText(search.ProbabilityOfHitting()) +
+      ". Average number of hits = " + vbrt::ComputedNumber(search.AverageNumberOfHits()) + ".");
 }
 
 void RunSpatialStatistic(long type, const producers::PictureInputs &inputs,

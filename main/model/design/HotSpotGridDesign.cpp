@@ -120,6 +120,8 @@ namespace design {
 namespace {
 
 using modGeneralModeling::HotSpotCalculation;
+using modTwoDEllipGridFunctions::LengthText;
+using modTwoDEllipGridFunctions::ProbabilityText;
 
 HotSpotCalculation KindOf(long type) {
   switch (type) {
@@ -140,13 +142,12 @@ std::string ClosingMessage(long type, long count, const clsElipGrid &grid, const
   const std::string n = std::to_string(count);
   if (type == kHotSpotProbability)
     return "The " + n + " new samples included in the sample design would find a hotspot of size " +
-           vbrt::GeneralNumber(grid.HotSpotArea) + " with probability " +
-           vbrt::GeneralNumber(grid.Probability) + ".";
+           LengthText(grid.HotSpotArea) + " with probability " + ProbabilityText(grid.Probability) + ".";
   if (type == kHotSpotUnknown)
     return "The " + n +
            " new samples included in the sample design would detect a hotspot of the minimum size " +
-           vbrt::GeneralNumber(grid.HotSpotArea) + " with probability of " +
-           vbrt::GeneralNumber(grid.Probability) + ".\r" + calculated;
+           LengthText(grid.HotSpotArea) + " with probability of " + ProbabilityText(grid.Probability) +
+           ".\r" + calculated;
   return n + " new samples included in the sample design.\r" + calculated;
 }
 

@@ -174,8 +174,7 @@ void CalculateGridSizeForBudget(clsElipGrid &grid, const GridBox &box, const cls
   }
   const Spacing found = Scaled(grid, result);
   message += " Approximate Number of Samples: " + std::to_string(affordable) + kCr +
-             " Minimum Grid X length: " +
-             vbrt::GeneralNumber(vbrt::Round(ConvertMetersToUnits(found.x, grid.UnitsXY), 2));
+             " Minimum Grid X length: " + LengthText(ConvertMetersToUnits(found.x, grid.UnitsXY));
   grid.XLength = found.x;
   if (grid.GridType == kRectangular)
     grid.YLength = found.y;

@@ -24,11 +24,6 @@ std::string Text(double value) {
   return vbrt::GeneralNumber(value);
 }
 
-// A percentage with two decimals, halves to even.
-std::string Percent(double probability) {
-  return Text(vbrt::Round(probability * 100, 2));
-}
-
 // Library probabilities outside 0..1 are not trusted as a miss.
 double Bounded(double probability) {
   return probability > 1 || probability < 0 ? 1 : probability;
@@ -100,11 +95,11 @@ void CalculateGridSizeForProbability(clsElipGrid &grid, const GridBox &box, cons
   actual = Bounded(actual);
   const double rounded = vbrt::Round(spacing, 2);
   message = "Grid Def Calculation Results" + kCr + " Approximate Number of Samples: " + Text(double(nodes)) +
-            kCr + " Minimum Grid X length: " + Text(ConvertMetersToUnits(rounded, grid.UnitsXY));
+            kCr + " Minimum Grid X length: " + LengthText(ConvertMetersToUnits(rounded, grid.UnitsXY));
   if (Rectangular(grid))
-    message +=
-        kCr + "Minimum Grid Y length: " + Text(ConvertMetersToUnits(rounded / grid.Ratio, grid.UnitsXY));
-  message += kCr + " Actual Probability: " + Percent(actual) + " %";
+    message += kCr + "Minimum Grid Y length: " +
+               LengthText(ConvertMetersToUnits(rounded / grid.Ratio, grid.UnitsXY));
+  message += kCr + " Actual Probability: " + ProbabilityText(actual);
   grid.XLength = rounded;
   if (Rectangular(grid))
     grid.YLength = rounded / grid.Ratio;
@@ -125,9 +120,9 @@ void CalculateSmallestDetectableHotSpot(clsElipGrid &grid, std::string &message,
     return;
   }
   actual = Bounded(actual);
-  message = "Hot Spot Calculation Results:" + kCr + "    Min Semi-Major Axis Length: " +
-            Text(vbrt::Round(ConvertMetersToUnits(axis, grid.UnitsArea), 2)) + kCr +
-            "    Actual Probability: " + Percent(actual) + " %";
+  message = "Hot Spot Calculation Results:" + kCr +
+            "    Min Semi-Major Axis Length: " + LengthText(ConvertMetersToUnits(axis, grid.UnitsArea)) +
+            kCr + "    Actual Probability: " + ProbabilityText(actual);
   grid.AxisLength = axis;
   grid.HotSpotArea = vbrt::Round(4 * std::atan(1.0) * axis * axis * grid.Shape, 2);
 }
@@ -147,8 +142,16 @@ void CalculateProbabilityOfHittingHotSpot(clsElipGrid &grid, std::string &messag
   if (miss > 1)
     miss = 0;
   const double hit = Bounded(1 - miss);
-  message = "Probability Hot Spot Will Be Hit: " + Percent(hit) + " %";
+  message = "Probability Hot Spot Will Be Hit: " + ProbabilityText(hit);
   grid.Probability = hit;
+}
+
+std::string ProbabilityText(double probability) {
+  return Text(vbrt::Round(probability * 100, 2)) + " %";
+}
+
+std::string LengthText(double length) {
+  return Text(vbrt::Round(length, 2));
 }
 
 double ConvertMetersToUnits(double length, double unitCode) {

@@ -42,6 +42,11 @@ long CountGridNodesInPolygons(double gridType, double eastingSpacing, double wid
                               double northingSpacing, double height, double south,
                               const clsPolygonLevel *level, bool &ok);
 
+// How the results of a hot spot search are written, one form each: a probability as a
+// percentage with two decimals ("80 %"), a length or an area with two decimals ("0.5").
+std::string ProbabilityText(double probability);
+std::string LengthText(double length);
+
 // Unit codes: 0 metres, 1 feet, 2 inches; any other code gives 0.
 double ConvertMetersToUnits(double length, double unitCode);
 double ConvertUnitsToMeters(double length, double unitCode);

@@ -43,7 +43,8 @@ frmCrossValidationResults::frmCrossValidationResults() {
 }
 
 void frmCrossValidationResults::ShowTheForm(const clsCrossValidationInformation &information) {
-  auto number = [](double value) { return QString::fromStdString(vbrt::GeneralNumber(value)); };
+  // Means of many differences: the digits they hold, not the noise of their last bits.
+  auto number = [](double value) { return QString::fromStdString(vbrt::ComputedNumber(value)); };
   lblMeanError->setText("Mean Error: " + number(information.Mean()));
   lblAbsoluteMeanError->setText("Absolute Mean Error: " + number(information.AbsoluteMeanError()));
   lblMeanSquaredError->setText("Mean Squared Error: " + number(information.MeanSquaredError()));

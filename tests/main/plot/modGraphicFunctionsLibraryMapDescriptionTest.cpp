@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
+#include "main/plot/clsSpatialMapper.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -142,6 +144,65 @@ TEST_F(FillMapDescriptionTest, ASpatialStatisticDesignsLegendSpansTheStatisticAl
   lib::FillMapDescription(highValue, in);
   EXPECT_FALSE(highValue.DataArePlottedWithLocationOnly);
   EXPECT_DOUBLE_EQ(highValue.DataPlotMaximum(), 12) << "estimates and samples are one quantity";
+}
+
+// A design on Geobayesian data (medium 8) colours its blocks by the prior's probabilities,
+// 0 to 1: its supporting samples, measured in mg/kg up to 39.1, are drawn where they lie, so
+// that the legend spans the probabilities alone as the prior's own map does. The Highest
+// Prior Values design (27) and the High Value design run on the prior (1) alike.
+TEST_F(FillMapDescriptionTest, AGeobayesianDesignsLegendSpansTheProbabilitiesAlone) {
+  for (double &v : blockValues)
+    v = v / 20; // probabilities of 0.05..0.8
+  values = {0, 2.1, 39.1, 7.5, 12};
+  media->setMediaId(8);
+  in.priorSupport = true;
+  in.pictureContent = 13;
+  for (long design : {27L, 1L}) {
+    in.sampleDesignKind = design;
+    clsMapStructure fresh;
+    lib::FillMapDescription(fresh, in);
+    EXPECT_TRUE(fresh.DataArePlottedWithLocationOnly) << design;
+    EXPECT_DOUBLE_EQ(fresh.DataPlotMinimum(), 0.05) << design;
+    EXPECT_DOUBLE_EQ(fresh.DataPlotMaximum(), 0.8) << design;
+  }
+  // A boundary design does not colour its blocks: its samples stay the legend's quantity.
+  in.sampleDesignKind = 3;
+  clsMapStructure boundary;
+  lib::FillMapDescription(boundary, in);
+  EXPECT_FALSE(boundary.DataArePlottedWithLocationOnly);
+  EXPECT_DOUBLE_EQ(boundary.DataPlotMaximum(), 39.1);
+}
+
+// The High Value design on the pooled entry ranks the blocks' summed human-health risks, of
+// about 1E-05: in the legend's own format ("0.00") every label would read 0.00. The legend
+// then takes the digits its values need, as the point risk map's format gives them; a legend
+// whose format tells its labels apart keeps it.
+TEST_F(FillMapDescriptionTest, ALegendOfRisksShowsTheDigitsItsValuesNeed) {
+  for (size_t k = 1; k < blockValues.size(); ++k)
+    blockValues[k] = 4.5e-6 + 5.32e-6 * static_cast<double>(k - 1); // 4.5E-6 .. 8.43E-5
+  blockValues.back() = 8.43595890410959E-05;
+  values = {0, 1e-5, 2e-5, 3e-5, 4e-5};
+  in.currentAnalyteIndex = 3; // the pooled entry after the two contaminants
+  in.pictureContent = 13;
+  in.sampleDesignKind = 1;
+  clsMapStructure pooled;
+  lib::FillMapDescription(pooled, in);
+  const std::vector<double> labelled = clsSpatialMapper::ContinuousLegendLabelValues(pooled);
+  ASSERT_GE(labelled.size(), 3u);
+  std::set<std::string> texts;
+  for (const double value : labelled)
+    texts.insert(vbrt::Format(value, pooled.LegendFontType));
+  EXPECT_EQ(texts.size(), labelled.size()) << "every label tells its value apart";
+  EXPECT_EQ(vbrt::Format(labelled.front(), pooled.LegendFontType), "8.44E-5");
+  EXPECT_EQ(vbrt::Format(labelled.back(), pooled.LegendFontType), "4.5E-6");
+
+  // Concentrations of 1 to 16 read apart in "0.00".
+  for (size_t k = 0; k < blockValues.size(); ++k)
+    blockValues[k] = static_cast<double>(k + 1);
+  in.currentAnalyteIndex = 1;
+  clsMapStructure lead;
+  lib::FillMapDescription(lead, in);
+  EXPECT_EQ(lead.LegendFontType, "0.00");
 }
 
 // The estimation's note of samples its search could not take follows the status text, so

@@ -226,6 +226,13 @@ TEST_F(MapFillersTest, StoredResultDrawsItsOwnTitlesPointsAndBlocks) {
   clsMapStructure random;
   lib::RenderResultsGalleryMap(random, in, result);
   EXPECT_FALSE(random.DataArePlottedWithLocationOnly);
+
+  // A stored design on Geobayesian data, its blocks the prior's probabilities, likewise.
+  result.setSampleDesignID(27);
+  result.setMediaId(8);
+  clsMapStructure prior;
+  lib::RenderResultsGalleryMap(prior, in, result);
+  EXPECT_TRUE(prior.DataArePlottedWithLocationOnly);
 }
 
 // A recalled area of concern reports what it found to clean and its goal when it was stored,

@@ -7,12 +7,18 @@
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGraphStructure.h"
+#include "main/core/clsResult.h"
 #include "main/core/clsTitles.h"
 #include "main/core/clslayer.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/clsMapStructure.h"
+#include "main/project/AxisFormatsTable.h"
+#include "main/project/DefaultAxisFormatSets.h"
+#include "platform/dao/Database.h"
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/project/ProjectTestSupport.h"
 
 namespace {
 
@@ -243,6 +249,63 @@ TEST_F(MapTitleFixture, StoredResultReadsItsTemplateUnderTheAnalyteName) {
   EXPECT_EQ(map.Maintitle, "main conc stored");
   EXPECT_EQ(titles.Item(key)->ResultsGalleryMainTitle, "main conc stored");
   EXPECT_EQ(titles.Item("My result")->ResultsGalleryMainTitle, "");
+}
+
+// A map kept in the results gallery prints its legend as the map printed it, also when it is
+// drawn again after the project was saved and opened again, and whatever analysis is chosen
+// then: the point risk map of the human-health analysis labels its legend "8.44E-5", not the
+// fifteen digits of the general form.
+struct StoredMapLegend : projecttest::ProjectTest {};
+
+TEST_F(StoredMapLegend, AMapKeptInTheGalleryPrintsItsLegendAsTheMapPrinted) {
+  const auto db = NewDatabase("gallery-legend.kvd");
+  std::shared_ptr<colAxisFormats> formats;
+  modDatabaseOperations::CreateAxisFormatSets(formats, colResults());
+  modDatabaseOperations::SetDefaultAxisFormats(*formats, 0);
+  colTitles titles;
+  titles.Add(TitleSet(""), "18");
+  const auto layers = Layers(0, 1);
+  const std::vector<double> legendValues{4.5e-6, 4.42e-5, 8.43595890410959E-05};
+  const auto labels = [&](const clsMapStructure &drawn) {
+    std::vector<std::string> texts;
+    for (const double value : legendValues)
+      texts.push_back(vbrt::Format(value, drawn.LegendFontType));
+    return texts;
+  };
+
+  clsMapStructure pointRiskMap;
+  pointRiskMap.AxisFormat = formats->Item("18");
+  lib::SetMapTitlesAndFormats("18", 18,
+                              {.analyteName = "Arsenic", .layers = layers, .analysisTypes = Analysis(2)},
+                              titles, pointRiskMap, false, 0, "", "", "");
+  ASSERT_EQ(labels(pointRiskMap), (std::vector<std::string>{"4.5E-6", "4.42E-5", "8.44E-5"}));
+
+  // Kept in the gallery: copies of the picture's sets under the result's name, as the gallery
+  // step makes them, written to the project and read back when it is opened again.
+  auto kept = formats->Item("18")->Clone();
+  kept->ApplyResultsGalleryLegendNumberFormat();
+  kept->setKey("Risk map");
+  formats->Add(kept, "Risk map");
+  auto keptTitles = titles.Item("18")->Clone();
+  keptTitles->ApplyResultsGalleryTitleToAllTitles();
+  titles.Add(keptTitles, "Risk map");
+  modDatabaseOperations::SaveAxisFormats(*db, *formats);
+  colResults results;
+  auto result = std::make_shared<clsResult>();
+  result->setName("Risk map");
+  results.AddExistingResult(result);
+  std::shared_ptr<colAxisFormats> reopened;
+  modDatabaseOperations::ReadAxisFormats(*db, reopened, 0, results);
+
+  for (const long analysis : {1L, 2L, 3L}) {
+    SCOPED_TRACE(analysis);
+    clsMapStructure stored;
+    stored.AxisFormat = reopened->Item("Risk map");
+    lib::SetMapTitlesAndFormats(
+        "Risk map", 41, {.analyteName = "Risk map", .layers = layers, .analysisTypes = Analysis(analysis)},
+        titles, stored, false, 0, "", "", "");
+    EXPECT_EQ(labels(stored), labels(pointRiskMap));
+  }
 }
 
 TEST_F(MapTitleFixture, MissingTitleSetOrAnalysisTypesRaiseAfterTheLegendFont) {

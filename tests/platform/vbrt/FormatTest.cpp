@@ -156,6 +156,28 @@ TEST(SignificantNumberTest, KeepsAtMostTheGivenDigits) {
     EXPECT_THROW(vbrt::SignificantNumber(1.5, wrong), RtError) << wrong;
 }
 
+// A computed number keeps the fewest digits, up to fifteen, that give it back to a part in
+// 10^10: the noise of its last bits is not shown, the digits it holds are.
+TEST(ComputedNumberTest, ShowsTheDigitsTheNumberHolds) {
+  const struct {
+    double value;
+    const char *text;
+  } cases[] = {
+      {0.26028750000000104, "0.2602875"},
+      {19.52159999999567, "19.5216"},
+      {0.123456789, "0.123456789"},
+      {1.0 / 3, "0.33333333333"},
+      {0.05 / 5 - 1.4e-17, "0.01"},
+      {-2.5, "-2.5"},
+      {0.0, "0"},
+      {8.43595890410959E-05, "8.435958904E-05"},
+      {1e20, "1E+20"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::ComputedNumber(c.value), c.text) << c.value;
+  EXPECT_THROW(vbrt::ComputedNumber(std::nan("")), RtError);
+}
+
 // A difference keeps the digits its two numbers hold: fifteen significant digits of the larger.
 TEST(TidyDifferenceTest, RoundsAtTheFifteenthDigitOfTheLargerNumber) {
   const struct {

@@ -337,6 +337,69 @@ TEST(Oxel3DOutput, ARightClickOnABlockInFrontOfAnAxisNamesTheBlockAndLeavesTheAx
   EXPECT_NE(numbersShown(), before);
 }
 
+// The pick's square reaches a few pixels beyond the pointer. A right click on a block two or
+// three pixels beside an axis drawn along the blocks names the block and leaves every axis as
+// it was; the same few pixels beside an axis on the background still pick the axis.
+TEST(Oxel3DOutput, ARightClickOnABlockBesideAnAxisNamesTheBlock) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  host.control->view().setAlpha_for_Transparency(1.0);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage picture = host.control->currentPicture();
+  clsAxesForCube &axes = host.control->view().clsAxesforCube();
+  const auto numbersShown = [&axes] {
+    std::vector<bool> shown;
+    for (int d = 1; d <= 3; ++d)
+      for (int e = 1; e <= 4; ++e)
+        shown.push_back(axes.getAxis(d, e).bDrawNumbers());
+    return shown;
+  };
+  const auto isWhite = [](const QColor &c) { return c.lightness() > 200; };
+  const auto isBlack = [](const QColor &c) { return c.lightness() < 40; };
+  const auto colourAt = [&picture](int x, int y) {
+    return picture.valid(x, y) ? picture.pixelColor(x, y) : QColor(Qt::gray);
+  };
+  // How far (in whole pixels, either way) the nearest pixel of a colour lies; 99 beyond `reach`.
+  const auto distanceTo = [&](int x, int y, int reach, const auto &colour) {
+    for (int d = 0; d <= reach; ++d)
+      for (int dy = -d; dy <= d; ++dy)
+        for (int dx = -d; dx <= d; ++dx)
+          if ((std::abs(dx) == d || std::abs(dy) == d) && colour(colourAt(x + dx, y + dy)))
+            return d;
+    return 99;
+  };
+  const std::vector<bool> before = numbersShown();
+  int besideOnBlocks = 0;
+  for (int y = picture.height() / 4; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      // A block's red, an axis two or three pixels away and nothing else but red and the
+      // axis's white within the pick's square.
+      const int axis = distanceTo(x, y, 3, isWhite);
+      if (!isRed(colourAt(x, y)) || axis < 2 || axis > 3)
+        continue;
+      bool onlyBlockAndAxis = true;
+      for (int dy = -6; dy <= 6 && onlyBlockAndAxis; ++dy)
+        for (int dx = -6; dx <= 6 && onlyBlockAndAxis; ++dx)
+          onlyBlockAndAxis = isRed(colourAt(x + dx, y + dy)) || isWhite(colourAt(x + dx, y + dy));
+      if (!onlyBlockAndAxis || (x + y) % 7 != 0)
+        continue;
+      ++besideOnBlocks;
+      clickAt(host.box(), QPoint(x, y), Qt::RightButton);
+      ASSERT_TRUE(host.control->pickedText().startsWith("Block (")) << x << "," << y;
+      ASSERT_EQ(numbersShown(), before) << "the axis beside the block at " << x << "," << y;
+    }
+  EXPECT_GT(besideOnBlocks, 10);
+
+  // On the background three pixels from an axis, with no block within the pick's square.
+  bool besideOnBackground = false;
+  for (int y = picture.height() / 4; y < picture.height() && !besideOnBackground; ++y)
+    for (int x = 0; x < picture.width() && !besideOnBackground; ++x)
+      if (isBlack(colourAt(x, y)) && distanceTo(x, y, 3, isWhite) == 3 && distanceTo(x, y, 8, isRed) == 99)
+        besideOnBackground = host.control->SeeIfAxisPicked(x, y);
+  EXPECT_TRUE(besideOnBackground);
+  EXPECT_NE(numbersShown(), before);
+}
+
 TEST(Oxel3DOutput, TranslucentBlocksOnAWhiteBackgroundGoOutInTheColoursShown) {
   REQUIRE_GL_WIDGETS();
   OutputHost host;

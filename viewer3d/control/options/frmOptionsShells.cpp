@@ -17,6 +17,7 @@
 #include "viewer3d/control/options/OptionsNumbers.h"
 #include "viewer3d/control/options/OptionsWidgets.h"
 #include "viewer3d/control/options/frmOptions.h"
+#include "viewer3d/control/panels/modPanelGrid.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/util/modLogger.h"
 #include "viewer3d/util/modUtilities.h"
@@ -34,6 +35,11 @@ namespace {
 constexpr const char *kCutsNeedTheIsosurface =
     "The cuts are drawn in the isosurface view only: choose Isosurface to see the cut, or None to "
     "update the shells while the blocks are shown. Nothing was changed.";
+// A grid that cannot show an isosurface is offered only what it can show.
+constexpr const char *kCutsNeedAnIsosurfaceTheGridCannotShow =
+    "The cuts are drawn in the isosurface view only, which this grid cannot show: an isosurface needs at "
+    "least two layers, and two blocks in each direction across. Choose None to update the shells while "
+    "the blocks are shown. Nothing was changed.";
 
 ShellKind setKind(int index) {
   return index == 0 ? ShellKind::BorderShellLevels : ShellKind::MultipleShells;
@@ -180,7 +186,9 @@ bool frmOptions::applyShellOptions(bool &bPaintingWasOff) {
   // The cuts go through the isosurface shells; the blocks are drawn whole. A cut chosen
   // while the blocks are shown would show nothing, so it is refused and nothing written.
   if ((boxChairCut || boxCutWithShells) && !view.bDrawIsoSurface()) {
-    tell(QString::fromLatin1(kCutsNeedTheIsosurface));
+    tell(QString::fromLatin1(modPanelGrid::bIsosurfacePossible(modPanelGrid::countsOf(*valueGrid))
+                                 ? kCutsNeedTheIsosurface
+                                 : kCutsNeedAnIsosurfaceTheGridCannotShow));
     return false;
   }
 

@@ -9,4 +9,8 @@ GridCounts countsOf(const CMorvelGrid &grid) {
           grid.NumberBlocks_NOT_ISOSURFACE_BLOCKS(), grid.currentShellMode() == enmShellMode_MultipleShells};
 }
 
+bool bIsosurfacePossible(const GridCounts &counts) {
+  return counts.numberXValues > 2 && counts.numberYValues > 2 && counts.numberZValues > 2;
+}
+
 } // namespace oxel::modPanelGrid

@@ -19,6 +19,9 @@ struct GridCounts {
 };
 
 GridCounts countsOf(const CMorvelGrid &grid);
+// An isosurface runs between the centres of neighbouring blocks: it needs two blocks (three
+// levels) in each direction, or nothing would be drawn.
+bool bIsosurfacePossible(const GridCounts &counts);
 
 } // namespace modPanelGrid
 } // namespace oxel

@@ -24,13 +24,7 @@ QString generalNumber(double value) {
 }
 
 QString stepNumber(double value) {
-  constexpr double kPart = 1e-10;
-  for (int significant = 1; significant < 15; ++significant) {
-    const std::string text = vbrt::SignificantNumber(value, significant);
-    if (std::abs(vbrt::CDbl(text) - value) <= kPart * std::abs(value))
-      return QString::fromStdString(text);
-  }
-  return generalNumber(value);
+  return QString::fromStdString(vbrt::ComputedNumber(value));
 }
 
 QString generalSingle(float value) {

@@ -1,6 +1,7 @@
 // The new-sample picture of the running program for each design type built here: it places
 // samples from the program's records, and hostile settings end with a message and leave
 // the program's picture and requested number as they were.
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,6 +307,12 @@ TEST_F(DesignDispatch, TheThreeDimensionalHotSpotSearchPlacesItsGridAndTellsItsH
   EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, 16);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts().front().startsWith("Probability of a hit = "));
+  // The probability as every hot spot result gives one: a percentage with two decimals.
+  EXPECT_TRUE(QRegularExpression(
+                  "^Probability of a hit = \\d+(\\.\\d{1,2})? %\\. Average number of hits = [0-9.]+\\.$")
+                  .match(responder.promptTexts().front())
+                  .hasMatch())
+      << responder.promptTexts().front().toStdString();
 }
 
 TEST_F(DesignDispatch, ABoundaryDesignWithoutANumberShowsTheBlocksToRemediateOfTheData) {

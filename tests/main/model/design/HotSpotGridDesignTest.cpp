@@ -113,13 +113,16 @@ TEST_F(TwoDHotSpot, NodesOutsideTheLayersPolygonsAreLeftOut) {
     EXPECT_LT(p.x, 60);
 }
 
-TEST_F(TwoDHotSpot, ProbabilityDesignEndsWithTheUnroundedProbability) {
+// The closing message gives its numbers in the one form of the hot spot results: the
+// probability as a percentage with two decimals, the hot spot's area with two decimals (the
+// area of a circle of radius 0.4 is 0.502654824574367).
+TEST_F(TwoDHotSpot, ProbabilityDesignEndsWithTheProbabilityAndAreaAsTheResultsGiveThem) {
   DesignFixture f({{0, 2, true}}, 10, 10, 10, 100);
   // A circle on a triangular grid, small enough that one node at most falls inside:
   // pi r^2 / (sqrt(0.75) L^2) = 0.875.
   clsElipGrid &g = SquareGridAndCircle(20, 20 * std::sqrt(0.875 * std::sqrt(0.75) / std::numbers::pi));
   g.GridType = 2;
-  g.HotSpotArea = 314.16;
+  g.HotSpotArea = std::numbers::pi * 0.4 * 0.4;
   Design(f, design::kHotSpotProbability);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   const long n = long(NewPoints(results).size());
@@ -128,8 +131,8 @@ TEST_F(TwoDHotSpot, ProbabilityDesignEndsWithTheUnroundedProbability) {
   EXPECT_EQ(
       responder.promptTexts().front().toStdString(),
       "The " + std::to_string(n) +
-          " new samples included in the sample design would find a hotspot of size 314.16 with probability "
-          "0.875.");
+          " new samples included in the sample design would find a hotspot of size 0.5 with probability "
+          "87.5 %.");
 }
 
 TEST_F(TwoDHotSpot, UnknownHotSpotDesignNamesTheSmallestAreaItFinds) {
@@ -145,7 +148,7 @@ TEST_F(TwoDHotSpot, UnknownHotSpotDesignNamesTheSmallestAreaItFinds) {
   EXPECT_EQ(
       responder.promptTexts(),
       QStringList{"The 25 new samples included in the sample design would detect a hotspot of the minimum "
-                  "size 314.16 with probability of 0.785398.\rHot Spot Calculation Results:\r    Min "
+                  "size 314.16 with probability of 78.54 %.\rHot Spot Calculation Results:\r    Min "
                   "Semi-Major Axis Length: 10\r    Actual Probability: 78.54 %"});
 }
 

@@ -142,7 +142,9 @@ TEST(GridSizeForProbability, LengthsAreShownInTheChosenUnitButStoredInSiteUnits)
   const double rounded = std::nearbyint(spacing * 100) / 100;
   EXPECT_EQ(grid.XLength, rounded);
   EXPECT_EQ(grid.YLength, rounded / 2);
-  EXPECT_NE(message.find(" Minimum Grid X length: " + vbrt::GeneralNumber(rounded * 3.28083989501312)),
+  // In feet with two decimals, as every length of the results is written.
+  EXPECT_NE(message.find(" Minimum Grid X length: " +
+                         vbrt::GeneralNumber(vbrt::Round(rounded * 3.28083989501312, 2)) + "\r"),
             std::string::npos)
       << message;
 }

@@ -420,3 +420,50 @@ TEST_F(OptionsWindow, ACutChosenWhileTheBlocksAreShownIsRefusedWithAWord) {
   EXPECT_TRUE(control.grid.useBoxChairCut());
   EXPECT_EQ(control.grid.getBoxCut().xLength, 7);
 }
+
+// A grid that cannot show an isosurface (one layer, a flat layer "0-0", or one block across)
+// refuses a cut as any grid does while the blocks are shown, but offers only None: the
+// Isosurface choice would be refused in its turn. A grid of two blocks each way is still told
+// to choose Isosurface.
+TEST_F(OptionsWindow, ACutOnAGridWithoutAnIsosurfaceOffersNoIsosurface) {
+  const QString withoutIsosurface =
+      "The cuts are drawn in the isosurface view only, which this grid cannot show: an isosurface needs at "
+      "least two layers, and two blocks in each direction across. Choose None to update the shells while "
+      "the blocks are shown. Nothing was changed.";
+  const QString chooseIsosurface =
+      "The cuts are drawn in the isosurface view only: choose Isosurface to see the cut, "
+      "or None to update the shells while the blocks are shown. Nothing was changed.";
+  struct Case {
+    const char *what;
+    std::int32_t nx, ny;
+    std::vector<double> levels;
+    QString refusal;
+  };
+  const Case cases[] = {
+      {"one layer 0-10", 11, 6, {0, 10}, withoutIsosurface},
+      {"one flat layer 0-0", 11, 6, {0, 0}, withoutIsosurface},
+      {"one block from west to east", 2, 6, {0, 10, 20}, withoutIsosurface},
+      {"one block from south to north", 11, 2, {0, 10, 20}, withoutIsosurface},
+      {"two blocks each way", 3, 3, {0, 10, 20}, chooseIsosurface},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    control.grid.setupGrid(c.nx, 0, 20, c.ny, 1.5, 1, c.levels, false, 0, 0, 0);
+    control.grid.setUseBoxChairCut(false);
+    control.grid.setUseBoxCutWithIsosurfaceShells(false);
+    control.view.setDrawIsoSurfaceQuietly(false);
+    show();
+    dialog->LoadValuesIntoControls(&control.view);
+    const auto &s = dialog->shells();
+    for (forms::FormsOptionButton *cut : {s.optionDoBoxCut, s.optionDoHingeCut}) {
+      SCOPED_TRACE(cut->objectName().toStdString());
+      clickIndicator(cut);
+      responder.clear();
+      click(s.cmdApplyShellOptions);
+      EXPECT_EQ(responder.promptTexts(), QStringList{c.refusal});
+      EXPECT_FALSE(control.grid.useBoxChairCut());
+      EXPECT_FALSE(control.grid.useBoxCutWithIsosurfaceShells());
+    }
+    clickIndicator(s.optionCutsNone);
+  }
+}

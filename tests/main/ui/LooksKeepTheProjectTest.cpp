@@ -64,12 +64,12 @@ protected:
     list.SetListIndex(position);
   }
 
-  // The human-health analysis set up, Arsenic and Lead registered in it.
-  static void SetUpHumanHealthWithBothContaminants() {
+  // The human-health analysis set up, Arsenic and Lead registered in it (or Arsenic only).
+  static void SetUpHumanHealthWithBothContaminants(bool leadToo = true) {
     clsAnalysisTypes &types = *S().Records().analysisTypes;
     types.setSetup(kHumanHealth, true);
     std::vector<std::string> names = S().Contaminants().names, cas = S().Contaminants().casNumbers;
-    std::vector<bool> registered = {false, true, true};
+    std::vector<bool> registered = {false, true, leadToo};
     std::vector<long> indexes = {0, 1, 2};
     modAnalysisFunctions::WriteAnalysisIndexTable(*S().ProjectDatabase(), types, kHumanHealth, names, cas,
                                                   registered, indexes, 2, S().Contaminants().mediumOf);
@@ -153,6 +153,39 @@ TEST_F(LooksKeepTheProjectTest, ChoosingAnotherAnalysisTypeChangesNothing) {
     EXPECT_EQ(now.ZAngleTolerance, minor.ZAngleTolerance);
     EXPECT_EQ(now.ZBandwidth, minor.ZBandwidth);
   }
+}
+
+// Under Human Health with only registered contaminants shown, Lead (registered in no human-health
+// table) takes no part in the pooled data; the file keeps the contaminants as an open of it takes
+// them (under General, every contaminant the analyst included), so that the reopened project holds
+// nothing to save and a save after it changes nothing. The session under Human Health keeps Lead
+// out of its pooled data after the save.
+TEST_F(LooksKeepTheProjectTest, ThePooledDataSavedUnderHumanHealthAreThoseTheProjectReopensWith) {
+  OpenProject(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  S().Settings().showOnlyRegisteredContaminants = true;
+  SetUpHumanHealthWithBothContaminants(false);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  const std::string lead = "SELECT [Included] FROM [Contaminants Currently Included] WHERE [ChemicalID] = 2";
+  const std::vector<std::vector<std::string>> included = {{"-1"}}, left = {{"0"}};
+  Choose(*Frame().cmbAnalysisType, "Human Health");
+  ASSERT_EQ(Frame().AnalyteComboBox->findText("Lead"), -1) << "Lead takes no part under Human Health";
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  EXPECT_EQ(projecttest::Rows(*S().ProjectDatabase(), lead), left) << "the session's pooled data";
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
+  {
+    auto file = projecttest::OpenFile(path);
+    EXPECT_EQ(projecttest::Rows(*file, lead), included) << "as the project reopens";
+    file->Close();
+  }
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_GE(Frame().AnalyteComboBox->findText("Lead"), 0);
+  ExpectNothingChanged("the reopen");
+  const std::vector<std::string> before = File();
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  EXPECT_EQ(File(), before) << "a save after the reopen";
 }
 
 } // namespace

@@ -644,6 +644,27 @@ TEST_F(CorrelationStepTest, SwitchingCutoffsKeepsTheModelButNotTheTypedCone) {
   EXPECT_TRUE(Model(0, 1).isEmpty());
 }
 
+// Going to another cutoff is a look too: the standard model's rotation never given stays so.
+TEST_F(CorrelationStepTest, SwitchingCutoffsLeavesARotationNeverGivenUnset) {
+  clsVariographyCutoff indicator;
+  indicator.ReSetClass(-999, true);
+  indicator.Cutoff = 5;
+  Set().AddCutoff(indicator);
+  clsCorrelationStructure &first = Set().Cutoff(0).CorrelationFirst;
+  first.StructureID = 1;
+  first.MajorRange = 120;
+  first.MinorRange = 80;
+  first.HorizontalAngle = 30;
+  first.Contribution = 2;
+  first.RotationAboutMajorAxis = -999;
+  form.SetupConeForm();
+  ASSERT_EQ(Model(6, 1), "0");
+  Combo("cmbCutoff")->SetListIndex(1);
+  EXPECT_EQ(kova::CurrentSession().Settings().cutoffIndex, 1);
+  EXPECT_EQ(Set().Cutoff(0).CorrelationFirst.RotationAboutMajorAxis, -999);
+  EXPECT_EQ(Set().Cutoff(0).CorrelationFirst.MajorRange, 120);
+}
+
 TEST_F(CorrelationStepTest, AutofitAsksForTheVariogramPictureAndShowsTheFittedModel) {
   form.SetupConeForm();
   int asked = 0;

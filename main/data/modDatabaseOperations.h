@@ -12,6 +12,7 @@
 #include "main/data/ImportedRowPlaces.h"
 #include "main/data/RecordIdTable.h"
 #include "main/data/SampleBounds.h"
+#include "main/project/SampleLimits.h"
 #include "platform/dao/Value.h"
 
 #include <memory>
@@ -78,12 +79,8 @@ void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numbe
                       kova::Feedback &feedback, bool &ok);
 void ScanDataTable(const std::string &path, const std::string &tableName, long &numberOfColumns,
                    long &numberOfRows, kova::Feedback &feedback, bool &ok);
-// The largest magnitudes the import takes. A coordinate of 1e10 lies 250 times the Earth's
-// circumference from its origin in metres (a quarter of it in millimetres); a value of 1e15
-// is a whole sample in parts per quadrillion. Beyond them a number is a mistake, and the
-// estimation's distances and variances would leave the range of a double.
-constexpr double kLargestCoordinate = 1e10;
-constexpr double kLargestSampleValue = 1e15;
+// The largest magnitudes the import takes: kLargestCoordinate and kLargestSampleValue
+// (main/project/SampleLimits.h), which a project's samples are held to at its open too.
 // Checks one cell by the role of its (1-based) column. Codes: 0 fine, 1 Name, 2 Easting,
 // 3 Northing, 4 Depth, 5 Value, 6 Detect, 7 Media, 8 Time. Coordinates and values must be
 // numbers within the largest magnitudes above.

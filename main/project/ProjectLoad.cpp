@@ -227,6 +227,16 @@ void DimensionContaminantArrays() {
   kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
 }
 
+std::vector<bool> ContaminantsIncludedUnder(const kova::Session &session, long analysis) {
+  const ProjectContaminantList &contaminants = session.Contaminants();
+  std::vector<bool> included(contaminants.mayBeIncluded.size(), false);
+  long numberIncluded = 0;
+  controlpanel::SetContaminantIsIncludedArray(session.Settings().showOnlyRegisteredContaminants, analysis,
+                                              contaminants.registered, contaminants.mayBeIncluded, included,
+                                              numberIncluded);
+  return included;
+}
+
 void GrowContaminantArrays() {
   const size_t e = Entries();
   kova::CurrentSession().Contaminants().names.resize(e);
@@ -520,12 +530,8 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   db::ReadPooledCorrelationModels(database, n, *kova::CurrentSession().Records().variographySets);
   projectstatus::ShowLoadProgress(100);
   projectstatus::SetStatusText("Loading first item . . .");
-  long numberIncluded = 0;
-  controlpanel::SetContaminantIsIncludedArray(
-      kova::CurrentSession().Settings().showOnlyRegisteredContaminants,
-      kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(),
-      kova::CurrentSession().Contaminants().registered, kova::CurrentSession().Contaminants().mayBeIncluded,
-      kova::CurrentSession().Contaminants().included, numberIncluded);
+  kova::CurrentSession().Contaminants().included = ContaminantsIncludedUnder(
+      kova::CurrentSession(), kova::CurrentSession().Records().analysisTypes->SelectedAnalysis());
   db::CreateContaminantsCurrentlyIncludedTable(database, kova::CurrentSession().Contaminants().included);
 }
 

@@ -4,6 +4,7 @@
 #include "main/core/ProjectSiteBoundary.h"
 #include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -114,6 +115,26 @@ void ReopenWorkingCopy(const std::string &workingCopy) {
       design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
+// After a save the working copy holds the contaminants of the pooled data that the file keeps
+// for its next open; the session's analysis may take others, which it takes back. A failed
+// write is told: the file is saved, but the pooled data would follow the General analysis.
+void TakeBackTheSessionsPooledData(const std::string &projectFile) {
+  kova::Session &session = kova::CurrentSession();
+  if (session.ProjectKind() != 1 || !session.ProjectDatabase() ||
+      session.Contaminants().included == ContaminantsIncludedUnder(session, kova::analyses::kGeneral))
+    return;
+  try {
+    db::CreateContaminantsCurrentlyIncludedTable(*session.ProjectDatabase(), session.Contaminants().included);
+  } catch (const vbrt::RtError &e) {
+    vbrt::Raise(e.Number(),
+                projectFile +
+                    " was saved, but the contaminants that take part in the pooled data of the "
+                    "analysis shown could not be written (" +
+                    e.Description() + "): choose the analysis type again before you use the pooled data.",
+                e.Source());
+  }
+}
+
 std::vector<std::string> UserSampleNamesOrNew() {
   if (kova::CurrentSession().Settings().customDesignNames.size() > 1)
     return kova::CurrentSession().Settings().customDesignNames;
@@ -212,6 +233,11 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     db::WriteDataSummary(database, n, session.Contaminants().logTransformed,
                          session.Contaminants().mayBeIncluded, *session.Records().geospatialParameters,
                          session.Contaminants().names, session.Contaminants().casNumbers);
+    // The file keeps the contaminants of the pooled data as its next open takes them, under the
+    // General analysis every open starts with; the working copy takes the session's back after
+    // the save.
+    db::CreateContaminantsCurrentlyIncludedTable(
+        database, ContaminantsIncludedUnder(session, kova::analyses::kGeneral));
     db::SaveBackgroundMatches(database, n, session.Contaminants().names,
                               session.Contaminants().backgroundMatches, ok);
     if (session.ProjectHasSampleData()) {
@@ -398,6 +424,7 @@ bool SaveTheWorkspace() {
     vbrt::Raise(kFileAccessError,
                 SaveErrorText(kova::CurrentSession().ProjectFileName(), workingCopy,
                               vbrt::RtError(kFileAccessError, "the working copy could not be opened again")));
+  TakeBackTheSessionsPooledData(kova::CurrentSession().ProjectFileName());
   projectstatus::ShowLoadProgress(100);
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText(gsStatusReady);
@@ -428,6 +455,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
                                    projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
   ShowTheProjectInTheMainTitle();
+  TakeBackTheSessionsPooledData(newPath);
   return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
 }
 

@@ -2,11 +2,13 @@
 
 #include "main/project/LayerDesignTables.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/SampleLimits.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
 #include "platform/dao/StoredValues.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -194,6 +196,43 @@ std::string LayerOrdersOutOfRange(dao::Database &db) {
   return {};
 }
 
+// The roles of the columns whose samples hold numbers, by their row of "Primary Columns" (the
+// role + 1), and the largest magnitude each may hold.
+struct SampleNumberRole {
+  long row;
+  double largest;
+  const char *expected;
+};
+const SampleNumberRole kSampleNumberRoles[] = {
+    {3, modDatabaseOperations::kLargestCoordinate, "a coordinate from -1E+10 to 1E+10"},
+    {4, modDatabaseOperations::kLargestCoordinate, "a coordinate from -1E+10 to 1E+10"},
+    {5, modDatabaseOperations::kLargestCoordinate, "a depth from -1E+10 to 1E+10"},
+    {6, modDatabaseOperations::kLargestSampleValue, "a sample value from -1E+15 to 1E+15"},
+    {7, std::numeric_limits<double>::max(), "a number"},
+};
+
+// Every sample holds a number in each column that the maps and estimates read, within what the
+// import takes: a sample that could not be read would leave its contaminant's pictures without
+// any sample, and an absurd coordinate would move the site boundary and the search radii with it.
+std::string DamagedSamples(dao::Database &db) {
+  if (!HasTable(db, "Primary Columns") || !HasTable(db, "Selected Data") || !SampleDataAreKept(db))
+    return {};
+  const dao::FieldCollection &fields = db.TableDefs("Selected Data").Fields();
+  std::vector<dao::NumberField> numbers;
+  for (const auto &[row, value] : KeyedValues(db, "Primary Columns", "Primary Column ID")) {
+    const auto role = std::find_if(std::begin(kSampleNumberRoles), std::end(kSampleNumberRoles),
+                                   [row = row](const SampleNumberRole &r) { return r.row == row; });
+    const long position = value.IsNull() ? -1 : static_cast<long>(value.AsLong());
+    if (role != std::end(kSampleNumberRoles) && position >= 1 && position <= fields.Count())
+      numbers.push_back({fields[static_cast<int>(position) - 1].Name(), role->largest, role->expected});
+  }
+  const auto found = dao::FirstValueThatIsNoNumber(db, "Selected Data", numbers);
+  if (!found)
+    return {};
+  return FieldOf(found->field, found->table) + " holds " + found->stored + " in row " + found->row +
+         ", which is not " + found->expected;
+}
+
 std::string UnreadableValues(dao::Database &db) {
   std::vector<std::string> tables;
   for (const auto &def : db.TableDefs())
@@ -210,8 +249,8 @@ std::string UnreadableValues(dao::Database &db) {
 
 std::string DamagedStoredValue(dao::Database &db) {
   db.TableDefs().Refresh();
-  for (auto check :
-       {UnreadableValues, MissingRows, CodesOutOfRange, ColumnsOutOfRange, EmptyNames, LayerOrdersOutOfRange})
+  for (auto check : {UnreadableValues, MissingRows, CodesOutOfRange, ColumnsOutOfRange, DamagedSamples,
+                     EmptyNames, LayerOrdersOutOfRange})
     if (std::string damage = check(db); !damage.empty())
       return damage;
   return {};

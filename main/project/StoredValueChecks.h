@@ -2,7 +2,8 @@
 // Values a project file must hold before the load trusts it. A damaged file (or one written
 // by another program) may hold values the program's lists cannot take: a layer order that is
 // no position, an option code that names no option, a column number beyond the columns, a
-// whole number beyond its field's range, an infinity, or settings rows that are missing.
+// whole number beyond its field's range, an infinity, settings rows that are missing, or a
+// sample whose coordinate or value is no number or lies beyond what the import takes.
 // Loaded, such a file looks sound but can never be saved again, so it is refused at open,
 // with the table and field named.
 #include <string>

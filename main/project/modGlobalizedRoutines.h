@@ -13,7 +13,7 @@ class Database;
 namespace kova {
 class Feedback;
 class Session;
-}
+} // namespace kova
 namespace projectfile {
 struct Fingerprint;
 }
@@ -52,6 +52,11 @@ void GrowContaminantArrays();
 void SizeContaminantNameArrays(long count);
 // Included contaminants per medium, from the inclusion flags and the media index.
 void CountIncludedContaminantsPerMedia();
+// The contaminants of the session that take part in the pooled data under `analysis` (entries 0
+// to n + 11; the pooled entries take none): those the analyst included, and outside the General
+// analysis with only registered contaminants shown, only those registered in it. What the load
+// writes to "Contaminants Currently Included" under the General analysis an open starts with.
+std::vector<bool> ContaminantsIncludedUnder(const kova::Session &session, long analysis);
 
 // Writes every settings table into the working copy as one transaction; on a failure
 // nothing of it stays written and vbrt::RtError is raised with what the analyst is told.

@@ -124,11 +124,41 @@ void EmptyValueCells(QTableWidget *grid, int firstRow) {
 
 constexpr int kRotationRow = 6;
 
+// The 0 a Rotation cell shows for a structure in use whose model holds no rotation (a model
+// of an older project): the program's, not the analyst's, until the cell is written again.
+class RotationShownForNoneGiven : public QTableWidgetItem {
+public:
+  explicit RotationShownForNoneGiven(Qt::ItemFlags flags) : QTableWidgetItem("0") { setFlags(flags); }
+  QTableWidgetItem *clone() const override { return new RotationShownForNoneGiven(*this); }
+  void setData(int role, const QVariant &value) override {
+    if ((role == Qt::EditRole || role == Qt::DisplayRole) && value != data(role))
+      mWritten = true;
+    QTableWidgetItem::setData(role, value);
+  }
+  bool StillShown() const { return !mWritten; }
+
+private:
+  bool mWritten = false;
+};
+
 // A structure in use whose Rotation is left empty is rotated by 0, the rotation of every
 // model the program fits: its cell shows the 0 that it is stored and kriged with.
 void ShowZeroForAnEmptyRotation(QTableWidget *grid, int column) {
   if (grid && CellText(grid, kRotationRow, column).isEmpty())
     SetCell(grid, kRotationRow, column, "0");
+}
+
+// The same for a model shown: the 0 stands for the rotation the model does not hold.
+void ShowZeroForARotationNeverGiven(QTableWidget *grid, int column) {
+  if (grid && CellText(grid, kRotationRow, column).isEmpty())
+    grid->setItem(kRotationRow, column,
+                  new RotationShownForNoneGiven(CellItem(grid, kRotationRow, column)->flags()));
+}
+
+// Whether the Rotation cell still shows the 0 of a rotation the model never held.
+bool ShowsARotationNeverGiven(const QTableWidget *grid, int column) {
+  const auto *shown = dynamic_cast<const RotationShownForNoneGiven *>(grid->item(kRotationRow, column));
+  return shown && shown->StillShown();
 }
 
 int Selected(const StepForm &form, const char *combo) {
@@ -487,9 +517,10 @@ void frmStepCorrelationModeling::cmbCutoff_Click() {
   if (!set)
     return;
   set->UseOnlySelectedData(UseOnlySelectedDataChosen());
+  // Going to another cutoff is only a look at it.
   LoadCorrelationModelParameters(set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
-                                 kova::CurrentSession().Settings().dataAre3D,
-                                 galCorrelationModelOfComboIndex);
+                                 kova::CurrentSession().Settings().dataAre3D, galCorrelationModelOfComboIndex,
+                                 true);
   kova::CurrentSession().Settings().cutoffIndex = Selected(*this, "cmbCutoff");
   FillInConeForm(kova::CurrentSession().Settings().cutoffIndex, galCorrelationModelOfComboIndex, *set);
 }
@@ -508,7 +539,8 @@ bool frmStepCorrelationModeling::CorrelationParameterIsNumeric(const QString &te
 
 void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCutoff &cutoff,
                                                                 bool threeDimensional,
-                                                                const std::vector<long> &modelCodes) {
+                                                                const std::vector<long> &modelCodes,
+                                                                bool whileLooking) {
   cutoff.Nugget = kMissing;
   if (const auto *nugget = ctlAs<QLineEdit>("txtNugget");
       nugget && CorrelationParameterIsNumeric(nugget->text()))
@@ -518,7 +550,11 @@ void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCu
     const long code = ModelCode(modelCodes, Selected(*this, list));
     if (code != 0)
       ShowZeroForAnEmptyRotation(grid, column);
+    // While the analyst only looks, the 0 shown for a rotation never given leaves it so.
+    const bool keepTheRotation = whileLooking && ShowsARotationNeverGiven(grid, column);
     for (int r = 0; r < kModelRows; ++r) {
+      if (r == kRotationRow && keepTheRotation)
+        continue;
       const QString text = CellText(grid, r, column);
       s.*kModelMembers[r] = CorrelationParameterIsNumeric(text) ? Value(text) : kMissing;
     }
@@ -553,7 +589,7 @@ void frmStepCorrelationModeling::FillInCorrelationModelParameters(const clsVario
     if (auto *combo = ctlAs<forms::FormsComboBox>(list); combo && item < combo->count())
       combo->SetListIndex(item);
     if (item > 0)
-      ShowZeroForAnEmptyRotation(grid, column);
+      ShowZeroForARotationNeverGiven(grid, column);
   };
   fill(cutoff.CorrelationFirst, 1, "cmbFirstCorrelationModel");
   fill(cutoff.CorrelationSecond, 2, "cmbSecondCorrelationModel");

@@ -43,9 +43,11 @@ public:
 
   // --- the correlation model ---
   // The nugget, both structures and the model choices into the cutoff; entries that are
-  // empty or not numbers become -999, "Not Used" the model number -999.
+  // empty or not numbers become -999, "Not Used" the model number -999. The empty Rotation of
+  // a structure in use becomes 0, but while the analyst only looks (`whileLooking`) the 0 the
+  // fill showed for a rotation the model never held leaves the model without one.
   void LoadCorrelationModelParameters(clsVariographyCutoff &cutoff, bool threeDimensional,
-                                      const std::vector<long> &modelCodes);
+                                      const std::vector<long> &modelCodes, bool whileLooking = false);
   void FillInCorrelationModelParameters(const clsVariographyCutoff &cutoff,
                                         const std::vector<long> &modelCodes);
   static bool CorrelationParameterIsNumeric(const QString &text);

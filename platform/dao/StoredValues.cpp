@@ -60,10 +60,10 @@ bool Holds(const Range &range, double value) {
 }
 
 // Whether the column's value in the current row is one the field's type holds.
-bool Held(sqlite3_stmt *s, int column, const Range &range) {
+bool Held(sqlite3_stmt *s, int column, const Range &range, bool nullIsHeld = true) {
   switch (sqlite3_column_type(s, column)) {
   case SQLITE_NULL:
-    return true;
+    return nullIsHeld;
   case SQLITE_INTEGER:
   case SQLITE_FLOAT:
     return Holds(range, sqlite3_column_double(s, column));
@@ -89,6 +89,52 @@ std::string Shortened(const char *text) {
   return value.size() > 40 ? value.substr(0, 40) + " ..." : value;
 }
 
+struct CheckedField {
+  const detail::FieldMeta *field;
+  Range range;
+  std::string expected;
+};
+
+// The first row of the table, in the order of its key, whose checked fields hold a value out
+// of their range (Null only where `nullIsHeld` is false).
+std::optional<UnreadableValue> FirstValueOutOfRange(detail::Connection &conn, const detail::TableMeta &table,
+                                                    const std::vector<CheckedField> &checked,
+                                                    bool nullIsHeld) {
+  if (checked.empty())
+    return std::nullopt;
+  const bool keyed = table.FieldIndex("TableIndexer") >= 0;
+  const std::string key = keyed ? detail::Quote("TableIndexer") : "rowid";
+  // Numbers stored as such within their range, the common case, are passed over by SQLite
+  // itself; the rest is looked at here.
+  std::string sql = "SELECT " + key;
+  std::string where;
+  for (const CheckedField &c : checked) {
+    const std::string column = detail::Quote(c.field->name);
+    sql += ", " + column;
+    where += std::string(where.empty() ? "" : " OR ") + "(" +
+             (nullIsHeld ? column + " IS NOT NULL AND " : "") + "NOT (typeof(" + column + ") IN (" +
+             (c.range.whole ? "'integer'" : "'integer', 'real'") + ") AND " + column + " BETWEEN " +
+             Literal(c.range.lowest) + " AND " + Literal(c.range.highest) + "))";
+  }
+  sql += " FROM " + detail::Quote(table.name) + " WHERE " + where + " ORDER BY " + key;
+  sqlite3_stmt *s = conn.PrepareRaw(sql);
+  std::optional<UnreadableValue> found;
+  while (!found && sqlite3_step(s) == SQLITE_ROW)
+    for (size_t i = 0; i < checked.size() && !found; ++i)
+      if (!Held(s, static_cast<int>(i) + 1, checked[i].range, nullIsHeld)) {
+        const int column = static_cast<int>(i) + 1;
+        found =
+            UnreadableValue{table.name, checked[i].field->name,
+                            Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))),
+                            sqlite3_column_type(s, column) == SQLITE_NULL
+                                ? std::string("nothing")
+                                : Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, column))),
+                            checked[i].expected};
+      }
+  sqlite3_finalize(s);
+  return found;
+}
+
 } // namespace
 
 std::optional<UnreadableValue> FirstUnreadableValue(Database &db, const std::vector<std::string> &tables) {
@@ -97,40 +143,30 @@ std::optional<UnreadableValue> FirstUnreadableValue(Database &db, const std::vec
     const detail::TableMeta *table = conn.FindTable(name);
     if (!table)
       continue;
-    std::vector<std::pair<const detail::FieldMeta *, Range>> checked;
+    std::vector<CheckedField> checked;
     for (const detail::FieldMeta &field : table->fields)
       if (const auto range = RangeOf(field.type))
-        checked.push_back({&field, *range});
-    if (checked.empty())
-      continue;
-    const bool keyed = table->FieldIndex("TableIndexer") >= 0;
-    // Whole numbers stored as such within their range, the common case, are passed over by
-    // SQLite itself; the rest is looked at here.
-    std::string sql = "SELECT " + std::string(keyed ? detail::Quote("TableIndexer") : "rowid");
-    std::string where;
-    for (const auto &[field, range] : checked) {
-      const std::string column = detail::Quote(field->name);
-      sql += ", " + column;
-      where += std::string(where.empty() ? "" : " OR ") + "(" + column + " IS NOT NULL AND NOT (typeof(" +
-               column + ") IN (" + (range.whole ? "'integer'" : "'integer', 'real'") + ") AND " + column +
-               " BETWEEN " + Literal(range.lowest) + " AND " + Literal(range.highest) + "))";
-    }
-    sql += " FROM " + detail::Quote(table->name) + " WHERE " + where;
-    sqlite3_stmt *s = conn.PrepareRaw(sql);
-    std::optional<UnreadableValue> found;
-    while (!found && sqlite3_step(s) == SQLITE_ROW)
-      for (size_t i = 0; i < checked.size() && !found; ++i)
-        if (!Held(s, static_cast<int>(i) + 1, checked[i].second))
-          found = UnreadableValue{
-              table->name, checked[i].first->name,
-              Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))),
-              Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, static_cast<int>(i) + 1))),
-              Words(checked[i].second)};
-    sqlite3_finalize(s);
-    if (found)
+        checked.push_back({&field, *range, Words(*range)});
+    if (auto found = FirstValueOutOfRange(conn, *table, checked, true))
       return found;
   }
   return std::nullopt;
+}
+
+std::optional<UnreadableValue> FirstValueThatIsNoNumber(Database &db, const std::string &tableName,
+                                                        const std::vector<NumberField> &fields) {
+  detail::Connection &conn = StoredValueAccess::Conn(db);
+  const detail::TableMeta *table = conn.FindTable(tableName);
+  if (!table)
+    return std::nullopt;
+  std::vector<CheckedField> checked;
+  for (const NumberField &wanted : fields) {
+    const int index = table->FieldIndex(wanted.name);
+    if (index >= 0)
+      checked.push_back({&table->fields[static_cast<size_t>(index)],
+                         Range{-wanted.largest, wanted.largest, false}, wanted.expected});
+  }
+  return FirstValueOutOfRange(conn, *table, checked, false);
 }
 
 } // namespace dao

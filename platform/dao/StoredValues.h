@@ -27,4 +27,18 @@ struct UnreadableValue {
 // finite numbers; Null is always held. One pass over each table.
 std::optional<UnreadableValue> FirstUnreadableValue(Database &db, const std::vector<std::string> &tables);
 
+// A field that must hold a finite number of at most `largest` in magnitude, stored as a number
+// or as a decimal text; `expected` says so in words.
+struct NumberField {
+  std::string name;
+  double largest;
+  std::string expected;
+};
+
+// The first row of the table (by its "TableIndexer") in which one of the fields holds no such
+// number: Null, a text that is no decimal number, an infinity or a number beyond `largest`.
+// A missing table or field is passed over. One pass over the table.
+std::optional<UnreadableValue> FirstValueThatIsNoNumber(Database &db, const std::string &table,
+                                                        const std::vector<NumberField> &fields);
+
 } // namespace dao

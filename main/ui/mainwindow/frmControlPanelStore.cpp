@@ -426,7 +426,8 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
           correlation ? ListIndexOf(correlation, "cmbDirection") : s.cutoff->DirectionIndex;
       if (correlation) {
         correlation->LoadCorrelationModelParameters(*s.cutoff, kova::CurrentSession().Settings().dataAre3D,
-                                                    modGlobalVariables::galCorrelationModelOfComboIndex);
+                                                    modGlobalVariables::galCorrelationModelOfComboIndex,
+                                                    s.whileLooking);
         correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework,
                                                s.whileLooking);
       }

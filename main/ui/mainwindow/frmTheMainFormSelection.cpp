@@ -253,10 +253,11 @@ void frmTheMainForm::cmbAnalysisType_Click() {
       return;
     }
     // Storing the steps of the analysis being left is no statement to skip: when it fails,
-    // the list goes back and the choice ends.
+    // the list goes back and the choice ends. Choosing an analysis is only a look at the
+    // project: what the steps show but the analyst never gave stays not given.
     try {
       if (frmControlPanel *panel = LoadedStepPanel())
-        panel->HalfwayLoad();
+        panel->HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
     } catch (const vbrt::RtError &) {
       step([&] { PutTheAnalysisListBack(); });
       throw;

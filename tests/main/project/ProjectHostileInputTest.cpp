@@ -375,6 +375,46 @@ TEST_F(ProjectHostileInputTest, DamagedValuesAreRefusedAtOpenNamingTheirTableAnd
     Run(c, ++number);
 }
 
+// A sample cell that holds no number the maps could use, or a number beyond what the import
+// takes, refuses the project at open naming the row and the field; a number kept as text and
+// a number at the limit are sound.
+TEST_F(ProjectHostileInputTest, DamagedSamplesAreRefusedAtOpenNamingTheirRowAndField) {
+  const auto set = [](const std::string &field, const std::string &value) {
+    return [field, value](const std::string &p) {
+      Execute(p, "UPDATE [Selected Data] SET [" + field + "] = " + value + " WHERE [TableIndexer] = 2");
+    };
+  };
+  const std::string coordinate = "a coordinate from -1E+10 to 1E+10";
+  const auto sample = [](const std::string &field, const std::string &stored, const std::string &what) {
+    return Damaged(FieldHolds(field, "Selected Data", stored, 2, what));
+  };
+  const std::vector<HostileCase> cases = {
+      {"an easting of text", set("Easting", "'abc'"), true, Outcome::Refused,
+       sample("Easting", "abc", coordinate)},
+      {"a value of NaN", set("Value", "'NaN'"), true, Outcome::Refused,
+       sample("Value", "NaN", "a sample value from -1E+15 to 1E+15")},
+      {"a northing of inf", set("Northing", "'inf'"), true, Outcome::Refused,
+       sample("Northing", "inf", coordinate)},
+      {"a depth of 1e999", set("Depth", "1e999"), true, Outcome::Refused,
+       sample("Depth", "Inf", "a depth from -1E+10 to 1E+10")},
+      {"an easting of 1e308", set("Easting", "1e308"), true, Outcome::Refused,
+       sample("Easting", "1.0e+308", coordinate)},
+      {"a northing of -2e10", set("Northing", "'-2e10'"), true, Outcome::Refused,
+       sample("Northing", "-20000000000.0", coordinate)},
+      {"a value of 1e16", set("Value", "1e16"), true, Outcome::Refused,
+       sample("Value", "1.0e+16", "a sample value from -1E+15 to 1E+15")},
+      {"no value", set("Value", "NULL"), true, Outcome::Refused,
+       sample("Value", "nothing", "a sample value from -1E+15 to 1E+15")},
+      {"a detect flag of text", set("Detect", "'yes'"), true, Outcome::Refused,
+       sample("Detect", "yes", "a number")},
+      {"a value kept as text", set("Value", "' 12.5 '"), true, Outcome::Opens, {}},
+      {"an easting at the limit", set("Easting", "-1e10"), true, Outcome::Opens, {}},
+  };
+  int number = 200;
+  for (const auto &c : cases)
+    Run(c, ++number);
+}
+
 // A row the load reads, missing from a damaged file: the refusal names the table it lacks.
 TEST_F(ProjectHostileInputTest, AMissingRowIsRefusedNamingItsTable) {
   const char *const tables[] = {"Available Media",

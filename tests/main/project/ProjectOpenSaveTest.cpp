@@ -668,3 +668,70 @@ TEST_F(ProjectOpenSaveTest, AVersion40ProjectWithHumanHealthSetUpGetsTheHumanHea
 }
 
 } // namespace
+
+namespace {
+
+// A project whose session takes Lead out of the pooled data (as Human Health does with only
+// registered contaminants shown): each write of its save failing in turn, once and from then on,
+// ends in a saved file that keeps the contaminants as the next open takes them (Lead included)
+// with the session's pooled data still without Lead, or in the failure told with the file as it
+// was and the session's pooled data in the working copy; the last write, after the file was
+// replaced, is told as a saved file whose pooled data could not be taken back.
+TEST_F(ProjectOpenSaveTest, EachFailedWriteOfASaveKeepsTheSessionsPooledDataAndTheFileItsOwn) {
+  const std::string path = dir + "/pooled.kvd";
+  CreateProjectWithData(path, "Arsenic,7440-38-2,0,0,0,5,1,SO,1/5/2020\n"
+                              "Lead,7439-92-1,10,0,0,3,1,SO,3/1/2020\n");
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const std::string lead = "SELECT [Included] FROM [Contaminants Currently Included] WHERE [ChemicalID] = 2";
+  const Table in = {{"-1"}}, out = {{"0"}};
+  auto takeLeadOut = [&] {
+    kova::CurrentSession().Contaminants().included.at(2) = false;
+    modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(
+        *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().included);
+  };
+  // The writes that take the session's pooled data back after the file was replaced.
+  dao::testing::FailNthWrite(1000000000L);
+  takeLeadOut();
+  const long takingBack = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(1000000000L);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  EXPECT_EQ(Rows(*OpenFile(path), lead), in);
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), lead), out);
+  // A save writes thousands of rows: a spread of its writes, and each of the last ones.
+  std::vector<long> failing;
+  for (long failAt = 1; failAt <= writes; failAt += failAt < writes - 2 * takingBack ? 199 : 1)
+    failing.push_back(failAt);
+  for (const bool persistent : {false, true})
+    for (const long failAt : failing) {
+      SCOPED_TRACE(std::to_string(failAt) + " of " + std::to_string(writes) +
+                   (persistent ? " and after" : ""));
+      kova::CurrentSession().Settings().plotRadius = 10.0 + static_cast<double>(failAt);
+      const size_t before = Bytes(path);
+      responder.clear();
+      if (persistent)
+        dao::testing::FailEveryWriteFrom(failAt);
+      else
+        dao::testing::FailNthWrite(failAt);
+      const bool saved = kova::test::SaveTheWorkspaceTellingWhy();
+      dao::testing::FailNthWrite(0);
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+      ASSERT_FALSE(saved);
+      ASSERT_FALSE(responder.promptTexts().isEmpty());
+      const QString told = responder.promptTexts().back();
+      if (failAt > writes - takingBack) {
+        EXPECT_TRUE(told.startsWith(QString::fromStdString(path + " was saved, but"))) << told.toStdString();
+        EXPECT_NE(Bytes(path), before) << "the file is saved";
+        EXPECT_EQ(Rows(*OpenFile(path), lead), in);
+        takeLeadOut();
+        continue;
+      }
+      EXPECT_FALSE(told.contains("was saved")) << told.toStdString();
+      EXPECT_EQ(Bytes(path), before);
+      EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), lead), out);
+    }
+}
+
+} // namespace

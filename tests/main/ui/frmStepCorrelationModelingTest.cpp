@@ -435,6 +435,51 @@ TEST_F(CorrelationStepTest, AnEmptyRotationOfAStructureInUseIsZeroAndShowsZero) 
   EXPECT_EQ(Model(6, 2), "");
 }
 
+// The 0 shown for the Rotation a stored model lacks (an older project) is the program's: a store
+// while the analyst only looks leaves the model without a rotation, a store before a step takes
+// the 0; a rotation the analyst writes into the cell (also over the 0, or emptying it) is theirs.
+TEST_F(CorrelationStepTest, WhileLookingTheZeroShownForARotationNeverGivenIsNotStored) {
+  form.SetupConeForm();
+  struct Case {
+    const char *what;
+    double held;
+    const char *written; // through the cell's editor; nullptr: untouched
+    bool whileLooking;
+    double stored;
+  } cases[] = {
+      {"never given, only looked at", -999, nullptr, true, -999},
+      {"never given, before a step", -999, nullptr, false, 0},
+      {"never given, 15 written", -999, "15", true, 15},
+      {"never given, emptied", -999, "", true, 0},
+      {"given 30, only looked at", 30, nullptr, true, 30},
+      {"given 30, emptied", 30, "", true, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    clsVariographyCutoff stored = Set().Cutoff(0);
+    stored.Nugget = 0.5;
+    stored.CorrelationFirst = {};
+    stored.CorrelationFirst.StructureID = 1;
+    stored.CorrelationFirst.MajorRange = 120;
+    stored.CorrelationFirst.MinorRange = 80;
+    stored.CorrelationFirst.HorizontalAngle = 30;
+    stored.CorrelationFirst.Contribution = 2;
+    stored.CorrelationFirst.RotationAboutMajorAxis = c.held;
+    stored.CorrelationSecond.StructureID = -999;
+    form.FillInCorrelationModelParameters(stored, galCorrelationModelOfComboIndex);
+    EXPECT_EQ(Model(6, 1), c.held == -999 ? "0" : "30");
+    if (c.written) {
+      QAbstractItemModel *cells = form.ModelGrid()->model();
+      cells->setData(cells->index(6, 1), QString(c.written), Qt::EditRole);
+    }
+    clsVariographyCutoff read = stored;
+    form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex, c.whileLooking);
+    EXPECT_EQ(read.CorrelationFirst.RotationAboutMajorAxis, c.stored);
+    EXPECT_EQ(read.CorrelationFirst.MajorRange, 120);
+    EXPECT_EQ(read.CorrelationFirst.StructureID, 1);
+  }
+}
+
 // A fitted model has numbers of fifteen digits: each cell shows its number in the width it
 // has, and reading the form still takes every digit the cell holds.
 TEST_F(CorrelationStepTest, AFittedModelsNumbersCanBeReadInTheirCellsAndAreReadBackWhole) {
@@ -597,6 +642,27 @@ TEST_F(CorrelationStepTest, SwitchingCutoffsKeepsTheModelButNotTheTypedCone) {
   EXPECT_EQ(Set().Cutoff(0).Major.LagLength, -999);
   EXPECT_EQ(Cone(3, 1), "3");
   EXPECT_TRUE(Model(0, 1).isEmpty());
+}
+
+// Going to another cutoff is a look too: the standard model's rotation never given stays so.
+TEST_F(CorrelationStepTest, SwitchingCutoffsLeavesARotationNeverGivenUnset) {
+  clsVariographyCutoff indicator;
+  indicator.ReSetClass(-999, true);
+  indicator.Cutoff = 5;
+  Set().AddCutoff(indicator);
+  clsCorrelationStructure &first = Set().Cutoff(0).CorrelationFirst;
+  first.StructureID = 1;
+  first.MajorRange = 120;
+  first.MinorRange = 80;
+  first.HorizontalAngle = 30;
+  first.Contribution = 2;
+  first.RotationAboutMajorAxis = -999;
+  form.SetupConeForm();
+  ASSERT_EQ(Model(6, 1), "0");
+  Combo("cmbCutoff")->SetListIndex(1);
+  EXPECT_EQ(kova::CurrentSession().Settings().cutoffIndex, 1);
+  EXPECT_EQ(Set().Cutoff(0).CorrelationFirst.RotationAboutMajorAxis, -999);
+  EXPECT_EQ(Set().Cutoff(0).CorrelationFirst.MajorRange, 120);
 }
 
 TEST_F(CorrelationStepTest, AutofitAsksForTheVariogramPictureAndShowsTheFittedModel) {

@@ -12,7 +12,8 @@ namespace {
 
 // Stores `value` (an SQL literal, so that SQLite keeps exactly it) into row 2 of a fresh table
 // "Kept" (TableIndexer Long key, one field of each checked type).
-std::optional<dao::UnreadableValue> AfterStoring(const std::string &field, const std::string &value) {
+std::optional<dao::UnreadableValue> AfterStoring(const std::string &field, const std::string &value,
+                                                 const std::vector<dao::NumberField> &numbers = {}) {
   std::string path;
   auto db = dao::test::NewDatabase("stored", &path);
   auto def = db->CreateTableDef("Kept");
@@ -27,7 +28,7 @@ std::optional<dao::UnreadableValue> AfterStoring(const std::string &field, const
   db->TableDefs().Append(def);
   db->Execute(
       "INSERT INTO [Kept] ([TableIndexer], [Count], [Small], [Tiny], [Amount], [Single], [Label]) VALUES "
-      "(1, 5, 5, 5, 5.5, 5.5, 'a'), (2, 5, 5, 5, 5.5, 5.5, 'b')");
+      "(1, 5, 5, 5, 5.5, 5.5, '1'), (2, 5, 5, 5, 5.5, 5.5, '2')");
   db->Close();
   sqlite3 *raw = nullptr;
   sqlite3_open(path.c_str(), &raw);
@@ -35,7 +36,8 @@ std::optional<dao::UnreadableValue> AfterStoring(const std::string &field, const
   EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
   sqlite3_close(raw);
   auto reopened = dao::DBEngine().Workspaces(0).OpenDatabase(path);
-  auto found = dao::FirstUnreadableValue(*reopened, {"Missing", "Kept"});
+  auto found = numbers.empty() ? dao::FirstUnreadableValue(*reopened, {"Missing", "Kept"})
+                               : dao::FirstValueThatIsNoNumber(*reopened, "Kept", numbers);
   reopened->Close();
   return found;
 }
@@ -98,6 +100,32 @@ TEST(StoredValuesTest, TheReportSaysWhatIsStoredAndWhatTheFieldHolds) {
   ASSERT_TRUE(number);
   EXPECT_EQ(number->stored, "Inf");
   EXPECT_EQ(number->expected, "a finite number");
+}
+
+// A field that must hold a number of at most 100 in magnitude, whatever its type: a number, or a
+// text of a decimal number (Null, other texts, infinities and larger numbers are none).
+TEST(StoredValuesTest, AFieldOfNumbersHoldsFiniteNumbersUpToTheirLargestAlsoAsText) {
+  const Case cases[] = {
+      {"Amount", "100", true},      {"Amount", "-100", true},    {"Amount", "100.5", false},
+      {"Amount", "1e999", false},   {"Amount", "NULL", false},   {"Amount", "'abc'", false},
+      {"Label", "'  12.5 '", true}, {"Label", "'-1e2'", true},   {"Label", "'NaN'", false},
+      {"Label", "'inf'", false},    {"Label", "'1e999'", false}, {"Label", "'1e3'", false},
+      {"Label", "''", false},       {"Label", "NULL", false},    {"Label", "x'00'", false},
+  };
+  const std::vector<dao::NumberField> numbers = {
+      {"Amount", 100, "a number up to 100"}, {"Label", 100, "a number up to 100"}, {"Gone", 1, "x"}};
+  for (const Case &c : cases) {
+    const auto found = AfterStoring(c.field, c.value, numbers);
+    EXPECT_EQ(!found, c.held) << c.field << " = " << c.value;
+    if (found) {
+      EXPECT_EQ(found->field, c.field);
+      EXPECT_EQ(found->row, "2");
+      EXPECT_EQ(found->expected, "a number up to 100");
+    }
+  }
+  const auto nothing = AfterStoring("Amount", "NULL", numbers);
+  ASSERT_TRUE(nothing);
+  EXPECT_EQ(nothing->stored, "nothing");
 }
 
 } // namespace

@@ -394,6 +394,34 @@ TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
 }
 
+// A file of the project's name that holds no database (empty, or a text) is told as no
+// KOVA project, named, and left as it is.
+TEST_F(ProjectOpenSaveTest, AnEmptyOrTextFileIsToldAsNoKOVAProject) {
+  struct Case {
+    const char *name;
+    std::string content;
+    const char *why;
+  } cases[] = {
+      {"empty.kvd", "", "it is empty"},
+      {"notes.kvd", "Easting,Northing\n1,2\n", "it holds something else"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name;
+    std::ofstream(path, std::ios::binary) << c.content;
+    responder.clear();
+    Open(path);
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    const std::string told = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(told.rfind("The file " + path + " is no KOVA project: " + c.why + ".", 0), 0u) << told;
+    EXPECT_EQ(told.find("Unrecognized database format"), std::string::npos) << told;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), c.content);
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  }
+}
+
 TEST_F(ProjectOpenSaveTest, SaveAsWritesTheNewFileAndKeepsTheOld) {
   const std::string path = MakeClosedProject("first.kvd");
   Open(path);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -695,6 +697,52 @@ TEST(DatabaseTest, TheWorkOfATransactionUndoneAfterAFullDiskIsRefusedNotStoredAl
   AddItem(*db->OpenRecordset("Items"), "after");
   db->Close();
   EXPECT_EQ(NamesStoredIn(path), std::vector<std::string>{"after"});
+}
+
+// Another program reading a file holds it: a commit of this process waits for it and then is
+// refused.
+class Reader {
+public:
+  explicit Reader(const std::string &path) {
+    sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(mDb, "BEGIN; SELECT count(*) FROM Items;", nullptr, nullptr, nullptr);
+  }
+  ~Reader() { Stop(); }
+  void Stop() {
+    if (mDb)
+      sqlite3_close_v2(mDb);
+    mDb = nullptr;
+  }
+  Reader(const Reader &) = delete;
+  Reader &operator=(const Reader &) = delete;
+
+private:
+  sqlite3 *mDb = nullptr;
+};
+
+// The batch of writes made outside transactions is committed before a transaction begins; when
+// that commit is refused, the transaction begins on no database, and the batch stays to be
+// committed later.
+TEST(DatabaseTest, ATransactionThatCannotBeBegunEverywhereIsBegunNowhereAndTheBatchIsKept) {
+  auto &ws = DBEngine().Workspaces(0);
+  std::string otherPath, batchedPath;
+  auto other = test::NewDatabase("begin-other", &otherPath);
+  test::MakeItemsTable(*other);
+  auto batched = test::NewDatabase("begin-batched", &batchedPath);
+  test::MakeItemsTable(*batched);
+  // A recordset left open keeps the write in the batch.
+  auto open = batched->OpenRecordset("Items");
+  AddItem(*open, "batched");
+  Reader reader(batchedPath);
+  EXPECT_NE(ErrorOf([&] { ws.BeginTrans(); }), 0) << "the batch's commit was refused";
+  EXPECT_EQ(ws.TransactionDepth(), 0);
+  reader.Stop();
+  AddItem(*other->OpenRecordset("Items"), "other");
+  open->Close();
+  other->Close();
+  batched->Close();
+  EXPECT_EQ(NamesStoredIn(otherPath), std::vector<std::string>{"other"});
+  EXPECT_EQ(NamesStoredIn(batchedPath), std::vector<std::string>{"batched"});
 }
 
 // A write past the file-size limit is told as a file too large, with the number of a full

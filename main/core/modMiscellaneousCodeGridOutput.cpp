@@ -104,10 +104,11 @@ void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path)
   if (file.Commit(reason))
     return;
   if (vbrt::FileErrorNumber(file.ErrorNumber(), path) == kDiskFull)
-    vbrt::Raise(kDiskFull, "The file " + path +
-                               " could not be written: the disk is full.  Free some space, or write the file on "
-                               "another disk. (" +
-                               path + ": " + reason + ")");
+    vbrt::Raise(kDiskFull,
+                "The file " + path +
+                    " could not be written: the disk is full.  Free some space, or write the file on "
+                    "another disk. (" +
+                    path + ": " + reason + ")");
   vbrt::Raise(kFileAccessError, "Error writing to the output file.  Make sure the file is not in use by "
                                 "another application. (" +
                                     path + ": " + reason + ")");

@@ -329,8 +329,9 @@ std::string SaveFailureMessage(const std::string &projectFile, const std::string
            "Save As.  The error is (" +
            description + ").";
   if (number == kErrorCannotWrite || number == kErrorPathNotFound || number == dao::errReadOnly)
-    return "The KOVA file " + projectFile + " could not be saved: the file or its folder may not be written.  " +
-           untouched + " and your work is still open; save it in another folder with Save As.  The error is (" +
+    return "The KOVA file " + projectFile +
+           " could not be saved: the file or its folder may not be written.  " + untouched +
+           " and your work is still open; save it in another folder with Save As.  The error is (" +
            description + ").";
   return "Error while saving " + workingCopy +
          ".  Check that the KOVA file is not open by another application and try again.  The error is (" +

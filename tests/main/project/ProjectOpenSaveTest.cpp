@@ -682,7 +682,8 @@ TEST_F(ProjectOpenSaveTest, ASaveFailureUnderANewNameSaysNoFileWasMade) {
         modGlobalizedRoutines::SaveFailureMessage("/p/site.kvd", "/home/kvd1.tmp", number, "why", true);
     const std::string anew =
         modGlobalizedRoutines::SaveFailureMessage("/p/new.kvd", "/home/kvd1.tmp", number, "why", false);
-    EXPECT_NE(over.find("The file has not been changed and your work is still open"), std::string::npos) << over;
+    EXPECT_NE(over.find("The file has not been changed and your work is still open"), std::string::npos)
+        << over;
     EXPECT_EQ(anew.find("has not been changed"), std::string::npos) << anew;
     EXPECT_NE(anew.find("No file of that name has been made and your work is still open"), std::string::npos)
         << anew;

@@ -218,7 +218,8 @@ TEST_F(DataSections, AnInformationGridThatCannotBeWrittenIsNoSuccess) {
   EXPECT_FALSE(WriteInformationGridToReport(report, grid));
   ASSERT_EQ(prompts.told.size(), 1u);
   // The analyst hears of the table as the window names it.
-  EXPECT_EQ(prompts.told[0].rfind("Error while adding the table \"Information\" to the report.  Error: ", 0), 0u)
+  EXPECT_EQ(prompts.told[0].rfind("Error while adding the table \"Information\" to the report.  Error: ", 0),
+            0u)
       << prompts.told[0];
   EXPECT_EQ(prompts.told[0].find("Grid Table"), std::string::npos) << prompts.told[0];
 }

@@ -47,6 +47,8 @@ std::string CsvField(const std::string &value) {
 
 // The runtime's number of a refused file.
 constexpr long kFileAccessError = 75;
+// The runtime's number of a full disk.
+constexpr long kDiskFull = 61;
 
 } // namespace
 
@@ -99,10 +101,17 @@ void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path)
     file.EndLine();
   }
   std::string reason;
-  if (!file.Commit(reason))
-    vbrt::Raise(kFileAccessError, "Error writing to the output file.  Make sure the file is not in use by "
-                                  "another application. (" +
-                                      path + ": " + reason + ")");
+  if (file.Commit(reason))
+    return;
+  if (vbrt::FileErrorNumber(file.ErrorNumber(), path) == kDiskFull)
+    vbrt::Raise(kDiskFull,
+                "The file " + path +
+                    " could not be written: the disk is full.  Free some space, or write the file on "
+                    "another disk. (" +
+                    path + ": " + reason + ")");
+  vbrt::Raise(kFileAccessError, "Error writing to the output file.  Make sure the file is not in use by "
+                                "another application. (" +
+                                    path + ": " + reason + ")");
 }
 
 void WriteGridToCSVFile(const GridOutputSource &grid) {

@@ -3,14 +3,16 @@
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
 
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/SampleText.h"
 #include "main/data/modStatisticalFunctions.h"
 
-#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
+#include "platform/dao/Recordset.h"
 #include "platform/vbrt/Cp1252.h"
 #include "platform/vbrt/RtError.h"
 
@@ -28,17 +30,12 @@ using modDatabaseOperations::SampleQueryClause;
 
 namespace {
 
-// Runs `work` inside one transaction of workspace 0: all of it is stored, or none.
+// Runs `work` inside one transaction of workspace 0: all of it is stored, or none (a commit
+// that fails is rolled back too).
 template <class Work> void InTransaction(Work work) {
-  auto &ws = dao::DBEngine().Workspaces(0);
-  ws.BeginTrans();
-  try {
-    work();
-  } catch (...) {
-    ws.Rollback();
-    throw;
-  }
-  ws.CommitTrans();
+  kova::DatabaseTransaction transaction;
+  work();
+  transaction.Commit();
 }
 
 // -0 and 0 are one location.

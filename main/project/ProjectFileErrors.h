@@ -25,10 +25,11 @@ inline constexpr long kErrorCannotWrite = 75;   // "Path/File access error": a r
 inline constexpr long kErrorPathNotFound = 76;  // "Path not found": a folder on the way is missing
 inline constexpr long kDatabaseDiskFull = 3026; // the database layer's "Not enough space on disk."
 // The message of a failed save of `projectFile`: a full disk and a file or folder that may
-// not be written or is missing say so; any other failure (the working copy held by another
-// program) keeps the general advice, which names the working copy.
+// not be written or is missing say so, and that the file (`fileExists`) is unchanged or that
+// no file was made; any other failure (the working copy held by another program) keeps the
+// general advice, which names the working copy.
 std::string SaveFailureMessage(const std::string &projectFile, const std::string &workingCopy, long number,
-                               const std::string &description);
+                               const std::string &description, bool fileExists);
 
 // The message of a failed write of the settings into the working copy: what happened (a full
 // disk under the working copy says so and names its folder), that nothing was written and

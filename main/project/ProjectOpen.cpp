@@ -184,6 +184,21 @@ void CreateWorkingCopyFile(std::string &working) {
                                            "kvd" + modMiscellaneousCode::DateTimeStamp());
 }
 
+// Opens `source`, a project of the older Jet format, to be read; a file of no database
+// format at all (an empty file, a text) is refused as no project.
+std::shared_ptr<dao::Database> OpenOlderProject(const std::string &source) {
+  try {
+    return dao::DBEngine().Workspaces(0).OpenDatabase(source, false, true);
+  } catch (const vbrt::RtError &e) {
+    if (e.Number() != dao::errUnrecognizedFormat)
+      throw;
+    std::error_code ec;
+    const bool empty = std::filesystem::file_size(source, ec) == 0 && !ec;
+    vbrt::Raise(e.Number(), "The file " + source + " is no KOVA project: " +
+                                (empty ? "it is empty" : "it holds something else"));
+  }
+}
+
 // Makes the working copy of `source` (the project file, or a working copy an ended program
 // left): a plain copy of an SQLite file, a new SQLite database converted from a project of
 // the older Jet format. Gives the fingerprint of the source as it was copied.
@@ -200,7 +215,7 @@ projectfile::Fingerprint MakeWorkingCopy(const std::string &source, std::string 
   // A project of the older Jet format: its tables are read through the Access backend
   // into a new SQLite working copy; the project file itself is not written.
   const projectfile::Fingerprint fingerprint = projectfile::FingerprintOf(source);
-  auto from = dao::DBEngine().Workspaces(0).OpenDatabase(source, false, true);
+  auto from = OpenOlderProject(source);
   auto copy = dao::DBEngine().Workspaces(0).CreateDatabase(working);
   tempfiles::NoteMadeHere(working);
   from->TableDefs().Refresh();

@@ -74,7 +74,10 @@ bool FileIsReadOnlyForSave(const std::string &path) {
 
 std::string SaveErrorText(const std::string &target, const std::string &workingCopy,
                           const vbrt::RtError &error) {
-  return SaveFailureMessage(target, workingCopy, error.Number(), error.Description());
+  // A failed save leaves the file as it was: there, or not there.
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(target, ec);
+  return SaveFailureMessage(target, workingCopy, error.Number(), error.Description(), exists);
 }
 
 // A name for a new file beside `target` that no other file has; it carries this program's
@@ -103,6 +106,17 @@ void ReplaceByCopy(const std::string &source, const std::string &target) {
     std::filesystem::remove(temporary, ignored);
     projectfile::RaiseFileError(ec.value(), target);
   }
+}
+
+// The project file is made from the working copy's file: a change still held in an open
+// transaction would not reach it (and closing the working copy would undo it), so such a save
+// is refused and says so.
+void RefuseSaveOfAChangeHeldInATransaction(const std::string &projectFile, const std::string &workingCopy) {
+  if (dao::DBEngine().Workspaces(0).TransactionDepth() == 0)
+    return;
+  const vbrt::RtError held(kFileInUse, "the latest changes of the project are still held in a transaction "
+                                       "that has not ended, so they would not reach the file");
+  vbrt::Raise(kFileInUse, SaveErrorText(projectFile, workingCopy, held));
 }
 
 void ReopenWorkingCopy(const std::string &workingCopy) {
@@ -331,16 +345,19 @@ std::string SettingsWriteFailureMessage(const std::string &projectFile, const st
 }
 
 std::string SaveFailureMessage(const std::string &projectFile, const std::string &workingCopy, long number,
-                               const std::string &description) {
+                               const std::string &description, bool fileExists) {
+  // A save under a new name leaves no file behind; a save over a file leaves it as it was.
+  const std::string untouched =
+      fileExists ? "The file has not been changed" : "No file of that name has been made";
   if (number == kErrorDiskFull || number == kDatabaseDiskFull)
-    return "The KOVA file " + projectFile +
-           " could not be saved: the disk is full.  The file has not been changed and your work is still "
-           "open; free some space and save again, or save it on another disk with Save As.  The error is (" +
+    return "The KOVA file " + projectFile + " could not be saved: the disk is full.  " + untouched +
+           " and your work is still open; free some space and save again, or save it on another disk with "
+           "Save As.  The error is (" +
            description + ").";
   if (number == kErrorCannotWrite || number == kErrorPathNotFound || number == dao::errReadOnly)
     return "The KOVA file " + projectFile +
-           " could not be saved: the file or its folder may not be written.  The file has not been changed "
-           "and your work is still open; save it in another folder with Save As.  The error is (" +
+           " could not be saved: the file or its folder may not be written.  " + untouched +
+           " and your work is still open; save it in another folder with Save As.  The error is (" +
            description + ").";
   return "Error while saving " + workingCopy +
          ".  Check that the KOVA file is not open by another application and try again.  The error is (" +
@@ -399,6 +416,7 @@ bool SaveTheWorkspace() {
   projectstatus::StatusPanelFeedback statusBar;
   try {
     UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1);
+    RefuseSaveOfAChangeHeldInATransaction(kova::CurrentSession().ProjectFileName(), workingCopy);
   } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
     throw;
@@ -442,6 +460,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
     vbrt::Raise(kFileInUse, lock.Problem());
   UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
+  RefuseSaveOfAChangeHeldInATransaction(newPath, workingCopy);
   try {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -262,14 +263,25 @@ std::vector<std::shared_ptr<detail::Connection>> Workspace::Live() const {
 
 void Workspace::BeginTrans() {
   ++mDepth;
-  for (auto &c : Live())
-    c->Savepoint(mDepth);
+  try {
+    for (auto &c : Live())
+      c->Savepoint(mDepth);
+  } catch (...) {
+    // A level that could not be begun on every database is not begun on any.
+    try {
+      EndLevel();
+    } catch (...) {
+    }
+    throw;
+  }
 }
 
 void Workspace::CommitTrans() {
   if (mDepth == 0)
     detail::Fail(3034,
                  "You tried to commit or rollback a transaction without first beginning a transaction.");
+  // A database that refuses leaves the level open: the caller's Rollback undoes it on the
+  // databases not yet committed.
   for (auto &c : Live())
     if (c->Depth() >= mDepth)
       c->Release(mDepth);
@@ -280,10 +292,27 @@ void Workspace::Rollback() {
   if (mDepth == 0)
     detail::Fail(3034,
                  "You tried to commit or rollback a transaction without first beginning a transaction.");
-  for (auto &c : Live())
-    if (c->Depth() >= mDepth)
-      c->RollbackTo(mDepth);
-  --mDepth;
+  EndLevel();
+}
+
+void Workspace::EndLevel() {
+  // The level ends on every database, and in the workspace, also when one of them fails to
+  // undo it: a level left open would hold every later write of the session, and every
+  // database opened later, inside a transaction that is never committed.
+  const int depth = mDepth--;
+  std::exception_ptr failure;
+  for (auto &c : Live()) {
+    if (c->Depth() < depth)
+      continue;
+    try {
+      c->RollbackTo(depth);
+    } catch (...) {
+      if (!failure)
+        failure = std::current_exception();
+    }
+  }
+  if (failure)
+    std::rethrow_exception(failure);
 }
 
 void Workspace::Close() {

@@ -39,7 +39,9 @@ public:
                                            int options = 0);
 
   // Transactions over every database of the workspace; they nest, and they span table
-  // creation and deletion.
+  // creation and deletion. A CommitTrans that fails leaves its level open for Rollback;
+  // Rollback ends the level on every database and in the workspace also when undoing it
+  // fails somewhere (the failure is raised after).
   void BeginTrans();
   void CommitTrans();
   void Rollback();
@@ -54,6 +56,8 @@ private:
   friend struct detail::EngineAccess;
   Workspace() = default;
   std::vector<std::shared_ptr<detail::Connection>> Live() const;
+  // Undoes the innermost level on every database that holds it and ends it.
+  void EndLevel();
   std::vector<std::weak_ptr<detail::Connection>> mConnections;
   int mDepth = 0;
 };

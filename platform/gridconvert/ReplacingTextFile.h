@@ -27,6 +27,8 @@ public:
   bool IsOpen(std::string &error) const;
   // The text of the first failure (the system's description), empty while none occurred.
   const std::string &Error() const { return mFile.Error(); }
+  // The system's number of that failure (ENOSPC for a full disk), 0 while none occurred.
+  int ErrorNumber() const { return mFile.ErrorNumber(); }
 
   // The buffer a caller may append a line's text to, then end it with EndLine().
   std::string &Buffer() { return mBuffer; }

@@ -402,7 +402,8 @@ bool MakeTableFromGrid(const clsHTMLReport &report, const std::string &title, co
     Append(report.WorkingReportName(), lines);
     return true;
   } catch (const vbrt::RtError &e) {
-    kova::Prompts().Tell("Error Creating an HTML Table from a Bee Grid Table. Error: " + e.Description());
+    kova::Prompts().Tell("Error while adding the table \"" + title +
+                         "\" to the report.  Error: " + e.Description());
     return false;
   }
 }

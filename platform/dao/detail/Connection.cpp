@@ -389,6 +389,8 @@ void Connection::BeginWrite() {
   if (mReadOnly)
     Fail(errReadOnly);
   CountWrite();
+  // A write after SQLite undid the caller's transaction would be stored outside it.
+  RefuseWorkOfAnUndoneTransaction();
   if (mDepth == 0) {
     // Writes outside the caller's transactions are batched into one transaction of the
     // layer's own, committed on close and every few thousand writes.
@@ -407,12 +409,14 @@ void Connection::BeginWrite() {
 void Connection::CommitImplicit() {
   if (!mDb || !mImplicit)
     return;
+  if (!sqlite3_get_autocommit(mDb)) {
+    FlushAutoNumbers();
+    // A refused commit keeps the batch open: it is committed by a later call, and no
+    // transaction of the caller's is begun inside it.
+    Exec("COMMIT");
+  }
   mImplicit = false;
   mImplicitWrites = 0;
-  if (sqlite3_get_autocommit(mDb))
-    return;
-  FlushAutoNumbers();
-  Exec("COMMIT");
 }
 
 void Connection::BeginRead() {
@@ -437,8 +441,19 @@ void Connection::Savepoint(int depth) {
   mDepth = depth;
 }
 
+bool Connection::TransactionUndoneBySQLite() const {
+  return mDepth > 0 && sqlite3_get_autocommit(mDb);
+}
+
+void Connection::RefuseWorkOfAnUndoneTransaction() const {
+  if (TransactionUndoneBySQLite())
+    Fail(errDiskIO, "The changes of this piece of work in " + mName +
+                        " were undone after a write to it failed; nothing of it was stored.");
+}
+
 void Connection::Release(int depth) {
   CheckOpen();
+  RefuseWorkOfAnUndoneTransaction();
   if (depth == 1)
     FlushAutoNumbers();
   Exec("RELEASE kova_t" + std::to_string(depth));
@@ -447,11 +462,26 @@ void Connection::Release(int depth) {
 
 void Connection::RollbackTo(int depth) {
   CheckOpen();
-  Exec("ROLLBACK TO kova_t" + std::to_string(depth));
-  Exec("RELEASE kova_t" + std::to_string(depth));
-  mDepth = depth - 1;
   // Table creation and deletion may have been undone.
   InvalidateSchema();
+  // SQLite undoes the whole transaction itself after some failed writes (a full disk): its
+  // savepoints are gone with it and nothing is left to undo.
+  if (TransactionUndoneBySQLite()) {
+    mDepth = depth - 1;
+    return;
+  }
+  try {
+    Exec("ROLLBACK TO kova_t" + std::to_string(depth));
+    Exec("RELEASE kova_t" + std::to_string(depth));
+  } catch (...) {
+    // The level ends also when undoing it failed; the outermost one ends the file's
+    // transaction as a whole, so that no later write lands inside it.
+    mDepth = depth - 1;
+    if (depth == 1)
+      sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  mDepth = depth - 1;
 }
 
 void Connection::InvalidateSchema() {

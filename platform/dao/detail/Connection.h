@@ -111,6 +111,8 @@ public:
   int openCursors = 0;
   void Savepoint(int depth);
   void Release(int depth);
+  // Ends the level `depth` and those inside it, also when SQLite already undid the
+  // transaction or undoing fails (the failure is raised after).
   void RollbackTo(int depth);
   int Depth() const { return mDepth; }
 
@@ -135,6 +137,10 @@ public:
   void Close();
 
 private:
+  // SQLite undid the whole transaction after a failed write while the caller's levels are
+  // still open: the work done in them is lost, and storing it is refused until they end.
+  bool TransactionUndoneBySQLite() const;
+  void RefuseWorkOfAnUndoneTransaction() const;
   void LoadSchema();
   // The table as SQLite declares it; `rowidKey` receives the name of a key column that is
   // the row id itself.

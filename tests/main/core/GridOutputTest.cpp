@@ -12,6 +12,7 @@
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/FullDisks.h"
 #include "tests/support/StrictCsv.h"
 #include "tests/support/TestHome.h"
 
@@ -150,6 +151,34 @@ TEST(GridOutput, CommaDelimitedFileOnAFullDiskKeepsThePreviousFileAndSaysWhy) {
     EXPECT_EQ(FileNamesIn(file.folder), std::vector<std::string>{"grid.csv"});
   }
   EXPECT_EQ(written, 1) << "only a disk with room for the whole file takes it";
+}
+
+// Copy to File on a full disk says that the disk is full, names the file, and keeps the
+// previous file; it does not blame another program.
+TEST(GridOutput, CommaDelimitedFileOnAFullDiskSaysTheDiskIsFull) {
+#if defined(__x86_64__) && defined(__linux__)
+  Replacement file;
+  const std::string folder = std::filesystem::canonical(file.folder).string();
+  const std::string path = folder + "/grid.csv";
+  const std::string said = kova::test::MakeScratchFolder("csv_full_said") + "/said.txt";
+  const kova::test::FaultedRun run = kova::test::RunWithFullFolder(folder, [&] {
+    try {
+      WriteGridToCSVStream(file.grid, path);
+      return 2;
+    } catch (const vbrt::RtError &failure) {
+      std::ofstream(said) << failure.Number() << " " << failure.Description();
+      return 0;
+    }
+  });
+  ASSERT_TRUE(run.exited);
+  ASSERT_EQ(run.code, 0) << "the export was reported as done";
+  const std::string told = ReadAll(said);
+  EXPECT_EQ(told.rfind("61 The file " + path + " could not be written: the disk is full.", 0), 0u) << told;
+  EXPECT_EQ(told.find("another application"), std::string::npos) << told;
+  EXPECT_EQ(ReadAll(path), file.before);
+#else
+  GTEST_SKIP() << "the full disk is made by tracing the system calls of x86-64 Linux";
+#endif
 }
 
 // The program killed at every step of the export: the file is the previous one or the

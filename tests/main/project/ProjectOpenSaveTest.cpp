@@ -1,6 +1,8 @@
 // Create -> save -> close -> reopen, the version rules with their messages, saving under
 // forced failures, failed loads, and the life of the working copy.
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/Session.h"
+#include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
@@ -285,6 +287,68 @@ TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
 }
 
+// A write refused for a full disk inside the transaction of a choice and the work it starts
+// (as the Non Detects choice is stored): a project opened afterwards stores its choice, and a
+// save puts it into its file.
+TEST_F(ProjectOpenSaveTest, AfterAWriteRefusedForAFullDiskALaterProjectSavesItsChanges) {
+  const char *const samples = "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\nLead,,10,0,0,3,0,SO,3/1/2020\n";
+  const std::string refused = MakeClosedProjectWithData("refused.kvd", samples);
+  const std::string later = MakeClosedProjectWithData("later.kvd", samples);
+  const std::string optionQuery = "SELECT [Value] FROM [NonDetect Option]";
+  ASSERT_NE(Rows(*OpenFile(later), optionQuery), Table{{"0"}});
+  Open(refused);
+  auto full = kova::CurrentSession().ProjectDatabase();
+  ASSERT_TRUE(full);
+  full->Execute("CREATE TABLE [Filler] ([B] TEXT)");
+  full->Execute("PRAGMA max_page_count = 1"); // the working copy cannot grow: its disk is full
+  EXPECT_THROW(
+      {
+        kova::DatabaseTransaction transaction;
+        kova::Storing([&] {
+          modDatabaseOperations::WriteNonDetectOption(*full, 0);
+          full->Execute("INSERT INTO [Filler] VALUES (printf('%100000d', 1))");
+        });
+        transaction.Commit();
+      },
+      kova::StoreFailure);
+  full.reset();
+  Close();
+
+  Open(later);
+  auto project = kova::CurrentSession().ProjectDatabase();
+  ASSERT_TRUE(project);
+  {
+    kova::DatabaseTransaction transaction;
+    modDatabaseOperations::WriteNonDetectOption(*project, 0);
+    transaction.Commit();
+  }
+  project.reset();
+  responder.clear();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  Close();
+  EXPECT_EQ(Rows(*OpenFile(later), optionQuery), Table{{"0"}});
+}
+
+// A save while a change of the working copy is still held in an open transaction says that
+// it did not save, and leaves the file as it was.
+TEST_F(ProjectOpenSaveTest, ASaveWhileAChangeIsHeldInATransactionSaysItDidNotSave) {
+  const std::string path = MakeClosedProject("held.kvd");
+  const size_t before = Bytes(path);
+  Open(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  dao::DBEngine().Workspaces(0).BeginTrans();
+  kova::CurrentSession().ProjectDatabase()->Execute(
+      "UPDATE [Miscellaneous] SET [Value] = '5' WHERE [TableIndexer] = 1");
+  responder.clear();
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("still held in a transaction"))
+      << responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(Bytes(path), before);
+  dao::DBEngine().Workspaces(0).Rollback();
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+}
+
 TEST_F(ProjectOpenSaveTest, AFailedLoadLeavesNoProjectOpen) {
   const std::string path = MakeClosedProject("broken.kvd");
   {
@@ -328,6 +392,34 @@ TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
       QString::fromStdString(".  Error opening file " + dir + "/missing.kvd.")));
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+}
+
+// A file of the project's name that holds no database (empty, or a text) is told as no
+// KOVA project, named, and left as it is.
+TEST_F(ProjectOpenSaveTest, AnEmptyOrTextFileIsToldAsNoKOVAProject) {
+  struct Case {
+    const char *name;
+    std::string content;
+    const char *why;
+  } cases[] = {
+      {"empty.kvd", "", "it is empty"},
+      {"notes.kvd", "Easting,Northing\n1,2\n", "it holds something else"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name;
+    std::ofstream(path, std::ios::binary) << c.content;
+    responder.clear();
+    Open(path);
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    const std::string told = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(told.rfind("The file " + path + " is no KOVA project: " + c.why + ".", 0), 0u) << told;
+    EXPECT_EQ(told.find("Unrecognized database format"), std::string::npos) << told;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), c.content);
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(ProjectOpenSaveTest, SaveAsWritesTheNewFileAndKeepsTheOld) {
@@ -576,9 +668,25 @@ TEST_F(ProjectOpenSaveTest, SaveFailureMessagesSayWhatHappened) {
       {dao::errDiskIO, "Error while saving /home/kvd1.tmp.  Check that the KOVA file is not open by another"},
   };
   for (const Case &c : cases) {
-    const std::string text = modGlobalizedRoutines::SaveFailureMessage(file, working, c.number, "why");
+    const std::string text = modGlobalizedRoutines::SaveFailureMessage(file, working, c.number, "why", true);
     EXPECT_EQ(text.rfind(c.start, 0), 0u) << c.number << ": " << text;
     EXPECT_NE(text.find("(why)."), std::string::npos) << c.number;
+  }
+}
+
+// A save under a name no file has yet does not speak of that file as unchanged.
+TEST_F(ProjectOpenSaveTest, ASaveFailureUnderANewNameSaysNoFileWasMade) {
+  for (const long number : {modGlobalizedRoutines::kErrorDiskFull, modGlobalizedRoutines::kDatabaseDiskFull,
+                            modGlobalizedRoutines::kErrorCannotWrite}) {
+    const std::string over =
+        modGlobalizedRoutines::SaveFailureMessage("/p/site.kvd", "/home/kvd1.tmp", number, "why", true);
+    const std::string anew =
+        modGlobalizedRoutines::SaveFailureMessage("/p/new.kvd", "/home/kvd1.tmp", number, "why", false);
+    EXPECT_NE(over.find("The file has not been changed and your work is still open"), std::string::npos)
+        << over;
+    EXPECT_EQ(anew.find("has not been changed"), std::string::npos) << anew;
+    EXPECT_NE(anew.find("No file of that name has been made and your work is still open"), std::string::npos)
+        << anew;
   }
 }
 
@@ -593,6 +701,8 @@ TEST_F(ProjectOpenSaveTest, SaveAsIntoAMissingFolderKeepsTheProjectOpen) {
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith(
       QString::fromStdString("The KOVA file " + target + " could not be saved: the file or its folder")))
+      << responder.promptTexts()[0].toStdString();
+  EXPECT_TRUE(responder.promptTexts()[0].contains("No file of that name has been made"))
       << responder.promptTexts()[0].toStdString();
   // The system's error under the runtime's number and description.
   EXPECT_TRUE(

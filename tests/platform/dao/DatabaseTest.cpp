@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -632,6 +634,125 @@ TEST(DatabaseTest, AFullDatabaseGivesNotEnoughSpaceOnDisk) {
       AddItem(*rs, "item " + std::to_string(i) + std::string(200, 'x'), 1.0);
   });
   EXPECT_EQ(err, 3026); // "Not enough space on disk."
+}
+
+// The names stored in a file's "Items", read from the file itself.
+std::vector<std::string> NamesStoredIn(const std::string &path) {
+  auto db = DBEngine().OpenDatabase(path, false, true);
+  std::vector<std::string> names;
+  for (auto rs = db->OpenRecordset("SELECT Name FROM Items ORDER BY Name"); !rs->Eof(); rs->MoveNext())
+    names.push_back(rs->Fields(0).Value().AsString());
+  db->Close();
+  return names;
+}
+
+// A database whose file may not grow: the next write that needs a page more is refused as on
+// a full disk, and SQLite then undoes the whole transaction of the file itself.
+std::shared_ptr<Database> FullDatabase(const std::string &hint, std::string *path = nullptr) {
+  auto db = test::NewDatabase(hint, path);
+  test::MakeItemsTable(*db);
+  db->Execute("CREATE TABLE Filler (B TEXT)");
+  db->Execute("PRAGMA max_page_count = 1");
+  return db;
+}
+void FillUp(Database &db) {
+  db.Execute("INSERT INTO Filler VALUES (printf('%100000d', 1))");
+}
+
+// A write refused for a full disk inside a transaction over several databases: the
+// transaction ends on all of them, and every database the session opens later stores its
+// changes (in and outside transactions) in its file.
+TEST(DatabaseTest, AWriteRefusedForAFullDiskLeavesTheSessionAbleToStore) {
+  auto &ws = DBEngine().Workspaces(0);
+  std::string settingsPath;
+  auto settings = test::NewDatabase("fulldisk-settings", &settingsPath);
+  test::MakeItemsTable(*settings);
+  auto full = FullDatabase("fulldisk-project");
+  ws.BeginTrans();
+  AddItem(*settings->OpenRecordset("Items"), "undone");
+  EXPECT_EQ(ErrorOf([&] { FillUp(*full); }), 3026);
+  ErrorOf([&] { ws.Rollback(); }); // as the owner of the transaction does, whatever it says
+  EXPECT_EQ(ws.TransactionDepth(), 0);
+
+  std::string laterPath;
+  test::MakeItemsTable(*test::NewDatabase("fulldisk-later", &laterPath));
+  auto later = DBEngine().OpenDatabase(laterPath);
+  AddItem(*later->OpenRecordset("Items"), "outside");
+  ws.BeginTrans();
+  AddItem(*later->OpenRecordset("Items"), "inside");
+  AddItem(*settings->OpenRecordset("Items"), "settings");
+  ws.CommitTrans();
+  later->Close();
+  settings->Close();
+  full->Close();
+  EXPECT_EQ(NamesStoredIn(laterPath), (std::vector<std::string>{"inside", "outside"}));
+  EXPECT_EQ(NamesStoredIn(settingsPath), std::vector<std::string>{"settings"});
+}
+
+// After SQLite undid a file's transaction, the rest of that piece of work is not stored
+// outside it: further writes and the commit are refused, and Rollback ends the transaction.
+TEST(DatabaseTest, TheWorkOfATransactionUndoneAfterAFullDiskIsRefusedNotStoredAlone) {
+  auto &ws = DBEngine().Workspaces(0);
+  std::string path;
+  auto db = FullDatabase("fulldisk-undone", &path);
+  ws.BeginTrans();
+  ws.BeginTrans();
+  EXPECT_EQ(ErrorOf([&] { FillUp(*db); }), 3026);
+  ErrorOf([&] { ws.Rollback(); });
+  EXPECT_EQ(ErrorOf([&] { AddItem(*db->OpenRecordset("Items"), "alone"); }), 3043);
+  EXPECT_EQ(ErrorOf([&] { ws.CommitTrans(); }), 3043);
+  EXPECT_EQ(ws.TransactionDepth(), 1) << "a commit refused leaves the transaction to be rolled back";
+  EXPECT_EQ(ErrorOf([&] { ws.Rollback(); }), 0);
+  EXPECT_EQ(ws.TransactionDepth(), 0);
+  AddItem(*db->OpenRecordset("Items"), "after");
+  db->Close();
+  EXPECT_EQ(NamesStoredIn(path), std::vector<std::string>{"after"});
+}
+
+// Another program reading a file holds it: a commit of this process waits for it and then is
+// refused.
+class Reader {
+public:
+  explicit Reader(const std::string &path) {
+    sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(mDb, "BEGIN; SELECT count(*) FROM Items;", nullptr, nullptr, nullptr);
+  }
+  ~Reader() { Stop(); }
+  void Stop() {
+    if (mDb)
+      sqlite3_close_v2(mDb);
+    mDb = nullptr;
+  }
+  Reader(const Reader &) = delete;
+  Reader &operator=(const Reader &) = delete;
+
+private:
+  sqlite3 *mDb = nullptr;
+};
+
+// The batch of writes made outside transactions is committed before a transaction begins; when
+// that commit is refused, the transaction begins on no database, and the batch stays to be
+// committed later.
+TEST(DatabaseTest, ATransactionThatCannotBeBegunEverywhereIsBegunNowhereAndTheBatchIsKept) {
+  auto &ws = DBEngine().Workspaces(0);
+  std::string otherPath, batchedPath;
+  auto other = test::NewDatabase("begin-other", &otherPath);
+  test::MakeItemsTable(*other);
+  auto batched = test::NewDatabase("begin-batched", &batchedPath);
+  test::MakeItemsTable(*batched);
+  // A recordset left open keeps the write in the batch.
+  auto open = batched->OpenRecordset("Items");
+  AddItem(*open, "batched");
+  Reader reader(batchedPath);
+  EXPECT_NE(ErrorOf([&] { ws.BeginTrans(); }), 0) << "the batch's commit was refused";
+  EXPECT_EQ(ws.TransactionDepth(), 0);
+  reader.Stop();
+  AddItem(*other->OpenRecordset("Items"), "other");
+  open->Close();
+  other->Close();
+  batched->Close();
+  EXPECT_EQ(NamesStoredIn(otherPath), std::vector<std::string>{"other"});
+  EXPECT_EQ(NamesStoredIn(batchedPath), std::vector<std::string>{"batched"});
 }
 
 // A write past the file-size limit is told as a file too large, with the number of a full

@@ -217,7 +217,11 @@ TEST_F(DataSections, AnInformationGridThatCannotBeWrittenIsNoSuccess) {
   const kova::test::FixedGrid grid({"Easting"}, {{1.5}});
   EXPECT_FALSE(WriteInformationGridToReport(report, grid));
   ASSERT_EQ(prompts.told.size(), 1u);
-  EXPECT_EQ(prompts.told[0].rfind("Error Creating an HTML Table from a Bee Grid Table. Error: ", 0), 0u);
+  // The analyst hears of the table as the window names it.
+  EXPECT_EQ(prompts.told[0].rfind("Error while adding the table \"Information\" to the report.  Error: ", 0),
+            0u)
+      << prompts.told[0];
+  EXPECT_EQ(prompts.told[0].find("Grid Table"), std::string::npos) << prompts.told[0];
 }
 
 TEST_F(DataSections, EachWriterTellsItsOwnMessageWhenTheWorkingCopyCannotBeWritten) {

@@ -273,10 +273,12 @@ TEST_F(frmInfoGridTest, CopyToFileOnAFullDiskIsToldAndKeepsTheOldFile) {
     responder.queueMessage(forms::vbYes);
     window.Toolbar1_ButtonClick("CopyToFloppyTool");
     const QStringList told = responder.promptTexts();
-    // The question whether to replace the file, then why it was not written.
+    // The question whether to replace the file, then why it was not written: the disk is
+    // full, not another program at work.
     return told.size() == 2 && told[0].endsWith("full.csv already exists.  Do you want to replace it?") &&
-                   told[1].startsWith("Error writing to the output file.") &&
-                   told[1].contains("full.csv: File too large")
+                   told[1].startsWith(QString::fromStdString("The file " + csv +
+                                                             " could not be written: the disk is full.")) &&
+                   told[1].contains("full.csv: File too large") && !told[1].contains("another application")
                ? 0
                : 1;
   });

@@ -151,9 +151,10 @@ TEST_F(FrameTest, ErrorLineOfARefusedCheckSaysTheSettingsWereNotAccepted) {
   }
 }
 
-// A cancelled calculation leaves number -1 and no description: the screen says that the
-// calculation was cancelled instead of an error with an empty reason. A refusal for want of
-// data (-1 with its reason) and an error of number -1 with a description stand as they are.
+// A cancelled calculation leaves number -1 and no description (or, from the decision goal's
+// dialog, "User canceled."): the screen says that the calculation was cancelled instead of an
+// error with an empty reason. A refusal for want of data (-1 with its reason) and an error of
+// number -1 with another description stand as they are.
 TEST_F(FrameTest, ErrorLineOfACancelSaysTheCalculationWasCancelled) {
   const std::string location = "\\TheMainToolBar_ButtonClick\\DevelopNewSampleMap\\OrdinaryKrigingMethod";
   const std::string cancelled = "The calculation was cancelled before the picture was made: draw the picture "
@@ -166,6 +167,10 @@ TEST_F(FrameTest, ErrorLineOfACancelSaysTheCalculationWasCancelled) {
       {FromRecord("", -1, location), "An error has occurred () ErrorId = -1 ErrorLocation = " + location,
        cancelled},
       {FromRecord("", -1, ""), "An error has occurred () ErrorId = -1 ErrorLocation = ", cancelled},
+      {FromRecord("User canceled.", -1, "\\TheMainToolBar_ButtonClick\\DevelopRemedialMap"),
+       "An error has occurred (User canceled.) ErrorId = -1 ErrorLocation = "
+       "\\TheMainToolBar_ButtonClick\\DevelopRemedialMap",
+       cancelled},
       {FromRecord("No data are available for completing the map.", -1, location),
        "An error has occurred (No data are available for completing the map.) ErrorId = -1 ErrorLocation = " +
            location,

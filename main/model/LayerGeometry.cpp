@@ -5,6 +5,7 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/data/modDatabaseOperations.h"
 
 namespace model {
 
@@ -14,8 +15,16 @@ const clslayer &LayerNumbered(const colLayer &layers, long number) {
 
 bool InsideSiteBoundary(const colLayer &layers, double easting, double northing) {
   static const clsDataSpatialExtent fresh;
-  const clsDataSpatialExtent &site = layers.SiteBoundary() ? *layers.SiteBoundary() : fresh;
-  return site.HoldsPosition(easting, northing);
+  if (!layers.SiteBoundary())
+    return fresh.HoldsPosition(easting, northing);
+  const clsDataSpatialExtent &site = *layers.SiteBoundary();
+  if (site.EastingRange() > 0 && site.NorthingRange() > 0)
+    return site.HoldsPosition(easting, northing);
+  // A boundary of no area (one stored flat before a line of samples was framed square) holds
+  // the square it is framed as, the one the designs and the maps take it for.
+  clsDataSpatialExtent square = site;
+  modDatabaseOperations::WidenAFlatExtent(square);
+  return square.HoldsPosition(easting, northing);
 }
 
 std::shared_ptr<clslayer> LayerWherePointIsFound(const colLayer &layers, double z) {

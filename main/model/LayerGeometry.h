@@ -12,8 +12,8 @@ namespace model {
 
 // The layer keyed by its number written as text; an absent number raises error 5.
 const clslayer &LayerNumbered(const colLayer &layers, long number);
-// Inside the layers' site boundary, edges included; with no boundary record the boundary
-// is a fresh (all zero) one.
+// Inside the layers' site boundary, edges included; a boundary of no area holds the square it
+// is framed as; with no boundary record the boundary is a fresh (all zero) one.
 bool InsideSiteBoundary(const colLayer &layers, double easting, double northing);
 // The last layer, in collection order, that holds z; null when none does.
 std::shared_ptr<clslayer> LayerWherePointIsFound(const colLayer &layers, double z);

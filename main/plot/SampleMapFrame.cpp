@@ -59,4 +59,12 @@ SampleMapFrame FrameOfTheSamples(const std::shared_ptr<clsDataSpatialExtent> &si
           false};
 }
 
+std::shared_ptr<clsDataSpatialExtent> SquareOfAFlatSite(const std::shared_ptr<clsDataSpatialExtent> &site) {
+  if (!site || (site->EastingRange() > 0 && site->NorthingRange() > 0))
+    return site;
+  std::shared_ptr<clsDataSpatialExtent> square = site->Clone();
+  modDatabaseOperations::WidenAFlatExtent(*square);
+  return square;
+}
+
 } // namespace plot

@@ -36,4 +36,9 @@ SampleMapFrame FrameOfTheSamples(const std::shared_ptr<clsDataSpatialExtent> &si
                                  const std::vector<double> &eastings, const std::vector<double> &northings,
                                  bool takeInEverySample);
 
+// The site boundary as its maps show it: a boundary of no area (one stored flat before a line
+// of samples was framed square) framed square, as the designs lay their samples over it; any
+// other boundary itself.
+std::shared_ptr<clsDataSpatialExtent> SquareOfAFlatSite(const std::shared_ptr<clsDataSpatialExtent> &site);
+
 } // namespace plot

@@ -98,7 +98,7 @@ void RenderPointDataMap(clsMapStructure &map, const MapFillerInputs &inputs) {
   FillPointDataMap(map, inputs,
                    FrameOfADataMap(inputs.pictureContent, inputs.siteBoundaries, inputs.eastings,
                                    inputs.northings, inputs.frameTakesInEverySample),
-                   inputs.siteBoundaries, false);
+                   plot::SquareOfAFlatSite(inputs.siteBoundaries), false);
 }
 
 void RenderMARSSIMPointDataMap(const clsMARSSIMSampleDesign &design, clsMapStructure &map,

@@ -187,9 +187,10 @@ void SetLayerRange(clsMapStructure &map, const colLayer &layers) {
 plot::SampleMapFrame FrameOfADataMap(long content, const std::shared_ptr<clsDataSpatialExtent> &site,
                                      const std::vector<double> *eastings,
                                      const std::vector<double> *northings, bool takeInEverySample) {
+  const std::shared_ptr<clsDataSpatialExtent> shown = plot::SquareOfAFlatSite(site);
   if (content == 13 || content == 42 || !eastings || !northings)
-    return {site, false};
-  return plot::FrameOfTheSamples(site, *eastings, *northings, takeInEverySample);
+    return {shown, false};
+  return plot::FrameOfTheSamples(shown, *eastings, *northings, takeInEverySample);
 }
 
 void TellTheFrameOfTheMap(clsMapStructure &map, const plot::SampleMapFrame &frame) {

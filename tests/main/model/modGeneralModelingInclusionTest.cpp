@@ -236,6 +236,36 @@ TEST(SpatialInclusion, CandidatesAreKeptOnlyInsideActiveLayersAndPolygonsAndNeve
   EXPECT_EQ(z, (Doubles{0, 6}));
 }
 
+// A site boundary of no area, as a project stored it before a line of samples was framed
+// square (eastings 100 to 280 at northing 250), holds the square it is framed as: northings
+// 160 to 340, half the easting range to either side of the line, as the designs lay their new
+// samples over it; beyond the square nothing is inside.
+TEST(SpatialInclusion, ABoundaryOfNoAreaHoldsTheSquareItIsFramedAs) {
+  const auto layers = shapes::Layers({{0, 10, true}}, 100, 250, 280, 250);
+  struct Case {
+    const char *what;
+    double e, n;
+    bool inside;
+  } cases[] = {{"on the line", 190, 250, true},
+               {"off the line, inside the square", 190, 300, true},
+               {"on the square's north edge", 280, 340, true},
+               {"south of the square", 190, 159, false},
+               {"east of the square", 281, 250, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Flags included;
+    clsErrorReport errors;
+    modGeneralModeling::DetermineDataInclusion({0, c.e}, {0, c.n}, {0, 5}, included, *layers, 2, errors);
+    ASSERT_EQ(included.size(), 2u);
+    EXPECT_EQ(included[1], c.inside);
+    Doubles e, n, z;
+    long count = -1;
+    modGeneralModeling::KeepPointsInsideActivePolygons(*layers, c.e, c.n, 5, false, count, {0}, {0}, {0}, e,
+                                                       n, z);
+    EXPECT_EQ(count, c.inside ? 1 : 0) << "a new sample there";
+  }
+}
+
 TEST(SpatialInclusion, ExtractionTakesIncludedPointsWithValuesAndCountsNonDetects) {
   const Doubles e{0, 1, 2, 3, 4}, n{0, 11, 12, 13, 14}, z{0, 21, 22, 23, 24}, v{0, 5, -1e20, 7, 8};
   const Flags detected{false, true, false, false, true}, included{false, true, true, true, false};

@@ -164,3 +164,29 @@ TEST_F(DataMapFrameTest, AChoosersMapTakesInTheSamplesBeyondTheSite) {
 }
 
 } // namespace
+
+// A site boundary of no area, as a project stored it before a line of samples was framed
+// square, is shown framed square, the square the designs lay their samples over: the data map
+// and the new sample map draw it, and the project keeps its boundary as it stored it.
+TEST_F(DataMapFrameTest, ASiteBoundaryOfNoAreaIsShownSquareAsTheDesignsCoverIt) {
+  site->setNorthingMinimum(50);
+  site->setNorthingMaximum(50);
+  for (size_t i = 1; i < northings.size(); ++i)
+    northings[i] = 50;
+  // The easting range 0..100 is framed 50 to either side of the line, as a new project frames it.
+  const Box square{0, 100, 0, 100};
+  for (long content : {1L, 13L}) {
+    SCOPED_TRACE(content);
+    in.pictureContent = content;
+    clsMapStructure drawn;
+    lib::RenderPointDataMap(drawn, in);
+    EXPECT_DOUBLE_EQ(drawn.VerticalPlotMinimum, 0);
+    EXPECT_DOUBLE_EQ(drawn.VerticalPlotMaximum, 100);
+    EXPECT_DOUBLE_EQ(drawn.HorizontalPlotMinimum, 0);
+    EXPECT_DOUBLE_EQ(drawn.HorizontalPlotMaximum, 100);
+    ASSERT_TRUE(drawn.SiteBoundary);
+    ExpectBox(*drawn.SiteBoundary, square);
+    EXPECT_EQ(drawn.StatusBarMessage, "");
+  }
+  ExpectBox(*site, {0, 100, 50, 50});
+}

@@ -172,7 +172,8 @@ void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &s
                                                 clsRemedialDesign &design, std::vector<double> &flags,
                                                 bool showWarning, bool &warningShown);
 // The highest blocks, one after the other, until the thickness-weighted site average (a
-// cleaned block counting with its backfill value) meets the goal.
+// cleaned block counting with its backfill value) meets the goal; a goal out of reach
+// cleans the fewest highest blocks that give the lowest average, and the analyst is told.
 void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
                                    const std::vector<bool> &included, const std::vector<double> &values,
                                    std::vector<double> &flags, clsRemedialDesign &design,
@@ -183,7 +184,9 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
 // of each column position.
 void AddOverburdenToRemediation(long nx, long ny, long numberOfLayers, std::vector<double> &flags);
 // The site average and the cumulative cleaned volume after cleaning the highest 0, 1, 2 ...
-// blocks (entries 1 to m + 1) for the cost curve.
+// blocks, for the cost curve: entry 1 the site as it is, then each number of cleaned blocks
+// that brings the average below every fewer number, up to the lowest average (the steps
+// the site-scale area to clean is chosen from).
 void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDefinition &grid,
                                         const std::vector<bool> &included, const std::vector<double> &values,
                                         std::vector<double> &averages, std::vector<double> &volumes,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "main/core/Feedback.h"
@@ -88,6 +89,32 @@ struct SiteAverages {
   double sum = 0;
   double totalThickness = 0;
 };
+
+// One step of the ranked cleaning (the candidates cleaned highest first, each taking its
+// backfill value): how many are cleaned, the site average that leaves and the summed
+// thickness of the cleaned candidates.
+struct CleaningStep {
+  long cleaned = 0;
+  double average = 0;
+  double cleanedThickness = 0;
+};
+
+// The steps of the ranked cleaning that bring the site average below every earlier step,
+// from the site as it is to the first step with the lowest average it reaches. A step that
+// keeps or raises the average (a block at or below its backfill value) is not one of them:
+// it brings no goal nearer. The area to clean and the cost curve are both read off these.
+std::vector<CleaningStep> RankedCleaning(const Candidates &c) {
+  SiteAverages site(c);
+  std::vector<CleaningStep> steps{{0, site.Average(), 0}};
+  double cleanedThickness = 0;
+  for (long k = 1; k <= c.Count(); ++k) {
+    site.Clean(k);
+    cleanedThickness += c.thickness[At(k)];
+    if (site.Average() < steps.back().average)
+      steps.push_back({k, site.Average(), cleanedThickness});
+  }
+  return steps;
+}
 
 void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &settings,
                      std::vector<double> &flags, bool showWarning, bool &warningShown) {
@@ -188,30 +215,17 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
       ok = false;
       return;
     }
-    SiteAverages site(c);
+    // The fewest blocks that meet the goal; a goal out of reach leaves the blocks that give
+    // the lowest average flagged, and those are the ones counted and measured.
+    const std::vector<CleaningStep> steps = RankedCleaning(c);
     const double goal = design.TheDecisionGoal();
-    double previous = site.Average();
-    // Candidate k is cleaned while the average with 1..k-1 cleaned exceeds the goal; the
-    // step past the last candidate tells whether cleaning all of them meets it. A goal out
-    // of reach leaves the blocks that give the lowest average flagged, and those are the
-    // ones counted and measured.
-    for (long k = 1; k <= c.Count() + 1; ++k) {
-      const double average = site.Average();
-      if (average <= goal)
-        break;
-      if (average > previous) {
-        flags[At(c.blocks[At(k - 1)])] = 0;
-        ShowGoalNotAchievable(previous);
-        break;
-      }
-      if (k > c.Count()) {
-        ShowGoalNotAchievable(average);
-        break;
-      }
+    const auto met = std::find_if(steps.begin(), steps.end(),
+                                  [goal](const CleaningStep &step) { return step.average <= goal; });
+    const CleaningStep &chosen = met != steps.end() ? *met : steps.back();
+    if (met == steps.end())
+      ShowGoalNotAchievable(chosen.average);
+    for (long k = 1; k <= chosen.cleaned; ++k)
       flags[At(c.blocks[At(k)])] = kCleaned;
-      previous = average;
-      site.Clean(k);
-    }
   }
   StoreQuantities(design, settings, flags, showWarning, warningShown);
 }
@@ -246,27 +260,12 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
     return;
   }
   const double area = grid.XSize() * grid.YSize();
-  SiteAverages site(c);
-  averages.assign(At(m) + 2, 0.0);
-  volumes.assign(At(m) + 2, 0.0);
-  SiteAverages allCleaned(c);
-  for (long k = 1; k <= m; ++k)
-    allCleaned.Clean(k);
-  // With different backfill values the floor of the site average is the one that cleaning
-  // every candidate gives; with one backfill value it is that value.
-  const double floor = allCleaned.Average();
-  for (long k = 1; k <= m + 1; ++k) {
-    averages[At(k)] = site.Average();
-    const double before = k == 1 ? 0 : volumes[At(k - 1)];
-    if (k == m + 1)
-      volumes[At(k)] = area * site.totalThickness;
-    else if (averages[At(k)] < floor) {
-      averages[At(k)] = floor;
-      volumes[At(k)] = before;
-    } else
-      volumes[At(k)] = k == 1 ? 0 : before + area * c.thickness[At(k - 1)];
-    if (k <= m)
-      site.Clean(k);
+  const std::vector<CleaningStep> steps = RankedCleaning(c);
+  averages.assign(steps.size() + 1, 0.0);
+  volumes.assign(steps.size() + 1, 0.0);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    averages[i + 1] = steps[i].average;
+    volumes[i + 1] = area * steps[i].cleanedThickness;
   }
 }
 

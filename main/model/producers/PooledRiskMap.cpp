@@ -174,7 +174,7 @@ private:
     if (errors.ErrorID() != 0)
       return false;
     double residual = 0;
-    if (r.pictureContent == 10 && !ResidualRisk(c, residual))
+    if (LeavesResidualRisk(r.pictureContent) && !ResidualRisk(c, residual))
       return false;
     Sum(k, estimate, risks, residual, out);
     if (!window->IsCanceled())
@@ -348,6 +348,10 @@ bool PooledPointRisks(const PooledRiskRequest &request, const estimation::Sample
   if (!ok && errors.ErrorID() == 0)
     Refuse(errors, "An error occurred summing the total point risk.");
   return ok;
+}
+
+bool LeavesResidualRisk(long pictureContent) {
+  return pictureContent == kRemedialDesignPicture || pictureContent == kCostBenefitPicture;
 }
 
 std::string PooledParentCaption(long k, long n, const std::string &suffix) {

@@ -62,7 +62,8 @@ struct PooledRiskRequest {
   const clsGeospatialParameters &pooledSettings;
   const colLayer &layers;
   const clsMediaData &media;
-  // The picture that asks: 10 adds the residual risk after remediation.
+  // The picture that asks; the pictures that clean blocks add the residual risk after
+  // remediation (LeavesResidualRisk).
   long pictureContent = 17;
   // The pooled contaminants in order; position k + 1 names the field of the k-th.
   std::vector<PooledContaminant> contaminants;
@@ -109,6 +110,13 @@ struct PooledRiskResults {
 [[nodiscard]] bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
                                     std::vector<double> &risks, std::vector<bool> &included,
                                     clsErrorReport &errors);
+// The remedial design map and the cost-benefit curve, the pictures that clean blocks.
+constexpr long kRemedialDesignPicture = 10;
+constexpr long kCostBenefitPicture = 12;
+// Whether a cleaned block keeps a risk in this picture: the sum, over the contaminants with
+// an estimate there, of the risk of their post-remediation concentrations. The area to clean
+// and the cost curve take it as the block's backfill, so both price the same cleanup.
+bool LeavesResidualRisk(long pictureContent);
 // "Contaminant k of n" and the suffix after a blank.
 std::string PooledParentCaption(long k, long n, const std::string &suffix);
 

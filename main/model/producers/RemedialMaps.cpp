@@ -82,7 +82,7 @@ bool Remediate(const PictureInputs &inputs, const RemedialRequest &request, cons
 bool SumPooledRisk(const RemedialRequest &request, PictureOutputs &out, std::vector<double> &backfill,
                    clsErrorReport &errors) {
   producers::PooledRiskRequest pooled = *request.pooled;
-  pooled.pictureContent = 10;
+  pooled.pictureContent = producers::kRemedialDesignPicture;
   producers::PooledRiskResults sums;
   if (!producers::PooledRiskMap(pooled, sums, errors))
     return false;

@@ -38,10 +38,11 @@ long CountValidBlocks(const std::vector<double> &values, const std::vector<bool>
   return m;
 }
 
-// The points of the site-scale curve, numbered 1 (nothing cleaned) to `available` (every
-// block cleaned): every stride-th point from the first, no more than `points` of them, and
-// always the last, which takes the place of the last stride point when they are as many as
-// asked for. The curve thus runs from nothing cleaned to everything cleaned.
+// The points of the site-scale curve, numbered 1 (nothing cleaned) to `available` (the
+// lowest site average the cleaning reaches): every stride-th point from the first, no more
+// than `points` of them, and always the last, which takes the place of the last stride
+// point when they are as many as asked for. The curve thus runs from nothing cleaned to the
+// lowest average.
 std::vector<long> CurvePoints(long available, long points) {
   const long stride = points < available ? (available + points - 1) / points : 1;
   std::vector<long> chosen;
@@ -65,7 +66,7 @@ struct CurveBasis {
 
 bool PooledBasis(const CostBenefitRequest &request, CurveBasis &basis, clsErrorReport &errors) {
   producers::PooledRiskRequest pooled = *request.pooled;
-  pooled.pictureContent = 12;
+  pooled.pictureContent = producers::kCostBenefitPicture;
   producers::PooledRiskResults sums;
   if (!producers::PooledRiskMap(pooled, sums, errors))
     return false;

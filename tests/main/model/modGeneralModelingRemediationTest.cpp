@@ -185,6 +185,31 @@ TEST(Remediation, SiteScaleWithAGoalOutOfReachCountsAndMeasuresTheFlaggedBlocks)
        2,
        4 * 3.0,
        "7"},
+      // Ten blocks, seven at the backfill 5: sums 57, 53, 51, 50 as the 9, the 7 and the 6 are
+      // cleaned; cleaning a 5 leaves 50. The three blocks above the backfill, 3 x 4.
+      {"blocks at the backfill",
+       {0, 5, 9, 5, 5, 7, 5, 5, 6, 5, 5},
+       Doubles(11, 5.0),
+       1,
+       {{0, 1, true}},
+       10,
+       false,
+       {0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0},
+       3,
+       3 * 4.0,
+       "5"},
+      // Backfill 6 above the average 26/5: the 12 and the 8 give 18/5; the 3 would raise it.
+      {"backfill above the site average",
+       {0, 1, 12, 2, 8, 3},
+       Doubles(6, 6.0),
+       3,
+       {{0, 1, true}},
+       5,
+       false,
+       {0, 0, -1, 0, -1, 0},
+       2,
+       2 * 4.0,
+       "3.6"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -272,7 +297,9 @@ TEST(Remediation, CostVolumesAccumulateTheSortedCandidatesVolumes) {
   EXPECT_DOUBLE_EQ(averages[4], 1);
 }
 
-TEST(Remediation, CostVolumesStayFlatWhereTheAverageWouldFallBelowTheBackfill) {
+// The cost volumes follow the cleaning down to the lowest average it reaches, also where
+// that lies below the backfill value; a step that raises the average is left out.
+TEST(Remediation, CostVolumesFollowTheCleaningDownToTheLowestAverage) {
   const auto layers = shapes::Layers({{0, 1, true}});
   clsGridDefinition grid;
   grid.setNumberOfX(3);
@@ -282,15 +309,15 @@ TEST(Remediation, CostVolumesStayFlatWhereTheAverageWouldFallBelowTheBackfill) {
   Doubles averages, volumes;
   bool ok = false;
   FeedbackRecorder progress;
-  // Values 9, 1, 0 with backfill 2: averages 10/3, then 3/3 and 4/3, both below the backfill:
-  // the curve stays at 2 and its volume at 0 until every block is cleaned.
+  // Values 9, 1, 0 with backfill 2: sums 10, then 2 + 1 + 0 = 3 with the 9 cleaned; cleaning
+  // the 1 gives 4 and the 0 gives 6, both higher.
   modGeneralModeling::CalculateRemediationVolumesForCost(
       *layers, grid, {false, true, true, true}, {0, 1, 9, 0}, averages, volumes, {0, 2, 2, 2}, ok, progress);
-  EXPECT_EQ(volumes, (Doubles{0, 0, 0, 0, 3}));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(volumes, (Doubles{0, 0, 1}));
+  ASSERT_EQ(averages.size(), 3u);
   EXPECT_DOUBLE_EQ(averages[1], 10.0 / 3);
-  EXPECT_DOUBLE_EQ(averages[2], 2);
-  EXPECT_DOUBLE_EQ(averages[3], 2);
-  EXPECT_DOUBLE_EQ(averages[4], 2);
+  EXPECT_DOUBLE_EQ(averages[2], 1);
 }
 
 TEST(Remediation, TwoDimensionalLayersCountButAddNoVolumeInAMixedLayering) {

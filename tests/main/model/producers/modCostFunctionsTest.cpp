@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "main/core/Feedback.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
@@ -184,6 +186,97 @@ TEST(SiteScaleCostCurve, RunsFromNothingCleanedToEveryBlockCleaned) {
   const CostCurve many = UnitSiteCurve(200, 1, 100);
   EXPECT_NEAR(modGeneralModeling::InterpolateCostCurveValue(many.levels, many.costs, 0.005), 597, 1e-9);
   EXPECT_EQ(many.costs.back(), 600) << "every block cleaned";
+}
+
+// A goal read off the curve as the Line Inquiry window reads it: outside the curve's range
+// of averages it is out of range (-1e20 here).
+double CostOfGoal(const CostCurve &curve, double goal) {
+  const auto [low, high] = std::minmax_element(curve.levels.begin() + 1, curve.levels.end());
+  if (goal < *low || goal > *high)
+    return -1e20;
+  return modGeneralModeling::InterpolateCostCurveValue(curve.levels, curve.costs, goal);
+}
+
+// One row of blocks of area 4 at 10 per unit (40 a block) with one backfill value: the curve
+// runs through the averages that cleaning the highest blocks one after the other reaches,
+// from the site as it is to the lowest, worked out by hand; the steps that raise the average
+// or keep it are not on it. At each point's average the site-scale area to clean has the
+// point's blocks and cost; below the lowest average that area is the last point's.
+TEST(SiteScaleCostCurve, RunsDownToTheLowestAverageTheCleaningReaches) {
+  struct Case {
+    const char *what;
+    std::vector<double> values;
+    double backfill;
+    std::vector<double> levels, costs;
+    std::vector<std::pair<double, double>> goals; // goal, cost read off
+  } const cases[] = {
+      // Sorted 12, 8, 3, 2, 1: sums 26, 20, 18, then 21 (the 3 raises it).
+      {"backfill above the site average",
+       {0, 1, 12, 2, 8, 3},
+       6,
+       {0, 5.2, 4, 3.6},
+       {0, 0, 40, 80},
+       {{5.2, 0}, {4, 40}, {3.8, 60}, {3.6, 80}, {3.5, -1e20}, {5.3, -1e20}}},
+      // Sorted 10, 7, 2, 1: sums 20, 14, 11, then 13 and 16.
+      {"backfill below the site average, above some blocks",
+       {0, 10, 2, 7, 1},
+       4,
+       {0, 5, 3.5, 2.75},
+       {0, 0, 40, 80},
+       {{3, 40 + 40 * (0.5 / 0.75)}, {2.75, 80}, {2.7, -1e20}}},
+      // Seven blocks at the backfill: sums 57, 53, 51, 50, and 50 for every 5 cleaned.
+      {"blocks at the backfill",
+       {0, 5, 9, 5, 5, 7, 5, 5, 6, 5, 5},
+       5,
+       {0, 5.7, 5.3, 5.1, 5},
+       {0, 0, 40, 80, 120},
+       {{5, 120}, {5.2, 60}}},
+      // Every value above the backfill: every block is cleaned down to the backfill.
+      {"backfill below every value",
+       {0, 3, 9, 6},
+       1,
+       {0, 6, 10.0 / 3, 5.0 / 3, 1},
+       {0, 0, 40, 80, 120},
+       {{1, 120}, {0.5, -1e20}}},
+  };
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const long n = long(c.values.size()) - 1;
+    auto settings = estimationtest::MakeSettings(1, n, 1, 1, 2);
+    const std::vector<bool> included(c.values.size(), true);
+    const std::vector<double> backfill(c.values.size(), c.backfill);
+    CostCurve curve;
+    bool success = false;
+    modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), c.values,
+                                                  included, 10, curve, backfill, 100, success,
+                                                  kova::NoFeedback());
+    ASSERT_TRUE(success);
+    ASSERT_EQ(curve.levels.size(), c.levels.size());
+    for (std::size_t k = 1; k < c.levels.size(); ++k)
+      EXPECT_DOUBLE_EQ(curve.levels[k], c.levels[k]) << "point " << k;
+    EXPECT_EQ(curve.costs, c.costs);
+    for (const auto &[goal, cost] : c.goals)
+      EXPECT_NEAR(CostOfGoal(curve, goal), cost, 1e-9) << "goal " << goal;
+
+    for (std::size_t k = 1; k <= c.levels.size(); ++k) {
+      // Past the last point: a goal below the lowest average.
+      const bool below = k == c.levels.size();
+      clsRemedialDesign design;
+      design.setTheDecisionGoal(below ? c.levels.back() - 0.01 : c.levels[k]);
+      std::vector<double> flags;
+      bool shown = false, ok = false;
+      responder.clear();
+      modGeneralModeling::CalculateSiteScaleRemediation(*settings->Layers(), n, included, c.values, flags,
+                                                        design, *settings, backfill, false, shown, ok,
+                                                        kova::NoFeedback());
+      const double cost = below ? c.costs.back() : c.costs[k];
+      EXPECT_EQ(design.NumberOfBlocksToClean(), long(cost / 40)) << "goal of point " << k;
+      EXPECT_DOUBLE_EQ(design.VolumeToClean() * 10, cost) << "goal of point " << k;
+      EXPECT_EQ(responder.promptTexts().size(), below ? 1 : 0) << "goal of point " << k;
+    }
+  }
 }
 
 TEST(SiteScaleCostCurve, OnePointIsTheSiteAsItIs) {

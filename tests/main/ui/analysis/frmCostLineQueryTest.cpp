@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/Feedback.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/colLayer.h"
+#include "main/model/producers/modCostFunctions.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {
@@ -69,6 +73,35 @@ TEST(LineInquiryTest, TheFormatOptionShowsResultsInTheAxisFormats) {
   const auto boxes = inquiry.Calculate({{"12.5", nullptr}, {nullptr, "150"}}, true);
   EXPECT_EQ(boxes[1], "250");  // y format "#,##0"
   EXPECT_EQ(boxes[2], "17.5"); // x format "0.0"
+}
+
+// The site-scale cost curve of five blocks of area 4 at 10 per unit, values 1, 12, 2, 8 and
+// 3 with the backfill 6 above the site average 26/5: cleaning the 12 gives 20/5, the 8 too
+// 18/5, the lowest (the 3 would raise it). Every goal from 3.6 to 5.2 is read off; one below
+// 3.6 cannot be reached.
+TEST(LineInquiryTest, ReadsTheSiteScaleCostCurveDownToTheLowestReachableAverage) {
+  clsGridDefinition grid;
+  grid.setNumberOfX(5);
+  grid.setNumberOfY(1);
+  grid.setXSize(2);
+  grid.setYSize(2);
+  colLayer layers;
+  layers.Add(std::make_shared<clslayer>());
+  const std::vector<double> values{0, 1, 12, 2, 8, 3};
+  modCostFunctions::CostCurve curve;
+  bool success = false;
+  modCostFunctions::CalculateSiteScaleCostCurve(grid, layers, values, std::vector<bool>(values.size(), true),
+                                                10, curve, std::vector<double>(values.size(), 6), 100,
+                                                success, kova::NoFeedback());
+  ASSERT_TRUE(success);
+  Inquiry inquiry;
+  const auto boxes = inquiry.Calculate({{"4", nullptr}, {"3.8", nullptr}, {"3.5", nullptr}}, false,
+                                       curve.levels, curve.costs);
+  EXPECT_EQ(boxes, (std::vector<QString>{"4", "40", "3.8", "60", "3.5", "Out of range"}));
+  Inquiry costs;
+  const auto goals = costs.Calculate({{nullptr, "80"}, {nullptr, "0"}}, false, curve.levels, curve.costs);
+  EXPECT_EQ(goals[0], "3.6");
+  EXPECT_EQ(goals[2], "5.2");
 }
 
 TEST(LineInquiryTest, ACurveOfOnePointHasNoValueToReadOff) {

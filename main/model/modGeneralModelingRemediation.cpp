@@ -80,7 +80,6 @@ struct SiteAverages {
       totalThickness += c.thickness[At(k)];
     }
   }
-  double Average() const { return sum / totalThickness; }
   // Moves from S(k) to S(k + 1): candidate k is cleaned.
   void Clean(long k) {
     sum += (candidates.backfill[At(k)] - candidates.values[At(k)]) * candidates.thickness[At(k)];
@@ -103,17 +102,37 @@ struct CleaningStep {
 // from the site as it is to the first step with the lowest average it reaches. A step that
 // keeps or raises the average (a block at or below its backfill value) is not one of them:
 // it brings no goal nearer. The area to clean and the cost curve are both read off these.
+// Whether a step lowers the average follows the running sum, which a block at its backfill
+// value leaves as it was; the average given is the sum of the cleaned candidates' backfill
+// and of the others' values, without the noise the running sum gathers (with the backfill
+// 0 every block cleaned gives 0, not a few units of the last digit either side of it).
 std::vector<CleaningStep> RankedCleaning(const Candidates &c) {
+  std::vector<double> remaining(At(c.Count()) + 2, 0.0);
+  for (long k = c.Count(); k >= 1; --k)
+    remaining[At(k)] = remaining[At(k + 1)] + c.values[At(k)] * c.thickness[At(k)];
   SiteAverages site(c);
-  std::vector<CleaningStep> steps{{0, site.Average(), 0}};
-  double cleanedThickness = 0;
+  std::vector<CleaningStep> steps{{0, remaining[1] / site.totalThickness, 0}};
+  double lowest = site.sum, cleanedSum = 0, cleanedThickness = 0;
   for (long k = 1; k <= c.Count(); ++k) {
     site.Clean(k);
+    cleanedSum += c.backfill[At(k)] * c.thickness[At(k)];
     cleanedThickness += c.thickness[At(k)];
-    if (site.Average() < steps.back().average)
-      steps.push_back({k, site.Average(), cleanedThickness});
+    if (site.sum < lowest) {
+      lowest = site.sum;
+      steps.push_back({k, (cleanedSum + remaining[At(k + 1)]) / site.totalThickness, cleanedThickness});
+    }
   }
   return steps;
+}
+
+// The volume of one block of layer l: XSize * YSize * its thickness, or XSize * YSize when
+// no layer has a thickness.
+double LayerBlockVolume(const clsGridDefinition &grid, const colLayer &layers, long l) {
+  bool thick = false;
+  for (const auto &layer : layers)
+    thick = thick || layer->ZThickness() != 0;
+  const double area = grid.XSize() * grid.YSize();
+  return thick ? area * model::LayerNumbered(layers, l).ZThickness() : area;
 }
 
 void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &settings,
@@ -290,28 +309,28 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
         "the layer setup and assign them a non-zero thickness.");
     warningShown = true;
   }
-  const std::vector<double> volumes = BlockVolumes(grid, layers, flags.size());
+  // The volume is each layer's count times its block volume, so that it holds no noise of
+  // a running sum over thousands of blocks.
+  const long perLayer = BlocksPerLayer(grid);
+  std::vector<long> cleanedInLayer(At(layers.Count()) + 1, 0);
   numberToClean = 0;
   volume = 0;
   for (size_t k = 1; k < flags.size(); ++k) {
     if (flags[k] != kCleaned)
       continue;
     ++numberToClean;
-    volume += volumes[k];
+    ++cleanedInLayer.at(At(static_cast<long>(k - 1) / perLayer + 1));
   }
+  for (long l = 1; l <= layers.Count(); ++l)
+    if (cleanedInLayer[At(l)] > 0)
+      volume += static_cast<double>(cleanedInLayer[At(l)]) * LayerBlockVolume(grid, layers, l);
 }
 
 std::vector<double> BlockVolumes(const clsGridDefinition &grid, const colLayer &layers, size_t size) {
-  bool thick = false;
-  for (const auto &layer : layers)
-    thick = thick || layer->ZThickness() != 0;
   const long perLayer = BlocksPerLayer(grid);
-  const double area = grid.XSize() * grid.YSize();
   std::vector<double> volumes(size, 0.0);
   for (size_t k = 1; k < size; ++k)
-    volumes[k] =
-        thick ? area * model::LayerNumbered(layers, static_cast<long>(k - 1) / perLayer + 1).ZThickness()
-              : area;
+    volumes[k] = LayerBlockVolume(grid, layers, static_cast<long>(k - 1) / perLayer + 1);
   return volumes;
 }
 

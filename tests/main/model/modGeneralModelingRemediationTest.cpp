@@ -8,6 +8,7 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/Format.h"
 #include "tests/main/model/FeedbackRecorder.h"
 #include "tests/main/model/ShapeBuilders.h"
 
@@ -318,6 +319,44 @@ TEST(Remediation, CostVolumesFollowTheCleaningDownToTheLowestAverage) {
   ASSERT_EQ(averages.size(), 3u);
   EXPECT_DOUBLE_EQ(averages[1], 10.0 / 3);
   EXPECT_DOUBLE_EQ(averages[2], 1);
+}
+
+// The volume is each layer's count times its block volume: 41 blocks of 0.3 x 0.3 x 1.5 and
+// 2 of 0.3 x 0.3 x 1 make 41 x 0.135 + 2 x 0.09 = 5.715, where adding the 43 block volumes
+// one by one gives 5.71499999999999.
+TEST(Remediation, VolumeToCleanHoldsNoNoiseOfARunningSum) {
+  Silence silence;
+  const auto settings = Settings(41, 1, 0.3, {{0, 1.5, true}, {1.5, 2.5, true}});
+  Doubles flags(83, 0.0);
+  std::fill(flags.begin() + 1, flags.begin() + 42, -1.0);
+  flags[50] = flags[60] = -1;
+  long count = 0;
+  double volume = 0;
+  bool shown = false;
+  modGeneralModeling::CheckForTwoDimensionalLayers(flags, count, volume, settings, false, shown);
+  EXPECT_EQ(count, 43);
+  EXPECT_EQ(vbrt::GeneralNumber(volume), "5.715");
+}
+
+// With the backfill 0 every block cleaned leaves the site average 0 itself: sorted 0.3, 0.2
+// and 0.1 taken off their sum one by one would leave the average -9.25E-18 (shown "-0.00").
+TEST(Remediation, CostVolumesEndAtTheBackfillItselfWhenEveryBlockIsCleaned) {
+  const auto layers = shapes::Layers({{0, 1, true}});
+  clsGridDefinition grid;
+  grid.setNumberOfX(3);
+  grid.setNumberOfY(1);
+  grid.setXSize(1);
+  grid.setYSize(1);
+  Doubles averages, volumes;
+  bool ok = false;
+  FeedbackRecorder progress;
+  modGeneralModeling::CalculateRemediationVolumesForCost(*layers, grid, {false, true, true, true},
+                                                         {0, 0.1, 0.2, 0.3}, averages, volumes, {0, 0, 0, 0},
+                                                         ok, progress);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(averages.size(), 5u);
+  EXPECT_EQ(averages[4], 0.0);
+  EXPECT_EQ(volumes, (Doubles{0, 0, 1, 2, 3}));
 }
 
 TEST(Remediation, TwoDimensionalLayersCountButAddNoVolumeInAMixedLayering) {

@@ -154,7 +154,7 @@ void CheckDataEntryCell(const std::string &cellText, long column, const std::vec
                   5);
     if (!IsNumericText(cellText))
       return fail(
-          "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter "
+          "Numerical values are expected for contaminant measurements.  If a sample is a nondetect enter "
           "the detection limit (or 1/2) and use the non detect qualifier column to denote this as  "
           "nondetect.",
           5);

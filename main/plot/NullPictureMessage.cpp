@@ -34,8 +34,8 @@ NullPictureMessage NullPictureMessage::FromErrorRecord(const clsErrorReport &rep
     return NullPictureMessage(std::move(text));
   return NullPictureMessage(std::move(text), "The step settings were not accepted (" +
                                                  report.ErrorDescription() +
-                                                 "): correct the setting the message named, then draw "
-                                                 "the picture again.");
+                                                 "): check the steps' settings, then draw the picture "
+                                                 "again.");
 }
 
 } // namespace plot

@@ -137,8 +137,8 @@ void FillTemplates(Defaults &d) {
   d.Map(24, "|Analyte Name| Geobayesian Variance Map");
   d.Map(27, "|Analyte Name| Geobayesian Alpha Map");
   d.Map(28, "|Analyte Name| Geobayesian Beta Map");
-  d.Map(25, "|Analyte Name| Iterim Ordinary Kriging Probability Map for Geobayesian Update Model");
-  d.Map(26, "|Analyte Name| Iterim Ordinary Kriging Variance Map for Geobayesian Update Model");
+  d.Map(25, "|Analyte Name| Interim Ordinary Kriging Probability Map for Geobayesian Update Model");
+  d.Map(26, "|Analyte Name| Interim Ordinary Kriging Variance Map for Geobayesian Update Model");
   d.Map(29, "|Analyte Name| Geobayesian Pseudo Samples Map");
   d.Map(30, "|Analyte Name| Geobayesian Prior Map");
   d.Map(31, kPriorVarianceMapTitle);
@@ -154,8 +154,8 @@ void FillTemplates(Defaults &d) {
   d.Map(40, "|Analyte Name| Cost vs Cleanup");
   d.Map(41, "Empty Slot");
   d.Map(42, "MARSSIM Design Results |Analyte Name|");
-  d.Plain(43, "Concentration", "Cumlative Freq.", "", "|Analyte Name| CDF");
-  d.Plain(44, "Values", "Cumlative Freq.", "", "|Analyte Name| CDF", true);
+  d.Plain(43, "Concentration", "Cumulative Freq.", "", "|Analyte Name| CDF");
+  d.Plain(44, "Values", "Cumulative Freq.", "", "|Analyte Name| CDF", true);
   for (long key = 45; key <= 61; ++key)
     d.Map(key, "Empty Slot");
 }

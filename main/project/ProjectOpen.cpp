@@ -57,7 +57,7 @@ const char *const kVersion40Question = "You are about to open a version 4.0 file
                                        "4.0. Anyone with whom the file may be "
                                        "shared should also upgrade to KOVA 4.1. Version 4.0 installations "
                                        "can be upgraded to version 4.1 free of "
-                                       "charge from the KOVA web page. Do you you wish to continue?";
+                                       "charge from the KOVA web page. Do you wish to continue?";
 const char *const kBackwardsMessage = "Unfortunately, KOVA Version 4 does not provide backwards "
                                       "compatability to Version 1, 2, or 3 files. You'll "
                                       "need to set up a new KOVA file to work with your data. We apologize "

@@ -129,6 +129,16 @@ std::string EntryOf(const std::vector<std::string> &list, long index) {
                                                                      : std::string();
 }
 
+// The chosen layer of a layering scheme alone, within the scheme's site boundary: the
+// program's inclusion over it includes a sample only in that layer and its polygons.
+colLayer ChosenLayerAlone(const colLayer &layers) {
+  colLayer alone;
+  alone.setSiteBoundary(layers.SiteBoundary());
+  if (const std::shared_ptr<clslayer> layer = layers.CurrentLayer())
+    alone.Add(layer);
+  return alone;
+}
+
 modTwoDataSets::SampleSet SamplesOf(modDatabaseOperations::SampleArrays &&retrieved) {
   modTwoDataSets::SampleSet set;
   set.eastings = std::move(retrieved.Eastings);
@@ -274,8 +284,9 @@ void frmChooseTwoContaminants::WorkOutInclusion(DataSetFrame &frame) {
   if (!frame.layers || s.Count() == 0)
     return;
   clsErrorReport errors;
-  modGeneralModeling::DetermineDataInclusion(s.eastings, s.northings, s.depths, s.included, *frame.layers,
-                                             frame.mediaData->MediaId(), errors);
+  modGeneralModeling::DetermineDataInclusion(s.eastings, s.northings, s.depths, s.included,
+                                             ChosenLayerAlone(*frame.layers), frame.mediaData->MediaId(),
+                                             errors);
   if (errors.ErrorID() != 0) {
     s.included.assign(s.values.size(), false);
     forms::MsgBox(QString::fromStdString(errors.ErrorDescription()), forms::vbOKOnly);
@@ -351,6 +362,8 @@ void frmChooseTwoContaminants::LayeringSchemeChosen(DataSetFrame &frame) {
 void frmChooseTwoContaminants::LayerChosen(DataSetFrame &frame) {
   if (frame.layers && frame.layer->currentIndex() >= 0)
     frame.layers->setCurrentLayerID(frame.layer->currentIndex() + 1);
+  // The data set is the chosen layer's included samples, as the map shows them.
+  WorkOutInclusion(frame);
   DrawTheDataPlot(frame);
 }
 

@@ -53,7 +53,8 @@ public:
   };
 
   // Loads the samples of the frame's chosen contaminant, unless it is the one already
-  // loaded, works out their include flags and draws the frame's map.
+  // loaded, works out their include flags in the frame's chosen layer and draws the
+  // frame's map.
   void ChangeContaminants(DataSetFrame &frame);
   // The values of the included samples that share their place exactly.
   void DetermineColocatedData(std::vector<double> &adFirstColocatedData,
@@ -82,6 +83,8 @@ private:
   void LayeringSchemeChosen(DataSetFrame &frame);
   void LayerChosen(DataSetFrame &frame);
   void FillContaminants(DataSetFrame &frame);
+  // A sample is included when it lies in the frame's chosen layer, inside the site boundary
+  // and that layer's polygons, and the layer is interpolated (background data: every sample).
   void WorkOutInclusion(DataSetFrame &frame);
   // OK: the dialog closes only when each frame holds included samples.
   void AcceptWhenBothSetsHoldData();

@@ -129,6 +129,14 @@ bool Carried(double number) {
   return magnitude == 0 || (magnitude >= kSmallestMagnitude && magnitude <= kLargestMagnitude);
 }
 
+// Why the computations cannot carry the number: "a number too large ... (... overflow)".
+std::string NotCarriedWords(double number) {
+  if (std::fabs(number) > kLargestMagnitude)
+    return std::string("a number too ") + (number < 0 ? "large in magnitude" : "large") +
+           " for KOVA to compute with (its results would be lost to overflow)";
+  return "a number too close to 0 for KOVA to compute with (its results would be lost to underflow)";
+}
+
 bool Within(double number, const Bounds &bounds) {
   return (bounds.leastIncluded ? number >= bounds.least : number > bounds.least) &&
          (bounds.mostIncluded ? number <= bounds.most : number < bounds.most);
@@ -294,10 +302,7 @@ private:
         Refuse(mSource, Place(checked.field) + " holds " + Shown(value) + ", which is not a number",
                mTable.numberFix.empty() ? std::string(kValueFix) : mTable.numberFix);
       if (!Carried(*number))
-        Refuse(mSource,
-               Place(checked.field) + " holds " + Shown(value) + ", a number too " +
-                   (std::fabs(*number) > kLargestMagnitude ? "large" : "close to 0") +
-                   " for KOVA to compute with (its results would be lost to overflow)",
+        Refuse(mSource, Place(checked.field) + " holds " + Shown(value) + ", " + NotCarriedWords(*number),
                "Write 0 or a number of magnitude from " + vbrt::GeneralNumber(kSmallestMagnitude) + " to " +
                    vbrt::GeneralNumber(kLargestMagnitude) + " there, or leave the cell empty (NULL).");
       if (!Within(*number, checked.bounds)) {

@@ -353,7 +353,7 @@ bool frmControlPanel::CheckTheInterpolation(long content, long design, bool thre
               vbrt::GeneralNumber(thickness) +
               " and depending on your choice for interpolating at either the middle or top of the layer, "
               "and "
-              "you interpolation scheme, there may not be sufficient data close enought to complete the "
+              "you interpolation scheme, there may not be sufficient data close enough to complete the "
               "task. "
               "In general, contouring 2d data in a 3d layering scheme is not recommended as results can be "
               "unexpected or unreliable. Do you wish to continue?"),

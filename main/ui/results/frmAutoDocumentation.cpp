@@ -148,10 +148,10 @@ void frmAutoDocumentation::cmbAdd_Click() {
     const clsDocumentationTracker empty;
     if (!UpdateReport(report.get(), mTracker ? *mTracker : empty, modGlobalVariables::glPictureContent))
       return;
-    // The update went into the working copy; the report's own file changes at Reports > Save.
-    kova::Prompts().Tell("The report is updated in its working copy. Choose Reports > Save Report to write "
-                         "it to " +
-                         report->FullReportName() + ".");
+    // The update went into the working copy; the report's own file changes at the Reports
+    // menu's item that saves the current report, "Save " and its name.
+    kova::Prompts().Tell("The report is updated in its working copy. Choose Reports > Save " +
+                         report->ReportName() + " to write it to " + report->FullReportName() + ".");
     if (std::filesystem::exists(reports->CurrentWorkingReportName()))
       Viewer().ShowForm(reports->CurrentHTMLReport());
     else

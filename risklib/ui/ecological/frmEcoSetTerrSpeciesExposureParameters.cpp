@@ -401,12 +401,12 @@ bool frmEcoSetTerrSpeciesExposureParameters::DietsSumToOne() const {
   const double prey = NumberIn(*txtPreyFracEarthworm) + NumberIn(*txtPreyFracSeed) +
                       NumberIn(*txtPreyFracSoil) + NumberIn(*txtPreyFracFoliage);
   if (!InBand(diet)) {
-    plova::Inform("Sum of Foliage, Seed, Earthworm, and Mammal fractions is " + vbrt::CStr(diet) +
+    plova::Inform("Sum of Foliage, Seed, Invert, and Mammal fractions is " + vbrt::CStr(diet) +
                   ".  These values should sum to 1.");
     sums = false;
   }
   if (NumberIn(*txtFracMammal) > 0 && !InBand(prey)) {
-    plova::Inform("Sum of Prey Foliage, Seed, Earthworm, and Soil fractions is " + vbrt::CStr(prey) +
+    plova::Inform("Sum of Prey Foliage, Seed, Invert, and Soil fractions is " + vbrt::CStr(prey) +
                   ".  These values should sum to 1.");
     sums = false;
   }

@@ -23,7 +23,7 @@ const std::vector<long> kColumnToField{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr long kName = 1, kEasting = 3, kValue = 6, kDetect = 7, kDate = 9, kNote = 10;
 
 const std::string kValueMessage =
-    "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the "
+    "Numerical values are expected for contaminant measurements.  If a sample is a nondetect enter the "
     "detection "
     "limit (or 1/2) and use the non detect qualifier column to denote this as  nondetect.";
 const std::string kMediaMessage =

@@ -534,7 +534,7 @@ TEST(ImportFirstDataIntoProject, HugeCoordinatesAndValuesAreRefusedWithTheirLine
       {"1e400", 3, "Depth coordinates must lie between -1E+10 and 1E+10; 1e400 lies beyond any site."},
       {"1.7e308", 5, "Sample values must lie between -1E+15 and 1E+15; 1.7e308 is beyond any measurement."},
       {"inf", 5,
-       "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the "
+       "Numerical values are expected for contaminant measurements.  If a sample is a nondetect enter the "
        "detection limit (or 1/2) and use the non detect qualifier column to denote this as  nondetect."},
   };
   const char *header[] = {"", "Easting", "Northing", "Depth", "Name", "Value"};

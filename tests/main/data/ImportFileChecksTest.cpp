@@ -165,7 +165,7 @@ TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
       {"north", 4, 3, "Northing coordinates has a non numerical or empty value."},
       {"", 5, 4, "Depth coordinates has a non numerical or empty value at line."},
       {"x", 6, 5,
-       "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the "
+       "Numerical values are expected for contaminant measurements.  If a sample is a nondetect enter the "
        "detection "
        "limit (or 1/2) and use the non detect qualifier column to denote this as  nondetect."},
       {"0", 7, 0, ""},

@@ -134,8 +134,7 @@ TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndEndTheCalcula
               std::string("An error has occurred (") + c.description + ") ErrorId = 0 ErrorLocation = NA");
     ASSERT_EQ(windows.screenLines.size(), 1u);
     EXPECT_EQ(windows.screenLines[0], std::string("The step settings were not accepted (") + c.description +
-                                          "): correct the setting the message named, then draw the picture "
-                                          "again.");
+                                          "): check the steps' settings, then draw the picture again.");
     EXPECT_EQ(windows.statusText, "Calculation ended without a picture.");
     EXPECT_EQ(glPictureContent, 3);
     EXPECT_EQ(windows.Count("CommandState"), 1);

@@ -116,8 +116,8 @@ TEST(DefaultTitleSets, AnalysisDependentTitlesHoldEachVariant) {
   EXPECT_EQ(titles->Item("18")->Maintitle().EcologyBased(1),
             "|Analyte Name|/|Benchmark Name|=|Benchmark Value|");
   EXPECT_EQ(titles->Item("25")->Maintitle().ConcentrationBased(),
-            "|Analyte Name| Iterim Ordinary Kriging Probability Map for Geobayesian Update Model");
-  EXPECT_EQ(titles->Item("43")->YTitle().ConcentrationBased(), "Cumlative Freq.");
+            "|Analyte Name| Interim Ordinary Kriging Probability Map for Geobayesian Update Model");
+  EXPECT_EQ(titles->Item("43")->YTitle().ConcentrationBased(), "Cumulative Freq.");
   for (const char *key : {"2", "3", "5", "6", "12", "21", "22", "34", "38", "43", "44"})
     EXPECT_EQ(titles->Item(key)->ZTitle().ConcentrationBased(), "") << key;
 }

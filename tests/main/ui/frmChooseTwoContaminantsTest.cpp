@@ -27,7 +27,9 @@
 #include "main/plot/SampleMapFrame.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PictureBox.h"
+#include "risklib/stats/modStats.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/risklib/stats/CriticalValuesFake.h"
 
 namespace {
 
@@ -304,6 +306,74 @@ TEST_F(ChooseTwoContaminants, OKWaitsWhileAFrameHoldsNoIncludedSample) {
   EXPECT_EQ(responder.promptTexts(),
             QStringList({"The first data set holds no included samples. Please choose another contaminant or "
                          "layering scheme."}));
+}
+
+// Copper in two depth layers, no two samples at one place: 1, 3 and 4 at the top (depth
+// 0), 2, 5, 6 and 7 below (depth 1).
+const char *kTwoLayerRows = "Copper,,0,0,0,1,1,SO,1/5/2020\n"
+                            "Copper,,1,0,1,2,1,SO,1/5/2020\n"
+                            "Copper,,2,0,0,3,1,SO,1/5/2020\n"
+                            "Copper,,3,0,0,4,1,SO,1/5/2020\n"
+                            "Copper,,4,0,1,5,1,SO,1/5/2020\n"
+                            "Copper,,5,0,1,6,1,SO,1/5/2020\n"
+                            "Copper,,6,0,1,7,1,SO,1/5/2020\n";
+
+class ChooseTwoContaminantsOfTwoLayers : public ChooseTwoContaminants {
+protected:
+  void SetUp() override {
+    projecttest::ProjectTest::SetUp();
+    CreateProjectWithData(dir + "/layers.kvd", kTwoLayerRows);
+    AddCurrentLayeringScheme("Top and Bottom", {{0, 0.5, true}, {0.5, 2, true}});
+  }
+  // The values of a 1-based data set, without its unused first element.
+  static std::vector<double> Values(const std::vector<double> &set) {
+    return set.empty() ? set : std::vector<double>(set.begin() + 1, set.end());
+  }
+};
+
+TEST_F(ChooseTwoContaminantsOfTwoLayers, EachDataSetHoldsTheIncludedSamplesOfItsFramesLayer) {
+  const struct {
+    const char *firstLayer, *secondLayer;
+    std::vector<double> first, second;
+  } cases[] = {
+      {"0 <= Z < 0.5", "0.5 <= Z < 2", {0, 1, 3, 4}, {0, 2, 5, 6, 7}},
+      {"0.5 <= Z < 2", "0 <= Z < 0.5", {0, 2, 5, 6, 7}, {0, 1, 3, 4}},
+      {"0.5 <= Z < 2", "0.5 <= Z < 2", {0, 2, 5, 6, 7}, {0, 2, 5, 6, 7}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.firstLayer) + " against " + c.secondLayer);
+    const Outcome o = Show(
+        false,
+        [&](frmChooseTwoContaminants &d) {
+          ASSERT_EQ(d.First.layeringScheme->currentText(), "Top and Bottom");
+          ASSERT_EQ(d.First.contaminants->currentText(), "Copper");
+          Pick(*d.First.layer, c.firstLayer);
+          Pick(*d.Second.layer, c.secondLayer);
+        },
+        true);
+    ASSERT_TRUE(o.ok);
+    EXPECT_EQ(o.firstId, Number("Copper"));
+    EXPECT_EQ(o.secondId, Number("Copper"));
+    EXPECT_EQ(o.first, c.first);
+    EXPECT_EQ(o.second, c.second);
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+}
+
+TEST_F(ChooseTwoContaminantsOfTwoLayers, TheRankSumTestComparesTheTwoChosenLayers) {
+  // Opened on the top layer in both frames; the second frame is turned to the bottom one.
+  const Outcome o = Show(
+      false, [](frmChooseTwoContaminants &d) { Pick(*d.Second.layer, "0.5 <= Z < 2"); }, true);
+  ASSERT_TRUE(o.ok);
+  CriticalValuesFake critical;
+  const modStats::Ranking ranking =
+      modStats::RankTwoDataSets(critical, Values(o.first), Values(o.second), 0.05, true);
+  // By hand: the seven values 1..7 rank as themselves; the top layer's 1, 3 and 4 sum to 8,
+  // the bottom layer's 2, 5, 6 and 7 to 20 (W = 8 - 3 * 4 / 2 = 2 pairs with top > bottom).
+  EXPECT_EQ(ranking.n1, 3);
+  EXPECT_EQ(ranking.n2, 4);
+  EXPECT_EQ(ranking.rankSum1, 8);
+  EXPECT_EQ(ranking.rankSum2, 20);
 }
 
 // Lead reaches beyond Arsenic's samples: (20, 20) and (-4, 12) lie outside Arsenic's extent.

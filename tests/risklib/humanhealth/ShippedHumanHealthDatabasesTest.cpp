@@ -225,7 +225,8 @@ std::vector<Hostile> NamedCases() {
            "row 2 (TableIndexer 2, \"Lead\"), the field \"Inhalation RfC Soil\" holds an infinite number, "
            "which is no number KOVA can compute with. " +
            kValueFix},
-      // A value so large (or so near 0) that a PRG built on it would overflow to NA.
+      // A value so large that a PRG built on it would overflow to NA, or so near 0 that it would
+      // underflow.
       {"a toxicity value of 1e308", true,
        "UPDATE ToxicologicalProfiles SET \"Oral SF Soil\" = 1e308 WHERE Names = 'Arsenic'",
        in +
@@ -245,7 +246,7 @@ std::vector<Hostile> NamedCases() {
        soil +
            "row 2 (TableIndexer 2, \"Adult Body Weight\"), the field \"Value\" holds \"1E-300\", a number "
            "too "
-           "close to 0 for KOVA to compute with (its results would be lost to overflow). " +
+           "close to 0 for KOVA to compute with (its results would be lost to underflow). " +
            kMagnitudeFix},
       {"a profile without a name or CAS number", true,
        "UPDATE ToxicologicalProfiles SET Names = NULL, CAS = NULL WHERE Names = 'Lead'",

@@ -43,7 +43,7 @@ TEST_F(DataManagementWindowsTest, ABadCellOfAnImportIsMendedInTheEditorAndTheImp
   CreateProjectWithData(dir + "/mended.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                                              "Lead,7439-92-1,5,5,0,seven,1,SO,12/31/2020\n"
                                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n");
-  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminate measurements.")) << note.toStdString();
+  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminant measurements.")) << note.toStdString();
   EXPECT_TRUE(note.contains("This is on line 3 of the file samples.csv, column 6 (Value).")) << note.toStdString();
   EXPECT_EQ(row, 1);
   EXPECT_EQ(column, 5);

@@ -168,7 +168,7 @@ TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWi
   EXPECT_EQ(Choices(*roles), chosen);
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(std::filesystem::exists(project));
-  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminate measurements."))
+  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminant measurements."))
       << note.toStdString();
   EXPECT_TRUE(note.contains(QString::fromStdString("This is on line 2 of the file " +
                                                    std::filesystem::path(csv).filename().string() +

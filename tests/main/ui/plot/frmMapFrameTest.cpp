@@ -128,12 +128,12 @@ TEST_F(FrameTest, ErrorLineOfARefusedCheckSaysTheSettingsWereNotAccepted) {
   const Case cases[] = {
       {FromRecord("Invalid Parameter.", 0, "NA"),
        "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA",
-       "The step settings were not accepted (Invalid Parameter.): correct the setting the message named, "
-       "then draw the picture again."},
+       "The step settings were not accepted (Invalid Parameter.): check the steps' settings, then draw the "
+       "picture again."},
       {FromRecord("Invalid parameter or request.", 0, "NA"),
        "An error has occurred (Invalid parameter or request.) ErrorId = 0 ErrorLocation = NA",
-       "The step settings were not accepted (Invalid parameter or request.): correct the setting the "
-       "message named, then draw the picture again."},
+       "The step settings were not accepted (Invalid parameter or request.): check the steps' settings, "
+       "then draw the picture again."},
       {FromRecord("Overflow", 6, "NA"), "An error has occurred (Overflow) ErrorId = 6 ErrorLocation = NA",
        "An error has occurred (Overflow) ErrorId = 6 ErrorLocation = NA"},
       {FromRecord("x", 0, "\\Draw"), "An error has occurred (x) ErrorId = 0 ErrorLocation = \\Draw",

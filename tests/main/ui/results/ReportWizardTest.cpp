@@ -125,7 +125,7 @@ TEST_F(ReportWizard, ProgrammaticListRefreshChangesTheCurrentReportButShowsNothi
 }
 
 // The update goes into the working copy alone, and the analyst is told that the report's own
-// file needs Reports > Save Report.
+// file needs the Reports menu's "Save Site.html".
 TEST_F(ReportWizard, UpdateWritesTheSeparatorSaysWhereAndShowsTheReport) {
   const auto report = MakeReport(folder, "Site", "<html>\r\n");
   kova::CurrentSession().Records().htmlReports->Add(report);
@@ -134,8 +134,8 @@ TEST_F(ReportWizard, UpdateWritesTheSeparatorSaysWhereAndShowsTheReport) {
   services.log.clear();
   wizard.cmbAdd_Click();
   EXPECT_EQ(prompts.told, std::vector<std::string>{
-                              "The report is updated in its working copy. Choose Reports > Save Report to "
-                              "write it to " +
+                              "The report is updated in its working copy. Choose Reports > Save Site.html "
+                              "to write it to " +
                               (folder / "Site" / "Site.html").string() + "."});
   EXPECT_EQ(services.log,
             (std::vector<std::string>{"release report", "show Site.html", "bring viewer to front"}));

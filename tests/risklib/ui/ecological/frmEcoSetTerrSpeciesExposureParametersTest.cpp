@@ -235,13 +235,13 @@ TEST_F(SpeciesEditor, DietFractionsOutsideTheBandAreToldTheEndsPass) {
   };
   const Case cases[] = {
       {"0.3", "0.2", "0.1", "0.3",
-       "Sum of Foliage, Seed, Earthworm, and Mammal fractions is 0.9.  These values should sum to 1."},
+       "Sum of Foliage, Seed, Invert, and Mammal fractions is 0.9.  These values should sum to 1."},
       {"0.25", "0.25", "0.25", "0.2", ""},
       {"0.3", "0.25", "0.25", "0.25", ""},
       {"0.3", "0.25", "0.25", "0.2501",
-       "Sum of Foliage, Seed, Earthworm, and Mammal fractions is 1.0501.  These values should sum to 1."},
+       "Sum of Foliage, Seed, Invert, and Mammal fractions is 1.0501.  These values should sum to 1."},
       {"0.2", "0.25", "0.25", "0.2499",
-       "Sum of Foliage, Seed, Earthworm, and Mammal fractions is 0.9499.  These values should sum to 1."}};
+       "Sum of Foliage, Seed, Invert, and Mammal fractions is 0.9499.  These values should sum to 1."}};
   for (const Case &c : cases) {
     responder.clear();
     Edit([&](Editor &e) {

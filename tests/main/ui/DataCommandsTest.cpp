@@ -272,9 +272,9 @@ void ChooseTheShownLineAgain(forms::FormsComboBox &list) {
 // The date query that runs is the line the data query step shows. Opened again, the project shows
 // the line of its stored query (the analyst's narrowed range) under "All", so that Interval
 // queries the range shown; choosing the line shown applies it, also when the list came to it
-// without its Click. An entry the analyst added over the whole range stays through a later sample
-// while it is the one chosen; "(All)" chosen after it, the query follows the next later sample.
-// Saved, opened and saved again, the list and the query stay.
+// without its Click. An entry the analyst added over the whole range, "(All)" chosen after it,
+// leaves the query to follow a later sample; the analyst's entry chosen, its range stays through
+// the next later sample. Saved, opened and saved again, the list and the query stay.
 TEST_F(DataCommandsTest, TheDateQueryThatRunsIsTheLineTheStepShows) {
   const auto step = [] { return gcolStepForms->Get<frmStepDataEntry>(1); };
   const auto list = [&] { return step()->ctlAs<forms::FormsComboBox>("cmbRecentDates"); };
@@ -310,13 +310,15 @@ TEST_F(DataCommandsTest, TheDateQueryThatRunsIsTheLineTheStepShows) {
   askFor(Short(2020, 1, 5), Short(2020, 12, 31));
   step()->Command6_Click();
   ASSERT_EQ(list()->currentText().toStdString(), whole);
+  list()->SetListIndex(0);
+  ASSERT_EQ(range(), "2020-01-05 to 2020-12-31") << "the same days as the analyst's entry";
   windows.edits = {Submit({kALeadSampleOfMarch2021})};
   frame.RunCommand("mnuEditData");
-  EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2021-03-15");
-  EXPECT_EQ(list()->currentText().toStdString(), whole) << "the analyst's entry, still chosen";
-  EXPECT_EQ(range(), whole);
-  list()->SetListIndex(0);
-  EXPECT_EQ(range(), "2020-01-05 to 2021-03-15");
+  EXPECT_EQ(list()->currentIndex(), 0);
+  EXPECT_EQ(list()->currentText().toStdString(), "2020-01-05 to 2021-03-15 (All)");
+  EXPECT_EQ(range(), "2020-01-05 to 2021-03-15") << "the \"(All)\" query holds the later sample";
+  list()->SetListIndex(2);
+  ASSERT_EQ(range(), whole);
   std::string later = kALeadSampleOfMarch2021;
   later.replace(later.find("3/15/2021"), 9, "6/1/2021");
   later.replace(later.find("7, 7,"), 5, "8, 8,");
@@ -324,17 +326,17 @@ TEST_F(DataCommandsTest, TheDateQueryThatRunsIsTheLineTheStepShows) {
   windows.edits = {Submit({later})};
   frame.RunCommand("mnuEditData");
   EXPECT_EQ(Samples().size(), 6u);
-  EXPECT_EQ(list()->currentIndex(), 0);
-  EXPECT_EQ(list()->currentText().toStdString(), "2020-01-05 to 2021-06-01 (All)");
-  EXPECT_EQ(range(), "2020-01-05 to 2021-06-01") << "the \"(All)\" query holds the later sample";
+  EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2021-06-01");
+  EXPECT_EQ(list()->currentText().toStdString(), whole) << "the analyst's entry, still chosen";
+  EXPECT_EQ(range(), whole);
 
   const std::vector<std::string> queries{"", "2020-01-05 to 2021-06-01 (All)", narrowed, whole};
   for (const char *pass : {"opened again", "saved and opened once more"}) {
     SCOPED_TRACE(pass);
     SaveCloseAndReopen(dir + "/data.kvd");
     EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries, queries);
-    EXPECT_EQ(list()->currentIndex(), 0);
-    EXPECT_EQ(range(), "2020-01-05 to 2021-06-01");
+    EXPECT_EQ(list()->currentText().toStdString(), whole);
+    EXPECT_EQ(range(), whole);
   }
 }
 

@@ -12,6 +12,10 @@ public:
   void setStartingDate(const std::string &value) { mvarStartingDate = value; }
   const std::string &EndingDate() const { return mvarEndingDate; }
   void setEndingDate(const std::string &value) { mvarEndingDate = value; }
+  // Whether the date range is that of an entry the analyst added and chose, which stays when the
+  // samples change; otherwise it is the "(All)" range, which follows the samples.
+  bool RangeIsTheAnalysts() const { return mvarRangeIsTheAnalysts; }
+  void setRangeIsTheAnalysts(bool value) { mvarRangeIsTheAnalysts = value; }
   double BeginningX() const { return mvarBeginningX; }
   void setBeginningX(double value) { mvarBeginningX = value; }
   double BeginningY() const { return mvarBeginningY; }
@@ -43,6 +47,7 @@ private:
   bool mvarQueryByDate = false;
   std::string mvarStartingDate;
   std::string mvarEndingDate;
+  bool mvarRangeIsTheAnalysts = false;
   double mvarBeginningX = 0;
   double mvarBeginningY = 0;
   double mvarBeginningZ = 0;

@@ -190,8 +190,9 @@ void WriteMediaOfTheFirstData(dao::Database &db, const std::vector<long> &newMed
   names.resize(static_cast<std::size_t>(count) + 1);
   cas.resize(static_cast<std::size_t>(count) + 1);
   contaminantMedia.resize(static_cast<std::size_t>(count) + 1);
-  modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-      names, cas, contaminantMedia, db, analysisTypes, registeredContaminants, media, columns, roles, false);
+  modDataManagerFunctions::UpdateContaminantTablesAfterImport(names, cas, contaminantMedia, db, analysisTypes,
+                                                              registeredContaminants, media, columns, roles,
+                                                              false, false);
   CheckContaminantTablesUpdated(db, analysisTypes, registeredContaminants, count);
   WriteMediaOfTheFirstData(db, contaminantMedia, ownMedia);
   bool created = false;
@@ -493,7 +494,8 @@ AddedContaminants UnmatchedContaminants(long c, const std::vector<long> &pairing
 void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
                              std::vector<long> &projectRoles, const ProjectContaminants &contaminants,
                              clsMediaData &media, clsAnalysisTypes &analysisTypes,
-                             colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok) {
+                             colLayerDesigns &layerDesigns, bool theAnalystsRange, kova::Feedback &feedback,
+                             bool &ok) {
   std::vector<std::string> &contaminantNames = contaminants.names;
   std::vector<std::string> &contaminantCAS = contaminants.casNumbers;
   std::vector<long> &contaminantMedia = contaminants.media;
@@ -582,8 +584,9 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
 
         const AddedContaminants added =
             UnmatchedContaminants(c, pairingNumbers, newNames, newCAS, incomingMediaIds);
-        modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-            added.names, added.cas, added.media, db, analysisTypes, m, media, k, projectRoles, false);
+        modDataManagerFunctions::UpdateContaminantTablesAfterImport(added.names, added.cas, added.media, db,
+                                                                    analysisTypes, m, media, k, projectRoles,
+                                                                    false, theAnalystsRange);
         CheckContaminantTablesUpdated(db, analysisTypes, m, static_cast<long>(added.names.size()) - 1);
         designName = AddLayerDesign(db, designs, extent.VerticalMinimum(), extent.VerticalMaximum());
         return true;

@@ -337,32 +337,6 @@ void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
   countInOut = n;
 }
 
-namespace {
-
-// Two date texts of the same day.
-bool SameDay(const std::string &a, const std::string &b) {
-  return vbrt::IsDate(a) && vbrt::IsDate(b) && std::floor(vbrt::CDate(a)) == std::floor(vbrt::CDate(b));
-}
-
-// Whether a recent date query the analyst added ("start to end") holds the current query's dates.
-bool IsTheCurrentQuery(const std::string &line, const ProjectDates &dates) {
-  const std::size_t first = line.find(' '), last = line.rfind(' ');
-  return first != std::string::npos && SameDay(line.substr(0, first), dates.start) &&
-         SameDay(line.substr(last + 1), dates.end);
-}
-
-// Whether the current query is a range the analyst set: every such range is kept as a recent date
-// query of its own. Any other current query is the "(All)" range, which follows the samples.
-bool QueriesARangeTheAnalystSet(const ProjectDates &dates) {
-  return std::any_of(dates.queries.begin() + std::min<std::size_t>(1, dates.queries.size()),
-                     dates.queries.end(), [&](const std::string &line) {
-                       return !modDatabaseOperations::IsTheAllDatesQuery(line) &&
-                              IsTheCurrentQuery(line, dates);
-                     });
-}
-
-} // namespace
-
 bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates) {
   const long time = columnRoles.size() > modDatabaseOperations::kRoleTime
                         ? columnRoles[modDatabaseOperations::kRoleTime]
@@ -374,7 +348,7 @@ bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, 
   ProjectDates renewed = dates;
   renewed.minimum = first;
   renewed.maximum = last;
-  if (!QueriesARangeTheAnalystSet(dates)) {
+  if (!dates.theAnalystsRange) {
     renewed.start = first;
     renewed.end = last;
   }
@@ -389,11 +363,13 @@ bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, 
 }
 
 void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
-                                std::string &startDate, std::string &endDate, bool &updateFlag) {
+                                bool theAnalystsRange, std::string &startDate, std::string &endDate,
+                                bool &updateFlag) {
   if (!updateFlag)
     return;
   // The count is written also when the dates cannot be read.
   ProjectDates dates;
+  dates.theAnalystsRange = theAnalystsRange;
   if (TableExists(db, "Time Intervals")) {
     bool read = false;
     modDatabaseOperations::ReadTimeIntervals(db, dates.minimum, dates.maximum, dates.start, dates.end, read);
@@ -412,14 +388,16 @@ void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
                                         const std::vector<std::string> &cas, const std::vector<long> &media,
                                         dao::Database &db, const clsAnalysisTypes &types, long previousCount,
                                         clsMediaData &mediaRecord, long,
-                                        const std::vector<long> &primaryDataColumns, bool skip) {
+                                        const std::vector<long> &primaryDataColumns, bool skip,
+                                        bool theAnalystsRange) {
   const long k = names.empty() ? 0 : static_cast<long>(names.size()) - 1;
   kova::DatabaseTransaction transaction;
   RegisterNewContaminants(db, previousCount, k, names, cas, types, mediaRecord, NewMedia(media, 0, k));
   if (!skip) {
     std::string first, last;
     bool update = true;
-    UpdateDateRangeAfterImport(db, previousCount + k, primaryDataColumns, first, last, update);
+    UpdateDateRangeAfterImport(db, previousCount + k, primaryDataColumns, theAnalystsRange, first, last,
+                               update);
   }
   transaction.Commit();
 }

@@ -58,28 +58,33 @@ struct ProjectDates {
   std::string minimum, maximum;
   std::string start, end;
   std::vector<std::string> queries;
+  // The current query is the range of an entry the analyst added and chose (not "(All)").
+  bool theAnalystsRange = false;
 };
 // The dates after the samples changed: when the roles have a date column whose dates can be
 // read, its earliest and latest date become the range and the "(All)" query
 // (WithTheAllDatesQuery); the current query becomes the whole new range (wider after an
-// addition, narrower after a deletion), so that it goes on holding every sample, unless it is a
-// range the analyst set, which the recent date queries keep as one of theirs: that one stays.
+// addition, narrower after a deletion), so that it goes on holding every sample, unless it is
+// the range of the analyst's own entry (`theAnalystsRange`), which stays whatever its dates.
 // The dates are then written ("Time Intervals" and "Recent Date Queries"). False (nothing
 // changed) without such dates. A failed write raises and writes nothing.
 bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates);
 // After an import: when updateFlag is set, the date range of the samples renewed as
-// RenewTheDateRange renews it (the project's recent date queries with it), and `total` as the
-// number of contaminants; updateFlag is then set.
+// RenewTheDateRange renews it (the project's recent date queries with it; the stored current
+// query is the analyst's own range when `theAnalystsRange`), and `total` as the number of
+// contaminants; updateFlag is then set.
 void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
-                                std::string &startDate, std::string &endDate, bool &updateFlag);
+                                bool theAnalystsRange, std::string &startDate, std::string &endDate,
+                                bool &updateFlag);
 // Registers the new contaminants of an import (1-based lists, media parallel to the names)
-// after the `previousCount` registered ones and, unless `skip`, updates the date range and
-// the count. All or nothing; a failure raises.
+// after the `previousCount` registered ones and, unless `skip`, updates the date range (as
+// UpdateDateRangeAfterImport) and the count. All or nothing; a failure raises.
 void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
                                         const std::vector<std::string> &cas, const std::vector<long> &media,
                                         dao::Database &db, const clsAnalysisTypes &types, long previousCount,
                                         clsMediaData &mediaRecord, long numberOfColumns,
-                                        const std::vector<long> &primaryDataColumns, bool skip);
+                                        const std::vector<long> &primaryDataColumns, bool skip,
+                                        bool theAnalystsRange);
 // Registers a new prior as contaminant N + 1 (N in countInOut, its medium at N + 1 of
 // mediaTypes), matched by no analysis, and writes N + 1 as the number of contaminants.
 void AddProfessionalJudgmentToContaminantTables(const std::string &priorName, dao::Database &db,

@@ -356,7 +356,9 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
                                 clsAnalysisTypes &analysisTypes, clsMediaData &media,
                                 colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok);
 // Appends one more import file to a project that holds data. The project's samples in
-// Selected Data change only when the whole merge succeeded.
+// Selected Data change only when the whole merge succeeded. The date range is renewed as
+// modDataManagerFunctions::UpdateDateRangeAfterImport renews it, the current date query being the
+// analyst's own range when `theAnalystsRange`.
 // The project's registered contaminants: names, CAS numbers, media and which are included.
 struct ProjectContaminants {
   std::vector<std::string> &names;
@@ -367,7 +369,8 @@ struct ProjectContaminants {
 void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
                              std::vector<long> &projectRoles, const ProjectContaminants &contaminants,
                              clsMediaData &media, clsAnalysisTypes &analysisTypes,
-                             colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok);
+                             colLayerDesigns &layerDesigns, bool theAnalystsRange, kova::Feedback &feedback,
+                             bool &ok);
 // Project rows, then the incoming contaminants' rows, into Temporary Selected Data.
 void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string> &projectNames,
                                 const std::vector<std::string> &incomingNames,

@@ -20,6 +20,7 @@
 
 class clsAnalysisTypes;
 class clsDuplicatesData;
+class clsQueryParameters;
 class colAxisFormats;
 class colTitles;
 class clsLayerDesign;
@@ -71,6 +72,14 @@ public:
   void chkIncludeOnlyRegisteredContaminants_Click();
   void UpdateRecentDateComboBox(const QString &startingDate, const QString &endingDate);
   void FillRecentTimeIntervalComboBox(const std::vector<std::string> &recentQueries);
+  // Fills the list with the recent date queries and shows the line of the current date query,
+  // without its Click: the line of the analyst's own range when the query is theirs, else the
+  // "(All)" line, whichever holds the query's dates (the other one when only it does). A query
+  // that no line holds takes the "(All)" line's dates. Whether the query is the analyst's
+  // becomes that of the line shown.
+  void ShowTheDateQuery(const std::vector<std::string> &recentQueries);
+  // Selects the date option of the choice without running its handler.
+  void ShowDateChoice(bool queryByDate);
   void SetUpDuplicatesFrame(clsDuplicatesData &duplicates);
   void SetUpNonDetectsFrame(bool hasDetectColumn, long choice);
   void UpdateRecentQueryDateArray(std::vector<std::string> &recentQueries) const;
@@ -87,11 +96,12 @@ public:
 
 private:
   void wireHandlers();
-  void takeDates(const QString &start, const QString &end);
+  void takeDates(const QString &start, const QString &end, bool theAnalysts);
+  bool LineDates(int line, QString &start, QString &end) const;
+  int LineOfTheDateQuery(const clsQueryParameters &query) const;
   void QueryUnderANewChoice(const std::function<void()> &restoreFormerChoice);
   void ChooseDuplicateOption(long (clsDuplicatesData::*option)() const,
                              void (clsDuplicatesData::*setOption)(long), int index);
-  void ShowDateChoice(bool queryByDate);
   bool mSettingUpDuplicates = false;
   bool mSettingUpDates = false;
   bool mSettingUpNonDetects = false;

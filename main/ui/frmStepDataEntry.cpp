@@ -1,6 +1,9 @@
 // The data query step: date ranges, duplicate and non-detect rules, the lognormal
 // assumption and the registered-contaminants preference.
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
 
 #include "main/core/DatabaseTransaction.h"
 #include "main/core/Session.h"
@@ -50,6 +53,12 @@ void RunDataQuery(const std::function<void()> &query) {
 void QueryAgainUnderTheStoredChoice(const std::function<void()> &query) {
   const kova::DatabaseTransaction discarded;
   RunDataQuery(query);
+}
+
+// Two date texts of the same day.
+bool SameDay(const QString &a, const std::string &b) {
+  const std::string day = a.toStdString();
+  return vbrt::IsDate(day) && vbrt::IsDate(b) && std::floor(vbrt::CDate(day)) == std::floor(vbrt::CDate(b));
 }
 
 QString ShortDate(const QString &text) {
@@ -104,18 +113,22 @@ void frmStepDataEntry::wireHandlers() {
   ctlAs<forms::FormsOptionButton>("optValue", 0)->setChecked(true);
 }
 
-void frmStepDataEntry::takeDates(const QString &start, const QString &end) {
+// The dates of a chosen entry, the analyst's own range or the "(All)" one, become the query's.
+void frmStepDataEntry::takeDates(const QString &start, const QString &end, bool theAnalysts) {
   const std::shared_ptr<clsQueryParameters> query = kova::CurrentSession().Records().queryParameters;
   if (!query)
     return;
   const std::string formerStart = query->StartingDate(), formerEnd = query->EndingDate();
+  const bool formerAnalysts = query->RangeIsTheAnalysts();
   const bool changed = start.toStdString() != formerStart || end.toStdString() != formerEnd;
   query->setStartingDate(start.toStdString());
   query->setEndingDate(end.toStdString());
+  query->setRangeIsTheAnalysts(theAnalysts);
   if (changed && query->QueryByDate())
-    QueryUnderANewChoice([query, formerStart, formerEnd] {
+    QueryUnderANewChoice([query, formerStart, formerEnd, formerAnalysts] {
       query->setStartingDate(formerStart);
       query->setEndingDate(formerEnd);
+      query->setRangeIsTheAnalysts(formerAnalysts);
     });
 }
 
@@ -142,25 +155,70 @@ void frmStepDataEntry::ShowDateChoice(bool queryByDate) {
   mSettingUpDates = false;
 }
 
+// The start and end date of a line of the list, the first line's " (All)" dropped; false when
+// the line holds no dates.
+bool frmStepDataEntry::LineDates(int line, QString &start, QString &end) const {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  if (line < 0 || line >= list->count())
+    return false;
+  QString text = list->itemText(line);
+  if (line == 0 && text.endsWith(" (All)"))
+    text.chop(6);
+  const int first = text.indexOf(' ');
+  const int last = text.lastIndexOf(' ');
+  if (first < 0)
+    return false;
+  start = text.left(first);
+  end = text.mid(last + 1);
+  // Dates reach the data query only as dates; a line that holds none is passed over.
+  return vbrt::IsDate(start.toStdString()) && vbrt::IsDate(end.toStdString());
+}
+
 void frmStepDataEntry::cmbRecentDates_Click() {
   auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
   const int index = list->currentIndex();
   if (index < 0)
     return;
-  QString line = list->itemText(index);
-  list->setToolTip(line);
-  if (index == 0 && line.endsWith(" (All)"))
-    line.chop(6);
-  const int first = line.indexOf(' ');
-  const int last = line.lastIndexOf(' ');
-  if (first < 0)
+  list->setToolTip(list->itemText(index));
+  QString start, end;
+  // Every line after the first is a range the analyst added.
+  if (LineDates(index, start, end))
+    takeDates(start, end, index > 0);
+}
+
+// The line that holds the query's dates: among the analyst's lines first when the query is
+// theirs, else the "(All)" line first; -1 when none does.
+int frmStepDataEntry::LineOfTheDateQuery(const clsQueryParameters &query) const {
+  const int count = ctlAs<forms::FormsComboBox>("cmbRecentDates")->count();
+  std::vector<int> order;
+  for (int line = 1; line < count; ++line)
+    order.push_back(line);
+  order.insert(query.RangeIsTheAnalysts() ? order.end() : order.begin(), 0);
+  for (const int line : order) {
+    QString start, end;
+    if (LineDates(line, start, end) && SameDay(start, query.StartingDate()) &&
+        SameDay(end, query.EndingDate()))
+      return line;
+  }
+  return -1;
+}
+
+void frmStepDataEntry::ShowTheDateQuery(const std::vector<std::string> &recentQueries) {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  const QSignalBlocker quiet(list);
+  FillRecentTimeIntervalComboBox(recentQueries);
+  const std::shared_ptr<clsQueryParameters> query = kova::CurrentSession().Records().queryParameters;
+  if (!query || list->count() == 0)
     return;
-  const QString start = line.left(first);
-  const QString end = line.mid(last + 1);
-  // Dates reach the data query only as dates; a line that holds none is passed over.
-  if (!vbrt::IsDate(start.toStdString()) || !vbrt::IsDate(end.toStdString()))
-    return;
-  takeDates(start, end);
+  const int line = LineOfTheDateQuery(*query);
+  list->SetListIndex(std::max(line, 0));
+  list->setToolTip(list->currentText());
+  QString start, end;
+  if (line < 0 && LineDates(0, start, end)) {
+    query->setStartingDate(start.toStdString());
+    query->setEndingDate(end.toStdString());
+  }
+  query->setRangeIsTheAnalysts(line > 0);
 }
 
 void frmStepDataEntry::UpdateRecentDateComboBox(const QString &startingDate, const QString &endingDate) {
@@ -198,7 +256,7 @@ void frmStepDataEntry::Command6_Click() {
   QString end = QString::fromStdString(kova::CurrentSession().Records().queryParameters->EndingDate());
   if (!AskForDateRange(start, end))
     return;
-  takeDates(start, end);
+  takeDates(start, end, true);
   UpdateRecentDateComboBox(start, end);
   UpdateRecentQueryDateArray(kova::CurrentSession().Settings().recentDateQueries);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/vbrt/RtError.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -10,16 +11,36 @@ namespace forms {
 FormsComboBox::FormsComboBox(QWidget *parent, Style style) : QComboBox(parent) {
   setEditable(style == DropdownCombo);
   setInsertPolicy(QComboBox::NoInsert);
-  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
-    mLastIndex = index;
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    mClickedSinceTheChoiceBegan = true;
     emit Click();
   });
-  // Choosing the entry that is already chosen changes no index but is still a click.
-  connect(this, &QComboBox::activated, this, [this](int index) {
-    if (index == mLastIndex)
+  // Choosing the entry that is already chosen changes no index but is still a click; a choice
+  // that changed the entry has had its click.
+  connect(this, &QComboBox::activated, this, [this] {
+    if (!mClickedSinceTheChoiceBegan)
       emit Click();
+    mClickedSinceTheChoiceBegan = false;
   });
 }
+
+// A person's choice begins with the list opened, a key or the wheel.
+void FormsComboBox::showPopup() {
+  mClickedSinceTheChoiceBegan = false;
+  QComboBox::showPopup();
+}
+
+void FormsComboBox::keyPressEvent(QKeyEvent *event) {
+  mClickedSinceTheChoiceBegan = false;
+  QComboBox::keyPressEvent(event);
+}
+
+#if QT_CONFIG(wheelevent)
+void FormsComboBox::wheelEvent(QWheelEvent *event) {
+  mClickedSinceTheChoiceBegan = false;
+  QComboBox::wheelEvent(event);
+}
+#endif
 
 void FormsComboBox::raiseIfOutOfRange(int index) const {
   if (index < 0 || index >= count())
@@ -72,7 +93,6 @@ void FormsComboBox::AddItem(const QString &text, int index) {
     setCurrentIndex(before + 1);
   if (before < 0 && isEditable())
     setEditText(typed);
-  mLastIndex = currentIndex();
   mNewIndex = at;
 }
 
@@ -85,7 +105,6 @@ void FormsComboBox::RemoveItem(int index) {
     setCurrentIndex(-1);
   else if (before > index)
     setCurrentIndex(before - 1);
-  mLastIndex = currentIndex();
 }
 
 void FormsComboBox::Clear() {
@@ -93,7 +112,6 @@ void FormsComboBox::Clear() {
   clear();
   if (isEditable())
     setEditText(QString());
-  mLastIndex = -1;
   mNewIndex = -1;
 }
 

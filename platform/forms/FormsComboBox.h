@@ -2,8 +2,8 @@
 // A combo box with the program's list vocabulary: ListIndex (-1 = nothing chosen),
 // List(i), ListCount, ItemData, AddItem, RemoveItem, Clear and Text. Setting ListIndex
 // or Text from code raises Click before the setting returns, when the position
-// changes; the person's choice of an entry raises Click as well. Filling and clearing
-// the list raise nothing.
+// changes; the person's choice of an entry raises Click once, also when that entry was
+// already chosen. Filling and clearing the list raise nothing.
 #include <QComboBox>
 
 namespace forms {
@@ -38,14 +38,22 @@ public:
   // Chooses the first entry equal to the text (without regard to case). A drop-down
   // combo takes any text; a drop-down list refuses a text it does not hold (error 383).
   void SetText(const QString &text);
+  void showPopup() override;
 
 signals:
   void Click();
 
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+#if QT_CONFIG(wheelevent)
+  void wheelEvent(QWheelEvent *event) override;
+#endif
+
 private:
   void raiseIfOutOfRange(int index) const;
   int mNewIndex = -1;
-  int mLastIndex = -1;
+  // Whether the position changed (and Click was raised) since a person began a choice.
+  bool mClickedSinceTheChoiceBegan = false;
   bool mSorted = false;
 };
 

@@ -122,11 +122,13 @@ modDataManagerFunctions::ProjectDates DatesOf(kova::Session &session) {
     dates.end = query->EndingDate();
   }
   dates.queries = session.Settings().recentDateQueries;
+  dates.theAnalystsRange =
+      session.Records().queryParameters && session.Records().queryParameters->RangeIsTheAnalysts();
   return dates;
 }
 
-// The session takes the renewed dates; the data query step's list shows its queries, the entry
-// shown before still shown (without its Click, which would choose its dates).
+// The session takes the renewed dates; the data query step's list shows its queries with the
+// line of the renewed query (without its Click, which would choose its dates).
 void TakeTheRenewedDates(kova::Session &session, const modDataManagerFunctions::ProjectDates &dates) {
   session.Settings().minimumDate = dates.minimum;
   session.Settings().maximumDate = dates.maximum;
@@ -135,15 +137,8 @@ void TakeTheRenewedDates(kova::Session &session, const modDataManagerFunctions::
     query->setStartingDate(dates.start);
     query->setEndingDate(dates.end);
   }
-  auto *query = gcolStepForms ? gcolStepForms->Get<frmStepDataEntry>(1) : nullptr;
-  auto *list = query ? query->ctlAs<forms::FormsComboBox>("cmbRecentDates") : nullptr;
-  if (!list)
-    return;
-  const int shown = list->currentIndex();
-  const QSignalBlocker quiet(list);
-  query->FillRecentTimeIntervalComboBox(dates.queries);
-  if (shown >= 0 && shown < list->count())
-    list->SetListIndex(shown);
+  if (auto *query = gcolStepForms ? gcolStepForms->Get<frmStepDataEntry>(1) : nullptr)
+    query->ShowTheDateQuery(dates.queries);
 }
 
 void Report(const std::string &what, const std::exception &failure) {
@@ -445,7 +440,9 @@ void DataCommands::mnuAddANewContaminant() {
       modDataManagerFunctions::UpdateContaminantTablesAfterImport(
           {"", name}, {"", cas}, {0, medium}, db, *kova::CurrentSession().Records().analysisTypes,
           kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().mediaData,
-          kova::CurrentSession().DataColumns().count, kova::CurrentSession().DataColumns().primary, false);
+          kova::CurrentSession().DataColumns().count, kova::CurrentSession().DataColumns().primary, false,
+          kova::CurrentSession().Records().queryParameters &&
+              kova::CurrentSession().Records().queryParameters->RangeIsTheAnalysts());
       WriteTablesOfTheNewContaminant(db, added, name);
       transaction.Commit();
     } catch (const std::exception &failure) {

@@ -495,20 +495,16 @@ void frmControlPanel::RefillListsWhileLoading() {
   auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
   if (kova::CurrentSession().ProjectHasSampleData()) {
     const auto &columns = kova::CurrentSession().DataColumns().primary;
-    if (query && columns.size() > 8 && columns[8] != -1) {
-      // The list's first line is chosen without its Click, which would replace the stored
-      // date interval by that line's dates.
-      const QSignalBlocker quiet(query->ctl("cmbRecentDates"));
-      query->FillRecentTimeIntervalComboBox(kova::CurrentSession().Settings().recentDateQueries);
-    }
+    // The list shows the line of the stored date query and the option whether the query is by
+    // date, which data without dates never are; neither runs its Click, which would query the
+    // data again.
+    const bool hasDates = columns.size() > 8 && columns[8] != -1;
+    if (query && hasDates)
+      query->ShowTheDateQuery(kova::CurrentSession().Settings().recentDateQueries);
     FillInTheLabelComboBox();
     if (query)
-      if (auto *all = query->ctlAs<forms::FormsOptionButton>("optAllDates")) {
-        // The load only sets the option: its Click would drop the stored date interval
-        // and query the data again.
-        const QSignalBlocker quiet(all);
-        all->SetValue(true);
-      }
+      query->ShowDateChoice(hasDates && kova::CurrentSession().Records().queryParameters &&
+                            kova::CurrentSession().Records().queryParameters->QueryByDate());
     frame.LabelList()->setCurrentIndex(static_cast<int>(kova::CurrentSession().DataColumns().count) + 1);
   }
   // From here on each refill is independent of the others: a failing one is skipped. The

@@ -8,6 +8,7 @@
 #include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
@@ -26,6 +27,12 @@ namespace {
 void Message(const std::string &text) {
   forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
 }
+
+// Whether the current date query is the range of an entry the analyst added and chose.
+bool TheAnalystsRangeIsChosen() {
+  const auto &query = kova::CurrentSession().Records().queryParameters;
+  return query && query->RangeIsTheAnalysts();
+}
 } // namespace
 
 void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
@@ -34,6 +41,9 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
     return;
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   const std::string projectPath = kova::CurrentSession().ProjectFileName();
+  // The file keeps the current date query's dates, not which entry of the data query step it
+  // is: the analyst's own entry stays the chosen one through the reload.
+  const bool theAnalystsRange = TheAnalystsRangeIsChosen();
   kova::CurrentSession().ProjectDatabase()->Close();
   kova::CurrentSession().ForgetProjectDatabase();
   // The reset keeps the working copy: it holds the changed data until the next save.
@@ -60,6 +70,8 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
     closeKeepingTheWorkingCopy("");
     return;
   }
+  if (const auto &query = kova::CurrentSession().Records().queryParameters)
+    query->setRangeIsTheAnalysts(theAnalystsRange);
   gbProjectIsLoading = true;
   try {
     ShowFirstItemAfterLoad();
@@ -94,7 +106,7 @@ void ImportNewData() {
          .media = kova::CurrentSession().Contaminants().mediumOf,
          .includedFlags = kova::CurrentSession().Contaminants().included},
         *kova::CurrentSession().Records().mediaData, *kova::CurrentSession().Records().analysisTypes,
-        *kova::CurrentSession().Records().layerDesigns, progress, ok);
+        *kova::CurrentSession().Records().layerDesigns, TheAnalystsRangeIsChosen(), progress, ok);
   } else {
     modDatabaseOperations::ImportFirstDataIntoProject(
         *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().count,

@@ -139,7 +139,7 @@ TEST(AppendDataToProjectFile, RowsOfAnAccessTableJoinTheSamples) {
   colLayerDesigns designs;
   bool ok = false;
   AppendDataToProjectFile(*p.db, p.numberOfColumns, p.fieldNames, p.roles, {names, cas, media, included},
-                          p.mediaRecord, types, designs, kova::NoFeedback(), ok);
+                          p.mediaRecord, types, designs, false, kova::NoFeedback(), ok);
   ASSERT_TRUE(ok) << responder.promptTexts().join("\n").toStdString();
 
   const std::map<long, Order> orders = OrdersOfTheAccessFile(mdb);

@@ -203,8 +203,8 @@ void RunAppend(AppendSetup &s, bool &ok, kova::Feedback &feedback = kova::NoFeed
   clsAnalysisTypes types;
   colLayerDesigns designs;
   AppendDataToProjectFile(*s.p.db, s.p.numberOfColumns, s.p.fieldNames, s.p.roles,
-                          {s.names, s.cas, s.media, s.included}, s.p.mediaRecord, types, designs, feedback,
-                          ok);
+                          {s.names, s.cas, s.media, s.included}, s.p.mediaRecord, types, designs, false,
+                          feedback, ok);
 }
 
 TEST(AppendDataToProjectFile, KnownAndNewContaminantsAfterTheProjectRows) {

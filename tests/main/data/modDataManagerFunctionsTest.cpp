@@ -319,7 +319,7 @@ TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColu
     const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, c.dateColumn};
     std::string start, end;
     bool flag = c.update;
-    modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 7, roles, start, end, flag);
+    modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 7, roles, false, start, end, flag);
     EXPECT_EQ(flag, c.update);
     EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{c.count}}))
         << c.dateColumn << " " << c.update;
@@ -333,35 +333,37 @@ TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColu
 }
 
 // The samples of the fixture date from 2020-01-05 to 2020-06-06. The renewed range is theirs; a
-// current query becomes the whole new range, narrower after a deletion too, unless it is a range
-// the analyst set, which the recent date queries keep as one of their own ranges (the dates
-// written in any form): that one stays, whatever its dates.
-TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndOnlyTheAnalystsRangeStays) {
+// current query becomes the whole new range, narrower after a deletion too, unless the analyst's
+// own entry is the one chosen: that range stays, whatever its dates, also when they are those of
+// the whole former range; an entry of the analyst's with the dates of the "(All)" one, "(All)"
+// chosen after it, follows the samples.
+TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndOnlyTheAnalystsChosenRangeStays) {
   const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
   const std::string analysts = "2/1/2020 to 2/20/2020";
+  const std::string analystsOverTheWholeRange = "1/5/2020 to 3/1/2020";
   const struct {
     const char *what;
     modDataManagerFunctions::ProjectDates before;
     const char *start, *end;
   } cases[] = {
       {"a sample after the former range",
-       {"2020-01-05", "2020-03-01", "2020-01-05", "2020-03-01", {"", "x to y (All)", analysts}},
+       {"2020-01-05", "2020-03-01", "2020-01-05", "2020-03-01", {"", "x to y (All)", analysts}, false},
        "2020-01-05",
        "2020-06-06"},
       {"the same days written otherwise",
-       {"2020-01-05", "2020-03-01", "1/5/2020", "3/1/2020", {"", "x to y (All)", analysts}},
+       {"2020-01-05", "2020-03-01", "1/5/2020", "3/1/2020", {"", "x to y (All)", analysts}, false},
        "2020-01-05",
        "2020-06-06"},
       {"samples deleted from a wider range",
-       {"2019-12-01", "2020-12-31", "2019-12-01", "2020-12-31", {"", "x to y (All)", analysts}},
+       {"2019-12-01", "2020-12-31", "2019-12-01", "2020-12-31", {"", "x to y (All)", analysts}, false},
        "2020-01-05",
        "2020-06-06"},
       {"a query an earlier version left beyond the samples",
-       {"2020-01-05", "2020-03-01", "2020-01-05", "2020-04-01", {"", "x to y (All)", analysts}},
+       {"2020-01-05", "2020-03-01", "2020-01-05", "2020-04-01", {"", "x to y (All)", analysts}, false},
        "2020-01-05",
        "2020-06-06"},
       {"a range the analyst narrowed",
-       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {"", "x to y (All)", analysts}},
+       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {"", "x to y (All)", analysts}, true},
        "2/1/2020",
        "2/20/2020"},
       {"a range the analyst set over more than the samples",
@@ -369,15 +371,34 @@ TEST_F(ContaminantRegistrationTest, ARenewedDateRangeCoversTheSamplesAndOnlyTheA
         "2020-03-01",
         "2019-12-01",
         "2020-12-31",
-        {"", "x to y (All)", "12/1/2019 to 12/31/2020"}},
+        {"", "x to y (All)", "12/1/2019 to 12/31/2020"},
+        true},
        "2019-12-01",
        "2020-12-31"},
-      {"a range the analyst set on the former range's days",
-       {"2020-01-05", "2020-03-01", "1/5/2020", "3/1/2020", {"", "x to y (All)", "1/5/2020 to 3/1/2020"}},
+      {"the analyst's entry on the former range's days, chosen",
+       {"2020-01-05",
+        "2020-03-01",
+        "1/5/2020",
+        "3/1/2020",
+        {"", "x to y (All)", analystsOverTheWholeRange},
+        true},
        "1/5/2020",
        "3/1/2020"},
+      {"the analyst's entry on the former range's days, \"(All)\" chosen after it",
+       {"2020-01-05",
+        "2020-03-01",
+        "2020-01-05",
+        "2020-03-01",
+        {"", "x to y (All)", analystsOverTheWholeRange},
+        false},
+       "2020-01-05",
+       "2020-06-06"},
+      {"a query on the days of an entry of the analyst's that is not the one chosen",
+       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {"", "x to y (All)", analysts}, false},
+       "2020-01-05",
+       "2020-06-06"},
       {"no recent date queries",
-       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {}},
+       {"2020-01-05", "2020-03-01", "2/1/2020", "2/20/2020", {}, false},
        "2020-01-05",
        "2020-06-06"},
   };
@@ -435,7 +456,8 @@ TEST_F(ContaminantRegistrationTest, AQueryOverTheWholeRangeHoldsEverySampleThrou
   const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
   modDataManagerFunctions::ProjectDates whole{"2020-01-05", "2020-06-06", "2020-01-05", "2020-06-06", {}};
   modDataManagerFunctions::ProjectDates narrowed{
-      "2020-01-05", "2020-06-06", "2020-01-05", "2020-03-01", {"", " to  (All)", "1/5/2020 to 3/1/2020"}};
+      "2020-01-05", "2020-06-06", "2020-01-05", "2020-03-01", {"", " to  (All)", "1/5/2020 to 3/1/2020"},
+      true};
   const struct {
     const char *what;
     std::function<void()> change;

@@ -4,7 +4,11 @@
 // into "Selected Data", which is all or nothing.
 #include "main/ui/mainwindow/frmTheMainForm.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +29,9 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Testing.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/DateTime.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 
@@ -249,6 +255,89 @@ TEST_F(DataCommandsTest, ASubmitLeavesTheDateRangeAndItsAllQueryOverEverySample)
   reopened->SetListIndex(0);
   EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "2019-12-01");
   EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingDate(), "2020-12-31");
+}
+
+// The short date text of a day, as the date range dialog writes it.
+std::string Short(int year, int month, int day) {
+  return vbrt::ShortDateText(vbrt::DateSerial(year, month, day));
+}
+
+// The entry the list shows chosen again by the analyst, from the opened list.
+void ChooseTheShownLineAgain(forms::FormsComboBox &list) {
+  list.showPopup();
+  QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(list.view(), &enter);
+}
+
+// The date query that runs is the line the data query step shows. Opened again, the project shows
+// the line of its stored query (the analyst's narrowed range) under "All", so that Interval
+// queries the range shown; choosing the line shown applies it, also when the list came to it
+// without its Click. An entry the analyst added over the whole range, "(All)" chosen after it,
+// leaves the query to follow a later sample; the analyst's entry chosen, its range stays through
+// the next later sample. Saved, opened and saved again, the list and the query stay.
+TEST_F(DataCommandsTest, TheDateQueryThatRunsIsTheLineTheStepShows) {
+  const auto step = [] { return gcolStepForms->Get<frmStepDataEntry>(1); };
+  const auto list = [&] { return step()->ctlAs<forms::FormsComboBox>("cmbRecentDates"); };
+  const auto query = [] { return kova::CurrentSession().Records().queryParameters; };
+  const auto range = [&] { return query()->StartingDate() + " to " + query()->EndingDate(); };
+  const auto askFor = [&](const std::string &start, const std::string &end) {
+    step()->AskForDateRange = [start, end](QString &from, QString &to) {
+      from = QString::fromStdString(start);
+      to = QString::fromStdString(end);
+      return true;
+    };
+  };
+  const std::string narrowed = Short(2020, 2, 1) + " to " + Short(2020, 11, 30);
+  const std::string whole = Short(2020, 1, 5) + " to " + Short(2020, 12, 31);
+  Choose(1);
+  askFor(Short(2020, 2, 1), Short(2020, 11, 30));
+  step()->Command6_Click();
+  ASSERT_EQ(list()->currentText().toStdString(), narrowed);
+  SaveCloseAndReopen(dir + "/data.kvd");
+  Choose(1);
+  EXPECT_EQ(list()->currentText().toStdString(), narrowed) << "the line of the stored query";
+  EXPECT_TRUE(step()->ctlAs<forms::FormsOptionButton>("optAllDates")->Value());
+  step()->ctlAs<forms::FormsOptionButton>("optDateRange")->SetValue(true);
+  ASSERT_TRUE(query()->QueryByDate());
+  EXPECT_EQ(range(), narrowed);
+  {
+    const QSignalBlocker quiet(list());
+    list()->SetListIndex(0);
+  }
+  ChooseTheShownLineAgain(*list());
+  EXPECT_EQ(range(), "2020-01-05 to 2020-12-31") << "the \"(All)\" line chosen again";
+
+  askFor(Short(2020, 1, 5), Short(2020, 12, 31));
+  step()->Command6_Click();
+  ASSERT_EQ(list()->currentText().toStdString(), whole);
+  list()->SetListIndex(0);
+  ASSERT_EQ(range(), "2020-01-05 to 2020-12-31") << "the same days as the analyst's entry";
+  windows.edits = {Submit({kALeadSampleOfMarch2021})};
+  frame.RunCommand("mnuEditData");
+  EXPECT_EQ(list()->currentIndex(), 0);
+  EXPECT_EQ(list()->currentText().toStdString(), "2020-01-05 to 2021-03-15 (All)");
+  EXPECT_EQ(range(), "2020-01-05 to 2021-03-15") << "the \"(All)\" query holds the later sample";
+  list()->SetListIndex(2);
+  ASSERT_EQ(range(), whole);
+  std::string later = kALeadSampleOfMarch2021;
+  later.replace(later.find("3/15/2021"), 9, "6/1/2021");
+  later.replace(later.find("7, 7,"), 5, "8, 8,");
+  windows.editors.clear();
+  windows.edits = {Submit({later})};
+  frame.RunCommand("mnuEditData");
+  EXPECT_EQ(Samples().size(), 6u);
+  EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2021-06-01");
+  EXPECT_EQ(list()->currentText().toStdString(), whole) << "the analyst's entry, still chosen";
+  EXPECT_EQ(range(), whole);
+
+  const std::vector<std::string> queries{"", "2020-01-05 to 2021-06-01 (All)", narrowed, whole};
+  for (const char *pass : {"opened again", "saved and opened once more"}) {
+    SCOPED_TRACE(pass);
+    SaveCloseAndReopen(dir + "/data.kvd");
+    EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries, queries);
+    EXPECT_EQ(list()->currentText().toStdString(), whole);
+    EXPECT_EQ(range(), whole);
+  }
 }
 
 TEST_F(DataCommandsTest, PooledEditingListsTheMediumsIncludedContaminantsAndReplacesTheirRows) {

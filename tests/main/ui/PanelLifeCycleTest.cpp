@@ -580,18 +580,26 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   EXPECT_EQ(frame->mvarOldMediaId, 2);
 }
 
+// The loaded data query step shows the line of the stored date query (not the list's first line)
+// and the option of whether the query is by date; the stored query stays.
 TEST_F(PanelSetUpTest, TimeAndDetectColumnsReachTheDataQueryStep) {
   OpenProjectDatabase(1);
   kova::CurrentSession().DataColumns().primary = {1, 2, 3, 4, 5, 6, 8, 7, 9};
+  kova::CurrentSession().Settings().recentDateQueries = {"", "1/1/2000 to 1/1/2001 (All)",
+                                                         "3/1/2000 to 4/1/2000"};
   kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
   kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
   kova::CurrentSession().Records().queryParameters->setStartingDate("3/1/2000");
+  kova::CurrentSession().Records().queryParameters->setEndingDate("4/1/2000");
   modGlobalizedRoutines::gbProjectIsLoading = true;
   panel.SetupAnalyzeForm();
   auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
-  EXPECT_GT(query->ctlAs<QComboBox>("cmbRecentDates")->count(), 0);
-  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(),
-            "3/1/2000"); // not the list's first line
+  EXPECT_EQ(query->ctlAs<QComboBox>("cmbRecentDates")->count(), 2);
+  EXPECT_EQ(query->ctlAs<QComboBox>("cmbRecentDates")->currentText(), "3/1/2000 to 4/1/2000");
+  EXPECT_TRUE(query->ctlAs<forms::FormsOptionButton>("optDateRange")->isChecked());
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "3/1/2000");
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingDate(), "4/1/2000");
+  EXPECT_TRUE(kova::CurrentSession().Records().queryParameters->RangeIsTheAnalysts());
   EXPECT_TRUE(query->ctl("NonDetectFrame")->isEnabled());
   EXPECT_TRUE(query->ctlAs<forms::FormsOptionButton>("NonDetectOption", 1)->isChecked());
 }

@@ -1,4 +1,8 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
@@ -55,6 +59,65 @@ TEST_F(DataQueryStepTest, TheDefaultLineStoresItsDatesWithoutTheSuffixAndRunsNoQ
   EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), Short(2003, 1, 1));
   EXPECT_EQ(queries, 1);
   list->SetListIndex(2); // same dates again: no new query
+  EXPECT_EQ(queries, 1);
+}
+
+// The list shows the line of the current query without its Click: the analyst's line when the
+// query is theirs, else the "(All)" line, whichever holds the query's dates (the days in any
+// written form); a query that no line holds takes the "(All)" line's dates. Whether the query is
+// the analyst's becomes that of the line shown; no data query runs.
+TEST_F(DataQueryStepTest, TheListShowsTheLineOfTheCurrentQuery) {
+  const std::string whole = first + " to " + last;
+  recent.push_back(whole); // an entry of the analyst's over the whole range
+  const struct {
+    const char *what;
+    std::string start, end;
+    bool theAnalysts;
+    int line;
+    std::string shownStart;
+    bool shownAsTheAnalysts;
+  } cases[] = {
+      {"the analyst's narrowed range", Short(2003, 1, 1), Short(2003, 6, 30), false, 2, Short(2003, 1, 1),
+       true},
+      {"the same days written otherwise", "2003-01-01", "2003-06-30", true, 2, "2003-01-01", true},
+      {"the whole range, \"(All)\" chosen", first, last, false, 0, first, false},
+      {"the whole range, the analyst's entry chosen", first, last, true, 3, first, true},
+      {"a range no line holds", Short(2004, 1, 1), Short(2004, 2, 1), true, 0, first, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto &query = *kova::CurrentSession().Records().queryParameters;
+    query.setQueryByDate(true);
+    query.setStartingDate(c.start);
+    query.setEndingDate(c.end);
+    query.setRangeIsTheAnalysts(c.theAnalysts);
+    form.ShowTheDateQuery(recent);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentIndex(), c.line);
+    EXPECT_EQ(query.StartingDate(), c.shownStart);
+    EXPECT_EQ(query.RangeIsTheAnalysts(), c.shownAsTheAnalysts);
+    EXPECT_EQ(queries, 0);
+  }
+}
+
+// Choosing the line shown applies it, also when the list came to it without its Click: under
+// Interval its dates become the query's and the data are queried once.
+TEST_F(DataQueryStepTest, ChoosingTheLineShownAppliesIt) {
+  form.FillRecentTimeIntervalComboBox(recent);
+  auto &query = *kova::CurrentSession().Records().queryParameters;
+  query.setQueryByDate(true);
+  {
+    const QSignalBlocker quiet(list);
+    list->SetListIndex(2);
+  }
+  ASSERT_EQ(query.StartingDate(), first);
+  form.show();
+  list->showPopup();
+  QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(list->view(), &enter);
+  EXPECT_EQ(query.StartingDate(), Short(2003, 1, 1));
+  EXPECT_EQ(query.EndingDate(), Short(2003, 6, 30));
+  EXPECT_TRUE(query.RangeIsTheAnalysts());
   EXPECT_EQ(queries, 1);
 }
 

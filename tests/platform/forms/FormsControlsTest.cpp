@@ -8,9 +8,11 @@
 #include "platform/forms/OptionGroup.h"
 #include "platform/vbrt/RtError.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
 
@@ -49,6 +51,36 @@ TEST(FormsComboBox, SettingThePositionFromCodeRaisesClickBeforeReturning) {
   EXPECT_EQ(combo.ListIndex(), -1);
   EXPECT_EQ(combo.ListCount(), 0);
   EXPECT_EQ(seen.size(), 4) << "Clear raises nothing";
+}
+
+// A person's choice raises Click once: the entry shown chosen again from the opened list, also
+// when the list came to it without a Click (its signals blocked, as a refill sets it), and another
+// entry chosen with a key.
+TEST(FormsComboBox, APersonsChoiceRaisesClickOnceAlsoForTheEntryAlreadyChosen) {
+  FormsComboBox combo;
+  for (const char *name : {"a", "b", "c"})
+    combo.AddItem(name);
+  combo.SetListIndex(0);
+  {
+    const QSignalBlocker quiet(&combo);
+    combo.SetListIndex(1);
+  }
+  QStringList seen;
+  QObject::connect(&combo, &FormsComboBox::Click, [&] { seen << QString::number(combo.ListIndex()); });
+  combo.show();
+  const auto chooseTheShownEntry = [&] {
+    combo.showPopup();
+    QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(combo.view(), &enter);
+  };
+  chooseTheShownEntry();
+  EXPECT_EQ(seen, QStringList({"1"})) << "the entry shown, chosen again";
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(&combo, &down);
+  EXPECT_EQ(seen, QStringList({"1", "2"})) << "another entry";
+  combo.SetListIndex(0);
+  chooseTheShownEntry();
+  EXPECT_EQ(seen, QStringList({"1", "2", "0", "0"})) << "the entry code chose, chosen by the person";
 }
 
 TEST(FormsComboBox, ItemDataAndRemovalKeepTheChoice) {

@@ -153,6 +153,7 @@ TEST_F(LayerDesignTablesTest, DesignsRoundTripFieldForField) {
   upper->Layers()->Item("2")->setPolygonLevel(level);
   upper->Layers()->Item("3")->setInterpolate(false);
   upper->Layers()->Item("1")->setZMinimum(0.1);
+  upper->setVerticalInterpolationOptionForAllLayers(0);
   auto second = Design("Second", 1);
   second->setEditable(true);
   auto surface = Design("Surface Only", 1);
@@ -192,11 +193,15 @@ TEST_F(LayerDesignTablesTest, DesignsRoundTripFieldForField) {
   EXPECT_FALSE(read->Item(3L)->Fixed()); // "Surface Only" is never fixed
   long order = 0;
   for (const auto &design : *read) {
+    SCOPED_TRACE(design->Name());
+    const long option = design->Name() == "Upper Zone" ? 0 : 1; // at the top, else in the middle
     EXPECT_EQ(design->Layers()->SiteBoundary(), boundary);
-    EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
+    EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), option);
     order = 0;
-    for (const auto &layer : *design->Layers())
+    for (const auto &layer : *design->Layers()) {
       EXPECT_EQ(layer->ZOrder(), ++order);
+      EXPECT_EQ(layer->LayerInterpolationOption(), option);
+    }
   }
   // A level the project no longer has leaves the layer without one.
   colPolygonLevels none;
@@ -239,7 +244,8 @@ TEST_F(LayerDesignTablesTest, SchemaOfTheStoredTables) {
   const std::vector<SchemaCase> cases = {
       {"Layer Names",
        {"TableIndexer 4 0", "Name 10 0", "Current 1 0", "Fixed 1 0", "NumberOfLocks 4 0", "Editable 1 0",
-        "Hide Layer Name 1 0", "CurrentNonPJLayerDesign 1 0", "Caption 10 1"}},
+        "Hide Layer Name 1 0", "CurrentNonPJLayerDesign 1 0", "Caption 10 1",
+        "Vertical Interpolation Option 4 0"}},
       {"Upper Zone Layer Design",
        {"TableIndexer 4 0", "ZMin 7 0", "ZMax 7 0", "Polygon Level 10 1", "Interpolate 4 0", "ZOrder 4 0"}},
   };
@@ -320,6 +326,48 @@ TEST_F(LayerDesignTablesTest, OlderListsWithoutEditableDeriveTheFlags) {
   }
 }
 
+// Where each design places its values, as "Layer Names" holds it: a file written before the
+// field existed, and a value the step never offers, read as the middle.
+TEST_F(LayerDesignTablesTest, StoredPlaceInTheLayersIsReadBackAndAnythingElseIsTheMiddle) {
+  auto older = NewDatabase("older-option.kvd");
+  StoreTwo(*older);
+  older->Execute("ALTER TABLE [Layer Names] DROP COLUMN [Vertical Interpolation Option]");
+  std::shared_ptr<colLayerDesigns> read;
+  bool ok = false;
+  std::string current;
+  const auto boundary = std::make_shared<clsDataSpatialExtent>();
+  db::ReadLayerDesigns(*older, read, boundary, colPolygonLevels(), ok, current);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(read->Count(), 2);
+  for (const auto &design : *read) {
+    EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1) << design->Name();
+    for (const auto &layer : *design->Layers())
+      EXPECT_EQ(layer->LayerInterpolationOption(), 1) << design->Name();
+  }
+
+  struct OptionCase {
+    std::string stored;
+    long expected;
+  };
+  const std::vector<OptionCase> cases = {{"0", 0},  {"1", 1},   {"NULL", 1}, {"2", 1},
+                                         {"-1", 1}, {"0.5", 1}, {"'top'", 1}};
+  auto database = NewDatabase("stored-option.kvd");
+  StoreTwo(*database);
+  for (const OptionCase &c : cases) {
+    SCOPED_TRACE(c.stored);
+    database->Execute("UPDATE [Layer Names] SET [Vertical Interpolation Option] = " + c.stored +
+                      " WHERE Name = 'Upper Zone'");
+    db::ReadLayerDesigns(*database, read, boundary, colPolygonLevels(), ok, current);
+    ASSERT_TRUE(ok);
+    const auto &upper = read->Item("Upper Zone");
+    EXPECT_EQ(upper->VerticalInterpolationOptionForAllLayers(), c.expected);
+    ASSERT_EQ(upper->Layers()->Count(), 3);
+    for (const auto &layer : *upper->Layers())
+      EXPECT_EQ(layer->LayerInterpolationOption(), c.expected);
+    EXPECT_EQ(read->Item("All")->VerticalInterpolationOptionForAllLayers(), 1);
+  }
+}
+
 TEST_F(LayerDesignTablesTest, MissingListGivesNoDesignAndAGapIsReported) {
   auto database = NewDatabase("gaps.kvd");
   std::shared_ptr<colLayerDesigns> read;
@@ -366,6 +414,7 @@ TEST_F(LayerDesignTablesTest, EachFailedWriteKeepsThePreviousTables) {
   designs.Add(Design("All", 2));
   designs.Add(Design("Lower Zone", 4));
   designs.Add(Design("Upper Zone", 5));
+  designs.Item("Lower Zone")->setVerticalInterpolationOptionForAllLayers(0);
   designs.setCurrentLayerDesignName("Lower Zone");
   const auto saveWith = [&designs](void (*save)(dao::Database &, const colLayerDesigns &, bool &)) {
     return [&designs, save](dao::Database &database) {
@@ -384,6 +433,12 @@ TEST_F(LayerDesignTablesTest, EachFailedWriteKeepsThePreviousTables) {
          db::SaveLayerDesignTable(database, "Upper Zone Layer Design", *designs.Item("Upper Zone"), ok);
          if (!ok)
            vbrt::Raise(3043, "not written");
+       }},
+      {"WriteLayerDesigns", prepare,
+       [&designs](dao::Database &database) {
+         projecttables::Transaction transaction;
+         db::WriteLayerDesigns(database, designs);
+         transaction.Commit();
        }},
   });
 }
@@ -546,6 +601,53 @@ TEST_F(LayerDesignTablesTest, TheChosenDesignIsCurrentAgainAfterSaveCloseAndReop
               kova::CurrentSession().Records().layerDesigns->Item(chosen)->Layers());
     modMiscellaneousCode::ResetSession();
   }
+}
+
+// Where the analyst chose to place the values in the layers survives the program's own save,
+// close, reopen and save: the estimates and the new samples of the reopened project lie at
+// the layer tops, as before the save.
+TEST_F(LayerDesignTablesTest, AtTheTopSurvivesSaveReopenAndSave) {
+  const std::string path = dir + "/at-the-top.kvd";
+  CreateSiteWithoutData(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  auto three = std::make_shared<clsLayerDesign>();
+  three->setName("Three");
+  three->setEditable(true);
+  // Arrays from 1: the layers 0-1, 1-2 and 2-3.
+  three->CreateLayers({0, 0, 1, 2}, {0, 1, 2, 3}, std::vector<std::shared_ptr<clsPolygonLevel>>(4),
+                      {false, true, true, true});
+  three->setVerticalInterpolationOptionForAllLayers(0);
+  kova::CurrentSession().Records().layerDesigns->Add(three);
+  kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign("Three");
+  const auto levelsOf = [](const colLayer &layers) {
+    std::vector<double> levels;
+    for (const auto &layer : layers)
+      levels.push_back(layer->VerticalInterpolationPoint());
+    return levels;
+  };
+  ASSERT_EQ(levelsOf(*three->Layers()), (std::vector<double>{0, 1, 2}));
+  std::vector<std::vector<std::string>> firstSave;
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE("save " + std::to_string(save));
+    SaveCloseAndReopen(path);
+    const auto &designs = *kova::CurrentSession().Records().layerDesigns;
+    ASSERT_TRUE(designs.Contains("Three"));
+    EXPECT_EQ(designs.Item("Three")->VerticalInterpolationOptionForAllLayers(), 0);
+    EXPECT_EQ(designs.CurrentLayerDesignName(), "Three");
+    ASSERT_TRUE(kova::CurrentSession().Records().layers);
+    EXPECT_EQ(levelsOf(*kova::CurrentSession().Records().layers), (std::vector<double>{0, 1, 2}))
+        << "the levels of the estimates and of the new samples";
+    for (const auto &design : designs)
+      if (design->Name() != "Three")
+        EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1) << design->Name();
+    const auto stored = FileRows(path, "SELECT Name, [Vertical Interpolation Option] FROM [Layer Names] "
+                                       "ORDER BY TableIndexer");
+    if (save == 1)
+      firstSave = stored;
+    else
+      EXPECT_EQ(stored, firstSave);
+  }
+  EXPECT_EQ(firstSave.back(), (std::vector<std::string>{"Three", "0"}));
 }
 
 } // namespace

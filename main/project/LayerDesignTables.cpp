@@ -71,7 +71,8 @@ void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
     rs->Set("Name", design->Name());
     rs->Set("TableIndexer", row);
     rs->Set("Current", row == current);
-    rs->Set("Caption", design->Caption());
+    // The open reads an empty caption as the name; the file holds what it reads back.
+    rs->Set("Caption", design->Caption().empty() ? design->Name() : design->Caption());
     rs->Set("NumberOfLocks", design->NumberOfLocks());
     rs->Set("Fixed", design->Fixed());
     rs->Set("Hide Layer Name", design->HideFromList());

@@ -15,6 +15,7 @@
 #include "tests/main/project/SqliteFileTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,7 +188,7 @@ TEST_F(LayerDesignTablesTest, DesignsRoundTripFieldForField) {
   EXPECT_TRUE(u->Layers()->Item("2")->Interpolate());
   EXPECT_FALSE(u->Layers()->Item("3")->Interpolate());
   const auto &s = read->Item(2L);
-  EXPECT_EQ(s->Caption(), "Second"); // stored empty, read back as the name
+  EXPECT_EQ(s->Caption(), "Second"); // none given: the name, as the file holds it
   EXPECT_TRUE(s->Editable());
   EXPECT_FALSE(s->Fixed());
   EXPECT_FALSE(read->Item(3L)->Fixed()); // "Surface Only" is never fixed
@@ -502,9 +503,9 @@ TEST_F(LayerDesignTablesTest, NewProjectHoldsItsThreeDesigns) {
   EXPECT_EQ(FileRows(path, "SELECT TableIndexer, Name, \"Current\", Fixed, NumberOfLocks, Editable, "
                            "\"Hide Layer Name\", CurrentNonPJLayerDesign, Caption FROM \"Layer Names\" ORDER "
                            "BY TableIndexer"),
-            (Table{{"1", "All", "-1", "0", "0", "-1", "0", "-1", ""},
+            (Table{{"1", "All", "-1", "0", "0", "-1", "0", "-1", "All"},
                    {"2", "Surface Only", "0", "0", "0", "0", "0", "-1", "Surface Only"},
-                   {"3", "5 Layer Design", "0", "0", "0", "-1", "0", "-1", ""}}));
+                   {"3", "5 Layer Design", "0", "0", "0", "-1", "0", "-1", "5 Layer Design"}}));
   const std::string layers = "SELECT TableIndexer, ZMin, ZMax, Interpolate, ZOrder FROM ";
   EXPECT_EQ(FileRows(path, layers + "\"All Layer Design\""), (Table{{"1", "0", "0", "-1", "1"}}));
   EXPECT_EQ(FileRows(path, layers + "\"Surface Only Layer Design\""), (Table{{"1", "0", "0", "-1", "1"}}));
@@ -648,6 +649,39 @@ TEST_F(LayerDesignTablesTest, AtTheTopSurvivesSaveReopenAndSave) {
       EXPECT_EQ(stored, firstSave);
   }
   EXPECT_EQ(firstSave.back(), (std::vector<std::string>{"Three", "0"}));
+}
+
+// A design without a caption of its own (one made with "Create New" from scratch, and those of
+// a new project) is stored with the caption the open gives it, its name: the reopened project
+// holds no unsaved work, and File > Close does not ask to save it.
+TEST_F(LayerDesignTablesTest, ADesignWithoutACaptionReopensWithNothingToSave) {
+  const std::string path = dir + "/no-caption.kvd";
+  CreateSiteWithoutData(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  auto scratch = std::make_shared<clsLayerDesign>();
+  scratch->setName("Scratch");
+  scratch->setEditable(true);
+  scratch->CreateLayers({0, 0}, {0, 100}, std::vector<std::shared_ptr<clsPolygonLevel>>(2), {false, true});
+  kova::CurrentSession().Records().layerDesigns->Add(scratch);
+  // Chosen in the step: the current design, and the last one for ordinary data.
+  kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign("Scratch");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Scratch");
+  ASSERT_EQ(scratch->Caption(), "");
+  const auto fileContent = [&path] {
+    auto file = OpenFile(path);
+    std::vector<std::string> content = Content(*file);
+    file->Close();
+    return content;
+  };
+  SaveCloseAndReopen(path);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Item("Scratch")->Caption(), "Scratch");
+  const std::vector<std::string> reopened = fileContent();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const std::vector<std::string> savedAgain = fileContent();
+  for (const std::string &line : savedAgain)
+    if (std::find(reopened.begin(), reopened.end(), line) == reopened.end())
+      ADD_FAILURE() << "only after the second save: " << line;
+  EXPECT_EQ(savedAgain.size(), reopened.size());
 }
 
 } // namespace

@@ -18,12 +18,6 @@ void colLayerDesigns::setLastNonFixedLayerDesign(const std::string &name) {
     design->setCurrentNonPJLayerDesign(design->Name() == name);
 }
 
-void colLayerDesigns::setVerticalInterpolationOptionForAllLayerDesigns(long value) {
-  for (const auto &design : mCol)
-    design->setVerticalInterpolationOptionForAllLayers(value);
-  mvarVerticalInterpolationOptionForAllLayerDesigns = value;
-}
-
 std::shared_ptr<clsLayerDesign> colLayerDesigns::Add(std::shared_ptr<clsLayerDesign> design) {
   const std::string key = design->Name();
   mCol.Add(key, design);

@@ -15,11 +15,6 @@ public:
   std::string LastNonFixedLayerDesign() const;
   // Flags the design whose name equals `name` exactly (letter case counts), clears the rest.
   void setLastNonFixedLayerDesign(const std::string &name);
-  long VerticalInterpolationOptionForAllLayerDesigns() const {
-    return mvarVerticalInterpolationOptionForAllLayerDesigns;
-  }
-  // Assigning applies the option to every design and its layers, then stores it.
-  void setVerticalInterpolationOptionForAllLayerDesigns(long value);
   // Holds the design under its name; a taken name raises the duplicate-key error.
   std::shared_ptr<clsLayerDesign> Add(std::shared_ptr<clsLayerDesign> design);
   const std::string &CurrentLayerDesignName() const { return mvarCurrentLayerDesignName; }
@@ -36,5 +31,4 @@ public:
 private:
   KeyedCollection<std::shared_ptr<clsLayerDesign>> mCol;
   std::string mvarCurrentLayerDesignName;
-  long mvarVerticalInterpolationOptionForAllLayerDesigns = 1;
 };

@@ -18,6 +18,9 @@ namespace modDatabaseOperations {
 namespace {
 
 constexpr const char *kLayerNames = "Layer Names";
+// Where in its layers the design places its estimates and new samples: 0 at the top, 1 in
+// the middle. Files written before the field existed read as the middle.
+constexpr const char *kInterpolationOption = "Vertical Interpolation Option";
 
 // Runs one rewrite in its own transaction; a failure rolls it back and leaves `ok` False.
 // The operation that saves (creation, import, project save) tells the analyst, once.
@@ -57,7 +60,8 @@ void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
                     {"Editable", dao::dbBoolean},
                     {"Hide Layer Name", dao::dbBoolean},
                     {"CurrentNonPJLayerDesign", dao::dbBoolean},
-                    {"Caption", dao::dbText, true}});
+                    {"Caption", dao::dbText, true},
+                    {kInterpolationOption, dao::dbLong}});
   auto rs = OpenKeyed(db, kLayerNames);
   const long current = CurrentRow(designs);
   long row = 0;
@@ -67,12 +71,14 @@ void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
     rs->Set("Name", design->Name());
     rs->Set("TableIndexer", row);
     rs->Set("Current", row == current);
-    rs->Set("Caption", design->Caption());
+    // The open reads an empty caption as the name; the file holds what it reads back.
+    rs->Set("Caption", design->Caption().empty() ? design->Name() : design->Caption());
     rs->Set("NumberOfLocks", design->NumberOfLocks());
     rs->Set("Fixed", design->Fixed());
     rs->Set("Hide Layer Name", design->HideFromList());
     rs->Set("CurrentNonPJLayerDesign", design->CurrentNonPJLayerDesign());
     rs->Set("Editable", design->Editable());
+    rs->Set(kInterpolationOption, design->VerticalInterpolationOptionForAllLayers());
     rs->Update();
   }
   rs->Close();
@@ -112,6 +118,18 @@ bool FlagOr(const dao::Recordset &rs, const char *field, bool fallback) {
       value = v.AsBool();
   });
   return value;
+}
+
+// The stored option when it is one the step offers (0 or 1); the middle (1) otherwise, and
+// for a file written before the field existed.
+long InterpolationOptionOf(const dao::Recordset &rs) {
+  long option = 1;
+  vbrt::IgnoreErrors([&] {
+    const dao::Value v = rs(kInterpolationOption);
+    if (!v.IsNull() && (v.AsDouble() == 0 || v.AsDouble() == 1))
+      option = static_cast<long>(v.AsDouble());
+  });
+  return option;
 }
 
 // Editable as stored; derived from the design when the table predates the field.
@@ -162,6 +180,7 @@ std::shared_ptr<clsLayerDesign> DesignOfRow(const dao::Recordset &rs, bool &curr
   if (name == "Surface Only")
     design->setFixed(false);
   design->setCurrentNonPJLayerDesign(FlagOr(rs, "CurrentNonPJLayerDesign", false));
+  design->setVerticalInterpolationOptionForAllLayers(InterpolationOptionOf(rs));
   return design;
 }
 
@@ -264,6 +283,8 @@ void ReadLayerDesignTable(dao::Database &db, const std::string &table, clsLayerD
     layers->AddExistingLayer(layer);
   }
   design.AddExistingCollectionOfLayers(layers);
+  // The layers read take the design's own option.
+  design.setVerticalInterpolationOptionForAllLayers(design.VerticalInterpolationOptionForAllLayers());
   rs->Close();
   ok = true;
 }

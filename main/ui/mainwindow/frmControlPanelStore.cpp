@@ -488,10 +488,15 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
         .Records()
         .layerDesigns->CurrentLayerDesign()
         ->setVerticalInterpolationOptionForAllLayers(*s.verticalInterpolationOption);
+  // The new samples of every design lie where the current design places its values, as the
+  // site set-up step shows it.
   std::optional<long> pointInLayer;
-  if (kova::CurrentSession().Records().layerDesigns)
-    pointInLayer =
-        kova::CurrentSession().Records().layerDesigns->VerticalInterpolationOptionForAllLayerDesigns();
+  if (kova::CurrentSession().Records().layerDesigns &&
+      kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign())
+    pointInLayer = kova::CurrentSession()
+                       .Records()
+                       .layerDesigns->CurrentLayerDesign()
+                       ->VerticalInterpolationOptionForAllLayers();
   kova::CurrentSession().Settings().coreSamples = s.coreSamples;
   kova::CurrentSession().Settings().initialSampleDesigns = s.initialDesigns;
   if (kova::CurrentSession().Records().sampleDesignParameters)

@@ -68,8 +68,10 @@ void frmNewLayerDesign::CenterTheForm(QWidget &window) {
 void frmNewLayerDesign::FillForm(const colLayerDesigns &designs) {
   cmbxBasedOn->Clear();
   cmbxBasedOn->AddItem(kFromScratch);
+  // The designs the other design lists offer: none kept out of the lists (a result's own).
   for (const auto &design : designs)
-    cmbxBasedOn->AddItem(QString::fromStdString(design->Name()));
+    if (!design->HideFromList())
+      cmbxBasedOn->AddItem(QString::fromStdString(design->Name()));
   cmbxBasedOn->SetListIndex(0);
 }
 

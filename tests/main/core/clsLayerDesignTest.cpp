@@ -230,17 +230,4 @@ TEST(colLayerDesigns, ADuplicateNameIsRefusedAndTheCurrentDesignIsLookedUpByName
   EXPECT_THROW(designs.CurrentLayerDesign(), vbrt::RtError);
 }
 
-TEST(colLayerDesigns, TheProjectWideOptionReachesEveryDesignAndLayer) {
-  colLayerDesigns designs;
-  designs.Add(MakeDesign("Clay", 2));
-  designs.Add(MakeDesign("Sand", 1));
-  designs.setVerticalInterpolationOptionForAllLayerDesigns(0);
-  EXPECT_EQ(designs.VerticalInterpolationOptionForAllLayerDesigns(), 0);
-  for (const auto &design : designs) {
-    EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 0);
-    for (const auto &layer : *design->Layers())
-      EXPECT_EQ(layer->LayerInterpolationOption(), 0);
-  }
-}
-
 } // namespace

@@ -15,6 +15,7 @@
 #include "tests/main/project/SqliteFileTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +154,7 @@ TEST_F(LayerDesignTablesTest, DesignsRoundTripFieldForField) {
   upper->Layers()->Item("2")->setPolygonLevel(level);
   upper->Layers()->Item("3")->setInterpolate(false);
   upper->Layers()->Item("1")->setZMinimum(0.1);
+  upper->setVerticalInterpolationOptionForAllLayers(0);
   auto second = Design("Second", 1);
   second->setEditable(true);
   auto surface = Design("Surface Only", 1);
@@ -186,17 +188,21 @@ TEST_F(LayerDesignTablesTest, DesignsRoundTripFieldForField) {
   EXPECT_TRUE(u->Layers()->Item("2")->Interpolate());
   EXPECT_FALSE(u->Layers()->Item("3")->Interpolate());
   const auto &s = read->Item(2L);
-  EXPECT_EQ(s->Caption(), "Second"); // stored empty, read back as the name
+  EXPECT_EQ(s->Caption(), "Second"); // none given: the name, as the file holds it
   EXPECT_TRUE(s->Editable());
   EXPECT_FALSE(s->Fixed());
   EXPECT_FALSE(read->Item(3L)->Fixed()); // "Surface Only" is never fixed
   long order = 0;
   for (const auto &design : *read) {
+    SCOPED_TRACE(design->Name());
+    const long option = design->Name() == "Upper Zone" ? 0 : 1; // at the top, else in the middle
     EXPECT_EQ(design->Layers()->SiteBoundary(), boundary);
-    EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
+    EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), option);
     order = 0;
-    for (const auto &layer : *design->Layers())
+    for (const auto &layer : *design->Layers()) {
       EXPECT_EQ(layer->ZOrder(), ++order);
+      EXPECT_EQ(layer->LayerInterpolationOption(), option);
+    }
   }
   // A level the project no longer has leaves the layer without one.
   colPolygonLevels none;
@@ -239,7 +245,8 @@ TEST_F(LayerDesignTablesTest, SchemaOfTheStoredTables) {
   const std::vector<SchemaCase> cases = {
       {"Layer Names",
        {"TableIndexer 4 0", "Name 10 0", "Current 1 0", "Fixed 1 0", "NumberOfLocks 4 0", "Editable 1 0",
-        "Hide Layer Name 1 0", "CurrentNonPJLayerDesign 1 0", "Caption 10 1"}},
+        "Hide Layer Name 1 0", "CurrentNonPJLayerDesign 1 0", "Caption 10 1",
+        "Vertical Interpolation Option 4 0"}},
       {"Upper Zone Layer Design",
        {"TableIndexer 4 0", "ZMin 7 0", "ZMax 7 0", "Polygon Level 10 1", "Interpolate 4 0", "ZOrder 4 0"}},
   };
@@ -320,6 +327,48 @@ TEST_F(LayerDesignTablesTest, OlderListsWithoutEditableDeriveTheFlags) {
   }
 }
 
+// Where each design places its values, as "Layer Names" holds it: a file written before the
+// field existed, and a value the step never offers, read as the middle.
+TEST_F(LayerDesignTablesTest, StoredPlaceInTheLayersIsReadBackAndAnythingElseIsTheMiddle) {
+  auto older = NewDatabase("older-option.kvd");
+  StoreTwo(*older);
+  older->Execute("ALTER TABLE [Layer Names] DROP COLUMN [Vertical Interpolation Option]");
+  std::shared_ptr<colLayerDesigns> read;
+  bool ok = false;
+  std::string current;
+  const auto boundary = std::make_shared<clsDataSpatialExtent>();
+  db::ReadLayerDesigns(*older, read, boundary, colPolygonLevels(), ok, current);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(read->Count(), 2);
+  for (const auto &design : *read) {
+    EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1) << design->Name();
+    for (const auto &layer : *design->Layers())
+      EXPECT_EQ(layer->LayerInterpolationOption(), 1) << design->Name();
+  }
+
+  struct OptionCase {
+    std::string stored;
+    long expected;
+  };
+  const std::vector<OptionCase> cases = {{"0", 0},  {"1", 1},   {"NULL", 1}, {"2", 1},
+                                         {"-1", 1}, {"0.5", 1}, {"'top'", 1}};
+  auto database = NewDatabase("stored-option.kvd");
+  StoreTwo(*database);
+  for (const OptionCase &c : cases) {
+    SCOPED_TRACE(c.stored);
+    database->Execute("UPDATE [Layer Names] SET [Vertical Interpolation Option] = " + c.stored +
+                      " WHERE Name = 'Upper Zone'");
+    db::ReadLayerDesigns(*database, read, boundary, colPolygonLevels(), ok, current);
+    ASSERT_TRUE(ok);
+    const auto &upper = read->Item("Upper Zone");
+    EXPECT_EQ(upper->VerticalInterpolationOptionForAllLayers(), c.expected);
+    ASSERT_EQ(upper->Layers()->Count(), 3);
+    for (const auto &layer : *upper->Layers())
+      EXPECT_EQ(layer->LayerInterpolationOption(), c.expected);
+    EXPECT_EQ(read->Item("All")->VerticalInterpolationOptionForAllLayers(), 1);
+  }
+}
+
 TEST_F(LayerDesignTablesTest, MissingListGivesNoDesignAndAGapIsReported) {
   auto database = NewDatabase("gaps.kvd");
   std::shared_ptr<colLayerDesigns> read;
@@ -366,6 +415,7 @@ TEST_F(LayerDesignTablesTest, EachFailedWriteKeepsThePreviousTables) {
   designs.Add(Design("All", 2));
   designs.Add(Design("Lower Zone", 4));
   designs.Add(Design("Upper Zone", 5));
+  designs.Item("Lower Zone")->setVerticalInterpolationOptionForAllLayers(0);
   designs.setCurrentLayerDesignName("Lower Zone");
   const auto saveWith = [&designs](void (*save)(dao::Database &, const colLayerDesigns &, bool &)) {
     return [&designs, save](dao::Database &database) {
@@ -384,6 +434,12 @@ TEST_F(LayerDesignTablesTest, EachFailedWriteKeepsThePreviousTables) {
          db::SaveLayerDesignTable(database, "Upper Zone Layer Design", *designs.Item("Upper Zone"), ok);
          if (!ok)
            vbrt::Raise(3043, "not written");
+       }},
+      {"WriteLayerDesigns", prepare,
+       [&designs](dao::Database &database) {
+         projecttables::Transaction transaction;
+         db::WriteLayerDesigns(database, designs);
+         transaction.Commit();
        }},
   });
 }
@@ -447,9 +503,9 @@ TEST_F(LayerDesignTablesTest, NewProjectHoldsItsThreeDesigns) {
   EXPECT_EQ(FileRows(path, "SELECT TableIndexer, Name, \"Current\", Fixed, NumberOfLocks, Editable, "
                            "\"Hide Layer Name\", CurrentNonPJLayerDesign, Caption FROM \"Layer Names\" ORDER "
                            "BY TableIndexer"),
-            (Table{{"1", "All", "-1", "0", "0", "-1", "0", "-1", ""},
+            (Table{{"1", "All", "-1", "0", "0", "-1", "0", "-1", "All"},
                    {"2", "Surface Only", "0", "0", "0", "0", "0", "-1", "Surface Only"},
-                   {"3", "5 Layer Design", "0", "0", "0", "-1", "0", "-1", ""}}));
+                   {"3", "5 Layer Design", "0", "0", "0", "-1", "0", "-1", "5 Layer Design"}}));
   const std::string layers = "SELECT TableIndexer, ZMin, ZMax, Interpolate, ZOrder FROM ";
   EXPECT_EQ(FileRows(path, layers + "\"All Layer Design\""), (Table{{"1", "0", "0", "-1", "1"}}));
   EXPECT_EQ(FileRows(path, layers + "\"Surface Only Layer Design\""), (Table{{"1", "0", "0", "-1", "1"}}));
@@ -546,6 +602,86 @@ TEST_F(LayerDesignTablesTest, TheChosenDesignIsCurrentAgainAfterSaveCloseAndReop
               kova::CurrentSession().Records().layerDesigns->Item(chosen)->Layers());
     modMiscellaneousCode::ResetSession();
   }
+}
+
+// Where the analyst chose to place the values in the layers survives the program's own save,
+// close, reopen and save: the estimates and the new samples of the reopened project lie at
+// the layer tops, as before the save.
+TEST_F(LayerDesignTablesTest, AtTheTopSurvivesSaveReopenAndSave) {
+  const std::string path = dir + "/at-the-top.kvd";
+  CreateSiteWithoutData(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  auto three = std::make_shared<clsLayerDesign>();
+  three->setName("Three");
+  three->setEditable(true);
+  // Arrays from 1: the layers 0-1, 1-2 and 2-3.
+  three->CreateLayers({0, 0, 1, 2}, {0, 1, 2, 3}, std::vector<std::shared_ptr<clsPolygonLevel>>(4),
+                      {false, true, true, true});
+  three->setVerticalInterpolationOptionForAllLayers(0);
+  kova::CurrentSession().Records().layerDesigns->Add(three);
+  kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign("Three");
+  const auto levelsOf = [](const colLayer &layers) {
+    std::vector<double> levels;
+    for (const auto &layer : layers)
+      levels.push_back(layer->VerticalInterpolationPoint());
+    return levels;
+  };
+  ASSERT_EQ(levelsOf(*three->Layers()), (std::vector<double>{0, 1, 2}));
+  std::vector<std::vector<std::string>> firstSave;
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE("save " + std::to_string(save));
+    SaveCloseAndReopen(path);
+    const auto &designs = *kova::CurrentSession().Records().layerDesigns;
+    ASSERT_TRUE(designs.Contains("Three"));
+    EXPECT_EQ(designs.Item("Three")->VerticalInterpolationOptionForAllLayers(), 0);
+    EXPECT_EQ(designs.CurrentLayerDesignName(), "Three");
+    ASSERT_TRUE(kova::CurrentSession().Records().layers);
+    EXPECT_EQ(levelsOf(*kova::CurrentSession().Records().layers), (std::vector<double>{0, 1, 2}))
+        << "the levels of the estimates and of the new samples";
+    for (const auto &design : designs)
+      if (design->Name() != "Three")
+        EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1) << design->Name();
+    const auto stored = FileRows(path, "SELECT Name, [Vertical Interpolation Option] FROM [Layer Names] "
+                                       "ORDER BY TableIndexer");
+    if (save == 1)
+      firstSave = stored;
+    else
+      EXPECT_EQ(stored, firstSave);
+  }
+  EXPECT_EQ(firstSave.back(), (std::vector<std::string>{"Three", "0"}));
+}
+
+// A design without a caption of its own (one made with "Create New" from scratch, and those of
+// a new project) is stored with the caption the open gives it, its name: the reopened project
+// holds no unsaved work, and File > Close does not ask to save it.
+TEST_F(LayerDesignTablesTest, ADesignWithoutACaptionReopensWithNothingToSave) {
+  const std::string path = dir + "/no-caption.kvd";
+  CreateSiteWithoutData(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  auto scratch = std::make_shared<clsLayerDesign>();
+  scratch->setName("Scratch");
+  scratch->setEditable(true);
+  scratch->CreateLayers({0, 0}, {0, 100}, std::vector<std::shared_ptr<clsPolygonLevel>>(2), {false, true});
+  kova::CurrentSession().Records().layerDesigns->Add(scratch);
+  // Chosen in the step: the current design, and the last one for ordinary data.
+  kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign("Scratch");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Scratch");
+  ASSERT_EQ(scratch->Caption(), "");
+  const auto fileContent = [&path] {
+    auto file = OpenFile(path);
+    std::vector<std::string> content = Content(*file);
+    file->Close();
+    return content;
+  };
+  SaveCloseAndReopen(path);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Item("Scratch")->Caption(), "Scratch");
+  const std::vector<std::string> reopened = fileContent();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const std::vector<std::string> savedAgain = fileContent();
+  for (const std::string &line : savedAgain)
+    if (std::find(reopened.begin(), reopened.end(), line) == reopened.end())
+      ADD_FAILURE() << "only after the second save: " << line;
+  EXPECT_EQ(savedAgain.size(), reopened.size());
 }
 
 } // namespace

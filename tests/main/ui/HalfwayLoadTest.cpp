@@ -592,36 +592,44 @@ TEST_F(HalfwayLoadTest, SiteWithoutDataNeverReadsTheInterpolationStep) {
   EXPECT_EQ(Entry(2).EstimationPercentile(), 0.5);
 }
 
-TEST_F(HalfwayLoadTest, LayerOptionOfAFixedDesignIsKeptAndTheDesignsTakeTheProjectOption) {
-  kova::CurrentSession().Records().layerDesigns->setVerticalInterpolationOptionForAllLayerDesigns(1);
+// The standard grid and the hot-spot grid place their new samples where the current design
+// places its values, the choice the site set-up step shows; a fixed or locked design keeps its
+// own choice whatever the step holds.
+TEST_F(HalfwayLoadTest, NewSamplesOfEveryDesignLieWhereTheCurrentDesignShows) {
   auto design = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign();
+  const auto pointsOfTheDesigns = [] {
+    return std::pair<long, long>{
+        kova::CurrentSession()
+            .Records()
+            .sampleDesignParameters->StandardSampleDesignParameters()
+            ->PointToSampleInTheLayer(),
+        kova::CurrentSession().Records().morvelEllipGridParameters->PointInLayerToSample()};
+  };
   Select(23, "optLayerInterpolatePoint", 0);
+  Store();
+  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 0);
+  EXPECT_EQ(pointsOfTheDesigns(), (std::pair<long, long>{0, 0})) << "at the top";
+
+  Select(23, "optLayerInterpolatePoint", 1);
+  Store();
+  EXPECT_EQ(pointsOfTheDesigns(), (std::pair<long, long>{1, 1})) << "in the middle";
+
+  design->setVerticalInterpolationOptionForAllLayers(0);
+  Select(23, "optLayerInterpolatePoint", 1);
   design->setFixed(true);
   Store();
-  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
-  EXPECT_EQ(kova::CurrentSession().Records().morvelEllipGridParameters->PointInLayerToSample(), 1);
-  EXPECT_EQ(kova::CurrentSession()
-                .Records()
-                .sampleDesignParameters->StandardSampleDesignParameters()
-                ->PointToSampleInTheLayer(),
-            1);
+  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 0);
+  EXPECT_EQ(pointsOfTheDesigns(), (std::pair<long, long>{0, 0})) << "a fixed design's own choice";
 
   design->setFixed(false);
   design->setNumberOfLocks(1); // held by a locked MARSSIM design
   Store();
-  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
+  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 0);
+  EXPECT_EQ(pointsOfTheDesigns(), (std::pair<long, long>{0, 0})) << "a locked design's own choice";
   design->setNumberOfLocks(0);
   Store();
-  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 0);
-  // The sample designs follow the option of all designs, not the current design's.
-  EXPECT_EQ(kova::CurrentSession().Records().morvelEllipGridParameters->PointInLayerToSample(), 1);
-  kova::CurrentSession().Records().layerDesigns->setVerticalInterpolationOptionForAllLayerDesigns(0);
-  Store();
-  EXPECT_EQ(kova::CurrentSession()
-                .Records()
-                .sampleDesignParameters->StandardSampleDesignParameters()
-                ->PointToSampleInTheLayer(),
-            0);
+  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
+  EXPECT_EQ(pointsOfTheDesigns(), (std::pair<long, long>{1, 1}));
 }
 
 TEST_F(HalfwayLoadTest, GridEntriesAreSharedByEveryEntryWithoutAStaticGrid) {

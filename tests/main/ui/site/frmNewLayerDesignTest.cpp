@@ -37,7 +37,6 @@ protected:
     clay->setCaption("Clay caption");
     clay->setFixed(true);
     clay->setNumberOfLocks(2);
-    clay->setHideFromList(true);
     clay->setVerticalInterpolationOptionForAllLayers(0);
     clay->setCurrentNonPJLayerDesign(true);
     clay->CreateLayers({0, 0, 3}, {0, 3, 9}, {nullptr, nullptr, nullptr}, {false, true, true});
@@ -79,17 +78,22 @@ protected:
   bool dialogLeftOpen = false;
 };
 
-TEST_F(NewLayerDesignTest, TheBaseListOffersFromScratchThenEveryDesign) {
+// The designs kept out of the lists (the copy a stored result keeps of its design) are not
+// offered as a base either.
+TEST_F(NewLayerDesignTest, TheBaseListOffersFromScratchThenTheListedDesigns) {
   frmNewLayerDesign dialog;
   auto hidden = std::make_shared<clsLayerDesign>();
-  hidden->setName("Hidden");
+  hidden->setName("Result Gallery ID 20261231192834560");
   hidden->setHideFromList(true);
   designs.Add(hidden);
+  auto sand = std::make_shared<clsLayerDesign>();
+  sand->setName("Sand");
+  designs.Add(sand);
   dialog.FillForm(designs);
-  ASSERT_EQ(dialog.cmbxBasedOn->ListCount(), 3);
-  EXPECT_EQ(dialog.cmbxBasedOn->List(0), "New Layer Design");
-  EXPECT_EQ(dialog.cmbxBasedOn->List(1), "Clay");
-  EXPECT_EQ(dialog.cmbxBasedOn->List(2), "Hidden");
+  QStringList offered;
+  for (int i = 0; i < dialog.cmbxBasedOn->ListCount(); ++i)
+    offered << dialog.cmbxBasedOn->List(i);
+  EXPECT_EQ(offered.join("|").toStdString(), "New Layer Design|Clay|Sand");
   EXPECT_EQ(dialog.cmbxBasedOn->ListIndex(), 0);
   dialog.Unload();
 }

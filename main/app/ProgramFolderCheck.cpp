@@ -1,5 +1,7 @@
 #include "main/app/ProgramFolderCheck.h"
 
+#include "main/core/modKOVAINIFileOperations.h"
+
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 
@@ -18,7 +20,34 @@ std::string UnusableProgramFolderMessage(const std::string &folder, const std::s
          "folder KOVA can write, or set KOVA4_HOME to one, and start KOVA again.";
 }
 
+void Tell(const std::string &message, int style) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly | style);
+}
+
+std::string SettingsFileMessage(const modKOVAINIFileOperations::SettingsFileOpening &opening) {
+  const std::string damage =
+      opening.damage.empty() ? std::string() : " was unusable (" + opening.damage + ") and";
+  const std::string kept =
+      opening.keptAs.empty() ? std::string() : "  The damaged file is kept as " + opening.keptAs + ".";
+  if (opening.problem.empty())
+    return "The settings file " + opening.path + damage +
+           " has been made anew: the list of recent projects and the preferences start afresh." + kept;
+  return "KOVA cannot store its settings: the settings file " + opening.path + damage + " " +
+         opening.problem + "." + kept +
+         "  The list of recent projects and the preferences are not kept in this session.  Make room in "
+         "the program folder " +
+         forms::AppPaths::programFolderU8() +
+         ", or set KOVA4_HOME to a folder KOVA can write, and start KOVA again.";
+}
+
 } // namespace
+
+bool SettingsCanBeStored(const modKOVAINIFileOperations::SettingsFileOpening &opening) {
+  if (!opening.damage.empty() || !opening.problem.empty())
+    Tell(SettingsFileMessage(opening), opening.problem.empty() ? forms::vbExclamation : forms::vbCritical);
+  return opening.problem.empty();
+}
 
 bool ProgramFolderIsUsable() {
   const QString problem = forms::AppPaths::programFolderProblem();
@@ -26,8 +55,7 @@ bool ProgramFolderIsUsable() {
     return true;
   const std::string message =
       UnusableProgramFolderMessage(forms::AppPaths::programFolderU8(), problem.toStdString());
-  std::fprintf(stderr, "%s\n", message.c_str());
-  forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly | forms::vbCritical);
+  Tell(message, forms::vbCritical);
   return false;
 }
 

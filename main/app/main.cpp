@@ -4,6 +4,7 @@
 
 #include "main/app/KovaApplication.h"
 #include "main/app/ProgramFolderCheck.h"
+#include "main/app/RandomStart.h"
 #include "main/app/modGeneralModelingMain.h"
 #include "main/core/Session.h"
 #include "platform/vbrt/FileSizeLimit.h"
@@ -22,6 +23,8 @@ int main(int argc, char **argv) {
       commandLine += ' ';
     commandLine += argv[i];
   }
+  // A design drawn without a seed is another one at every start.
+  app::StartTheRandomSequence();
   // The analyst's one session, from the first window to the last.
   kova::Session session;
   kova::InstallSession(&session);

@@ -10,6 +10,7 @@
 
 #include "main/app/AppWindows.h"
 #include "main/app/LeftoverWorkRecovery.h"
+#include "main/app/ProgramFolderCheck.h"
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/frmOpeningWizard.h"
 #include "main/app/frmSplash.h"
@@ -141,7 +142,8 @@ void Main(const std::string &commandLine) {
 
   modMiscellaneousCode::ResetSession();
   clsEnvironmentalPreferences &prefs = kova::CurrentSession().Preferences();
-  modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+  // The analyst hears of a settings file made anew, or of settings this run cannot keep.
+  app::SettingsCanBeStored(modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings));
   modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, prefs);
   ApplyAccessConversionLimits(prefs);
   frame.mnuShowOpenDialogueAtStartup->setChecked(!prefs.HideOpenWizardAtStartup());

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "main/core/DatabaseTransaction.h"
@@ -11,6 +15,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modKOVAINIFileOperations {
@@ -108,27 +113,111 @@ void ReadLimit(dao::Recordset &rs, long row, const char *description, long maxim
 
 } // namespace
 
-void OpenSettingsDatabase(std::shared_ptr<dao::Database> &db) {
-  db.reset();
-  try {
-    db = dao::DBEngine().Workspaces(0).OpenDatabase(SettingsPath());
-  } catch (const vbrt::RtError &e) {
-    if (e.Number() != dao::errFileNotFound)
-      return;
-    // A settings file that cannot be made leaves the program without one.
-    if (!vbrt::IgnoreErrors([&] {
-          CreateSettingsDatabase(db);
-          if (db)
-            db->Close();
-          db = dao::DBEngine().Workspaces(0).OpenDatabase(SettingsPath());
-        }))
-      db.reset();
+namespace {
+
+bool IsThere(const std::string &path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// A free name beside the settings file for a damaged one: "kvdfl.ini.damaged", then
+// "kvdfl.ini.damaged-2" and on.
+std::string FreeDamagedName(const std::string &path) {
+  for (int n = 1;; ++n) {
+    const std::string name = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+    if (!IsThere(name))
+      return name;
   }
 }
 
+// Opens the settings file that is there. Empty when it is open; otherwise why it is no
+// settings file (`damaged`) or why it cannot be opened.
+std::string OpenExisting(const std::string &path, std::shared_ptr<dao::Database> &db, bool &damaged) {
+  damaged = false;
+  try {
+    db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    db->TableDefs().Refresh();
+    // A file without the preferences is one of an older start; without the recent list it
+    // is no settings file.
+    if (db->TableDefs().Find(kPreviousWorkspaces))
+      return {};
+    damaged = true;
+    return "it holds no list of recent projects";
+  } catch (const vbrt::RtError &e) {
+    if (db)
+      vbrt::IgnoreErrors([&] { db->Close(); });
+    db.reset();
+    damaged = e.Number() == dao::errUnrecognizedFormat;
+    if (!damaged)
+      return "cannot be opened (" + e.Description() + ")";
+    std::error_code error;
+    return std::filesystem::file_size(path, error) == 0 && !error ? "it is empty"
+                                                                  : "it is not a settings database";
+  }
+}
+
+} // namespace
+
+SettingsFileOpening OpenSettingsDatabase(std::shared_ptr<dao::Database> &db) {
+  SettingsFileOpening opening;
+  opening.path = SettingsPath();
+  db.reset();
+  if (IsThere(opening.path)) {
+    bool damaged = false;
+    const std::string why = OpenExisting(opening.path, db, damaged);
+    if (db && why.empty())
+      return opening;
+    if (db)
+      vbrt::IgnoreErrors([&] { db->Close(); });
+    db.reset();
+    if (!damaged) {
+      opening.problem = why;
+      return opening;
+    }
+    opening.damage = why;
+    // What a damaged file holds is put aside, never lost; an empty one holds nothing and is
+    // simply replaced.
+    std::error_code error;
+    if (std::filesystem::file_size(opening.path, error) != 0 || error) {
+      const std::string aside = FreeDamagedName(opening.path);
+      if (::rename(opening.path.c_str(), aside.c_str()) != 0) {
+        opening.problem = std::string("cannot be put aside (") + std::strerror(errno) + ")";
+        return opening;
+      }
+      opening.keptAs = aside;
+    }
+  }
+  try {
+    CreateSettingsDatabase(db);
+  } catch (const vbrt::RtError &e) {
+    db.reset();
+    opening.problem = "could not be made (" + e.Description() + ")";
+  }
+  return opening;
+}
+
 void CreateSettingsDatabase(std::shared_ptr<dao::Database> &db) {
-  db = dao::DBEngine().Workspaces(0).CreateDatabase(SettingsPath(), dao::dbLangGeneral, dao::dbVersion30);
-  CreatePreviousWorkspacesTable(db);
+  db.reset();
+  const std::string path = SettingsPath();
+  // The file is made whole in a temporary beside it and only then takes its name: a making
+  // that fails leaves no settings file that would later be taken for a good one.
+  vbrt::FileReplacement file(path);
+  if (!file.IsOpen())
+    vbrt::Raise(vbrt::FileErrorNumber(file.ErrorNumber(), path), file.Error());
+  std::shared_ptr<dao::Database> made;
+  try {
+    made = dao::DBEngine().Workspaces(0).CreateDatabase(file.TemporaryPath(), dao::dbLangGeneral,
+                                                        dao::dbVersion30);
+    CreatePreviousWorkspacesTable(made);
+    made->Close();
+  } catch (const vbrt::RtError &) {
+    if (made)
+      vbrt::IgnoreErrors([&] { made->Close(); });
+    throw;
+  }
+  if (!file.Commit())
+    vbrt::Raise(vbrt::FileErrorNumber(file.ErrorNumber(), path), file.Error());
+  db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
 }
 
 void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {

@@ -20,9 +20,25 @@ inline constexpr const char *kSettingsFileName = "kvdfl.ini";
 // The File menu lists at most this many recently used project files.
 inline constexpr long kRecentPlaces = 4;
 
-// Opens the settings database, creating it when missing; any other failure leaves the
-// reference unset.
-void OpenSettingsDatabase(std::shared_ptr<dao::Database> &db);
+// What opening the settings database found, for the start to tell the analyst.
+struct SettingsFileOpening {
+  std::string path; // the settings file
+  // The file there was no settings file (why: "it is empty", "it is not a settings
+  // database", ...) and was made anew; empty when it was good or missing.
+  std::string damage;
+  // Where the damaged file was put aside (renamed); empty when it held nothing.
+  std::string keptAs;
+  // Why no settings can be stored in this run ("could not be made (...)", "cannot be
+  // opened (...)", ...); empty when the reference is set.
+  std::string problem;
+};
+
+// Opens the settings database. A missing file is made; one that is empty, no database, or
+// without the recent list is put aside (an empty one simply replaced) and made anew. Any
+// failure leaves the reference unset and says why.
+SettingsFileOpening OpenSettingsDatabase(std::shared_ptr<dao::Database> &db);
+// Makes the settings file with its recent list, complete in a temporary beside it that then
+// takes its place, and opens it; raises the failing step's error and leaves no file then.
 void CreateSettingsDatabase(std::shared_ptr<dao::Database> &db);
 // The table makers and writers below store all of their rows or, raising the database
 // layer's error, none: the settings file is left as it was.

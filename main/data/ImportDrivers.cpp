@@ -113,10 +113,10 @@ void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &ty
   return true;
 }
 
-// Writes every settings table before the import changes the data; a failure stops it.
-void WriteSettingsBeforeImport(ImportWindows &windows, dao::Database &db) {
-  if (!windows.WriteAllSettings(db))
-    vbrt::Raise(dao::errDiskIO, "the settings of the project could not be written");
+// Writes every settings table before the import changes the data. False when a write failed:
+// the analyst has been told why, and the import stops without another word.
+[[nodiscard]] bool WriteSettingsBeforeImport(ImportWindows &windows, dao::Database &db) {
+  return windows.WriteAllSettings(db);
 }
 
 } // namespace
@@ -152,7 +152,10 @@ void WriteMediaOfTheFirstData(dao::Database &db, const std::vector<long> &newMed
   ImportWindows &windows = CurrentImportWindows();
   auto &roles = source.roles;
   long &columns = source.columns;
-  WriteSettingsBeforeImport(windows, db);
+  if (!WriteSettingsBeforeImport(windows, db)) {
+    ok = false;
+    return false;
+  }
   clsMediaData ownMedia;
   FirstSamplesFound samples;
   switch (BringInFirstSamples(
@@ -524,7 +527,8 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
   std::string designName, failure;
   const bool stored = StoreAllOrNothing(
       [&]() -> bool {
-        WriteSettingsBeforeImport(windows, db);
+        if (!WriteSettingsBeforeImport(windows, db))
+          return false;
         bool step = false;
         ImportedRowPlaces places; // Original Data numbers the rows as the staging table does
         ConvertImportFile(db, path, table, k, incomingNames, step, "Temporary Original Data", feedback,

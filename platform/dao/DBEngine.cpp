@@ -242,7 +242,11 @@ std::shared_ptr<Database> Workspace::CreateDatabase(const std::string &path, con
                                                     int options) {
   using namespace detail;
   std::error_code ec;
-  if (fs::exists(path, ec))
+  // An empty file may have been made for the new database (a temporary its caller holds);
+  // any other file is refused.
+  const fs::file_status status = fs::symlink_status(path, ec);
+  const bool madeForIt = fs::is_regular_file(status) && fs::file_size(path, ec) == 0 && !ec;
+  if (fs::exists(status) && !madeForIt)
     Fail(errDatabaseExists, path);
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec))

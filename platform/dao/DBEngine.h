@@ -33,8 +33,8 @@ public:
   // same file): it shares the open connection, so it sees what the other handles wrote and
   // have not committed, and closing it leaves them open. Empty when the file is not open.
   std::shared_ptr<Database> OpenIfAlreadyOpen(const std::string &path);
-  // Creates a new, empty database file (3204 when it exists). The locale and version
-  // options are accepted and ignored.
+  // Creates a new, empty database file (3204 when a file other than an empty one, made for it,
+  // is there). The locale and version options are accepted and ignored.
   std::shared_ptr<Database> CreateDatabase(const std::string &path, const std::string &locale = dbLangGeneral,
                                            int options = 0);
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/support/DatabaseProbe.h"
@@ -162,5 +166,106 @@ TEST(SettingsFileWrites, TableMakersOverAnExistingTableStopWithTheFailingWritesE
       EXPECT_GT(failures, 0) << maker.name << ", " << kova::test::NameOf(mode);
     }
   db->Close();
+  qputenv("KOVA4_HOME", oldHome);
+}
+
+namespace {
+
+std::string FileText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+// A settings file that is empty, no database, or a database without the recent list is made
+// anew with a word for the analyst; what it held is kept beside it under a free name (an empty
+// one is simply replaced). The file made anew stores a recent list, and the next open finds it
+// good and tells nothing.
+TEST(SettingsFileOpening, AnUnusableFileIsMadeAnewAndTold) {
+  const QByteArray oldHome = qgetenv("KOVA4_HOME");
+  struct Case {
+    const char *name;
+    std::function<void(const std::string &)> make;
+    std::string damage;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"empty", [](const std::string &path) { std::ofstream(path, std::ios::binary); }, "it is empty", false},
+      {"text",
+       [](const std::string &path) { std::ofstream(path, std::ios::binary) << "[Settings]\nRecent=1\n"; },
+       "it is not a settings database", true},
+      {"database without the tables",
+       [](const std::string &path) { dao::DBEngine().CreateDatabase(path)->Close(); },
+       "it holds no list of recent projects", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = kova::test::MakeScratchFolder("settings-unusable");
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+    const std::string path = folder + "/" + kSettingsFileName;
+    c.make(path);
+    const std::string before = FileText(path);
+    // Something that was once kept aside is not overwritten.
+    std::ofstream(path + ".damaged") << "kept before";
+    std::shared_ptr<dao::Database> db;
+    const SettingsFileOpening opening = OpenSettingsDatabase(db);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(opening.path, path);
+    EXPECT_EQ(opening.damage, c.damage);
+    EXPECT_EQ(opening.problem, "");
+    EXPECT_EQ(FileText(path + ".damaged"), "kept before");
+    if (c.kept) {
+      EXPECT_EQ(opening.keptAs, path + ".damaged-2");
+      EXPECT_EQ(FileText(opening.keptAs), before);
+      EXPECT_EQ(kova::test::FileNamesIn(folder),
+                (std::vector<std::string>{kSettingsFileName, "kvdfl.ini.damaged", "kvdfl.ini.damaged-2"}));
+    } else {
+      EXPECT_EQ(opening.keptAs, "");
+      EXPECT_EQ(kova::test::FileNamesIn(folder),
+                (std::vector<std::string>{kSettingsFileName, "kvdfl.ini.damaged"}));
+    }
+    kova::CurrentSession().SetProjectFileName("/p/A.kvd");
+    WritePreviousWorkspaceNames(db, {});
+    kova::CurrentSession().SetProjectFileName("");
+    db->Close();
+    const SettingsFileOpening again = OpenSettingsDatabase(db);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(again.damage, "");
+    EXPECT_EQ(again.problem, "");
+    EXPECT_EQ(ReadPreviousWorkspaceNames(db), Places{"/p/A.kvd"});
+    db->Close();
+  }
+  qputenv("KOVA4_HOME", oldHome);
+}
+
+// Each write of the making of a missing settings file fails in turn, once and from then on:
+// the making leaves the settings file complete and open, or says why and leaves nothing in
+// the program folder (no settings file that a later start would take for a good one).
+TEST(SettingsFileOpening, AFailedMakingLeavesNoSettingsFile) {
+  const QByteArray oldHome = qgetenv("KOVA4_HOME");
+  const std::string folder = kova::test::MakeScratchFolder("settings-making");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+  for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 200, [&](kova::test::FaultProbe &probe) {
+      std::filesystem::remove(folder + "/" + kSettingsFileName);
+      std::shared_ptr<dao::Database> db;
+      probe.Arm();
+      const SettingsFileOpening opening = OpenSettingsDatabase(db);
+      probe.Disarm();
+      if (probe.reached) {
+        EXPECT_FALSE(db) << probe.What();
+        EXPECT_EQ(opening.problem.rfind("could not be made (", 0), 0u)
+            << probe.What() << ": " << opening.problem;
+        EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{}) << probe.What();
+        return;
+      }
+      ASSERT_TRUE(db) << probe.What();
+      EXPECT_EQ(opening.problem, "") << probe.What();
+      EXPECT_EQ(ReadPreviousWorkspaceNames(db), Places{}) << probe.What();
+      db->Close();
+    });
+    EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
+  }
   qputenv("KOVA4_HOME", oldHome);
 }

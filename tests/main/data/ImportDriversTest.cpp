@@ -1,6 +1,7 @@
 #include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -126,6 +127,44 @@ TEST(ImportFirstDataIntoProject, NumbersAfterRegisteredEntriesAndWritesTheDataTa
             "initially ensure you see all of your new data, please switch to this vertical layering scheme. "
             "Feel free "
             "to edit or delete the layering scheme as needed.");
+}
+
+// An import on a full disk whose settings cannot be written first is refused with one box, the
+// one that names the full disk, and leaves the project as it was.
+TEST(ImportFirstDataIntoProject, SettingsThatCannotBeWrittenOnAFullDiskAreToldInOneBox) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  modMiscellaneousCode::ResetSession(); // the program-wide state that the settings write stores
+  auto db = datatest::NewDatabase("settings-full");
+  AddSettingsTables(*db, {"", "Prior A"});
+  const auto writeAllSettings = CurrentImportWindows().WriteAllSettings;
+  ChooseFile(datatest::FixturePath("data/samples.csv"));
+  CurrentImportWindows().WriteAllSettings = writeAllSettings;
+  CurrentImportWindows().ColumnDefinitionsForm2 = [](std::vector<long> &roles, long,
+                                                     const std::vector<std::string> &names, bool &ok) {
+    roles = datatest::RolesByHeader(names);
+    ok = true;
+  };
+  const kova::test::DatabaseDump before = kova::test::DumpDatabase(*db);
+  long registered = 1;
+  clsAnalysisTypes types;
+  clsMediaData media;
+  colLayerDesigns designs;
+  bool ok = true;
+  dao::testing::FailEveryWriteFrom(1, 3026);
+  ImportFirstDataIntoProject(*db, registered, types, media, designs, kova::NoFeedback(), ok);
+  dao::testing::FailNthWrite(0);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("\n").toStdString();
+  const std::string told = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(
+      told.rfind(
+          "An error occurred while updating: the disk that holds KOVA's working copy of the project (in ", 0),
+      0u)
+      << told;
+  EXPECT_NE(told.find(") is full."), std::string::npos) << told;
 }
 
 TEST(ImportFirstDataIntoProject, CancelledWindowsChangeNothing) {

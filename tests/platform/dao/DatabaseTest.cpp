@@ -899,3 +899,23 @@ TEST(DatabaseTest, APipeIsRefusedAsNoDatabaseWithoutBlocking) {
 }
 
 } // namespace
+
+// A new database goes into an empty file made for it (a temporary its caller holds); a file
+// that holds anything is refused and left as it was.
+TEST(DatabaseTest, CreationTakesAnEmptyFileMadeForItAndRefusesAnyOther) {
+  std::string path;
+  test::NewDatabase("create-into", &path)->Close();
+  const fs::path folder = fs::path(path).parent_path();
+  const std::string empty = folder / "empty.kvd";
+  std::ofstream(empty, std::ios::binary);
+  auto db = DBEngine().CreateDatabase(empty);
+  test::MakeItemsTable(*db);
+  db->Close();
+  db = DBEngine().OpenDatabase(empty);
+  EXPECT_NE(db->TableDefs().Find("Items"), nullptr);
+  db->Close();
+  const std::string text = folder / "notes.txt";
+  std::ofstream(text, std::ios::binary) << "x";
+  EXPECT_EQ(ErrorOf([&] { DBEngine().CreateDatabase(text); }), 3204);
+  EXPECT_EQ(fs::file_size(text), 1u);
+}

@@ -1,0 +1,9 @@
+#include "main/app/RandomStart.h"
+
+namespace app {
+
+void StartTheRandomSequence(float clock) {
+  vbrt::Randomize(static_cast<double>(clock));
+}
+
+} // namespace app

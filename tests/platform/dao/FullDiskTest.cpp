@@ -99,6 +99,23 @@ TEST(FullDiskTest, ABatchACommitLostIsRefusedToItsWriterNotStoredInPart) {
   }
 }
 
+// A database closed while its last writes cannot be committed says so, and is closed all the
+// same: the file is not left held by a connection whose work is refused, and opened again it
+// stores what is written to it.
+TEST(FullDiskTest, ADatabaseWhoseLastWritesAreRefusedAtCloseIsClosed) {
+  const std::string path = EmptyItemsFile("fulldisk-close");
+  auto db = DBEngine().OpenDatabase(path);
+  auto rs = db->OpenRecordset("Items");
+  AddItems(*rs, 300);
+  kova::test::FillDiskFromWrite(1);
+  EXPECT_EQ(ErrorOf([&] { db->Close(); }), 3026);
+  kova::test::FillDiskFromWrite(0);
+  auto again = DBEngine().OpenDatabase(path);
+  AddItem(*again->OpenRecordset("Items"), "later");
+  again->Close();
+  EXPECT_EQ(NamesIn(path), std::set<std::string>{"later"});
+}
+
 // A level begun after SQLite undid the transaction it lies in would begin a transaction of
 // its own and store its writes alone: it is refused, and the rest of the work with it, until
 // the caller's outermost level ends.

@@ -295,7 +295,7 @@ void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
             [&](long v) { prefs.setAccessConversionMemoryMB(v); });
   ReadLimit(*rs, kAccessSecondsRow, clsEnvironmentalPreferences::kAccessSecondsDescription, kMaximumSeconds,
             [&](long v) { prefs.setAccessConversionSeconds(v); });
-  vbrt::IgnoreErrors([&] { rs->Close(); });
+  rs->Close();
 }
 
 void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
@@ -334,7 +334,7 @@ std::vector<std::string> ReadPreviousWorkspaceNames(const std::shared_ptr<dao::D
     }
   }
   if (rs)
-    vbrt::IgnoreErrors([&] { rs->Close(); });
+    rs->Close();
   places.resize(static_cast<size_t>(count + 1));
   places.erase(places.begin());
   return places;

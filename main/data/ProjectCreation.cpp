@@ -551,7 +551,15 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
   }
 
   progress.HideProgress();
-  vbrt::IgnoreErrors([&] { work.db->Close(); });
+  try {
+    // The last writes are committed here: a file that lost them does not become the project.
+    work.db->Close();
+  } catch (const vbrt::RtError &e) {
+    hourglass.reset();
+    Message("An error (" + e.Description() + ") has occurred while finalizing the KOVA file.");
+    cleanUp();
+    return;
+  }
   work.db.reset();
   if (const std::optional<std::string> failure = ReplaceTheProjectFile(work.path, projectPath)) {
     hourglass.reset();

@@ -45,7 +45,7 @@ void ReadResultsTableRecord(dao::Database &db, long fields, long rowOffset, long
         vbrt::Raise(kNoCurrentRecord);
       ReadRecordInto(*results, fields, table[static_cast<size_t>(rowOffset + i)]);
     }
-    vbrt::IgnoreErrors([&] { results->Close(); });
+    results->Close();
   } catch (const vbrt::RtError &error) {
     errorNumber = error.Number();
   } catch (const std::out_of_range &) {

@@ -93,7 +93,7 @@ void ReadSoftDataSupport(dao::Database &db, long numberOfContaminants, std::vect
           values[static_cast<size_t>(i)] = static_cast<long>(rs->Fields("Soft Data Index").Value().AsLong());
       });
     }
-    vbrt::IgnoreErrors([&] { rs->Close(); });
+    rs->Close();
   }
   ok = true;
 }
@@ -132,7 +132,7 @@ void ReadPrimaryColumns(dao::Database &db, std::vector<long> &columns, long &cou
       });
     }
   }
-  vbrt::IgnoreErrors([&] { rs->Close(); });
+  rs->Close();
 }
 
 } // namespace modDatabaseOperations

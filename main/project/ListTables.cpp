@@ -141,7 +141,7 @@ void ReadResultGalleryTable(dao::Database &db, std::shared_ptr<colResults> &resu
     vbrt::IgnoreErrors([&] { results->AddExistingResult(result); });
   }
   if (rs)
-    vbrt::IgnoreErrors([&] { rs->Close(); });
+    rs->Close();
 }
 
 void SaveRecentDateQueries(dao::Database &db, const std::vector<std::string> &queries) {
@@ -192,7 +192,7 @@ void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries)
     if (query && SeekRow(*rs, i))
       queries[static_cast<size_t>(i)] = query->Value().AsString();
   }
-  vbrt::IgnoreErrors([&] { rs->Close(); });
+  rs->Close();
 }
 
 void ReadNumberFormatTable(dao::Database &db, std::vector<std::string> &formats) {
@@ -219,7 +219,7 @@ void ReadLegendKeys(dao::Database &db, std::vector<std::string> &legendKeys) {
     if (SeekRow(*rs, i))
       legendKeys[static_cast<size_t>(i)] = rs->Fields(0).Value().AsString();
   }
-  vbrt::IgnoreErrors([&] { rs->Close(); });
+  rs->Close();
 }
 
 } // namespace modDatabaseOperations

@@ -153,7 +153,7 @@ void ReadSiteBoundary(dao::Database &db, clsDataSpatialExtent &extent) {
         (extent.*r.set)(rs->Fields("Value").Value().AsDouble());
     });
   }
-  vbrt::IgnoreErrors([&] { rs->Close(); });
+  rs->Close();
 }
 
 void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vector<bool> &includedFlags) {

@@ -78,7 +78,7 @@ void ReadLegendCollection(dao::Database &db, std::shared_ptr<colLegends> &legend
       });
     }
   });
-  vbrt::IgnoreErrors([&] { rs->Close(); });
+  rs->Close();
 
   auto fresh = std::make_shared<colLegends>();
   for (int i = 1; i < fields; ++i) {

@@ -72,7 +72,7 @@ void WriteEnvironmentSettings(dao::Database &db, double radiusMultiplier, bool s
     });
   if (rebuild) {
     if (rs)
-      vbrt::IgnoreErrors([&] { rs->Close(); });
+      rs->Close();
     CreateEnvironmentSettingsTable(db, radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
     return;
   }
@@ -186,7 +186,7 @@ void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numb
   calculateOverburden = flagOrFalse(8);
   geospatial.setUseSamePercentileValueForAllContaminants(flagOrFalse(9));
   if (open)
-    vbrt::IgnoreErrors([&] { rs->Close(); });
+    rs->Close();
 }
 
 void WriteNumberOfContaminants(dao::Database &db, long numberOfContaminants) {

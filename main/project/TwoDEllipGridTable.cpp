@@ -118,7 +118,7 @@ void ReadTwoDEllipGridParameters(dao::Database &db, clsElipGrid &design, bool &o
     if (!complete)
       break;
   }
-  vbrt::IgnoreErrors([&] { rs->Close(); });
+  rs->Close();
   ok = complete;
 }
 

@@ -110,7 +110,7 @@ void ReadFileType(dao::Database &db, long &projectKind, bool &hasSampleData) {
     if (SeekRow(*rs, 2L))
       hasSampleData = rs->Fields("File Type").Value().AsLong() != 0;
   });
-  vbrt::IgnoreErrors([&] { rs->Close(); });
+  rs->Close();
 }
 
 void WriteFileType(dao::Database &db, long projectKind, bool hasSampleData) {
@@ -125,7 +125,7 @@ void WriteFileType(dao::Database &db, long projectKind, bool hasSampleData) {
   });
   if (!whole) {
     if (rs)
-      vbrt::IgnoreErrors([&] { rs->Close(); });
+      rs->Close();
     CreateFileTypeTable(db, projectKind, hasSampleData);
     return;
   }

@@ -324,7 +324,7 @@ void ReadAResultGalleryTwoDimensionalArray(dao::Database &db, const clsResult &r
           values[static_cast<size_t>(a)][static_cast<size_t>(v)] = dao::AssignedDouble((*rs)("Value"));
         });
     if (rs)
-      vbrt::IgnoreErrors([&] { rs->Close(); });
+      rs->Close();
   }
   errors.setErrorLocation(kept);
 }

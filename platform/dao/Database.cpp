@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 namespace dao {
 
@@ -280,9 +281,18 @@ void Database::Close() {
   mConn.reset();
   if (!conn->IsOpen())
     return;
-  conn->CommitImplicit();
+  // The handle closes also when the last writes cannot be committed; the refusal is raised
+  // after.
+  std::exception_ptr refused;
+  try {
+    conn->CommitImplicit();
+  } catch (...) {
+    refused = std::current_exception();
+  }
   if (--conn->handles <= 0)
     conn->Close();
+  if (refused)
+    std::rethrow_exception(refused);
 }
 
 } // namespace dao

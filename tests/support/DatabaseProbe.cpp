@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Testing.h"
+#include "tests/support/DiskThatFills.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -39,19 +40,38 @@ DatabaseDump DumpDatabase(dao::Database &db) {
 }
 
 const char *NameOf(FaultMode mode) {
-  return mode == FaultMode::OneShot ? "one-shot" : "persistent";
+  switch (mode) {
+  case FaultMode::OneShot:
+    return "one-shot";
+  case FaultMode::Persistent:
+    return "persistent";
+  case FaultMode::FullDisk:
+    return "full-disk";
+  }
+  return "";
 }
 
 void FaultProbe::Arm() const {
-  if (mode == FaultMode::OneShot)
+  switch (mode) {
+  case FaultMode::OneShot:
     dao::testing::FailNthWrite(n);
-  else
+    break;
+  case FaultMode::Persistent:
     dao::testing::FailEveryWriteFrom(n);
+    break;
+  case FaultMode::FullDisk:
+    FillDiskFromWrite(n);
+    break;
+  }
 }
 
 void FaultProbe::Disarm() {
-  reached = reached || dao::testing::WritesSinceArmed() >= n;
+  // On the full disk, only the writes that needed room are refused: the n-th write came when
+  // one of them was.
+  reached = reached || (mode == FaultMode::FullDisk ? WritesRefusedForAFullDisk() > 0
+                                                    : dao::testing::WritesSinceArmed() >= n);
   dao::testing::FailNthWrite(0);
+  FillDiskFromWrite(0);
 }
 
 std::string FaultProbe::What() const {

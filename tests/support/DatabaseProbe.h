@@ -23,8 +23,10 @@ std::vector<std::string> QueryRows(dao::Database &db, const std::string &sql);
 // A new empty "project.kvd" in a fresh scratch folder named after the hint.
 std::shared_ptr<dao::Database> ScratchProjectDatabase(const std::string &hint);
 
-// Which writes fail: only the n-th, or the n-th and every one after it.
-enum class FaultMode { OneShot, Persistent };
+// Which writes fail: only the n-th, or the n-th and every one after it (both counted and
+// refused by the database layer), or every write to SQLite's files from the n-th on that
+// needs room, as on a disk that fills up (SQLite then undoes what it had not committed).
+enum class FaultMode { OneShot, Persistent, FullDisk };
 const char *NameOf(FaultMode mode);
 
 struct FaultProbe {

@@ -295,6 +295,8 @@ void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sq
   const bool fileRefusedNow = fileError != mFileErrorTold;
   mFileErrorTold = fileError;
   std::string msg = mDb ? sqlite3_errmsg(mDb) : "";
+  // A failure told to the only writer of an undone batch ends it.
+  EndUndoneBatchIfIdle();
   int primary = rc & 0xFF;
   if (primary == SQLITE_CONSTRAINT) {
     if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -389,12 +391,12 @@ void Connection::BeginWrite() {
   if (mReadOnly)
     Fail(errReadOnly);
   CountWrite();
-  // A write after SQLite undid the caller's transaction would be stored outside it.
+  // A write after SQLite undid the caller's pending work would be stored without it.
   RefuseWorkOfAnUndoneTransaction();
   if (mDepth == 0) {
     // Writes outside the caller's transactions are batched into one transaction of the
     // layer's own, committed on close and every few thousand writes.
-    if (!mImplicit || sqlite3_get_autocommit(mDb)) {
+    if (!mImplicit) {
       Exec("BEGIN");
       mImplicit = true;
       mImplicitWrites = 0;
@@ -409,6 +411,9 @@ void Connection::BeginWrite() {
 void Connection::CommitImplicit() {
   if (!mDb || !mImplicit)
     return;
+  // The batch's writes are gone while their writers take them as pending: the refusal is
+  // told at every commit while their recordsets are open, and ends the batch once none is.
+  RefuseWorkOfAnUndoneTransaction();
   if (!sqlite3_get_autocommit(mDb)) {
     FlushAutoNumbers();
     // A refused commit keeps the batch open: it is committed by a later call, and no
@@ -437,18 +442,43 @@ void Connection::Savepoint(int depth) {
   CheckOpen();
   if (depth == 1)
     CommitImplicit();
+  // Inside a transaction SQLite undid, SAVEPOINT would begin a new one: the level's work
+  // would be stored alone.
+  RefuseWorkOfAnUndoneTransaction();
   Exec("SAVEPOINT kova_t" + std::to_string(depth));
   mDepth = depth;
 }
 
-bool Connection::TransactionUndoneBySQLite() const {
-  return mDepth > 0 && sqlite3_get_autocommit(mDb);
+bool Connection::PendingWorkUndone() {
+  if (mDb && (mDepth > 0 || mImplicit) && sqlite3_get_autocommit(mDb))
+    mUndone = true;
+  return mUndone;
 }
 
-void Connection::RefuseWorkOfAnUndoneTransaction() const {
-  if (TransactionUndoneBySQLite())
-    Fail(errDiskIO, "The changes of this piece of work in " + mName +
-                        " were undone after a write to it failed; nothing of it was stored.");
+bool Connection::EndUndoneBatchIfIdle() {
+  if (!PendingWorkUndone() || mDepth > 0 || openCursors > 0)
+    return false;
+  // With no recordset open the batch holds only the work of the call the refusal is told
+  // to: it reaches all of it, and the batch ends. A read transaction begun since holds no
+  // write.
+  if (!sqlite3_get_autocommit(mDb))
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+  mImplicit = false;
+  mImplicitWrites = 0;
+  mUndone = false;
+  return true;
+}
+
+void Connection::RefuseUndoneWork() const {
+  Fail(errDiskIO, "The changes of this piece of work in " + mName +
+                      " were undone after a write to it failed; nothing of it was stored.");
+}
+
+void Connection::RefuseWorkOfAnUndoneTransaction() {
+  if (!PendingWorkUndone())
+    return;
+  EndUndoneBatchIfIdle();
+  RefuseUndoneWork();
 }
 
 void Connection::Release(int depth) {
@@ -465,9 +495,12 @@ void Connection::RollbackTo(int depth) {
   // Table creation and deletion may have been undone.
   InvalidateSchema();
   // SQLite undoes the whole transaction itself after some failed writes (a full disk): its
-  // savepoints are gone with it and nothing is left to undo.
-  if (TransactionUndoneBySQLite()) {
+  // savepoints are gone with it and nothing is left to undo. The refusal of later work
+  // ends with the caller's outermost level.
+  if (PendingWorkUndone()) {
     mDepth = depth - 1;
+    if (mDepth == 0)
+      mUndone = false;
     return;
   }
   try {
@@ -477,8 +510,10 @@ void Connection::RollbackTo(int depth) {
     // The level ends also when undoing it failed; the outermost one ends the file's
     // transaction as a whole, so that no later write lands inside it.
     mDepth = depth - 1;
-    if (depth == 1)
+    if (depth == 1) {
       sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+      mUndone = false;
+    }
     throw;
   }
   mDepth = depth - 1;

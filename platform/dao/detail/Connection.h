@@ -137,10 +137,15 @@ public:
   void Close();
 
 private:
-  // SQLite undid the whole transaction after a failed write while the caller's levels are
-  // still open: the work done in them is lost, and storing it is refused until they end.
-  bool TransactionUndoneBySQLite() const;
-  void RefuseWorkOfAnUndoneTransaction() const;
+  // SQLite undid the whole transaction after a failed write or commit while the caller
+  // still takes its work as pending (the batch, or levels still open): that work is lost,
+  // and every later write, level and commit is refused until the caller's outermost level
+  // ends, or for the batch, until it ends with no recordset open.
+  bool PendingWorkUndone();
+  void RefuseWorkOfAnUndoneTransaction();
+  [[noreturn]] void RefuseUndoneWork() const;
+  // Ends an undone batch when no recordset is open and no level of the caller's; true then.
+  bool EndUndoneBatchIfIdle();
   void LoadSchema();
   // The table as SQLite declares it; `rowidKey` receives the name of a key column that is
   // the row id itself.
@@ -154,6 +159,8 @@ private:
   bool mImplicit = false;
   long mImplicitWrites = 0;
   int mDepth = 0;
+  // SQLite undid work the caller takes as pending (see PendingWorkUndone).
+  bool mUndone = false;
   // What the system said when the database file was last refused, as the last failure told
   // here found it (the file keeps that word until it is refused again).
   int mFileErrorTold = 0;

@@ -960,9 +960,18 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteWithThePooledDataShownLeavesEveryEnt
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResultsGalleryFaultTest,
-                         ::testing::Values(kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent),
+                         ::testing::Values(kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent,
+                                           kova::test::FaultMode::FullDisk),
                          [](const auto &info) {
-                           return info.param == kova::test::FaultMode::OneShot ? "OneShot" : "Persistent";
+                           switch (info.param) {
+                           case kova::test::FaultMode::OneShot:
+                             return "OneShot";
+                           case kova::test::FaultMode::Persistent:
+                             return "Persistent";
+                           case kova::test::FaultMode::FullDisk:
+                             return "FullDisk";
+                           }
+                           return "";
                          });
 
 } // namespace

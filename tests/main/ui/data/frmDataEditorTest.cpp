@@ -183,7 +183,7 @@ TEST_F(frmDataEditorTest, ABadCellKeepsSubmitFromWritingAndTheWindowOpen) {
 TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndSaysSo) {
   Copy(1);
   for (const kova::test::FaultMode mode :
-       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent, kova::test::FaultMode::FullDisk}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 100, [&](kova::test::FaultProbe &probe) {
       Copy(1);
       const auto before = projecttest::Content(*db);
@@ -200,10 +200,14 @@ TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndS
       EXPECT_TRUE(editor.isVisible()) << probe.What();
       EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
       EXPECT_EQ(editor.Cells().Value(0, kValue - 1), "55") << probe.What();
-      // The injected failure is the disk's (3043): the disk is named, not the data blamed.
+      // The injected failure is the disk's (3043, or a full disk's): the disk is named, not
+      // the data blamed.
       ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
       EXPECT_EQ(responder.promptTexts()[0].toStdString(),
-                DiskFailure("Disk or network error.", "could not be written: check it"));
+                mode == kova::test::FaultMode::FullDisk
+                    ? DiskFailure("Not enough space on disk.", "is full: free some space on it")
+                    : DiskFailure("Disk or network error.", "could not be written: check it"))
+          << probe.What();
     });
     EXPECT_GT(failures, 2) << kova::test::NameOf(mode);
   }

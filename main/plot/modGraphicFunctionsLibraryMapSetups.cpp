@@ -306,7 +306,10 @@ bool SetupResultsGalleryPicture(clsMapStructure &map, MapFillerInputs inputs, co
     const auto draw2D = [&] {
       clsSpatialMapper mapper;
       if (type == 13 || type == 42)
-        return mapper.DrawNewSampleMap(map, drawing.polygonLevel, result.MediaId() == 8);
+        // The blocks go under the new samples when the picture was stored with them (a
+        // design over estimates, or over a prior).
+        return mapper.DrawNewSampleMap(map, drawing.polygonLevel,
+                                       result.ContainsEstimatedValues || result.MediaId() == 8);
       if (!result.ContainsEstimatedValues && !result.IsBasedOnAGridDefinition)
         return mapper.DrawDataMap(map, drawing.polygonLevel);
       if (type == 7)

@@ -256,7 +256,10 @@ double RadiusOverTheLayerOfTheData(double verticalMinimum, double verticalMaximu
                                                std::max(verticalMinimum, verticalMaximum), 1);
   const clslayer &layer = *layers->Item("1");
   const double level = layer.VerticalInterpolationPoint();
-  return layer.ZThickness() / 2 + std::max(level - layer.ZMinimum(), layer.ZMaximum() - level);
+  // Tidied, so that the search step's box shows the digits the radius holds and hands back the
+  // same number.
+  return vbrt::TidyNumber(layer.ZThickness() / 2 +
+                          std::max(level - layer.ZMinimum(), layer.ZMaximum() - level));
 }
 } // namespace
 

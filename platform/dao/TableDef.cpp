@@ -1,5 +1,7 @@
 #include "platform/dao/TableDef.h"
 
+#include <unordered_map>
+
 #include "platform/dao/detail/Connection.h"
 #include "platform/dao/detail/Names.h"
 #include "platform/dao/detail/Schema.h"
@@ -146,11 +148,13 @@ void TableDefCollection::Load() const {
   if (mLoadedVersion == mConn->SchemaVersion() && !mItems.empty())
     return;
   std::vector<std::shared_ptr<TableDef>> items;
+  std::unordered_map<std::string, std::shared_ptr<TableDef>> held;
+  for (const auto &old : mItems)
+    held[old->mName] = old;
   for (const auto &name : mConn->TableNames()) {
     std::shared_ptr<TableDef> def;
-    for (const auto &old : mItems)
-      if (old->mName == name)
-        def = old;
+    if (auto it = held.find(name); it != held.end())
+      def = it->second;
     if (!def)
       def = std::make_shared<TableDef>(name);
     def->Attach(mConn);

@@ -528,6 +528,7 @@ void Connection::InvalidateSchema() {
   mSavedCounters = std::move(counters);
   mTables.clear();
   mOrder.clear();
+  mChangedTables.clear();
   mSchemaLoaded = false;
   ++mSchemaVersion;
   // Cached statements stay: SQLite prepares them again itself after a schema change.
@@ -644,10 +645,124 @@ TableMeta Connection::DescribeForeign(const std::string &table, std::string *row
   return t;
 }
 
+namespace {
+
+std::string ColumnText(sqlite3_stmt *s, int column) {
+  const unsigned char *text = sqlite3_column_text(s, column);
+  return text ? reinterpret_cast<const char *>(text) : std::string();
+}
+
+// The index list of the layer's description ("+A;-B"): names with their descending flags.
+std::vector<std::pair<std::string, bool>> IndexFieldList(const std::string &list) {
+  std::vector<std::pair<std::string, bool>> fields;
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t semi = list.find(';', start);
+    std::string item = list.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+    if (!item.empty()) {
+      bool desc = item[0] == '-';
+      if (item[0] == '-' || item[0] == '+')
+        item.erase(0, 1);
+      fields.emplace_back(item, desc);
+    }
+    if (semi == std::string::npos)
+      break;
+    start = semi + 1;
+  }
+  return fields;
+}
+
+} // namespace
+
+Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::string *onlyTable) {
+  LayerDescriptions read;
+  if (!mHasMeta)
+    return read;
+  const std::string where = onlyTable ? " WHERE TableName = ?1" : "";
+  sqlite3_stmt *f = PrepareRaw("SELECT TableName, FieldName, Type, Size, Attributes, AllowZeroLength, "
+                               "Required FROM MSysDaoFields" +
+                               where + " ORDER BY Ordinal");
+  if (onlyTable)
+    sqlite3_bind_text(f, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(f) == SQLITE_ROW) {
+    const std::string table = ColumnText(f, 0);
+    read.fields[table].push_back({ColumnText(f, 1), sqlite3_column_int(f, 2),
+                                  static_cast<long>(sqlite3_column_int(f, 3)),
+                                  static_cast<long>(sqlite3_column_int(f, 4)), sqlite3_column_int(f, 5) != 0,
+                                  sqlite3_column_int(f, 6) != 0});
+    std::string &text = read.texts[table];
+    for (int c = 1; c <= 6; ++c)
+      text += ColumnText(f, c) + "\x1f";
+    text += "\x1e";
+  }
+  sqlite3_finalize(f);
+  sqlite3_stmt *x = PrepareRaw("SELECT TableName, IndexName, PhysicalName, Fields, IsPrimary, IsUnique, "
+                               "IgnoreNulls, Required FROM MSysDaoIndexes" +
+                               where + " ORDER BY rowid");
+  if (onlyTable)
+    sqlite3_bind_text(x, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(x) == SQLITE_ROW) {
+    const std::string table = ColumnText(x, 0);
+    std::string &text = read.texts[table];
+    text += "index\x1f";
+    for (int c = 1; c <= 7; ++c)
+      text += ColumnText(x, c) + "\x1f";
+    text += "\x1e";
+    IndexMeta ix;
+    ix.name = ColumnText(x, 1);
+    ix.physical = ColumnText(x, 2);
+    ix.fields = IndexFieldList(ColumnText(x, 3));
+    ix.primary = sqlite3_column_int(x, 4) != 0;
+    ix.unique = sqlite3_column_int(x, 5) != 0;
+    ix.ignoreNulls = sqlite3_column_int(x, 6) != 0;
+    ix.required = sqlite3_column_int(x, 7) != 0;
+    read.indexes[table].push_back(std::move(ix));
+  }
+  sqlite3_finalize(x);
+  return read;
+}
+
+TableMeta Connection::DescribeTable(const std::string &n, const LayerDescriptions &layer) {
+  std::string rowidKey;
+  TableMeta t = DescribeForeign(n, &rowidKey);
+  bool described = false;
+  if (mHasMeta) {
+    // The layer's own description overrides what SQLite's declared types say.
+    if (auto fields = layer.fields.find(n); fields != layer.fields.end())
+      for (const DescribedField &d : fields->second) {
+        described = true;
+        int i = t.FieldIndex(d.name);
+        if (i < 0)
+          continue;
+        FieldMeta &fm = t.fields[i];
+        fm.type = d.type;
+        fm.size = d.size;
+        fm.attributes = d.attributes;
+        fm.allowZeroLength = d.allowZeroLength;
+        fm.required = d.required;
+      }
+    std::vector<IndexMeta> listed;
+    if (auto indexes = layer.indexes.find(n); indexes != layer.indexes.end())
+      listed = indexes->second;
+    // Indexes the layer did not make (foreign files) stay listed under their own names.
+    for (auto &ix : t.indexes) {
+      const bool inList = std::any_of(listed.begin(), listed.end(),
+                                      [&](const IndexMeta &d) { return d.physical == ix.physical; });
+      if (!inList)
+        listed.push_back(ix);
+    }
+    t.indexes = std::move(listed);
+  }
+  if (!described && mMadeElsewhere)
+    NameForeignIndexes(t, rowidKey);
+  return t;
+}
+
 void Connection::LoadSchema() {
   CheckOpen();
   mTables.clear();
   mOrder.clear();
+  mChangedTables.clear();
   {
     sqlite3_stmt *s =
         PrepareRaw("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='MSysDaoFields'");
@@ -664,94 +779,119 @@ void Connection::LoadSchema() {
       mMadeElsewhere = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) > 0;
     sqlite3_finalize(s);
   }
-  sqlite3_stmt *s = PrepareRaw("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+  // The tables in creation order, each with the text SQLite keeps of it and of its indexes:
+  // a table whose text and description by the layer are unchanged since the last load is
+  // taken as it was then described.
   std::vector<std::string> names;
-  while (sqlite3_step(s) == SQLITE_ROW)
-    names.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-  sqlite3_finalize(s);
+  std::unordered_map<std::string, std::string> declared; // by folded name
+  {
+    sqlite3_stmt *s = PrepareRaw("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                                 "WHERE type IN ('table', 'index') ORDER BY rowid");
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      const std::string type = ColumnText(s, 0), name = ColumnText(s, 1);
+      if (type == "table") {
+        names.push_back(name);
+        declared[FoldName(name)] += "table " + name + "\x1f" + ColumnText(s, 3) + "\x1e";
+      } else {
+        declared[FoldName(ColumnText(s, 2))] += "index " + name + "\x1f" + ColumnText(s, 3) + "\x1e";
+      }
+    }
+    sqlite3_finalize(s);
+  }
+  const LayerDescriptions layer = ReadLayerDescriptions(nullptr);
+  std::unordered_map<std::string, DeclaredTable> declaredNow;
+  const std::string fileKind =
+      std::string(mHasMeta ? "described" : "bare") + (mMadeElsewhere ? "+foreign" : "");
   for (const auto &n : names) {
     if (IsLayerTable(n))
       continue;
-    std::string rowidKey;
-    TableMeta t = DescribeForeign(n, &rowidKey);
-    bool described = false;
-    if (mHasMeta) {
-      // The layer's own description overrides what SQLite's declared types say.
-      sqlite3_stmt *f = PrepareRaw("SELECT FieldName, Type, Size, Attributes, AllowZeroLength, Required "
-                                   "FROM MSysDaoFields WHERE TableName = ?1 ORDER BY Ordinal");
-      sqlite3_bind_text(f, 1, n.c_str(), -1, SQLITE_TRANSIENT);
-      while (sqlite3_step(f) == SQLITE_ROW) {
-        described = true;
-        int i = t.FieldIndex(reinterpret_cast<const char *>(sqlite3_column_text(f, 0)));
-        if (i < 0)
-          continue;
-        FieldMeta &fm = t.fields[i];
-        fm.type = sqlite3_column_int(f, 1);
-        fm.size = sqlite3_column_int(f, 2);
-        fm.attributes = sqlite3_column_int(f, 3);
-        fm.allowZeroLength = sqlite3_column_int(f, 4) != 0;
-        fm.required = sqlite3_column_int(f, 5) != 0;
-      }
-      sqlite3_finalize(f);
-      sqlite3_stmt *x =
-          PrepareRaw("SELECT IndexName, PhysicalName, Fields, IsPrimary, IsUnique, IgnoreNulls, "
-                     "Required FROM MSysDaoIndexes WHERE TableName = ?1 ORDER BY rowid");
-      sqlite3_bind_text(x, 1, n.c_str(), -1, SQLITE_TRANSIENT);
-      std::vector<IndexMeta> listed;
-      while (sqlite3_step(x) == SQLITE_ROW) {
-        IndexMeta ix;
-        ix.name = reinterpret_cast<const char *>(sqlite3_column_text(x, 0));
-        const char *phys = reinterpret_cast<const char *>(sqlite3_column_text(x, 1));
-        ix.physical = phys ? phys : "";
-        std::string list = reinterpret_cast<const char *>(sqlite3_column_text(x, 2));
-        size_t start = 0;
-        while (start <= list.size()) {
-          size_t semi = list.find(';', start);
-          std::string item = list.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
-          if (!item.empty()) {
-            bool desc = item[0] == '-';
-            if (item[0] == '-' || item[0] == '+')
-              item.erase(0, 1);
-            ix.fields.emplace_back(item, desc);
-          }
-          if (semi == std::string::npos)
-            break;
-          start = semi + 1;
-        }
-        ix.primary = sqlite3_column_int(x, 3) != 0;
-        ix.unique = sqlite3_column_int(x, 4) != 0;
-        ix.ignoreNulls = sqlite3_column_int(x, 5) != 0;
-        ix.required = sqlite3_column_int(x, 6) != 0;
-        listed.push_back(std::move(ix));
-      }
-      sqlite3_finalize(x);
-      // Indexes the layer did not make (foreign files) stay listed under their own names.
-      for (auto &ix : t.indexes) {
-        bool known = std::any_of(listed.begin(), listed.end(),
-                                 [&](const IndexMeta &d) { return d.physical == ix.physical; });
-        if (!known)
-          listed.push_back(ix);
-      }
-      t.indexes = std::move(listed);
+    const std::string key = FoldName(n);
+    std::string text = fileKind + "\x1d" + declared[key] + "\x1d";
+    if (auto own = layer.texts.find(n); own != layer.texts.end())
+      text += own->second;
+    auto known = mDeclared.find(key);
+    if (known != mDeclared.end() && known->second.text == text && known->second.meta.name == n) {
+      TableMeta t = known->second.meta;
+      declaredNow.emplace(key, std::move(known->second));
+      AddLoadedTable(n, std::move(t));
+      continue;
     }
-    if (!described && mMadeElsewhere)
-      NameForeignIndexes(t, rowidKey);
-    std::string key = FoldName(n);
-    auto saved = mSavedCounters.find(key);
-    if (saved != mSavedCounters.end()) {
-      t.nextAuto = saved->second;
-      t.autoLoaded = true;
-    }
-    mOrder.push_back(n);
-    mTables.emplace(key, std::move(t));
+    TableMeta t = DescribeTable(n, layer);
+    declaredNow.emplace(key, DeclaredTable{std::move(text), t});
+    AddLoadedTable(n, std::move(t));
   }
+  mDeclared = std::move(declaredNow);
   mSavedCounters.clear();
   mSchemaLoaded = true;
 }
 
-TableMeta *Connection::FindTable(std::string_view name) {
+void Connection::InvalidateTable(std::string_view name) {
+  ++mSchemaVersion;
+  if (!mSchemaLoaded)
+    return;
+  const std::string key = FoldName(name);
+  mChangedTables.insert(key);
+  // A table described by the last full load is described anew from the file.
+  mDeclared.erase(key);
+}
+
+void Connection::ReloadChangedTables() {
+  CheckOpen();
+  std::vector<std::string> names;
+  {
+    sqlite3_stmt *s = PrepareRaw("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+    while (sqlite3_step(s) == SQLITE_ROW)
+      names.push_back(ColumnText(s, 0));
+    sqlite3_finalize(s);
+  }
+  // Keep the auto-number counters: numbers handed out are never handed out again.
+  for (const std::string &key : mChangedTables)
+    if (auto it = mTables.find(key); it != mTables.end()) {
+      if (it->second.autoLoaded)
+        mSavedCounters[key] = it->second.nextAuto;
+      mTables.erase(it);
+    }
+  mOrder.clear();
+  std::map<std::string, TableMeta> kept;
+  for (const auto &n : names) {
+    if (IsLayerTable(n))
+      continue;
+    const std::string key = FoldName(n);
+    mOrder.push_back(n);
+    if (auto it = mTables.find(key); it != mTables.end())
+      kept.emplace(key, std::move(it->second));
+    else
+      kept.emplace(key, WithItsCounters(key, DescribeTable(n, ReadLayerDescriptions(&n))));
+  }
+  mTables = std::move(kept);
+  mChangedTables.clear();
+  mSavedCounters.clear();
+}
+
+void Connection::EnsureSchema() {
   if (!mSchemaLoaded)
     LoadSchema();
+  else if (!mChangedTables.empty())
+    ReloadChangedTables();
+}
+
+TableMeta Connection::WithItsCounters(const std::string &key, TableMeta t) const {
+  auto saved = mSavedCounters.find(key);
+  if (saved != mSavedCounters.end()) {
+    t.nextAuto = saved->second;
+    t.autoLoaded = true;
+  }
+  return t;
+}
+
+void Connection::AddLoadedTable(const std::string &name, TableMeta t) {
+  const std::string key = FoldName(name);
+  mOrder.push_back(name);
+  mTables.emplace(key, WithItsCounters(key, std::move(t)));
+}
+
+TableMeta *Connection::FindTable(std::string_view name) {
+  EnsureSchema();
   auto it = mTables.find(FoldName(name));
   return it == mTables.end() ? nullptr : &it->second;
 }
@@ -764,14 +904,12 @@ TableMeta &Connection::Table(std::string_view name) {
 }
 
 std::vector<std::string> Connection::TableNames() {
-  if (!mSchemaLoaded)
-    LoadSchema();
+  EnsureSchema();
   return mOrder;
 }
 
 void Connection::EnsureMetaTables() {
-  if (!mSchemaLoaded)
-    LoadSchema();
+  EnsureSchema();
   if (mHasMeta)
     return;
   // A file that already holds tables was written with another tool; it stays known as such.

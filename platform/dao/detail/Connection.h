@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,14 @@ struct IndexMeta {
   bool unique = false;
   bool ignoreNulls = false;
   bool required = false;
+};
+
+// One row of the layer's own description of a field (MSysDaoFields).
+struct DescribedField {
+  std::string name;
+  int type;
+  long size, attributes;
+  bool allowZeroLength, required;
 };
 
 struct TableMeta {
@@ -121,6 +130,8 @@ public:
   TableMeta &Table(std::string_view name); // 3078 when missing
   std::vector<std::string> TableNames();
   void InvalidateSchema();
+  // The structure of one table changed through the layer: only that table is described anew.
+  void InvalidateTable(std::string_view name);
   long SchemaVersion() const { return mSchemaVersion; }
   void EnsureMetaTables();
   void SaveTableMeta(const TableMeta &t);
@@ -146,7 +157,24 @@ private:
   [[noreturn]] void RefuseUndoneWork() const;
   // Ends an undone batch when no recordset is open and no level of the caller's; true then.
   bool EndUndoneBatchIfIdle();
+  // The schema as the file holds it: loaded whole after a change the layer cannot place
+  // (a rollback, an outside statement), and only the tables changed since otherwise.
+  void EnsureSchema();
   void LoadSchema();
+  void ReloadChangedTables();
+  // The layer's own description of the tables (of one table, or of all), by the tables'
+  // exact names, with the text of each table's rows.
+  struct LayerDescriptions {
+    std::unordered_map<std::string, std::vector<DescribedField>> fields;
+    std::unordered_map<std::string, std::vector<IndexMeta>> indexes;
+    std::unordered_map<std::string, std::string> texts;
+  };
+  LayerDescriptions ReadLayerDescriptions(const std::string *onlyTable);
+  TableMeta DescribeTable(const std::string &name, const LayerDescriptions &layer);
+  // A described table with the auto-number counters it had before it was described anew.
+  TableMeta WithItsCounters(const std::string &key, TableMeta t) const;
+  // Adds a described table to the schema, with the auto-number counters it had.
+  void AddLoadedTable(const std::string &name, TableMeta t);
   // The table as SQLite declares it; `rowidKey` receives the name of a key column that is
   // the row id itself.
   TableMeta DescribeForeign(const std::string &table, std::string *rowidKey = nullptr);
@@ -172,7 +200,16 @@ private:
   bool mDirtyCounters = false;
   std::map<std::string, std::map<int, std::int64_t>> mSavedCounters;
   std::map<std::string, TableMeta> mTables; // by folded name
-  std::vector<std::string> mOrder;          // table names in creation order
+  // Each table as the last load described it (without its auto-number counters), with the
+  // text SQLite keeps of the table and its indexes and the layer's own description of it: a
+  // table whose texts are unchanged is not described again.
+  struct DeclaredTable {
+    std::string text;
+    TableMeta meta;
+  };
+  std::unordered_map<std::string, DeclaredTable> mDeclared; // by folded name
+  std::set<std::string> mChangedTables;                     // by folded name
+  std::vector<std::string> mOrder;                          // table names in creation order
 };
 
 // Raises a layer error with its standard text.

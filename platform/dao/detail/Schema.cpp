@@ -140,7 +140,7 @@ void CreateTable(Connection &c, const TableMeta &in) {
   }
   c.SaveTableMeta(t);
   unit.Done();
-  c.InvalidateSchema();
+  c.InvalidateTable(t.name);
   c.EndBatchIfIdle();
 }
 
@@ -154,7 +154,7 @@ void DropTable(Connection &c, std::string_view name) {
   c.Exec("DROP TABLE " + Quote(real));
   c.DeleteTableMeta(real);
   unit.Done();
-  c.InvalidateSchema();
+  c.InvalidateTable(real);
   c.EndBatchIfIdle();
 }
 
@@ -170,10 +170,12 @@ void RenameTable(Connection &c, std::string_view from, const std::string &to) {
   DdlUnit unit(c);
   c.Exec("ALTER TABLE " + Quote(copy.name) + " RENAME TO " + Quote(to));
   c.DeleteTableMeta(copy.name);
+  const std::string old = copy.name;
   copy.name = to;
   c.SaveTableMeta(copy);
   unit.Done();
-  c.InvalidateSchema();
+  c.InvalidateTable(old);
+  c.InvalidateTable(to);
   c.EndBatchIfIdle();
 }
 
@@ -188,7 +190,7 @@ void AddColumn(Connection &c, std::string_view table, const FieldMeta &f) {
   copy.fields.push_back(f);
   c.SaveTableMeta(copy);
   unit.Done();
-  c.InvalidateSchema();
+  c.InvalidateTable(copy.name);
   c.EndBatchIfIdle();
 }
 
@@ -208,7 +210,7 @@ void CreateIndex(Connection &c, std::string_view table, const IndexMeta &in) {
   copy.indexes.push_back(ix);
   c.SaveTableMeta(copy);
   unit.Done();
-  c.InvalidateSchema();
+  c.InvalidateTable(copy.name);
   c.EndBatchIfIdle();
 }
 
@@ -225,7 +227,7 @@ void DropIndex(Connection &c, std::string_view table, std::string_view index) {
   std::erase_if(copy.indexes, [&](const IndexMeta &m) { return m.name == name; });
   c.SaveTableMeta(copy);
   unit.Done();
-  c.InvalidateSchema();
+  c.InvalidateTable(copy.name);
   c.EndBatchIfIdle();
 }
 

@@ -152,6 +152,19 @@ TEST_F(MapSetupsTest, StoredBlockMapOfTheGalleryPaintsItsBlocksOrGoesToTheViewer
   EXPECT_EQ(plotWindow.caption, inThe3DView.Maintitle);
 }
 
+// A sample design stored with the block estimates under its new samples is recalled with
+// those blocks, whatever the medium (not only on prior data).
+TEST_F(MapSetupsTest, AStoredSampleDesignWithItsBlockEstimatesIsRecalledWithItsBlocks) {
+  clsResult result = StoredBlockMap();
+  result.setResultType(13);
+  lib::GraphInputs graphInputs;
+  graphInputs.target = &canvas;
+  clsGraphStructure graph;
+  ASSERT_TRUE(lib::SetupResultsGalleryPicture(map, in, result, current, drawing, graphInputs, graph, {}));
+  EXPECT_TRUE(Called("canvas on"));
+  ExpectBlocksInTheirLegendColours(map);
+}
+
 TEST_F(MapSetupsTest, BlockMapOnThePrinterEndsItsDocument) {
   forms::PrinterCanvas printer;
   printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);

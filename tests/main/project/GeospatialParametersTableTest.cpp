@@ -198,8 +198,11 @@ TEST_F(GeospatialParametersTableTest, DefaultsOfOneContaminantFollowTheExtentInE
     double major, minor, vertical;
   };
   for (const Case &c :
-       {Case{100, 50, 300, 150, 0, 10, 100, 50, 1.1 * 10}, Case{300, 150, 100, 50, 10, 0, 100, 50, 1.1 * 10},
-        Case{0, 0, 1, 1, 0, 0, 0.5, 0.5, 0}, Case{-7, 2, -7, 2, 3, 3, 0, 0, 0}}) {
+       {Case{100, 50, 300, 150, 0, 10, 100, 50, 11}, Case{300, 150, 100, 50, 10, 0, 100, 50, 11},
+        Case{0, 0, 1, 1, 0, 0, 0.5, 0.5, 0}, Case{-7, 2, -7, 2, 3, 3, 0, 0, 0},
+        // a layer from 0.2 to 0.2 + 1.1 * 2.3 is 2.5300000000000002 thick: the default holds
+        // the digits its box shows
+        Case{0, 0, 2, 2, 0.2, 2.5, 1, 1, 2.53}}) {
     clsGeospatialParameters s = DistinctSettings(0);
     clsRemedialDesign remedial;
     double dose = 9, cost = 9;

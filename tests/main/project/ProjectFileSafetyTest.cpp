@@ -25,6 +25,7 @@
 #include "tests/support/SqliteDiesMidway.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/FileBytes.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -74,8 +75,7 @@ Table RowsOfTheFileAlone(const std::string &path, const std::string &sql) {
 }
 
 std::string Text(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
+  return kova::test::FileBytes(path);
 }
 
 // The file's content as a short text for comparisons ("missing" when there is none).

@@ -17,6 +17,7 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/FileBytes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,8 +43,7 @@ struct HostileCase {
 };
 
 std::string ReadAll(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return kova::test::FileBytes(path);
 }
 
 void WriteAll(const std::string &path, const std::string &bytes) {

@@ -281,14 +281,14 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 
 #include "main/data/DataWindowSeams.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/FileBytes.h"
 
 #include <functional>
 
 namespace {
 
 std::string FileText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return kova::test::FileBytes(path);
 }
 
 // The writes of a whole save that its fault test fails. The save writes thousands of rows of

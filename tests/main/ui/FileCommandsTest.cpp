@@ -70,6 +70,7 @@
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/FileBytes.h"
 
 #include <sys/stat.h>
 
@@ -859,10 +860,7 @@ TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
   ImportSamples();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  const auto wholeFile = [&path] {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
+  const auto wholeFile = [&path] { return kova::test::FileBytes(path); };
   const std::string fileBefore = wholeFile();
   ASSERT_FALSE(fileBefore.empty());
   const long failures =

@@ -865,8 +865,8 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
 // An area of concern whose site-scale goal is out of reach: the blocks the map flags are
 // the ones the stored result keeps, with their volume and mass, or nothing is stored.
 TEST_P(ResultsGalleryFaultTest, AFailedWriteOfAnAreaOfConcernLeavesTheProjectAsItWas) {
-  // 4 x 3 blocks of 10 x 20 x 5 valued 1 to 12 with backfill 10: cleaning 12, 11 and 10 gives
-  // the lowest average, 75 / 12, above the goal 2 (cleaning 9 too raises it).
+  // 4 x 3 blocks of 10 x 20 x 5 valued 1 to 12 with backfill 10: cleaning 12 and 11 gives the
+  // lowest average, 75 / 12, above the goal 2 (cleaning 10 leaves it, cleaning 9 too raises it).
   clsGeospatialParameters settings;
   settings.setGridDefinition(
       kova::CurrentSession().Records().geospatialParameters->Item("1")->GridDefinition());
@@ -888,20 +888,20 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteOfAnAreaOfConcernLeavesTheProjectAsI
   modGeneralModeling::CalculateRemediationForDecisionScale(1, 2, *design, settings, state.blockIncluded,
                                                            state.blockValues, std::vector<double>(13, 10.0),
                                                            flags, false, shown, ok, kova::NoFeedback());
-  ASSERT_EQ(std::count(flags.begin(), flags.end(), -1.0), 3);
-  ASSERT_EQ(design->NumberOfBlocksToClean(), 3);
-  ASSERT_DOUBLE_EQ(design->VolumeToClean(), 3 * 10 * 20 * 5);
+  ASSERT_EQ(std::count(flags.begin(), flags.end(), -1.0), 2);
+  ASSERT_EQ(design->NumberOfBlocksToClean(), 2);
+  ASSERT_DOUBLE_EQ(design->VolumeToClean(), 2 * 10 * 20 * 5);
   glPictureContent = 10;
   ExpectEveryFailedWriteLeavesTheProjectAsItWas([](bool stored) {
     if (!stored)
       return;
-    EXPECT_EQ(kova::CurrentSession().Records().results->Item("Stored")->NumberOfBlocksToClean, 3);
+    EXPECT_EQ(kova::CurrentSession().Records().results->Item("Stored")->NumberOfBlocksToClean, 2);
     EXPECT_EQ(kova::test::QueryRows(*kova::CurrentSession().ProjectDatabase(),
                                     "SELECT Name, Value FROM [Stored General Information] WHERE Name IN "
                                     "('Number Of Blocks To Clean', 'Volume To Clean', 'Mass To Clean') "
                                     "ORDER BY TableIndexer"),
-              (std::vector<std::string>{"Number Of Blocks To Clean|3", "Volume To Clean|3000",
-                                        "Mass To Clean|4500"}));
+              (std::vector<std::string>{"Number Of Blocks To Clean|2", "Volume To Clean|2000",
+                                        "Mass To Clean|3000"}));
   });
   kova::CurrentSession().Records().remedialDesign = kept;
 }

@@ -34,6 +34,9 @@ CurrentAnalyteData AnalyteOf(SampleArrays &&samples, long count) {
   analyte.sampleEastings = std::move(samples.Eastings);
   analyte.sampleNorthings = std::move(samples.Northings);
   analyte.sampleDepths = std::move(samples.Depths);
+  // The detect flag each row holds: the statistics and the screenings tell the non-detects
+  // apart by it, whatever value the non-detect option gave them.
+  analyte.sampleDetects = std::move(samples.Detects);
   analyte.sampleRecordIds = std::move(samples.RecordIds);
   analyte.sampleLabels = std::move(samples.Labels);
   analyte.dataIncluded.assign(static_cast<std::size_t>(count) + 1, true);

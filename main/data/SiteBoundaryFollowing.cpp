@@ -99,6 +99,15 @@ bool FollowTheEditedSamples(kova::Session &session) {
   return FollowTheCurrentSamples(session);
 }
 
+void TakeTheRenewedSiteBoundary(kova::Session &session, const clsDataSpatialExtent &renewed) {
+  kova::ProjectRecords &records = session.Records();
+  if (const std::shared_ptr<clsDataSpatialExtent> &site = kova::ProjectSiteBoundary(records)) {
+    site->setVerticalMinimum(renewed.VerticalMinimum());
+    site->setVerticalMaximum(renewed.VerticalMaximum());
+  }
+  session.Settings().threeDFramework = renewed.VerticalMinimum() != renewed.VerticalMaximum();
+}
+
 bool MoveTheDefaultsWithTheSite(kova::Session &session) {
   kova::ProjectRecords &records = session.Records();
   const std::shared_ptr<clsDataSpatialExtent> &site = kova::ProjectSiteBoundary(records);

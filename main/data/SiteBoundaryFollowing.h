@@ -33,6 +33,12 @@ bool FollowTheCurrentSamples(kova::Session &session);
 // boundary follows the samples, the extent of all samples that the project keeps as its
 // boundary is worked out again first.
 bool FollowTheEditedSamples(kova::Session &session);
+// The stored boundary that follows the samples was renewed over all samples
+// (modDataManagerFunctions::RenewTheFollowingSiteBoundary) after they changed: the boundary the
+// project holds takes their depth range, and the samples are retrieved in three dimensions
+// when that range has a thickness, as after an open. Easting and northing follow at the next
+// retrieval (FollowTheEditedSamples).
+void TakeTheRenewedSiteBoundary(kova::Session &session, const clsDataSpatialExtent &renewed);
 // The analyst has set the site boundary: it stays as the analyst leaves it.
 void TakeTheSiteBoundaryAsTheAnalysts(kova::Session &session);
 // The default search radii follow the site boundary the project holds (not a stored result's

@@ -7,6 +7,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
 #include "main/data/ImportedRowPlaces.h"
+#include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/BackgroundMatchesTable.h"
 #include "main/project/CorrelationModelingTable.h"
@@ -362,6 +363,19 @@ bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, 
   return true;
 }
 
+bool RenewTheFollowingSiteBoundary(dao::Database &db, const std::vector<long> &columnRoles, bool follows,
+                                   clsDataSpatialExtent &boundary) {
+  if (!follows)
+    return false;
+  clsDataSpatialExtent renewed;
+  // Samples the extent cannot be read from leave the boundary as it was.
+  if (!vbrt::IgnoreErrors([&] { renewed = modDatabaseOperations::AllSamplesExtent(db, columnRoles); }))
+    return false;
+  modDatabaseOperations::WriteSiteBoundary(db, renewed, true);
+  boundary = renewed;
+  return true;
+}
+
 void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
                                 bool theAnalystsRange, std::string &startDate, std::string &endDate,
                                 bool &updateFlag) {
@@ -380,6 +394,10 @@ void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector
     startDate = dates.minimum;
     endDate = dates.maximum;
   }
+  // The settings were written before the import: the stored boundary is the project's.
+  clsDataSpatialExtent boundary;
+  RenewTheFollowingSiteBoundary(db, columnRoles, modDatabaseOperations::SiteBoundaryFollowsTheSamples(db),
+                                boundary);
   modDatabaseOperations::WriteNumberOfContaminants(db, total);
   updateFlag = true;
 }

@@ -69,10 +69,19 @@ struct ProjectDates {
 // The dates are then written ("Time Intervals" and "Recent Date Queries"). False (nothing
 // changed) without such dates. A failed write raises and writes nothing.
 bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates);
+// The site boundary after the samples changed, renewed where the date range is: while it
+// follows the samples (`follows`, as the project holds it), the extent of all samples of
+// "Selected Data" in easting, northing and depth (a single easting or northing widened as a new
+// project widens it) is written as the stored "Site Boundary", which goes on following, and
+// given in `boundary`. A boundary the analyst set is never changed, and no samples leave the
+// boundary as it was: false, nothing written. A failed write raises and writes nothing.
+bool RenewTheFollowingSiteBoundary(dao::Database &db, const std::vector<long> &columnRoles, bool follows,
+                                   clsDataSpatialExtent &boundary);
 // After an import: when updateFlag is set, the date range of the samples renewed as
 // RenewTheDateRange renews it (the project's recent date queries with it; the stored current
-// query is the analyst's own range when `theAnalystsRange`), and `total` as the number of
-// contaminants; updateFlag is then set.
+// query is the analyst's own range when `theAnalystsRange`), the stored site boundary as
+// RenewTheFollowingSiteBoundary renews it (whether it follows as the project stores it), and
+// `total` as the number of contaminants; updateFlag is then set.
 void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
                                 bool theAnalystsRange, std::string &startDate, std::string &endDate,
                                 bool &updateFlag);

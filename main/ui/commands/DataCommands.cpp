@@ -286,6 +286,8 @@ void DataCommands::mnuEditData() {
   std::vector<long> edited;
   modDataManagerFunctions::ProjectDates dates;
   bool renewed = false;
+  clsDataSpatialExtent boundary;
+  bool boundaryRenewed = false;
   InitializeAndShowTheDataEditor(
       db, kova::CurrentSession().CurrentContaminant(),
       {kova::CurrentSession().Contaminants().count,
@@ -319,6 +321,10 @@ void DataCommands::mnuEditData() {
       dates = DatesOf(kova::CurrentSession());
       renewed =
           modDataManagerFunctions::RenewTheDateRange(db, kova::CurrentSession().DataColumns().primary, dates);
+      // A site boundary that follows the samples follows them in all three directions.
+      boundaryRenewed = modDataManagerFunctions::RenewTheFollowingSiteBoundary(
+          db, kova::CurrentSession().DataColumns().primary,
+          kova::CurrentSession().Records().siteBoundaryFollowsTheSamples, boundary);
       transaction.Commit();
     } catch (const std::exception &failure) {
       Report("writing the data summary. No sample was changed.", failure);
@@ -327,6 +333,8 @@ void DataCommands::mnuEditData() {
   }
   if (renewed)
     TakeTheRenewedDates(kova::CurrentSession(), dates);
+  if (boundaryRenewed)
+    modDatabaseOperations::TakeTheRenewedSiteBoundary(kova::CurrentSession(), boundary);
   if (kova::CurrentSession().Records().queryParameters)
     modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above

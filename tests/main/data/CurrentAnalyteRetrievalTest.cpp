@@ -108,6 +108,22 @@ TEST_F(CurrentAnalyteRetrievalTest, DataAre3DAndHaveDepthsOnlyWhenTheySpreadInAT
   }
 }
 
+// Each sample comes with the detect flag its row holds: the univariate statistics and the
+// screening's largest detected value count the detects and non-detects by them.
+TEST_F(CurrentAnalyteRetrievalTest, GivesEachSampleTheDetectFlagItsRowHolds) {
+  p = datatest::BuildProject(datatest::WriteFile("detects.csv",
+                                                 "Easting,Northing,Depth,Name,Value,Detect,Lab\n"
+                                                 "10,20,0,Lead,5,1,A\n"
+                                                 "30,40,0,Lead,7,0,B\n"
+                                                 "50,60,0,Lead,9,1,C\n"
+                                                 "70,80,0,Lead,11,0,D\n"),
+                             "detects");
+  const AnalyteRetrievalResult result = Run(Request(NumberOf(p, "Lead")));
+  ASSERT_TRUE(result.Retrieved()) << result.message;
+  ASSERT_EQ(result.analyte.sampleEastings, (std::vector<double>{0, 10, 30, 50, 70}));
+  EXPECT_EQ(result.analyte.sampleDetects, (std::vector<bool>{false, true, false, true, false}));
+}
+
 TEST_F(CurrentAnalyteRetrievalTest, FailuresSayWhatWentWrong) {
   struct Case {
     const char *name;

@@ -6,6 +6,7 @@
 
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
@@ -522,6 +523,56 @@ TEST_F(ContaminantRegistrationTest, EachFailedWriteOfARenewedDateRangeKeepsTheTa
     EXPECT_GT(failures, 1) << kova::test::NameOf(mode);
   }
 }
+
+const char *const kBoundaryQuery = "SELECT Description, Value FROM \"Site Boundary\" ORDER BY TableIndexer";
+
+// The stored boundary over the fixture's samples (easting 0..10, northing 0..8) between the
+// surface and `bottom`, still following them.
+Table FollowingBoundaryDownTo(const char *bottom) {
+  return {{"Easting Maximum", "10.0"},   {"Easting Minimum", "0.0"},   {"Northing Maximum", "8.0"},
+          {"Northing Minimum", "0.0"},   {"Vertical Maximum", bottom}, {"Vertical Minimum", "0.0"},
+          {"Follows The Samples", "1.0"}};
+}
+
+// An import renews the boundary that follows the samples over all of them, in depth too, with
+// the date range; one the analyst set stays exactly as it was.
+TEST_F(ContaminantRegistrationTest, AnImportRenewsAFollowingBoundaryInAllThreeDirectionsAndKeepsTheAnalysts) {
+  const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  ASSERT_EQ(Query(file, kBoundaryQuery), FollowingBoundaryDownTo("0.0")) << "as the new project stored it";
+  db->Execute("UPDATE [Selected Data] SET [Depth] = 2.5 WHERE [Name] = 'Arsenic'");
+  std::string start, end;
+  bool flag = true;
+  modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 3, roles, start, end, flag);
+  EXPECT_EQ(Query(file, kBoundaryQuery), FollowingBoundaryDownTo("2.5"));
+  clsDataSpatialExtent theAnalysts;
+  theAnalysts.setEastingMinimum(-5);
+  theAnalysts.setEastingMaximum(20);
+  theAnalysts.setNorthingMinimum(-5);
+  theAnalysts.setNorthingMaximum(20);
+  modDatabaseOperations::WriteSiteBoundary(*db, theAnalysts, false);
+  const Table set = Query(file, kBoundaryQuery);
+  db->Execute("UPDATE [Selected Data] SET [Depth] = 4 WHERE [Name] = 'Lead'");
+  modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 3, roles, start, end, flag);
+  EXPECT_EQ(Query(file, kBoundaryQuery), set);
+}
+
+// The renewed boundary is part of the import's registration: a failed write leaves it, with
+// every other table, as it was; the import past the last write renews it.
+class ImportedDepthsTest : public ContaminantRegistrationTest,
+                           public testing::WithParamInterface<kova::test::FaultMode> {};
+
+TEST_P(ImportedDepthsTest, EachFailedWriteOfAnImportKeepsTheFollowingBoundaryAsItWas) {
+  const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  db->Execute("UPDATE [Selected Data] SET [Depth] = 2.5 WHERE [Name] = 'Arsenic'");
+  ExpectEachFailedWriteLeavesEveryTableAsItWas(*db, file, GetParam(), [&] {
+    modDataManagerFunctions::UpdateContaminantTablesAfterImport({"", "Copper"}, {"", "7440-50-8"}, {0, 1},
+                                                                *db, types, 3, media, 9, roles, false);
+  });
+  EXPECT_EQ(Query(file, kBoundaryQuery), FollowingBoundaryDownTo("2.5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ImportedDepthsTest,
+                         testing::Values(kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent));
 
 TEST(NameExistsForMedia, NamesAndCasNumbersCompareExactlyWithinTheMedium) {
   const std::vector<std::string> names{"", "Lead", "Zinc", "Lead"};

@@ -65,12 +65,13 @@ public:
     log.push_back("rank sum test");
     rankSumCalls().push_back({first, second, firstValues, secondValues, directory, report});
   }
-  void ShowUnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
-                                const std::vector<double> &, const std::vector<double> &,
-                                const std::vector<double> &, const std::vector<double> &,
-                                const std::vector<long> &, const std::string &,
-                                const std::string &) override {
+  void ShowUnivariateStatistics(const std::vector<std::string> &names,
+                                const std::vector<long> &firstPositions, const std::vector<double> &eastings,
+                                const std::vector<double> &northings, const std::vector<double> &depths,
+                                const std::vector<double> &values, const std::vector<long> &detectFlags,
+                                const std::string &, const std::string &) override {
     log.push_back("univariate statistics");
+    univariateCalls().push_back({names, firstPositions, eastings, northings, depths, values, detectFlags});
   }
 
   void ReturnSignTestSampleSizefromTable(dao::Database &, double, double, double, double, double, double &,
@@ -143,6 +144,17 @@ public:
   };
   static std::vector<RankSumCall> &rankSumCalls() {
     static std::vector<RankSumCall> made;
+    return made;
+  }
+  // What the univariate statistics window was given.
+  struct UnivariateCall {
+    std::vector<std::string> names;
+    std::vector<long> firstPositions;
+    std::vector<double> eastings, northings, depths, values;
+    std::vector<long> detectFlags;
+  };
+  static std::vector<UnivariateCall> &univariateCalls() {
+    static std::vector<UnivariateCall> made;
     return made;
   }
   struct HistogramCall {

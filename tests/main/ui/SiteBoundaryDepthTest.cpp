@@ -1,0 +1,246 @@
+// A site boundary that follows the samples follows their depths too: after a Submit of the
+// data editor, a deletion in it or an import that changes the depths of the samples, the
+// stored "Site Boundary" spans the new depths and the samples are retrieved in three
+// dimensions (or in two, once no depth differs); the project saved and opened again holds the
+// same. A boundary the analyst set stays as it is. The renewal is one with the change of the
+// samples: a failed write changes nothing and is told.
+#include <gtest/gtest.h>
+
+#include "main/core/Feedback.h"
+#include "main/core/Session.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/data/SiteBoundaryFollowing.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/ui/project/ImportNewData.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Testing.h"
+#include "platform/forms/FormsComboBox.h"
+#include "tests/main/data/DataTestSupport.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/SiteBoundaryTestSupport.h"
+#include "tests/main/ui/project/AppendWindowsAnswered.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
+
+#include <QLineEdit>
+
+using namespace modGlobalVariables;
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+using siteboundarytest::kSamples;
+
+// The rows "Site Boundary" holds over every sample of siteboundarytest::kSamples (easting
+// 100..1167.2, northing 200..495.4) between the two depths.
+Table AllSamplesBetween(const char *top, const char *bottom, bool followsTheSamples = true) {
+  Table rows = {{"Easting Maximum", "1167.2"}, {"Easting Minimum", "100"},   {"Northing Maximum", "495.4"},
+                {"Northing Minimum", "200"},   {"Vertical Maximum", bottom}, {"Vertical Minimum", top}};
+  if (followsTheSamples)
+    rows.push_back({"Follows The Samples", "1"});
+  return rows;
+}
+
+class SiteBoundaryDepthTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    path = MakeClosedProjectWithData("depths.kvd", kSamples);
+    OpenProject(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(StoredInTheSession(), AllSamplesBetween("0", "0"));
+    ASSERT_FALSE(kova::CurrentSession().Settings().threeDFramework);
+  }
+  static dao::Database &Db() { return *kova::CurrentSession().ProjectDatabase(); }
+  // "Site Boundary" as the open project's working copy holds it.
+  static Table StoredInTheSession() {
+    return projecttest::Rows(Db(),
+                             "SELECT [Description], [Value] FROM [Site Boundary] ORDER BY [TableIndexer]");
+  }
+  // Whether the retrieval of a contaminant's samples takes them in three dimensions.
+  static bool RetrievedIn3D(const char *name) {
+    const auto &names = kova::CurrentSession().Contaminants().names;
+    const long n = std::find(names.begin(), names.end(), name) - names.begin();
+    const modDatabaseOperations::AnalyteRetrievalResult result =
+        modDatabaseOperations::CurrentAnalyteRetrieval().Run(
+            modDatabaseOperations::OpenProjectRetrievalRequest(kova::CurrentSession(), n),
+            kova::NoFeedback());
+    EXPECT_TRUE(result.Retrieved()) << name;
+    return result.dataAre3D;
+  }
+  static void ShowArsenicInTheSoil() {
+    auto &frame = frmTheMainForm::DefaultInstance();
+    const int position = frame.AnalyteComboBox->findText("Arsenic");
+    ASSERT_GE(position, 0);
+    frame.AnalyteComboBox->SetListIndex(position);
+  }
+  void ExpectAfterReopening(const Table &boundary, bool arsenicIn3D) {
+    SaveCloseAndReopen(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(StoredInTheSession(), boundary);
+    EXPECT_EQ(RetrievedIn3D("Arsenic"), arsenicIn3D);
+    EXPECT_FALSE(RetrievedIn3D("Lead")) << "Lead's samples all lie at one depth";
+  }
+  std::string path;
+};
+
+// Arsenic's two samples at easting 300 taken to 1.5 m in the data editor.
+const char *const kArsenicDeeper = "UPDATE [Temporary Selected Data] SET [Depth] = 1.5 WHERE [Easting] = 300";
+
+// Each change of the samples, in turn, with the depths of every sample it leaves: the
+// boundary and the retrieval of Arsenic (whose soil samples are deepened, partly made
+// shallower, then deleted down to the one on the surface) follow them, and the project saved
+// and opened again (and saved once more) holds the same.
+TEST_F(SiteBoundaryDepthTest, AFollowingBoundarySpansTheDepthsOfTheSamplesAfterEachChange) {
+  const struct {
+    const char *what;
+    std::string statement;
+    Table boundary;
+    bool arsenicIn3D;
+    bool reopened; // saved, closed and opened again afterwards
+  } cases[] = {
+      {"two samples made deeper", kArsenicDeeper, AllSamplesBetween("0", "1.5"), true, false},
+      {"the two at northing 320 made shallower",
+       "UPDATE [Temporary Selected Data] SET [Depth] = 0.5 WHERE [Northing] = 320",
+       AllSamplesBetween("0", "1.5"), true, false},
+      {"the deepest deleted", "DELETE FROM [Temporary Selected Data] WHERE [Depth] = 1.5",
+       AllSamplesBetween("0", "0.5"), true, true},
+      {"the deeper ones deleted", "DELETE FROM [Temporary Selected Data] WHERE [Depth] > 0",
+       AllSamplesBetween("0", "0"), false, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    ShowArsenicInTheSoil();
+    responder.clear();
+    siteboundarytest::SubmitInTheDataEditor(c.statement);
+    for (const QString &told : responder.promptTexts())
+      EXPECT_TRUE(told.startsWith("Some of your data in this file are below your current layering scheme"))
+          << told.toStdString() << " (the layering \"All\" is on the surface)";
+    EXPECT_EQ(StoredInTheSession(), c.boundary);
+    EXPECT_EQ(kova::CurrentSession().Settings().threeDFramework, c.boundary[4][1] != "0");
+    EXPECT_EQ(kova::CurrentSession().Settings().dataAre3D, c.arsenicIn3D) << "Arsenic is shown";
+    EXPECT_EQ(RetrievedIn3D("Arsenic"), c.arsenicIn3D);
+    if (c.reopened) {
+      ExpectAfterReopening(c.boundary, c.arsenicIn3D);
+      ExpectAfterReopening(c.boundary, c.arsenicIn3D);
+    }
+  }
+}
+
+// Tools > Import New Data with a Lead sample at 2 m: the project loaded again spans it.
+TEST_F(SiteBoundaryDepthTest, AnImportOfDeeperSamplesMakesTheFollowingBoundarySpanThem) {
+  const std::string more =
+      datatest::WriteFile("deeper.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                        "Lead,7439-92-1,200,300,2,30,1,SO,1/20/2023\n");
+  AppendWindowsAnswered windows(more);
+  modGlobalizedRoutines::ImportNewData();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(StoredInTheSession(), AllSamplesBetween("0", "2"));
+  EXPECT_TRUE(kova::CurrentSession().Settings().threeDFramework);
+  EXPECT_TRUE(RetrievedIn3D("Lead"));
+  EXPECT_FALSE(RetrievedIn3D("Arsenic"));
+  SaveCloseAndReopen(path);
+  EXPECT_EQ(StoredInTheSession(), AllSamplesBetween("0", "2"));
+  EXPECT_TRUE(RetrievedIn3D("Lead"));
+}
+
+// The analyst's boundary keeps its limits, the surface among them, whatever the samples do.
+TEST_F(SiteBoundaryDepthTest, ABoundaryTheAnalystSetStaysWhenTheSamplesGoDeeper) {
+  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
+  site->ctlAs<QLineEdit>("txtMinEastingExtent")->setText("50");
+  site->ctlAs<QLineEdit>("txtMaxEastingExtent")->setText("1200");
+  site->ctlAs<QLineEdit>("txtMinNorthingExtent")->setText("150");
+  site->ctlAs<QLineEdit>("txtMaxNorthingExtent")->setText("500");
+  site->cmdApplyExtents_Click();
+  ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  const Table theAnalysts = {{"Easting Maximum", "1200"}, {"Easting Minimum", "50"},
+                             {"Northing Maximum", "500"}, {"Northing Minimum", "150"},
+                             {"Vertical Maximum", "0"},   {"Vertical Minimum", "0"}};
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(StoredInTheSession(), theAnalysts);
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  EXPECT_EQ(StoredInTheSession(), theAnalysts);
+  EXPECT_FALSE(kova::CurrentSession().Settings().threeDFramework);
+  const std::string more =
+      datatest::WriteFile("deeper.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                        "Lead,7439-92-1,200,300,2,30,1,SO,1/20/2023\n");
+  AppendWindowsAnswered windows(more);
+  modGlobalizedRoutines::ImportNewData();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(StoredInTheSession(), theAnalysts);
+  EXPECT_FALSE(kova::CurrentSession().Settings().threeDFramework);
+}
+
+// Every write of a Submit that deepens Arsenic failed in turn, alone and with every write after
+// it: the samples, the stored boundary and what the session retrieves change together or not
+// at all, and a failure is told.
+TEST_F(SiteBoundaryDepthTest, EachFailedWriteOfTheSubmitKeepsTheSamplesAndTheBoundaryAsTheyWere) {
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
+      std::vector<std::string> before;
+      const bool threeDBefore = kova::CurrentSession().Settings().threeDFramework;
+      class Deepening : public siteboundarytest::EditorSubmitting {
+      public:
+        Deepening(kova::test::FaultProbe &p, std::vector<std::string> &b)
+            : EditorSubmitting(kArsenicDeeper), mProbe(p), mBefore(b) {}
+        bool ShowEditor(datawindows::DataEditorSetup &setup) override {
+          EditorSubmitting::ShowEditor(setup);
+          mBefore = projecttest::Content(*setup.KOVAFile);
+          mProbe.Arm();
+          return true;
+        }
+
+      private:
+        kova::test::FaultProbe &mProbe;
+        std::vector<std::string> &mBefore;
+      } editor(probe, before);
+      ShowArsenicInTheSoil();
+      responder.clear();
+      datawindows::DataManagementWindows *previous = datawindows::SetDataManagementWindows(&editor);
+      // The step panel's refresh after the change stores the settings it holds, which may meet
+      // the failure on its own.
+      bool refreshFailed = false;
+      try {
+        frmTheMainForm::DefaultInstance().RunCommand("mnuEditData");
+      } catch (const std::exception &) {
+        refreshFailed = true;
+      }
+      datawindows::SetDataManagementWindows(previous);
+      probe.Disarm();
+      const bool deepened =
+          projecttest::Rows(Db(), "SELECT COUNT(*) FROM [Selected Data] WHERE [Depth] = 1.5") == Table{{"2"}};
+      if (deepened) {
+        EXPECT_EQ(StoredInTheSession(), AllSamplesBetween("0", "1.5")) << probe.What();
+        EXPECT_TRUE(kova::CurrentSession().Settings().threeDFramework) << probe.What();
+      } else {
+        EXPECT_FALSE(refreshFailed) << probe.What();
+        EXPECT_TRUE(probe.reached);
+        EXPECT_EQ(projecttest::Content(Db()), before) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Settings().threeDFramework, threeDBefore) << probe.What();
+        ASSERT_FALSE(responder.promptTexts().empty()) << probe.What();
+        EXPECT_TRUE(responder.promptTexts().back().startsWith("An error (")) << probe.What();
+      }
+      // The next run starts from the samples on the surface again.
+      Db().Execute("UPDATE [Selected Data] SET [Depth] = 0");
+      const clsDataSpatialExtent surface =
+          modDatabaseOperations::AllSamplesExtent(Db(), kova::CurrentSession().DataColumns().primary);
+      modDatabaseOperations::WriteSiteBoundary(Db(), surface, true);
+      modDatabaseOperations::TakeTheRenewedSiteBoundary(kova::CurrentSession(), surface);
+      ASSERT_EQ(StoredInTheSession(), AllSamplesBetween("0", "0"));
+    });
+    EXPECT_GT(failures, 3) << kova::test::NameOf(mode);
+  }
+}
+
+} // namespace

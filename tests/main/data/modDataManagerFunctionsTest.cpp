@@ -542,7 +542,7 @@ TEST_F(ContaminantRegistrationTest, AnImportRenewsAFollowingBoundaryInAllThreeDi
   db->Execute("UPDATE [Selected Data] SET [Depth] = 2.5 WHERE [Name] = 'Arsenic'");
   std::string start, end;
   bool flag = true;
-  modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 3, roles, start, end, flag);
+  modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 3, roles, false, start, end, flag);
   EXPECT_EQ(Query(file, kBoundaryQuery), FollowingBoundaryDownTo("2.5"));
   clsDataSpatialExtent theAnalysts;
   theAnalysts.setEastingMinimum(-5);
@@ -552,7 +552,7 @@ TEST_F(ContaminantRegistrationTest, AnImportRenewsAFollowingBoundaryInAllThreeDi
   modDatabaseOperations::WriteSiteBoundary(*db, theAnalysts, false);
   const Table set = Query(file, kBoundaryQuery);
   db->Execute("UPDATE [Selected Data] SET [Depth] = 4 WHERE [Name] = 'Lead'");
-  modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 3, roles, start, end, flag);
+  modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 3, roles, false, start, end, flag);
   EXPECT_EQ(Query(file, kBoundaryQuery), set);
 }
 
@@ -566,7 +566,7 @@ TEST_P(ImportedDepthsTest, EachFailedWriteOfAnImportKeepsTheFollowingBoundaryAsI
   db->Execute("UPDATE [Selected Data] SET [Depth] = 2.5 WHERE [Name] = 'Arsenic'");
   ExpectEachFailedWriteLeavesEveryTableAsItWas(*db, file, GetParam(), [&] {
     modDataManagerFunctions::UpdateContaminantTablesAfterImport({"", "Copper"}, {"", "7440-50-8"}, {0, 1},
-                                                                *db, types, 3, media, 9, roles, false);
+                                                                *db, types, 3, media, 9, roles, false, false);
   });
   EXPECT_EQ(Query(file, kBoundaryQuery), FollowingBoundaryDownTo("2.5"));
 }

@@ -8,7 +8,6 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colLayer.h"
-#include "main/core/colLayerDesigns.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/LayerGeometry.h"
@@ -144,9 +143,12 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign(kova::Session &session) {
     vbrt::Raise(91);
   MarssimAnalysisRequest request(*session.Records().marssimSampleDesign, *session.ProjectDatabase(),
                                  *session.Records().mediaData, *session.Records().layers);
-  if (const auto &designs = session.Records().layerDesigns)
-    if (const auto current = designs->CurrentLayerDesign())
-      request.layerDesignName = current->Caption().empty() ? current->Name() : current->Caption();
+  // The analysis runs on the layers of the survey design's own layer design.
+  const clsMARSSIMSampleDesign &survey = *session.Records().marssimSampleDesign;
+  const auto &layering = survey.LayerDesign();
+  request.layerDesignName = !layering                     ? survey.LayerDesignName()
+                            : layering->Caption().empty() ? layering->Name()
+                                                          : layering->Caption();
   request.contaminant = session.CurrentContaminant();
   const auto &matches = session.Contaminants().backgroundMatches;
   if (session.CurrentContaminant() >= 0 && std::size_t(session.CurrentContaminant()) < matches.size())

@@ -104,6 +104,19 @@ void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkType(dao::Database &db, long
                                                             medium, sourceTable, cancelled);
 }
 
+void EcoBenchmarkScreeningLibrary::ReadPhysicalParameters(dao::Database &db) {
+  long waterType = 0;
+  double hardness = 0, pH = 0, sediment = 0, soil = 0;
+  modBenchmarkTransforms::GetSWPhysicalParameters(db, waterType, hardness, pH);
+  modBenchmarkTransforms::GetSedimentOrganicCarbon(db, sediment);
+  modBenchmarkTransforms::GetSoilOrganicCarbon(db, soil);
+  setWaterType(waterType);
+  setHardness(hardness);
+  setpH(pH);
+  setOrganicCarbonSediment(sediment);
+  setOrganicCarbonSoil(soil);
+}
+
 void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkValue(dao::Database &db, long medium,
                                                           const std::string &analyte, const std::string &type,
                                                           double &value, bool &exists, bool &changed) {
@@ -113,16 +126,7 @@ void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkValue(dao::Database &db, lon
     mPH = mFixed->pH;
     mOrganicCarbonSediment = mFixed->organicCarbon;
   } else {
-    long waterType = 0;
-    double hardness = 0, pH = 0, sediment = 0, soil = 0;
-    modBenchmarkTransforms::GetSWPhysicalParameters(db, waterType, hardness, pH);
-    modBenchmarkTransforms::GetSedimentOrganicCarbon(db, sediment);
-    modBenchmarkTransforms::GetSoilOrganicCarbon(db, soil);
-    setWaterType(waterType);
-    setHardness(hardness);
-    setpH(pH);
-    setOrganicCarbonSediment(sediment);
-    setOrganicCarbonSoil(soil);
+    ReadPhysicalParameters(db);
   }
   const std::string table = ecotables::BenchmarkTableOf(medium);
   if (table.empty())
@@ -331,6 +335,20 @@ void EcoBenchmarkScreeningLibrary::SetPhysicalParameters(dao::Database &db, cons
 void EcoBenchmarkScreeningLibrary::ShowChart(dao::Database &db, long medium, const std::string &analyte,
                                              const std::string &reportFolder,
                                              const std::string &workingReport) {
+  // Every bar of one chart is adjusted to the same physical parameters: they are read once,
+  // so that a stored value out of range is said once per chart, not once per source.
+  struct ChartConditions {
+    std::optional<Fixed> &fixed;
+    const bool own = !fixed;
+    ~ChartConditions() {
+      if (own)
+        fixed.reset();
+    }
+  } conditions{mFixed};
+  if (conditions.own) {
+    ReadPhysicalParameters(db);
+    mFixed = Fixed{mWaterType, mHardness, mPH, mOrganicCarbonSediment};
+  }
   bool listed = false;
   const std::vector<std::string> sources = modDatabaseRoutines::ListFieldValues(
       db, ecotables::kHierarchies, ecotables::ChoicesFieldOf(medium), listed);
@@ -345,7 +363,7 @@ void EcoBenchmarkScreeningLibrary::ShowChart(dao::Database &db, long medium, con
   chart.title = ChartTitleOf(medium) + analyte;
   chart.yAxisText = medium == kSurfaceWater ? "mg/L" : "mg/kg";
   chart.medium = medium;
-  const Fixed shown = mFixed.value_or(Fixed{mWaterType, mHardness, mPH, mOrganicCarbonSediment});
+  const Fixed shown = *mFixed;
   chart.showsWater = medium == kSurfaceWater;
   chart.showsSediment = medium == kSediment;
   chart.waterType = shown.waterType;

@@ -79,6 +79,8 @@ private:
   void KOVARetrieve(dao::Database &db, long medium, const std::string &analyte, std::string &type,
                     double &value, bool &cancelled, bool &exists, bool ask, bool showMessages, bool alwaysSay,
                     bool sayNoneSelected);
+  // The physical parameters stored in the database, each through its setter.
+  void ReadPhysicalParameters(dao::Database &db);
   void ShowChart(dao::Database &db, long medium, const std::string &analyte, const std::string &reportFolder,
                  const std::string &workingReport);
   std::optional<Fixed> mFixed;

@@ -1,15 +1,21 @@
 #include "main/model/design/MarssimDataAnalysis.h"
 
+#include <algorithm>
+
 #include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/AnalystMessages.h"
+#include "main/model/LayerGeometry.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProjectSamples.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportHandOver.h"
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/marssim/MARSSIM.h"
 
@@ -23,6 +29,36 @@ constexpr long kRankSumTest = 2;
 std::string NameOf(const MarssimAnalysisRequest &r, long contaminant) {
   return contaminant >= 0 && std::size_t(contaminant) < r.names.size() ? r.names[std::size_t(contaminant)]
                                                                        : std::string();
+}
+
+std::string DepthRange(double top, double bottom) {
+  return top == bottom ? vbrt::GeneralNumber(top)
+                       : vbrt::GeneralNumber(top) + " to " + vbrt::GeneralNumber(bottom);
+}
+
+// The depths of the samples inside the site boundary that no layer holds, and the layers
+// they missed; empty when every sample inside the boundary lies in a layer.
+std::string DepthsOutsideTheLayers(const MarssimAnalysisRequest &r, const estimation::SampleArrays &survey) {
+  long count = 0;
+  double top = 0, bottom = 0;
+  for (std::size_t i = 1; i < survey.depths.size(); ++i) {
+    const double z = survey.depths[i];
+    if (!model::InsideSiteBoundary(r.layers, survey.eastings.at(i), survey.northings.at(i)) ||
+        model::LayerWherePointIsFound(r.layers, z))
+      continue;
+    top = count == 0 ? z : std::min(top, z);
+    bottom = count == 0 ? z : std::max(bottom, z);
+    ++count;
+  }
+  if (count == 0)
+    return {};
+  std::string layers;
+  for (const auto &layer : r.layers)
+    layers += (layers.empty() ? "" : ", ") + DepthRange(layer->ZMinimum(), layer->ZMaximum());
+  return " " + std::to_string(count) +
+         (count == 1 ? " sample inside the site boundary lies" : " samples inside the site boundary lie") +
+         " at depth " + DepthRange(top, bottom) + ", which no layer of the layer design \"" +
+         r.layerDesignName + "\" (Z = " + layers + ") holds.";
 }
 
 // The included survey values; false after a message (no value when none is included).
@@ -50,7 +86,8 @@ std::string NameOf(const MarssimAnalysisRequest &r, long contaminant) {
   model::TellAnalyst(
       "You don't have any survey data included or available in the bounds of your MARSSIM design. "
       "Check the location of your data points in relation to your survey design as well as the "
-      "location of any polygons you may currently have on.");
+      "location of any polygons you may currently have on." +
+      DepthsOutsideTheLayers(r, survey));
   return false;
 }
 
@@ -106,6 +143,12 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign(kova::Session &session) {
     vbrt::Raise(91);
   MarssimAnalysisRequest request(*session.Records().marssimSampleDesign, *session.ProjectDatabase(),
                                  *session.Records().mediaData, *session.Records().layers);
+  // The analysis runs on the layers of the survey design's own layer design.
+  const clsMARSSIMSampleDesign &survey = *session.Records().marssimSampleDesign;
+  const auto &layering = survey.LayerDesign();
+  request.layerDesignName = !layering                     ? survey.LayerDesignName()
+                            : layering->Caption().empty() ? layering->Name()
+                                                          : layering->Caption();
   request.contaminant = session.CurrentContaminant();
   const auto &matches = session.Contaminants().backgroundMatches;
   if (session.CurrentContaminant() >= 0 && std::size_t(session.CurrentContaminant()) < matches.size())

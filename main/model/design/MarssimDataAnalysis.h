@@ -32,6 +32,8 @@ struct MarssimAnalysisRequest {
   const clsMediaData &media;
   // The layers of the current layer design, with their site boundary and polygon levels.
   const colLayer &layers;
+  // The name the analyst knows the layer design of `layers` by.
+  std::string layerDesignName;
   long contaminant = 0;
   // The contaminant chosen as the background of the current one; 0 when none was chosen.
   long backgroundMatch = 0;
@@ -44,8 +46,9 @@ struct MarssimAnalysisRequest {
 
 // Hands the survey data to the library's analysis of the design's test (1 sign test, 2
 // Wilcoxon rank sum; any other test runs nothing and gives false). Tells the analyst why it
-// cannot, and gives false then: no survey data, no survey data inside the design's bounds,
-// no background data set chosen, no background data or a failure of the inclusion.
+// cannot, and gives false then: no survey data, no survey data inside the design's bounds
+// (naming the depths and the layers when the samples inside the site boundary lie at depths
+// no layer holds), no background data set chosen, no background data or a failure of the inclusion.
 // Otherwise what the library answers.
 [[nodiscard]] bool PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &request);
 

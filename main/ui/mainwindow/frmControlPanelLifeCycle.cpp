@@ -159,8 +159,9 @@ void frmControlPanel::lblStep_Click(long position) {
     else
       forms::MsgBox(
           "Currently there are no background data sets. You need to either import background data "
-          "or add a new background data set (both under the Tools menu) before you can perform this "
-          "step.",
+          "(Tools > Import New Data From A File, with a file whose Media column reads \"Background\") "
+          "or add a new background data set (Tools > Add New Data Directly, data category "
+          "\"Background\") before you can perform this step.",
           forms::vbOKOnly);
     return;
   }

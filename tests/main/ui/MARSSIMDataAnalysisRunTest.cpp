@@ -201,4 +201,24 @@ TEST_F(MARSSIMDataAnalysisRunTest, SurveyDataOutsideTheDesignAreNotAnalysed) {
                                             "bounds of your MARSSIM design."));
 }
 
+// Samples that no layer of the design's layering holds: the message names their depth and
+// the layering the analyst sees the design under.
+TEST_F(MARSSIMDataAnalysisRunTest, SurveyDataAtDepthsNoLayerHoldsAreNamedWithTheDesignsLayering) {
+  design->setStatisticalTest(1);
+  ASSERT_TRUE(design->LayerDesign());
+  design->LayerDesign()->setCaption("Surface Unit");
+  SetUpTheAnalysis();
+  responder.clear();
+  const auto &layers = kova::CurrentSession().Records().layers;
+  ASSERT_EQ(layers->Count(), 1);
+  layers->Item(1)->setZMinimum(5);
+  layers->Item(1)->setZMaximum(5);
+  EXPECT_TRUE(RunTheAnalysis().isEmpty());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(
+      "inside the site boundary lie at depth 0, which no layer of the layer design \"Surface Unit\" (Z = 5) "
+      "holds."))
+      << responder.promptTexts()[0].toStdString();
+}
+
 } // namespace

@@ -220,11 +220,12 @@ TEST_F(PanelLifeCycleTest, BackgroundStepWithoutDataSetsChangesNothingButTheStep
   ASSERT_GT(position, 0);
   responder.clear();
   panel.lblStep_Click(position);
-  EXPECT_EQ(
-      responder.promptTexts(),
-      QStringList{"Currently there are no background data sets. You need to either import background data or "
-                  "add a new background data set (both under the Tools menu) before you can perform this "
-                  "step."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{
+                "Currently there are no background data sets. You need to either import background data "
+                "(Tools > Import New Data From A File, with a file whose Media column reads \"Background\") "
+                "or add a new background data set (Tools > Add New Data Directly, data category "
+                "\"Background\") before you can perform this step."});
   EXPECT_EQ(panel.CurrentStepId(), 36);
   EXPECT_TRUE(Shows(1, kRed));
   EXPECT_TRUE(Shows(static_cast<size_t>(position), kYellow));

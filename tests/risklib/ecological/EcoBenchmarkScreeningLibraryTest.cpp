@@ -223,6 +223,38 @@ TEST_F(ScreeningOfAProject, EachFailedWriteBackOfTheSurfaceWaterWindowLeavesTheS
   EXPECT_EQ(Parameters()[1], "Hardness|250");
 }
 
+// A project whose pH and organic carbon were left empty: each chart says so once for each
+// parameter, not once for each source it charts, and charts every source at the defaults.
+TEST_F(ScreeningOfAProject, AHistogramSaysEachStoredParameterOutOfRangeOnce) {
+  project->Execute("UPDATE [Ecological Physical Parameters] SET [Value] = NULL WHERE Parameter IN ('pH', "
+                   "'Sediment Organic Carbon content', 'Soil Organic Carbon content')");
+  const QString pH = "Valid Range for pH is 0 to 14, ph is reset to default value of 7.8";
+  const QString carbon = "Valid Range for Organic Carbon Content is 0.0001 to 0.3, Organic Carbon Content is "
+                         "reset to default value of 0.01";
+  const struct {
+    long medium;
+    const char *footnote;
+  } cases[] = {{2, ""}, {1, "Water Type = Total, Hardness = 100 mg/L CaCO3, pH = 7.8"}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.medium);
+    responder.clear();
+    size_t bars = 0;
+    std::string footnote = "not shown";
+    script.On("frmEcoHistogramChart", [&](QWidget &w) {
+      auto &chart = As<frmEcoHistogramChart>(w);
+      bars = chart.BenchmarkValues.size() - 1;
+      footnote = chart.Footnote();
+      chart.close();
+    });
+    screening.ShowBenchmarkHistogram(*project, k.medium, {"", "Copper"}, "", "");
+    EXPECT_GE(bars, 3u) << "several sources charted";
+    EXPECT_EQ(footnote, k.footnote);
+    // Sediment and soil organic carbon are two stored values with the same check.
+    EXPECT_EQ(responder.promptTexts().join("\n").toStdString(),
+              QStringList({pH, carbon, carbon}).join("\n").toStdString());
+  }
+}
+
 TEST_F(ScreeningOfAProject, OneSourceIsReturnedUnderItsCaption) {
   script.On("frmEcoBenchmarkScreening", [](QWidget &w) {
     auto &choice = As<frmEcoBenchmarkScreening>(w);

@@ -17,10 +17,12 @@
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/ecological/EcoBenchmarkScreeningLibrary.h"
 #include "risklib/ecological/EcoOutsideLayout.h"
 #include "risklib/ecological/EcoRiskLibrary.h"
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/EcologicalTables.h"
+#include "risklib/ui/ecological/frmEcoHistogramChart.h"
 #include "risklib/ui/ecological/frmEcoSetTerrSpeciesExposureParameters.h"
 #include "risklib/ui/ecological/frmEcoShowTerrDailyExposureDose.h"
 #include "risklib/ui/ecological/modBenchmarkRoutines.h"
@@ -154,6 +156,22 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExampleShowsTheMeadowVolesDailyDose) 
   EXPECT_EQ(notes.join("|").toStdString(),
             "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.|"
             "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.");
+}
+
+// The first benchmark chart of the worked example finds physical parameters it can use: it
+// charts the soil sources of Arsenic without a word about resetting any of them.
+TEST_F(ShippedEcologicalDatabase, TheWorkedExamplesFirstHistogramResetsNoPhysicalParameter) {
+  ASSERT_TRUE(Run(BuildShippedFile(kExample)).riskSetupComplete) << Said();
+  responder.clear();
+  std::vector<std::string> names;
+  kova::test::ModalScript script;
+  script.On("frmEcoHistogramChart", [&](QWidget &w) {
+    names = static_cast<frmEcoHistogramChart &>(w).BenchmarkNames;
+    w.close();
+  });
+  EcoBenchmarkScreeningLibrary().ShowBenchmarkHistogram(*project, 2, {"", "Arsenic"}, "", "");
+  EXPECT_EQ(names, (Texts{"", "Eco-SSL Plants", "Eco-SSL Avian", "Eco-SSL Mammalian"}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << Said();
 }
 
 TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoAnalyte) {

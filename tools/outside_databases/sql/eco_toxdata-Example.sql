@@ -12,7 +12,8 @@ UPDATE "Ecological Benchmark Version" SET "Date" = '2026-12-29', "Note" = 'EXAMP
 
 UPDATE "Ecological Physical Parameters" SET "Value" = 0, "Source" = 'Site choice: 0 when the water data are total concentrations, 1 when they are dissolved.' WHERE "Parameter" = 'Water Type';
 UPDATE "Ecological Physical Parameters" SET "Value" = 100, "Source" = 'The hardness at which the U.S. EPA National Recommended Water Quality Criteria tables state hardness-dependent criteria; replace it with the site''s hardness.' WHERE "Parameter" = 'Hardness';
-UPDATE "Ecological Physical Parameters" SET "Source" = 'Not filled: site-specific.' WHERE "Parameter" IN ('pH', 'Sediment Organic Carbon content', 'Soil Organic Carbon content');
+UPDATE "Ecological Physical Parameters" SET "Value" = 7.8, "Source" = 'Site-specific: KOVA''s default pH, which it also takes when the value is missing; replace it with the site''s pH.' WHERE "Parameter" = 'pH';
+UPDATE "Ecological Physical Parameters" SET "Value" = 0.01, "Source" = 'Site-specific: KOVA''s default organic carbon fraction (1 %), which it also takes when the value is missing; replace it with the site''s.' WHERE "Parameter" IN ('Sediment Organic Carbon content', 'Soil Organic Carbon content');
 
 INSERT INTO "Ecological SO Benchmarks" ("Analyte", "casnum", "Eco-SSL Plants", "Eco-SSL Inverts", "Eco-SSL Avian", "Eco-SSL Mammalian") VALUES
   ('Arsenic', '7440-38-2', 18, NULL, 43, 46),
@@ -82,5 +83,5 @@ INSERT INTO "Sources" VALUES
   ('Ecological SW Conversion Factors', 'Lead', 'all', 'U.S. EPA National Recommended Water Quality Criteria, Appendix B: lead CMC = exp(1.273 ln(hardness) - 1.460) x CF, CCC = exp(1.273 ln(hardness) - 4.705) x CF, CF = 1.46203 - 0.145712 ln(hardness) for both.'),
   ('Ecological SD Benchmarks', 'All', 'Consensus TEC, Consensus PEC', 'MacDonald, Ingersoll and Berger (2000), Development and evaluation of consensus-based sediment quality guidelines for freshwater ecosystems, Archives of Environmental Contamination and Toxicology 39:20-31: threshold and probable effect concentrations in mg/kg dry weight (arsenic 9.79 and 33.0, lead 35.8 and 128, benzo(a)pyrene 0.150 and 1.45).'),
   ('Ecological BIO Benchmarks', 'All', 'benchmarks', 'Not filled: no tissue residue benchmark is named for this example.'),
-  ('Ecological Physical Parameters', 'All', 'Value', 'See the table itself: the water type and the hardness are choices for the example, the other values are site-specific.'),
+  ('Ecological Physical Parameters', 'All', 'Value', 'See the table itself: the water type and the hardness are choices for the example, the pH and the organic carbon fractions are KOVA''s defaults; all are site-specific.'),
   ('All', 'All', 'casnum', 'CAS numbers are written with hyphens, as QuickStartSamples.csv writes them; KOVA then matches by name and offers the contaminants as Partial Match.');

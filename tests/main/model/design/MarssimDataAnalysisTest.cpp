@@ -106,6 +106,7 @@ public:
 
   void Run() {
     modGeneralModeling::MarssimAnalysisRequest request(design, *db, media, *layers);
+    request.layerDesignName = "All";
     request.contaminant = 1;
     request.backgroundMatch = background;
     request.names = {"", "Zinc", "Background Zinc"};
@@ -195,6 +196,28 @@ TEST_F(MarssimDataAnalysis, RefusalsComeBeforeAnyTest) {
        "You don't have any survey data included or available in the bounds of your MARSSIM design. Check the "
        "location of your data points in relation to your survey design as well as the location of any "
        "polygons you may currently have on.",
+       false,
+       {1}},
+      // A surface design: the samples inside the site all lie below its one layer.
+      {"survey data below the design's layers",
+       [](MarssimDataAnalysis &t) {
+         t.layers = shapes::Layers({{0, 0, true}});
+       },
+       "You don't have any survey data included or available in the bounds of your MARSSIM design. Check the "
+       "location of your data points in relation to your survey design as well as the location of any "
+       "polygons you may currently have on. 3 samples inside the site boundary lie at depth 0.5 to 5, which "
+       "no layer of the layer design \"All\" (Z = 0) holds.",
+       false,
+       {1}},
+      {"one sample between two layers",
+       [](MarssimDataAnalysis &t) {
+         t.layers = shapes::Layers({{0, 0.5, true}, {2, 6, true}});
+         t.samples[1] = estimationtest::MakeSamples({{10, 10, 1, 4}, {150, 50, 0, 99}});
+       },
+       "You don't have any survey data included or available in the bounds of your MARSSIM design. Check the "
+       "location of your data points in relation to your survey design as well as the location of any "
+       "polygons you may currently have on. 1 sample inside the site boundary lies at depth 1, which "
+       "no layer of the layer design \"All\" (Z = 0 to 0.5, 2 to 6) holds.",
        false,
        {1}},
       {"no background chosen",

@@ -281,6 +281,7 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 
 #include "main/data/DataWindowSeams.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/DiskThatFills.h"
 #include "tests/support/FileBytes.h"
 
 #include <functional>
@@ -315,10 +316,24 @@ std::vector<long> SaveFailurePoints(long writes) {
 // the project file is unchanged, and the working copy holds exactly what it held before, so
 // none of the data settings (time intervals, primary columns, soft data, date queries) is
 // half written.
-// A suite of its own, so that this long loop runs beside the other tests of a project with data.
-class ProjectWithDataSaveProbe : public ProjectWithDataTest {};
+// Suites of their own, so that these long loops run beside the other tests of a project with
+// data: the database layer's failed writes, and a disk that fills up from a write on, whose
+// refusal SQLite meets by undoing the whole transaction itself.
+class ProjectWithDataSaveProbe : public ProjectWithDataTest {
+protected:
+  void Probe(const std::vector<kova::test::FaultMode> &modes);
+};
+class ProjectWithDataSaveOnAFullDisk : public ProjectWithDataSaveProbe {};
 
 TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy) {
+  Probe({kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent});
+}
+
+TEST_F(ProjectWithDataSaveOnAFullDisk, ASaveRefusedFromAnyWriteOnKeepsTheFileAndTheWorkingCopy) {
+  Probe({kova::test::FaultMode::FullDisk});
+}
+
+void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &modes) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
@@ -331,18 +346,24 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
     kova::CurrentSession().Settings().plotRadius = static_cast<double>(option) + 1;
   };
   change(2, 1, "2020-03-01");
+  // The layer's writes, and the writes to the disk under them.
   dao::testing::FailNthWrite(1000000000L);
+  kova::test::FillDiskFromWrite(1000000000L);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  const long writes = dao::testing::WritesSinceArmed();
+  const long writes = dao::testing::WritesSinceArmed(), diskWrites = kova::test::WritesSinceDiskArmed();
   dao::testing::FailNthWrite(0);
+  kova::test::FillDiskFromWrite(0);
   ASSERT_GT(writes, 20);
+  ASSERT_GT(diskWrites, 20);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   const std::string file = FileText(path);
   const std::vector<std::string> saved = Content(*kova::CurrentSession().ProjectDatabase());
   change(1, 0, "2020-01-05");
-  const auto modes = {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent};
-  const std::vector<long> failures = SaveFailurePoints(writes);
+  long refusals = 0;
   for (const kova::test::FaultMode mode : modes) {
+    const bool fullDisk = mode == kova::test::FaultMode::FullDisk;
+    const std::vector<long> failures = SaveFailurePoints(fullDisk ? diskWrites : writes);
+    refusals += static_cast<long>(failures.size());
     for (const long failAt : failures) {
       kova::test::FaultProbe probe{mode, failAt};
       probe.Arm();
@@ -351,12 +372,17 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << probe.What();
       EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), saved) << probe.What();
       EXPECT_EQ(FileText(path), file) << probe.What();
+      kova::test::ExpectALaterWriteStored(*kova::CurrentSession().ProjectDatabase(), probe.What());
     }
   }
+  // A full disk is named as full; the layer's failures are disk errors.
+  const bool fullDisk = modes.size() == 1 && *modes.begin() == kova::test::FaultMode::FullDisk;
   EXPECT_EQ(
       responder.promptTexts().count(QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
-          path, kova::CurrentSession().WorkingCopyName(), dao::errDiskIO, "Disk or network error."))),
-      static_cast<long>(failures.size() * modes.size()));
+          path, kova::CurrentSession().WorkingCopyName(), fullDisk ? dao::errDiskFull : dao::errDiskIO,
+          fullDisk ? "Not enough space on disk." : "Disk or network error."))),
+      refusals)
+      << responder.promptTexts().join("\n").toStdString();
   // Without a failure the same save goes through.
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_NE(Content(*kova::CurrentSession().ProjectDatabase()), saved);
@@ -372,10 +398,11 @@ protected:
   void Probe(kova::test::FaultMode mode);
 };
 
-// The two modes are suites of their own, so that they run side by side: each runs the
-// creation once per write.
+// The modes are suites of their own, so that they run side by side: each runs the creation
+// once per write.
 class ProjectImportProbeOneShot : public ProjectImportProbe {};
 class ProjectImportProbePersistent : public ProjectImportProbe {};
+class ProjectImportProbeFullDisk : public ProjectImportProbe {};
 
 TEST_F(ProjectImportProbeOneShot, OneFailedWriteGivesACompleteProjectOrNone) {
   Probe(kova::test::FaultMode::OneShot);
@@ -383,6 +410,10 @@ TEST_F(ProjectImportProbeOneShot, OneFailedWriteGivesACompleteProjectOrNone) {
 
 TEST_F(ProjectImportProbePersistent, WritesFailingFromOneOnGiveACompleteProjectOrNone) {
   Probe(kova::test::FaultMode::Persistent);
+}
+
+TEST_F(ProjectImportProbeFullDisk, ADiskFullFromAnyWriteOnGivesACompleteProjectOrNone) {
+  Probe(kova::test::FaultMode::FullDisk);
 }
 
 void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
@@ -442,6 +473,8 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
       if (!projectPath.empty()) {
         EXPECT_EQ(projectPath, path) << what;
         EXPECT_EQ(kova::test::DumpDatabase(*OpenFile(path)), complete) << what;
+        if (kova::CurrentSession().ProjectDatabase())
+          kova::test::ExpectALaterWriteStored(*kova::CurrentSession().ProjectDatabase(), what);
       } else {
         EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << what;
         EXPECT_FALSE(std::filesystem::exists(path)) << what;

@@ -299,17 +299,22 @@ std::string FileText(const std::string &path) {
 // settings tables and the last tables written) and 120 writes spread evenly between them,
 // which reaches every writer of the save, so a failure anywhere in the sequence must fail
 // the whole save and change nothing.
-std::vector<long> SaveFailurePoints(long writes) {
+// Every one of the first and last `edge` of `writes` writes, and about `spread` of the others
+// at a fixed stride.
+std::vector<long> FailurePoints(long writes, long edge, long spread) {
   std::vector<long> points;
-  constexpr long kEdge = 60, kSpread = 120;
   for (long w = 1; w <= writes; ++w) {
-    const bool edge = w <= kEdge || w > writes - kEdge;
-    const long inner = writes - 2 * kEdge;
-    const bool spread = inner > 0 && (w - kEdge) % std::max(1L, inner / kSpread) == 0;
-    if (edge || spread)
+    const bool atAnEdge = w <= edge || w > writes - edge;
+    const long inner = writes - 2 * edge;
+    const bool spreadOver = inner > 0 && (w - edge) % std::max(1L, inner / spread) == 0;
+    if (atAnEdge || spreadOver)
       points.push_back(w);
   }
   return points;
+}
+
+std::vector<long> SaveFailurePoints(long writes) {
+  return FailurePoints(writes, 60, 120);
 }
 
 // Writes of a save of a project with data, failed in turn: the save reports the failure,
@@ -450,9 +455,15 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
     std::filesystem::remove(path);
   };
   kova::test::DatabaseDump complete;
+  long diskWrites = 0;
   {
+    // The writes to the disk from the editor on, counted.
+    arm = [] { kova::test::FillDiskFromWrite(1000000000L); };
     std::string projectPath;
     create(projectPath);
+    diskWrites = kova::test::WritesSinceDiskArmed();
+    kova::test::FillDiskFromWrite(0);
+    arm = [] {};
     ASSERT_EQ(projectPath, path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     complete = kova::test::DumpDatabase(*OpenFile(path));
@@ -460,7 +471,7 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
   }
   const std::vector<std::string> folderBefore = FileNamesIn(dir);
   {
-    const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
+    const auto runOnce = [&](kova::test::FaultProbe &probe) {
       const auto messagesBefore = responder.promptTexts().size();
       arm = [&probe] { probe.Arm(); };
       std::string projectPath;
@@ -482,8 +493,22 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
         EXPECT_GT(responder.promptTexts().size(), messagesBefore) << what;
       }
       reset();
-    });
-    EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
+    };
+    if (mode != kova::test::FaultMode::FullDisk) {
+      EXPECT_GT(kova::test::ProbeEveryWrite(mode, 2000, runOnce), 0) << kova::test::NameOf(mode);
+      return;
+    }
+    // The disk fills up from each of the first and last 30 writes and from 60 writes at a
+    // fixed stride between them: each run makes the whole project, and a run for every write
+    // would take minutes.
+    long refused = 0;
+    for (const long n : FailurePoints(diskWrites, 30, 60)) {
+      kova::test::FaultProbe probe{mode, n};
+      runOnce(probe);
+      probe.Disarm();
+      refused += probe.reached ? 1 : 0;
+    }
+    EXPECT_GT(refused, 30) << "of " << diskWrites << " writes";
   }
 }
 

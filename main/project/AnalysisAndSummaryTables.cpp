@@ -29,33 +29,37 @@ long ColumnPosition(const dao::Value &stored, bool custom) {
 
 } // namespace
 
+void WriteAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types) {
+  Transaction tx;
+  DropTableIfExists(db, "AnalysisTypeTable");
+  CreateKeyedTable(db, "AnalysisTypeTable",
+                   {{"TableIndexer", dao::dbLong},
+                    {"AnalysisTypes", dao::dbText},
+                    {"Setup", dao::dbBoolean},
+                    {"NameFieldIndex", dao::dbText},
+                    {"CasNumberFieldIndex", dao::dbText},
+                    {"Data Screening Statistic", dao::dbLong},
+                    {"Exposure Statistic", dao::dbLong}});
+  auto rs = OpenKeyed(db, "AnalysisTypeTable");
+  for (long i = 1; i <= types.Number(); ++i) {
+    rs->AddNew();
+    rs->Set("AnalysisTypes", types.Name(i));
+    rs->Set("Setup", types.Setup(i));
+    rs->Set("Data Screening Statistic", types.ScreeningStatistic(i));
+    rs->Set("Exposure Statistic", types.ExposureStatistic(i));
+    rs->Set("NameFieldIndex", NumberText(types.NamesFieldIndex(i)));
+    rs->Set("CasNumberFieldIndex", NumberText(types.CasNumberFieldIndex(i)));
+    rs->Set("TableIndexer", i);
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
+}
+
 void SaveAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types, bool &ok) {
   ok = false;
   try {
-    Transaction tx;
-    DropTableIfExists(db, "AnalysisTypeTable");
-    CreateKeyedTable(db, "AnalysisTypeTable",
-                     {{"TableIndexer", dao::dbLong},
-                      {"AnalysisTypes", dao::dbText},
-                      {"Setup", dao::dbBoolean},
-                      {"NameFieldIndex", dao::dbText},
-                      {"CasNumberFieldIndex", dao::dbText},
-                      {"Data Screening Statistic", dao::dbLong},
-                      {"Exposure Statistic", dao::dbLong}});
-    auto rs = OpenKeyed(db, "AnalysisTypeTable");
-    for (long i = 1; i <= types.Number(); ++i) {
-      rs->AddNew();
-      rs->Set("AnalysisTypes", types.Name(i));
-      rs->Set("Setup", types.Setup(i));
-      rs->Set("Data Screening Statistic", types.ScreeningStatistic(i));
-      rs->Set("Exposure Statistic", types.ExposureStatistic(i));
-      rs->Set("NameFieldIndex", NumberText(types.NamesFieldIndex(i)));
-      rs->Set("CasNumberFieldIndex", NumberText(types.CasNumberFieldIndex(i)));
-      rs->Set("TableIndexer", i);
-      rs->Update();
-    }
-    rs->Close();
-    tx.Commit();
+    WriteAnalysisTypeTable(db, types);
     ok = true;
   } catch (const vbrt::RtError &e) {
     kova::Prompts().Tell("Error (" + e.Description() + ") creating Analysis Information. Terminating . . .");

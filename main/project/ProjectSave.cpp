@@ -217,9 +217,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::WriteGridDefinition(database, db::kGridDefinitionTable, *session.Records().projectGridDefinition, ok);
   db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *session.Records().sampleGridDefinition,
                           ok);
-  db::SaveAnalysisTypeTable(database, *session.Records().analysisTypes, ok);
-  if (!ok)
-    vbrt::Raise(dao::errDiskIO, "The analysis types could not be written");
+  // Its failure is the save's, told once with its cause (a full disk named as one).
+  db::WriteAnalysisTypeTable(database, *session.Records().analysisTypes);
 
   projectstatus::SetPanelText(statusBar, panel, "Updating GIS . . .");
   db::WriteGISTable(database, kova::CurrentSession().Records().numberOfGISLayers,

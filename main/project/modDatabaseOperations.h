@@ -102,6 +102,8 @@ bool SiteBoundaryFollowsTheSamples(dao::Database &db);
 void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vector<bool> &includedFlags);
 
 // ---- Analysis types ----
+// Writes "AnalysisTypeTable" anew, all of it or nothing; raises what the write raised.
+void WriteAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types);
 void SaveAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types, bool &ok);
 void ReadAnalysisTypeTable(dao::Database &db, clsAnalysisTypes &types, bool &ok);
 

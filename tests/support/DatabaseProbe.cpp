@@ -8,7 +8,10 @@
 #include "tests/support/DiskThatFills.h"
 #include "tests/support/TestHome.h"
 
+#include "platform/vbrt/RtError.h"
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -88,6 +91,38 @@ long ProbeEveryWrite(FaultMode mode, long limit, const std::function<void(FaultP
   }
   ADD_FAILURE() << "the work still writes after " << limit << " writes (" << NameOf(mode) << ")";
   return limit;
+}
+
+namespace {
+
+// The notes of the table "Later Write" as the file holds them, read without the layer.
+std::vector<std::string> LaterNotesInTheFile(const std::string &path) {
+  std::vector<std::string> notes;
+  sqlite3 *file = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(file, "SELECT Note FROM [Later Write]", -1, &statement, nullptr) == SQLITE_OK)
+      while (sqlite3_step(statement) == SQLITE_ROW)
+        notes.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(file);
+  return notes;
+}
+
+} // namespace
+
+void ExpectALaterWriteStored(dao::Database &db, const std::string &what) {
+  try {
+    db.Execute("CREATE TABLE [Later Write] (Note TEXT)");
+    db.Execute("INSERT INTO [Later Write] (Note) VALUES ('later')");
+  } catch (const vbrt::RtError &refused) {
+    ADD_FAILURE() << what << ": a later write is refused: " << refused.Description();
+    return;
+  }
+  EXPECT_EQ(LaterNotesInTheFile(db.Name()), std::vector<std::string>{"later"})
+      << what << ": a later write did not reach the file";
+  db.Execute("DROP TABLE [Later Write]");
 }
 
 std::vector<std::string> QueryRows(dao::Database &db, const std::string &sql) {

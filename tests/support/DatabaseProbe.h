@@ -46,4 +46,10 @@ struct FaultProbe {
 // Gives the number of runs in which a write failed; more than `limit` is a test failure.
 long ProbeEveryWrite(FaultMode mode, long limit, const std::function<void(FaultProbe &)> &run);
 
+// After a piece of work that was refused or done: one more write through `db` is stored in its
+// file (read back through a connection of its own), so that a refusal ended with the work it
+// was told to and later work is neither refused nor held back. The table it writes is dropped
+// again, which leaves the database as it found it.
+void ExpectALaterWriteStored(dao::Database &db, const std::string &what);
+
 } // namespace kova::test

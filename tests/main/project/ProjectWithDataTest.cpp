@@ -281,6 +281,7 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 
 #include "main/data/DataWindowSeams.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/DiskThatFills.h"
 #include "tests/support/FileBytes.h"
 
 #include <functional>
@@ -298,27 +299,46 @@ std::string FileText(const std::string &path) {
 // settings tables and the last tables written) and 120 writes spread evenly between them,
 // which reaches every writer of the save, so a failure anywhere in the sequence must fail
 // the whole save and change nothing.
-std::vector<long> SaveFailurePoints(long writes) {
+// Every one of the first and last `edge` of `writes` writes, and about `spread` of the others
+// at a fixed stride.
+std::vector<long> FailurePoints(long writes, long edge, long spread) {
   std::vector<long> points;
-  constexpr long kEdge = 60, kSpread = 120;
   for (long w = 1; w <= writes; ++w) {
-    const bool edge = w <= kEdge || w > writes - kEdge;
-    const long inner = writes - 2 * kEdge;
-    const bool spread = inner > 0 && (w - kEdge) % std::max(1L, inner / kSpread) == 0;
-    if (edge || spread)
+    const bool atAnEdge = w <= edge || w > writes - edge;
+    const long inner = writes - 2 * edge;
+    const bool spreadOver = inner > 0 && (w - edge) % std::max(1L, inner / spread) == 0;
+    if (atAnEdge || spreadOver)
       points.push_back(w);
   }
   return points;
+}
+
+std::vector<long> SaveFailurePoints(long writes) {
+  return FailurePoints(writes, 60, 120);
 }
 
 // Writes of a save of a project with data, failed in turn: the save reports the failure,
 // the project file is unchanged, and the working copy holds exactly what it held before, so
 // none of the data settings (time intervals, primary columns, soft data, date queries) is
 // half written.
-// A suite of its own, so that this long loop runs beside the other tests of a project with data.
-class ProjectWithDataSaveProbe : public ProjectWithDataTest {};
+// Suites of their own, so that these long loops run beside the other tests of a project with
+// data: the database layer's failed writes, and a disk that fills up from a write on, whose
+// refusal SQLite meets by undoing the whole transaction itself.
+class ProjectWithDataSaveProbe : public ProjectWithDataTest {
+protected:
+  void Probe(const std::vector<kova::test::FaultMode> &modes);
+};
+class ProjectWithDataSaveOnAFullDisk : public ProjectWithDataSaveProbe {};
 
 TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy) {
+  Probe({kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent});
+}
+
+TEST_F(ProjectWithDataSaveOnAFullDisk, ASaveRefusedFromAnyWriteOnKeepsTheFileAndTheWorkingCopy) {
+  Probe({kova::test::FaultMode::FullDisk});
+}
+
+void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &modes) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
@@ -331,18 +351,24 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
     kova::CurrentSession().Settings().plotRadius = static_cast<double>(option) + 1;
   };
   change(2, 1, "2020-03-01");
+  // The layer's writes, and the writes to the disk under them.
   dao::testing::FailNthWrite(1000000000L);
+  kova::test::FillDiskFromWrite(1000000000L);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  const long writes = dao::testing::WritesSinceArmed();
+  const long writes = dao::testing::WritesSinceArmed(), diskWrites = kova::test::WritesSinceDiskArmed();
   dao::testing::FailNthWrite(0);
+  kova::test::FillDiskFromWrite(0);
   ASSERT_GT(writes, 20);
+  ASSERT_GT(diskWrites, 20);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   const std::string file = FileText(path);
   const std::vector<std::string> saved = Content(*kova::CurrentSession().ProjectDatabase());
   change(1, 0, "2020-01-05");
-  const auto modes = {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent};
-  const std::vector<long> failures = SaveFailurePoints(writes);
+  long refusals = 0;
   for (const kova::test::FaultMode mode : modes) {
+    const bool fullDisk = mode == kova::test::FaultMode::FullDisk;
+    const std::vector<long> failures = SaveFailurePoints(fullDisk ? diskWrites : writes);
+    refusals += static_cast<long>(failures.size());
     for (const long failAt : failures) {
       kova::test::FaultProbe probe{mode, failAt};
       probe.Arm();
@@ -351,12 +377,17 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << probe.What();
       EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), saved) << probe.What();
       EXPECT_EQ(FileText(path), file) << probe.What();
+      kova::test::ExpectALaterWriteStored(*kova::CurrentSession().ProjectDatabase(), probe.What());
     }
   }
+  // A full disk is named as full; the layer's failures are disk errors.
+  const bool fullDisk = modes.size() == 1 && *modes.begin() == kova::test::FaultMode::FullDisk;
   EXPECT_EQ(
       responder.promptTexts().count(QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
-          path, kova::CurrentSession().WorkingCopyName(), dao::errDiskIO, "Disk or network error."))),
-      static_cast<long>(failures.size() * modes.size()));
+          path, kova::CurrentSession().WorkingCopyName(), fullDisk ? dao::errDiskFull : dao::errDiskIO,
+          fullDisk ? "Not enough space on disk." : "Disk or network error."))),
+      refusals)
+      << responder.promptTexts().join("\n").toStdString();
   // Without a failure the same save goes through.
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_NE(Content(*kova::CurrentSession().ProjectDatabase()), saved);
@@ -372,10 +403,11 @@ protected:
   void Probe(kova::test::FaultMode mode);
 };
 
-// The two modes are suites of their own, so that they run side by side: each runs the
-// creation once per write.
+// The modes are suites of their own, so that they run side by side: each runs the creation
+// once per write.
 class ProjectImportProbeOneShot : public ProjectImportProbe {};
 class ProjectImportProbePersistent : public ProjectImportProbe {};
+class ProjectImportProbeFullDisk : public ProjectImportProbe {};
 
 TEST_F(ProjectImportProbeOneShot, OneFailedWriteGivesACompleteProjectOrNone) {
   Probe(kova::test::FaultMode::OneShot);
@@ -383,6 +415,10 @@ TEST_F(ProjectImportProbeOneShot, OneFailedWriteGivesACompleteProjectOrNone) {
 
 TEST_F(ProjectImportProbePersistent, WritesFailingFromOneOnGiveACompleteProjectOrNone) {
   Probe(kova::test::FaultMode::Persistent);
+}
+
+TEST_F(ProjectImportProbeFullDisk, ADiskFullFromAnyWriteOnGivesACompleteProjectOrNone) {
+  Probe(kova::test::FaultMode::FullDisk);
 }
 
 void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
@@ -419,9 +455,15 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
     std::filesystem::remove(path);
   };
   kova::test::DatabaseDump complete;
+  long diskWrites = 0;
   {
+    // The writes to the disk from the editor on, counted.
+    arm = [] { kova::test::FillDiskFromWrite(1000000000L); };
     std::string projectPath;
     create(projectPath);
+    diskWrites = kova::test::WritesSinceDiskArmed();
+    kova::test::FillDiskFromWrite(0);
+    arm = [] {};
     ASSERT_EQ(projectPath, path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     complete = kova::test::DumpDatabase(*OpenFile(path));
@@ -429,7 +471,7 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
   }
   const std::vector<std::string> folderBefore = FileNamesIn(dir);
   {
-    const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
+    const auto runOnce = [&](kova::test::FaultProbe &probe) {
       const auto messagesBefore = responder.promptTexts().size();
       arm = [&probe] { probe.Arm(); };
       std::string projectPath;
@@ -442,6 +484,8 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
       if (!projectPath.empty()) {
         EXPECT_EQ(projectPath, path) << what;
         EXPECT_EQ(kova::test::DumpDatabase(*OpenFile(path)), complete) << what;
+        if (kova::CurrentSession().ProjectDatabase())
+          kova::test::ExpectALaterWriteStored(*kova::CurrentSession().ProjectDatabase(), what);
       } else {
         EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << what;
         EXPECT_FALSE(std::filesystem::exists(path)) << what;
@@ -449,8 +493,22 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
         EXPECT_GT(responder.promptTexts().size(), messagesBefore) << what;
       }
       reset();
-    });
-    EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
+    };
+    if (mode != kova::test::FaultMode::FullDisk) {
+      EXPECT_GT(kova::test::ProbeEveryWrite(mode, 2000, runOnce), 0) << kova::test::NameOf(mode);
+      return;
+    }
+    // The disk fills up from each of the first and last 30 writes and from 60 writes at a
+    // fixed stride between them: each run makes the whole project, and a run for every write
+    // would take minutes.
+    long refused = 0;
+    for (const long n : FailurePoints(diskWrites, 30, 60)) {
+      kova::test::FaultProbe probe{mode, n};
+      runOnce(probe);
+      probe.Disarm();
+      refused += probe.reached ? 1 : 0;
+    }
+    EXPECT_GT(refused, 30) << "of " << diskWrites << " writes";
   }
 }
 

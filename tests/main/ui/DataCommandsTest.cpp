@@ -34,6 +34,7 @@
 #include "platform/vbrt/DateTime.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/DiskThatFills.h"
 
 #include <fstream>
 #include <functional>
@@ -517,7 +518,10 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
           settingsWrites = dao::testing::WritesSinceArmed();
         }
         before = Content(db);
-        if (mode == kova::test::FaultMode::OneShot)
+        // On a full disk the writes are the disk's, the settings' among them.
+        if (mode == kova::test::FaultMode::FullDisk)
+          kova::test::FillDiskFromWrite(n);
+        else if (mode == kova::test::FaultMode::OneShot)
           dao::testing::FailNthWrite(settingsWrites + n);
         else
           dao::testing::FailEveryWriteFrom(settingsWrites + n);
@@ -530,8 +534,11 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
       } catch (const std::exception &failure) {
         ADD_FAILURE() << what << ": the command let \"" << failure.what() << "\" through";
       }
-      const bool reached = dao::testing::WritesSinceArmed() >= settingsWrites + n;
+      const bool reached = mode == kova::test::FaultMode::FullDisk
+                               ? kova::test::WritesRefusedForAFullDisk() > 0
+                               : dao::testing::WritesSinceArmed() >= settingsWrites + n;
       dao::testing::FailNthWrite(0);
+      kova::test::FillDiskFromWrite(0);
       if (!kova::CurrentSession().ProjectDatabase()) {
         // Only the reload after the addition closes the project when it fails.
         EXPECT_FALSE(responder.promptTexts().empty()) << what << ": the analyst is told";
@@ -560,13 +567,19 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
         EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3) << what;
         EXPECT_FALSE(responder.promptTexts().empty()) << what << ": the analyst is told";
       }
+      kova::test::ExpectALaterWriteStored(*kova::CurrentSession().ProjectDatabase(), what);
     }
     EXPECT_GT(failures, 5) << kova::test::NameOf(mode);
   }
 }
 
-// One mode only: each run saves every setting of the project first, which makes a run slow.
-INSTANTIATE_TEST_SUITE_P(Modes, AddingDataDirectlyProbe, testing::Values(kova::test::FaultMode::OneShot));
+// The layer's failed writes once, and a disk that fills up: each run saves every setting of
+// the project first, which makes a run slow.
+INSTANTIATE_TEST_SUITE_P(Modes, AddingDataDirectlyProbe,
+                         testing::Values(kova::test::FaultMode::OneShot, kova::test::FaultMode::FullDisk),
+                         [](const auto &info) {
+                           return info.param == kova::test::FaultMode::FullDisk ? "FullDisk" : "OneShot";
+                         });
 
 TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
   struct Case {

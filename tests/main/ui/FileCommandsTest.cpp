@@ -897,38 +897,41 @@ protected:
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   }
-  // Runs `click` with each of its writes of the open project failing in turn: the analyst is
-  // told once and the project's tables stay as they were, or the click completes without a
-  // message. `before` runs unprobed ahead of each round; `failed` and `completed` check what
-  // else the round left.
+  // Runs `click` with each of its writes of the open project failing in turn (in `mode`): the
+  // analyst is told once and the project's tables stay as they were, or the click completes
+  // without a message; either way one more write reaches the project's file. `before` runs
+  // unprobed ahead of each round; `failed` and `completed` check what else the round left.
   void ExpectEachFailedStoreTold(const std::function<void()> &click, const std::function<void()> &before = {},
                                  const std::function<void(const kova::test::FaultProbe &)> &failed = {},
-                                 const std::function<void()> &completed = {}) {
-    const long failures =
-        kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
-          if (before)
-            before();
-          responder.clear();
-          const kova::test::DatabaseDump tables =
-              kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
-          probe.Arm();
-          click();
-          probe.Disarm();
-          if (probe.reached) {
-            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), tables)
-                << probe.What();
-            ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
-            EXPECT_EQ(Told(),
-                      "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing "
-                      "was changed.");
-            if (failed)
-              failed(probe);
-          } else {
-            EXPECT_EQ(Told(), "");
-            if (completed)
-              completed();
-          }
-        });
+                                 const std::function<void()> &completed = {},
+                                 kova::test::FaultMode mode = kova::test::FaultMode::OneShot) {
+    const std::string told =
+        std::string("An error (") +
+        (mode == kova::test::FaultMode::FullDisk ? "Not enough space on disk." : "Disk or network error.") +
+        ") occurred while updating the KOVA file.  Nothing was changed.";
+    const long failures = kova::test::ProbeEveryWrite(mode, 200, [&](kova::test::FaultProbe &probe) {
+      if (before)
+        before();
+      responder.clear();
+      const kova::test::DatabaseDump tables =
+          kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
+      probe.Arm();
+      click();
+      probe.Disarm();
+      if (probe.reached) {
+        EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), tables)
+            << probe.What();
+        ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+        EXPECT_EQ(Told(), told) << probe.What();
+        if (failed)
+          failed(probe);
+      } else {
+        EXPECT_EQ(Told(), "");
+        if (completed)
+          completed();
+      }
+      kova::test::ExpectALaterWriteStored(*kova::CurrentSession().ProjectDatabase(), probe.What());
+    });
     EXPECT_GT(failures, 0);
     modMiscellaneousCode::ResetSession();
   }
@@ -1142,8 +1145,12 @@ TEST_F(FailedStoreClickTest, TheDataStepsDateRangeChoiceIsKeptOnlyWhenItsQueryIs
 
 // The data step's non-detect choice is stored and queries the data again, which stores the
 // step settings: a failed write of either keeps the former choice stored and selected, and
-// the samples as that choice gives them.
-TEST_F(FailedStoreClickTest, TheDataStepsNonDetectChoiceIsStoredWithItsQueryOrNotAtAll) {
+// the samples as that choice gives them. Once with the layer's failed writes, once on a disk
+// that fills up, where SQLite undoes the whole transaction itself.
+class NonDetectChoiceStoreTest : public FailedStoreClickTest,
+                                 public testing::WithParamInterface<kova::test::FaultMode> {};
+
+TEST_P(NonDetectChoiceStoreTest, TheDataStepsNonDetectChoiceIsStoredWithItsQueryOrNotAtAll) {
   OpenADataProject(dir + "/nondetectfaults.kvd");
   ASSERT_TRUE(gcolStepForms);
   StepForm *query = gcolStepForms->Item(1);
@@ -1154,23 +1161,32 @@ TEST_F(FailedStoreClickTest, TheDataStepsNonDetectChoiceIsStoredWithItsQueryOrNo
   ASSERT_TRUE(option->isEnabled());
   const std::vector<double> formerSamples = kova::CurrentSession().Analyte().sampleValues;
   bool newChoiceMovesTheSamples = false;
-  ExpectEachFailedStoreTold([&] {
-    option->SetValue(false);
-    option->click();
-    // The window shows the choice the project holds, whichever way the click ended.
-    const long stored = modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
-    auto *shown = query->ctlAs<forms::FormsOptionButton>("NonDetectOption", static_cast<int>(stored));
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(shown->Value()) << "stored choice " << stored;
-    const std::vector<double> &samples = kova::CurrentSession().Analyte().sampleValues;
-    if (stored == former)
-      EXPECT_EQ(samples, formerSamples);
-    else
-      newChoiceMovesTheSamples = samples != formerSamples;
-  });
+  ExpectEachFailedStoreTold(
+      [&] {
+        option->SetValue(false);
+        option->click();
+        // The window shows the choice the project holds, whichever way the click ended.
+        const long stored =
+            modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
+        auto *shown = query->ctlAs<forms::FormsOptionButton>("NonDetectOption", static_cast<int>(stored));
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->Value()) << "stored choice " << stored;
+        const std::vector<double> &samples = kova::CurrentSession().Analyte().sampleValues;
+        if (stored == former)
+          EXPECT_EQ(samples, formerSamples);
+        else
+          newChoiceMovesTheSamples = samples != formerSamples;
+      },
+      {}, {}, {}, GetParam());
   // The new choice gives other sample values, so that the former ones are told apart.
   EXPECT_TRUE(newChoiceMovesTheSamples);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, NonDetectChoiceStoreTest,
+                         testing::Values(kova::test::FaultMode::OneShot, kova::test::FaultMode::FullDisk),
+                         [](const auto &info) {
+                           return info.param == kova::test::FaultMode::FullDisk ? "FullDisk" : "OneShot";
+                         });
 
 // The site step's Apply button stores the step settings and draws the base picture.
 TEST_F(FailedStoreClickTest, TheSiteStepsApplyButtonTellsAFailedStoreOfTheStepSettings) {

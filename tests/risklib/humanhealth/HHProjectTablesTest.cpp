@@ -206,7 +206,8 @@ TEST_F(HHProjectTablesTest, ARunFailingAtAnyWriteLeavesTheProjectAsItWas) {
   const auto complete = kova::test::DumpDatabase(*reference);
   ASSERT_NE(complete, before);
   run.project = project.get();
-  for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+  for (const auto mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent, kova::test::FaultMode::FullDisk}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 300, [&](kova::test::FaultProbe &probe) {
       bool failed = false;
       std::string what;
@@ -220,14 +221,17 @@ TEST_F(HHProjectTablesTest, ARunFailingAtAnyWriteLeavesTheProjectAsItWas) {
       probe.Disarm();
       if (!failed) {
         EXPECT_EQ(kova::test::DumpDatabase(*project), complete) << probe.What();
+        kova::test::ExpectALaterWriteStored(*project, probe.What());
         // Back to the earlier set-up for the next write.
         project = earlierSetUp("hh-tables-again");
         run.project = project.get();
         return;
       }
       EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What() << " " << what;
+      kova::test::ExpectALaterWriteStored(*project, probe.What());
     });
-    EXPECT_GT(failures, 20) << kova::test::NameOf(mode);
+    // A full disk refuses only the writes that need room: fewer of them.
+    EXPECT_GT(failures, mode == kova::test::FaultMode::FullDisk ? 2 : 20) << kova::test::NameOf(mode);
   }
 }
 

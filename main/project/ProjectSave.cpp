@@ -52,6 +52,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 using namespace modGlobalVariables;
 namespace db = modDatabaseOperations;
@@ -129,24 +130,44 @@ void ReopenWorkingCopy(const std::string &workingCopy) {
       design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
-// After a save the working copy holds the contaminants of the pooled data that the file keeps
-// for its next open; the session's analysis may take others, which it takes back. A failed
-// write is told: the file is saved, but the pooled data would follow the General analysis.
-void TakeBackTheSessionsPooledData(const std::string &projectFile) {
+// The working copy takes back the contaminants of the session's pooled data after it held
+// those the file keeps; gives the failed write, none when it is done or there was nothing to
+// take back.
+std::optional<vbrt::RtError> TakeBackTheSessionsPooledData() {
   kova::Session &session = kova::CurrentSession();
   if (session.ProjectKind() != 1 || !session.ProjectDatabase() ||
       session.Contaminants().included == ContaminantsIncludedUnder(session, kova::analyses::kGeneral))
-    return;
+    return std::nullopt;
   try {
     db::CreateContaminantsCurrentlyIncludedTable(*session.ProjectDatabase(), session.Contaminants().included);
   } catch (const vbrt::RtError &e) {
-    vbrt::Raise(e.Number(),
+    return e;
+  }
+  return std::nullopt;
+}
+
+// After a save: a failed take-back is told, the file is saved but the pooled data would follow
+// the General analysis.
+void TakeBackTheSessionsPooledDataOfTheSavedFile(const std::string &projectFile) {
+  if (const auto failed = TakeBackTheSessionsPooledData())
+    vbrt::Raise(failed->Number(),
                 projectFile +
                     " was saved, but the contaminants that take part in the pooled data of the "
                     "analysis shown could not be written (" +
-                    e.Description() + "): choose the analysis type again before you use the pooled data.",
-                e.Source());
-  }
+                    failed->Description() +
+                    "): choose the analysis type again before you use the pooled data.",
+                failed->Source());
+}
+
+// After a save that failed: what the analyst is told of it, and of a failed take-back too.
+std::string TakeBackTheSessionsPooledDataOfAFailedSave(const std::string &told) {
+  const auto failed = TakeBackTheSessionsPooledData();
+  if (!failed)
+    return told;
+  return told +
+         "  The contaminants that take part in the pooled data of the analysis shown could not be "
+         "written back either (" +
+         failed->Description() + "): choose the analysis type again before you use the pooled data.";
 }
 
 std::vector<std::string> UserSampleNamesOrNew() {
@@ -247,11 +268,6 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     db::WriteDataSummary(database, n, session.Contaminants().logTransformed,
                          session.Contaminants().mayBeIncluded, *session.Records().geospatialParameters,
                          session.Contaminants().names, session.Contaminants().casNumbers);
-    // The file keeps the contaminants of the pooled data as its next open takes them, under the
-    // General analysis every open starts with; the working copy takes the session's back after
-    // the save.
-    db::CreateContaminantsCurrentlyIncludedTable(
-        database, ContaminantsIncludedUnder(session, kova::analyses::kGeneral));
     db::SaveBackgroundMatches(database, n, session.Contaminants().names,
                               session.Contaminants().backgroundMatches, ok);
     if (session.ProjectHasSampleData()) {
@@ -308,6 +324,13 @@ void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long 
                                             e.Description()),
                 e.Source());
   }
+}
+
+void WriteThePooledDataTheFileKeeps(dao::Database &database) {
+  kova::Session &session = kova::CurrentSession();
+  if (session.ProjectKind() == 1)
+    db::CreateContaminantsCurrentlyIncludedTable(
+        database, ContaminantsIncludedUnder(session, kova::analyses::kGeneral));
 }
 
 namespace {
@@ -395,6 +418,32 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
          kova::AskYesNo(ChangedFileQuestion(kova::CurrentSession().ProjectFileName(), now), true);
 }
 
+// Replaces `target`, the file of the project `projectFile`, by a compacted copy of the working
+// copy, which holds the pooled data the file keeps while it is copied. On every way out the
+// working copy is open again with the session's pooled data (a failed save says so when it
+// could not take them back); a failure raises with what the analyst is told.
+void ReplaceTheFileByTheWorkingCopy(const std::string &target, const std::string &projectFile) {
+  const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
+  try {
+    // One transaction: a failure leaves the session's pooled data in the working copy.
+    WriteThePooledDataTheFileKeeps(*kova::CurrentSession().ProjectDatabase());
+  } catch (const vbrt::RtError &e) {
+    vbrt::Raise(e.Number(),
+                SettingsWriteFailureMessage(projectFile, workingCopy, e.Number(), e.Description()),
+                e.Source());
+  }
+  try {
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
+    projectfile::ReplaceByCompactedCopy(workingCopy, target);
+  } catch (const vbrt::RtError &e) {
+    ReopenWorkingCopy(workingCopy);
+    vbrt::Raise(e.Number(),
+                TakeBackTheSessionsPooledDataOfAFailedSave(SaveErrorText(projectFile, workingCopy, e)),
+                e.Source());
+  }
+}
+
 } // namespace
 
 bool SaveTheWorkspace() {
@@ -417,19 +466,10 @@ bool SaveTheWorkspace() {
   try {
     UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1);
     RefuseSaveOfAChangeHeldInATransaction(kova::CurrentSession().ProjectFileName(), workingCopy);
+    ReplaceTheFileByTheWorkingCopy(target, kova::CurrentSession().ProjectFileName());
   } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
     throw;
-  }
-  try {
-    kova::CurrentSession().ProjectDatabase()->Close();
-    kova::CurrentSession().ForgetProjectDatabase();
-    projectfile::ReplaceByCompactedCopy(workingCopy, target);
-  } catch (const vbrt::RtError &e) {
-    ReopenWorkingCopy(workingCopy);
-    projectstatus::HideLoadProgress();
-    vbrt::Raise(e.Number(), SaveErrorText(kova::CurrentSession().ProjectFileName(), workingCopy, e),
-                e.Source());
   }
   lock.reset();
   // The working copy takes the compacted content too; if that fails it keeps its own,
@@ -442,7 +482,7 @@ bool SaveTheWorkspace() {
     vbrt::Raise(kFileAccessError,
                 SaveErrorText(kova::CurrentSession().ProjectFileName(), workingCopy,
                               vbrt::RtError(kFileAccessError, "the working copy could not be opened again")));
-  TakeBackTheSessionsPooledData(kova::CurrentSession().ProjectFileName());
+  TakeBackTheSessionsPooledDataOfTheSavedFile(kova::CurrentSession().ProjectFileName());
   projectstatus::ShowLoadProgress(100);
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText(gsStatusReady);
@@ -461,20 +501,13 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   RefuseSaveOfAChangeHeldInATransaction(newPath, workingCopy);
-  try {
-    kova::CurrentSession().ProjectDatabase()->Close();
-    kova::CurrentSession().ForgetProjectDatabase();
-    projectfile::ReplaceByCompactedCopy(workingCopy, target);
-  } catch (const vbrt::RtError &e) {
-    ReopenWorkingCopy(workingCopy);
-    vbrt::Raise(e.Number(), SaveErrorText(newPath, workingCopy, e), e.Source());
-  }
+  ReplaceTheFileByTheWorkingCopy(target, newPath);
   kova::CurrentSession().SetProjectFileName(newPath);
   projectfile::RememberProjectFile(workingCopy, kova::CurrentSession().ProjectFileName(),
                                    projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
   ShowTheProjectInTheMainTitle();
-  TakeBackTheSessionsPooledData(newPath);
+  TakeBackTheSessionsPooledDataOfTheSavedFile(newPath);
   return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
 }
 

@@ -116,6 +116,7 @@ bool ProjectHoldsUnsavedWork(kova::Session &session) {
     // as it is.
     kova::DatabaseTransaction trial;
     UpdateAllSettings(*session.ProjectDatabase(), nullptr, 0);
+    WriteThePooledDataTheFileKeeps(*session.ProjectDatabase());
     auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
     differs = !SameContent(*session.ProjectDatabase(), *saved);
     saved->Close();

@@ -27,6 +27,7 @@
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace projecttest;
@@ -842,6 +844,96 @@ TEST_F(ProjectOpenSaveTest, EachFailedWriteOfASaveKeepsTheSessionsPooledDataAndT
       EXPECT_EQ(Bytes(path), before);
       EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), lead), out);
     }
+}
+
+const char *const kArsenicAndLead = "Arsenic,7440-38-2,0,0,0,5,1,SO,1/5/2020\n"
+                                    "Lead,7439-92-1,10,0,0,3,1,SO,3/1/2020\n";
+const char *const kLeadIncluded =
+    "SELECT [Included] FROM [Contaminants Currently Included] WHERE [ChemicalID] = 2";
+
+// The session takes Lead out of the pooled data, as Human Health does with only registered
+// contaminants shown, and the working copy with it.
+void TakeLeadOutOfThePooledData() {
+  kova::CurrentSession().Contaminants().included.at(2) = false;
+  modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(
+      *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().included);
+}
+
+std::string FileBytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The project's own disk full: a save and a save under another name on it are refused, say so,
+// leave the file as it was (and make no other), and the working copy keeps the session's pooled
+// data; with room again the save keeps in the file the pooled data of the next open.
+TEST_F(ProjectOpenSaveTest, ASaveRefusedByAFullDiskKeepsTheSessionsPooledDataInTheWorkingCopy) {
+  kova::test::SmallFileSystem disk(dir + "/disk", "4m");
+  if (!disk.Mounted())
+    GTEST_SKIP() << "no file system can be mounted here";
+  const std::string path = disk.Folder() + "/pooled.kvd";
+  CreateProjectWithData(path, kArsenicAndLead);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  TakeLeadOutOfThePooledData();
+  const Table in = {{"-1"}}, out = {{"0"}};
+  const std::string file = FileBytes(path);
+  ASSERT_TRUE(disk.Fill());
+  const std::string other = disk.Folder() + "/other.kvd";
+  struct Way {
+    const char *name;
+    std::function<bool()> save;
+    std::string told;
+  } ways[] = {
+      {"Save", [] { return kova::test::SaveTheWorkspaceTellingWhy(); },
+       "The KOVA file " + path + " could not be saved: the disk is full.  The file has not been changed"},
+      {"Save As", [&] { return kova::test::SaveTheWorkspaceAsTellingWhy(other); },
+       "The KOVA file " + other +
+           " could not be saved: the disk is full.  No file of that name has been made"},
+  };
+  for (const Way &way : ways) {
+    SCOPED_TRACE(way.name);
+    responder.clear();
+    EXPECT_FALSE(way.save());
+    ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+    const std::string told = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(told.rfind(way.told, 0), 0u) << told;
+    EXPECT_EQ(told.find("either"), std::string::npos) << told;
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+    EXPECT_FALSE(kova::CurrentSession().Contaminants().included.at(2));
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(FileBytes(path), file);
+    EXPECT_FALSE(fs::exists(other));
+  }
+  disk.Free();
+  responder.clear();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Rows(*OpenFile(path), kLeadIncluded), in);
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+}
+
+// The settings written without a save (before an import, the data editor's new contaminant or
+// the choice of a name to save under), and a save refused for a change held in a transaction,
+// leave the session's pooled data in the working copy.
+TEST_F(ProjectOpenSaveTest, SettingsWrittenWithoutASaveKeepTheSessionsPooledDataInTheWorkingCopy) {
+  const std::string path = dir + "/pooled.kvd";
+  CreateProjectWithData(path, kArsenicAndLead);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  TakeLeadOutOfThePooledData();
+  const Table out = {{"0"}};
+  modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+  const std::string file = FileBytes(path);
+  dao::DBEngine().Workspaces(0).BeginTrans();
+  responder.clear();
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("still held in a transaction"))
+      << responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+  dao::DBEngine().Workspaces(0).Rollback();
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+  EXPECT_EQ(FileBytes(path), file);
 }
 
 } // namespace

@@ -304,17 +304,26 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
 } // namespace
 
-void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
-  UpdateAllSettings(database, statusBar, panel, kova::CurrentSession().ProjectFileName());
+namespace {
+
+// The contaminants of the pooled data as the project file keeps them: as its next open takes
+// them, under the General analysis every open starts with.
+void WriteThePooledDataTheFileKeeps(dao::Database &database) {
+  kova::Session &session = kova::CurrentSession();
+  if (session.ProjectKind() == 1)
+    db::CreateContaminantsCurrentlyIncludedTable(
+        database, ContaminantsIncludedUnder(session, kova::analyses::kGeneral));
 }
 
-void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
-                       const std::string &projectFile) {
+void WriteTheSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
+                      const std::string &projectFile, bool forTheFile) {
   projectstatus::SetPanelText(statusBar, panel, "Updating Reports . . .");
   try {
     // All tables are rewritten together or not at all.
     projecttables::Transaction transaction;
     WriteAllSettings(database, statusBar, panel, projectFile);
+    if (forTheFile)
+      WriteThePooledDataTheFileKeeps(database);
     transaction.Commit();
   } catch (const vbrt::RtError &e) {
     projectstatus::SetPanelText(statusBar, panel, "Terminated.");
@@ -326,11 +335,20 @@ void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long 
   }
 }
 
-void WriteThePooledDataTheFileKeeps(dao::Database &database) {
-  kova::Session &session = kova::CurrentSession();
-  if (session.ProjectKind() == 1)
-    db::CreateContaminantsCurrentlyIncludedTable(
-        database, ContaminantsIncludedUnder(session, kova::analyses::kGeneral));
+} // namespace
+
+void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
+  UpdateAllSettings(database, statusBar, panel, kova::CurrentSession().ProjectFileName());
+}
+
+void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
+                       const std::string &projectFile) {
+  WriteTheSettings(database, statusBar, panel, projectFile, false);
+}
+
+void UpdateAllSettingsForTheFile(dao::Database &database, kova::Feedback *statusBar, long panel,
+                                 const std::string &projectFile) {
+  WriteTheSettings(database, statusBar, panel, projectFile, true);
 }
 
 namespace {
@@ -419,19 +437,11 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
 }
 
 // Replaces `target`, the file of the project `projectFile`, by a compacted copy of the working
-// copy, which holds the pooled data the file keeps while it is copied. On every way out the
-// working copy is open again with the session's pooled data (a failed save says so when it
-// could not take them back); a failure raises with what the analyst is told.
+// copy, which holds the settings and the pooled data the file keeps (UpdateAllSettingsForTheFile).
+// A failure reopens the working copy with the session's pooled data taken back (the refusal
+// says so when they could not be) and raises with what the analyst is told.
 void ReplaceTheFileByTheWorkingCopy(const std::string &target, const std::string &projectFile) {
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
-  try {
-    // One transaction: a failure leaves the session's pooled data in the working copy.
-    WriteThePooledDataTheFileKeeps(*kova::CurrentSession().ProjectDatabase());
-  } catch (const vbrt::RtError &e) {
-    vbrt::Raise(e.Number(),
-                SettingsWriteFailureMessage(projectFile, workingCopy, e.Number(), e.Description()),
-                e.Source());
-  }
   try {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();
@@ -464,8 +474,10 @@ bool SaveTheWorkspace() {
 
   projectstatus::StatusPanelFeedback statusBar;
   try {
-    UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1);
+    // Refused before anything is written: the working copy stays as the session uses it.
     RefuseSaveOfAChangeHeldInATransaction(kova::CurrentSession().ProjectFileName(), workingCopy);
+    UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1,
+                                kova::CurrentSession().ProjectFileName());
     ReplaceTheFileByTheWorkingCopy(target, kova::CurrentSession().ProjectFileName());
   } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
@@ -498,9 +510,9 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());
-  UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   RefuseSaveOfAChangeHeldInATransaction(newPath, workingCopy);
+  UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
   ReplaceTheFileByTheWorkingCopy(target, newPath);
   kova::CurrentSession().SetProjectFileName(newPath);
   projectfile::RememberProjectFile(workingCopy, kova::CurrentSession().ProjectFileName(),

@@ -13,6 +13,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
@@ -163,7 +164,6 @@ TEST_F(ProjectOpenSaveTest, VersionRules) {
       {"Version 5.0.1", 0, modGlobalizedRoutines::NewerVersionMessageA(5, 0), false, false},
       {"4.1.50", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
       {"Version 3.5.1", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
-      {"", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
   };
   int n = 0;
   for (const auto &c : cases) {
@@ -178,8 +178,10 @@ TEST_F(ProjectOpenSaveTest, VersionRules) {
     const QStringList asked = responder.promptTexts();
     int expectedPrompts = (c.answer ? 1 : 0) + (c.message.empty() ? 0 : 1);
     ASSERT_EQ(asked.size(), expectedPrompts) << c.version << ": " << asked.join("|").toStdString();
-    if (c.answer)
+    if (c.answer) {
       EXPECT_TRUE(asked[0].startsWith("You are about to open a version 4.0 file.")) << c.version;
+      EXPECT_TRUE(asked[0].endsWith(" web page. Do you wish to continue?")) << asked[0].toStdString();
+    }
     if (!c.message.empty())
       EXPECT_EQ(asked.back().toStdString(), c.message) << c.version;
     EXPECT_EQ(static_cast<bool>(kova::CurrentSession().ProjectDatabase()), c.opened) << c.version;
@@ -195,6 +197,9 @@ TEST_F(ProjectOpenSaveTest, VersionRules) {
     Close();
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << c.version;
   }
+  EXPECT_NE(std::string(modGlobalizedRoutines::kBackwardsMessage)
+                .find("does not provide backwards compatibility to Version 1, 2, or 3 files."),
+            std::string::npos);
   EXPECT_TRUE(modGlobalizedRoutines::NewerVersionMessageA(5, 0).find("(5.0)") != std::string::npos);
   EXPECT_TRUE(modGlobalizedRoutines::NewerVersionMessageB(4, 2).find("(4.2)") != std::string::npos);
 }
@@ -396,31 +401,103 @@ TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
 }
 
-// A file of the project's name that holds no database (empty, or a text) is told as no
-// KOVA project, named, and left as it is.
-TEST_F(ProjectOpenSaveTest, AnEmptyOrTextFileIsToldAsNoKOVAProject) {
+// A file of the project's name that is no sound project is told for what it is: no KOVA
+// project (empty, a text, a database of another program), a project that lost its Version
+// table, a folder, links that lead round in a loop, a damaged Access file with the words of
+// what is wrong with it. It is named, nothing is opened, and the file is left as it is.
+TEST_F(ProjectOpenSaveTest, AFileThatIsNoSoundProjectIsToldForWhatItIs) {
+  const std::string project = MakeClosedProject("base.kvd");
   struct Case {
     const char *name;
-    std::string content;
-    const char *why;
-  } cases[] = {
-      {"empty.kvd", "", "it is empty"},
-      {"notes.kvd", "Easting,Northing\n1,2\n", "it holds something else"},
+    std::function<void(const std::string &path)> make;
+    std::function<std::string(const std::string &path)> told;   // what the message starts with
+    std::function<std::string(const std::string &path)> holds = // and what it holds besides
+        [](const std::string &) { return std::string(); };
+  };
+  const auto noProject = [](const char *why) {
+    return
+        [why](const std::string &path) { return "The file " + path + " is no KOVA project: " + why + "."; };
+  };
+  const Case cases[] = {
+      {"empty.kvd", [](const std::string &p) { std::ofstream(p, std::ios::binary); },
+       noProject("it is empty")},
+      {"notes.kvd",
+       [](const std::string &p) { std::ofstream(p, std::ios::binary) << "Easting,Northing\n1,2\n"; },
+       noProject("it holds something else")},
+      {"other program's database.kvd",
+       [](const std::string &p) {
+         auto db = dao::DBEngine().Workspaces(0).CreateDatabase(p);
+         db->Execute("CREATE TABLE [Notes] ([Text] TEXT)");
+         db->Execute("INSERT INTO [Notes] VALUES ('not a site')");
+         db->Close();
+       },
+       noProject("it holds something else")},
+      {"without its Version table.kvd",
+       [&](const std::string &p) {
+         fs::copy_file(project, p);
+         SetVersion(p, "");
+       },
+       [](const std::string &p) { return modGlobalizedRoutines::MissingTablesMessage(p, {"Version"}); }},
+      {"without its Version and GIS tables.kvd",
+       [&](const std::string &p) {
+         fs::copy_file(project, p);
+         SetVersion(p, "");
+         auto db = dao::DBEngine().Workspaces(0).OpenDatabase(p);
+         db->Execute("DROP TABLE [GIS Table]");
+         db->Close();
+       },
+       [](const std::string &p) {
+         return modGlobalizedRoutines::MissingTablesMessage(p, {"Version", "GIS Table"});
+       }},
+      {"folder.kvd", [](const std::string &p) { fs::create_directory(p); },
+       [](const std::string &p) { return "The name " + p + " is a folder, not a KOVA file."; }},
+      {"loop.kvd",
+       [](const std::string &p) {
+         fs::create_symlink(fs::path(p).filename().string() + ".other", p);
+         fs::create_symlink(fs::path(p).filename(), p + ".other");
+       },
+       [](const std::string &p) {
+         return "The name " + p +
+                " is a symbolic link that leads round in a loop of links and reaches no file.";
+       }},
+      {"damaged Access file.kvd",
+       [](const std::string &p) {
+         std::ifstream in(kova::test::FixturesDir() + "/mdb/nwind.mdb", std::ios::binary);
+         std::string bytes((std::istreambuf_iterator<char>(in)), {});
+         std::ofstream(p, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+       },
+       [](const std::string &) { return std::string(); },
+       [](const std::string &p) { return "the Access file " + p + " is damaged: "; }},
+  };
+  const auto Text = [](const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir + "/" + c.name;
-    std::ofstream(path, std::ios::binary) << c.content;
+    c.make(path);
+    std::error_code ec;
+    const bool plain = fs::is_regular_file(path, ec);
+    const std::string before = plain ? Text(path) : std::string();
     responder.clear();
     Open(path);
     EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
-    ASSERT_EQ(responder.promptTexts().size(), 1);
+    ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
     const std::string told = responder.promptTexts()[0].toStdString();
-    EXPECT_EQ(told.rfind("The file " + path + " is no KOVA project: " + c.why + ".", 0), 0u) << told;
-    EXPECT_EQ(told.find("Unrecognized database format"), std::string::npos) << told;
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), c.content);
+    EXPECT_EQ(told.rfind(c.told(path), 0), 0u) << told;
+    EXPECT_NE(told.find(path), std::string::npos) << told;
+    EXPECT_NE(told.find(c.holds(path)), std::string::npos) << told;
+    for (const char *wrong : {"Version 1, 2, or 3", "File not found", "Unrecognized database format '"})
+      if (c.holds(path).empty())
+        EXPECT_EQ(told.find(wrong), std::string::npos) << told;
+    EXPECT_EQ(told.find("no KOVA project") != std::string::npos,
+              c.told(path).find("no KOVA project") != std::string::npos)
+        << told;
+    if (plain)
+      EXPECT_EQ(Text(path), before);
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+    Close();
   }
 }
 

@@ -925,15 +925,33 @@ TEST_F(ProjectOpenSaveTest, EachFailedWriteOfASaveKeepsTheSessionsPooledDataAndT
 
 const char *const kArsenicAndLead = "Arsenic,7440-38-2,0,0,0,5,1,SO,1/5/2020\n"
                                     "Lead,7439-92-1,10,0,0,3,1,SO,3/1/2020\n";
-const char *const kLeadIncluded =
-    "SELECT [Included] FROM [Contaminants Currently Included] WHERE [ChemicalID] = 2";
+// The contaminants of the pooled data a database holds, by contaminant number.
+Table PooledDataIn(dao::Database &db) {
+  return Rows(db, "SELECT [Included] FROM [Contaminants Currently Included] ORDER BY [ChemicalID]");
+}
 
-// The session takes Lead out of the pooled data, as Human Health does with only registered
-// contaminants shown, and the working copy with it.
-void TakeLeadOutOfThePooledData() {
-  kova::CurrentSession().Contaminants().included.at(2) = false;
-  modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(
-      *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().included);
+// The same rows for the contaminants `included` (entries 1 to the end).
+Table PooledDataOf(const std::vector<bool> &included) {
+  Table rows;
+  for (size_t i = 1; i < included.size(); ++i)
+    rows.push_back({included[i] ? "-1" : "0"});
+  return rows;
+}
+
+// The session under Human Health with only registered contaminants shown, Arsenic registered
+// in it and Lead not: Lead takes no part in the pooled data, and the working copy says so, as
+// choosing the analysis type leaves them.
+void ChooseHumanHealthWithLeadUnregistered() {
+  kova::Session &session = kova::CurrentSession();
+  session.Settings().showOnlyRegisteredContaminants = true;
+  session.Contaminants().registered.assign(session.Contaminants().mayBeIncluded.size(), false);
+  session.Contaminants().registered.at(1) = true;
+  session.Contaminants().included =
+      modGlobalizedRoutines::ContaminantsIncludedUnder(session, kova::analyses::kHumanHealth);
+  modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(*session.ProjectDatabase(),
+                                                                  session.Contaminants().included);
+  ASSERT_TRUE(session.Contaminants().included.at(1));
+  ASSERT_FALSE(session.Contaminants().included.at(2));
 }
 
 std::string FileBytes(const std::string &path) {
@@ -951,8 +969,11 @@ TEST_F(ProjectOpenSaveTest, ASaveRefusedByAFullDiskKeepsTheSessionsPooledDataInT
   const std::string path = disk.Folder() + "/pooled.kvd";
   CreateProjectWithData(path, kArsenicAndLead);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
-  TakeLeadOutOfThePooledData();
-  const Table in = {{"-1"}}, out = {{"0"}};
+  ChooseHumanHealthWithLeadUnregistered();
+  const Table session = PooledDataOf(kova::CurrentSession().Contaminants().included);
+  const Table general = PooledDataOf(
+      modGlobalizedRoutines::ContaminantsIncludedUnder(kova::CurrentSession(), kova::analyses::kGeneral));
+  ASSERT_NE(session, general);
   const std::string file = FileBytes(path);
   ASSERT_TRUE(disk.Fill());
   const std::string other = disk.Folder() + "/other.kvd";
@@ -976,8 +997,8 @@ TEST_F(ProjectOpenSaveTest, ASaveRefusedByAFullDiskKeepsTheSessionsPooledDataInT
     EXPECT_EQ(told.rfind(way.told, 0), 0u) << told;
     EXPECT_EQ(told.find("either"), std::string::npos) << told;
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-    EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
-    EXPECT_FALSE(kova::CurrentSession().Contaminants().included.at(2));
+    EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
+    EXPECT_EQ(PooledDataOf(kova::CurrentSession().Contaminants().included), session);
     EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
     EXPECT_EQ(FileBytes(path), file);
     EXPECT_FALSE(fs::exists(other));
@@ -985,8 +1006,8 @@ TEST_F(ProjectOpenSaveTest, ASaveRefusedByAFullDiskKeepsTheSessionsPooledDataInT
   disk.Free();
   responder.clear();
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(Rows(*OpenFile(path), kLeadIncluded), in);
-  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+  EXPECT_EQ(PooledDataIn(*OpenFile(path)), general);
+  EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
 }
 
 // The settings written without a save (before an import, the data editor's new contaminant or
@@ -996,10 +1017,10 @@ TEST_F(ProjectOpenSaveTest, SettingsWrittenWithoutASaveKeepTheSessionsPooledData
   const std::string path = dir + "/pooled.kvd";
   CreateProjectWithData(path, kArsenicAndLead);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
-  TakeLeadOutOfThePooledData();
-  const Table out = {{"0"}};
+  ChooseHumanHealthWithLeadUnregistered();
+  const Table session = PooledDataOf(kova::CurrentSession().Contaminants().included);
   modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
-  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+  EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
   const std::string file = FileBytes(path);
   dao::DBEngine().Workspaces(0).BeginTrans();
   responder.clear();
@@ -1007,9 +1028,9 @@ TEST_F(ProjectOpenSaveTest, SettingsWrittenWithoutASaveKeepTheSessionsPooledData
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].contains("still held in a transaction"))
       << responder.promptTexts()[0].toStdString();
-  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+  EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
   dao::DBEngine().Workspaces(0).Rollback();
-  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kLeadIncluded), out);
+  EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
   EXPECT_EQ(FileBytes(path), file);
 }
 

@@ -1003,6 +1003,28 @@ TEST_F(ProjectOpenSaveTest, ASaveRefusedByAFullDiskKeepsTheSessionsPooledDataInT
     EXPECT_EQ(FileBytes(path), file);
     EXPECT_FALSE(fs::exists(other));
   }
+  // The session's pooled data that cannot be written back either: told with the refusal.
+  dao::testing::FailNthWrite(1000000000L);
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  const long refusedSave = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(1000000000L);
+  ChooseHumanHealthWithLeadUnregistered();
+  const long takingBack = dao::testing::WritesSinceArmed();
+  responder.clear();
+  dao::testing::FailEveryWriteFrom(refusedSave - takingBack + 1);
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  dao::testing::FailNthWrite(0);
+  ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+  const std::string told = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(told.rfind(ways[0].told, 0), 0u) << told;
+  EXPECT_NE(told.find("  The contaminants that take part in the pooled data of the analysis shown could not "
+                      "be written back either ("),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("): choose the analysis type again before you use the pooled data."), std::string::npos)
+      << told;
+  EXPECT_EQ(FileBytes(path), file);
+  ChooseHumanHealthWithLeadUnregistered();
   disk.Free();
   responder.clear();
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();

@@ -16,9 +16,11 @@ TestOpenResult ClassOfOpenError(int error) {
   case ENOTDIR:
   case EACCES:
   case EPERM:
-  case ELOOP:
-  case EISDIR:
     return TestOpenResult::NotFound;
+  case EISDIR:
+    return TestOpenResult::Folder;
+  case ELOOP:
+    return TestOpenResult::LinkLoop;
   case ENODEV:
   case ENXIO:
     return TestOpenResult::DeviceUnavailable;
@@ -39,6 +41,11 @@ std::string TestOpenMessage(TestOpenResult result) {
     return "File name was invalid. Try again.";
   case TestOpenResult::NotFound:
     return "File was not found. Try again.";
+  case TestOpenResult::Folder:
+    return "That name is a folder, not a file. Choose a file and try again.";
+  case TestOpenResult::LinkLoop:
+    return "The file cannot be reached: its name is a symbolic link that leads round in a loop of links. Try "
+           "again.";
   case TestOpenResult::DeviceUnavailable:
     return "Device is not available. Try again.";
   case TestOpenResult::DriveNotReady:

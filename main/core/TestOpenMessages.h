@@ -7,10 +7,20 @@
 namespace fileopen {
 
 // The outcome of the test open, one class per message the analyst sees.
-enum class TestOpenResult { Opened, BadName, NotFound, DeviceUnavailable, DriveNotReady, OtherError };
+enum class TestOpenResult {
+  Opened,
+  BadName,
+  NotFound,
+  Folder,
+  LinkLoop,
+  DeviceUnavailable,
+  DriveNotReady,
+  OtherError
+};
 
 // The class of a failed open of a file for reading, from the system's error number: a name
-// the system refuses; a missing file or folder, or one the analyst may not read; a device
+// the system refuses; a missing file or folder, or one the analyst may not read; a name that
+// is a folder; symbolic links that lead round in a loop; a device
 // that is not there; a medium that does not answer; anything else. 0 is an opened file.
 TestOpenResult ClassOfOpenError(int error);
 // The message of a failed test open (empty for an opened file).

@@ -17,7 +17,7 @@ TestOpenResult ClassOfFileType(mode_t mode) {
   if (S_ISREG(mode))
     return TestOpenResult::Opened;
   if (S_ISDIR(mode))
-    return TestOpenResult::NotFound;
+    return TestOpenResult::Folder;
   if (S_ISCHR(mode) || S_ISBLK(mode))
     return TestOpenResult::DeviceUnavailable;
   return TestOpenResult::OtherError;

@@ -59,7 +59,7 @@ const char *const kVersion40Question = "You are about to open a version 4.0 file
                                        "can be upgraded to version 4.1 free of "
                                        "charge from the KOVA web page. Do you wish to continue?";
 const char *const kBackwardsMessage = "Unfortunately, KOVA Version 4 does not provide backwards "
-                                      "compatability to Version 1, 2, or 3 files. You'll "
+                                      "compatibility to Version 1, 2, or 3 files. You'll "
                                       "need to set up a new KOVA file to work with your data. We apologize "
                                       "for any inconvenience this might create.";
 const char *const kBetaMessage =
@@ -116,6 +116,20 @@ bool IsSQLiteFile(const std::string &path) {
   char head[16] = {};
   in.read(head, 16);
   return in.gcount() == 16 && std::string(head, 16) == std::string("SQLite format 3\0", 16);
+}
+
+// A file with the head of an Access (Jet or ACE) database, whole or damaged.
+bool IsAccessFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  char head[19] = {};
+  in.read(head, sizeof head);
+  const std::string kind(head + 4, 15);
+  return in.gcount() == sizeof head && (kind == "Standard Jet DB" || kind == "Standard ACE DB");
+}
+
+// The words of a file of the project's name that holds no project of any version.
+std::string NoProjectMessage(const std::string &path, bool empty) {
+  return "The file " + path + " is no KOVA project: " + (empty ? "it is empty" : "it holds something else");
 }
 
 unsigned long BigEndian(const unsigned char *bytes, int count) {
@@ -185,17 +199,17 @@ void CreateWorkingCopyFile(std::string &working) {
 }
 
 // Opens `source`, a project of the older Jet format, to be read; a file of no database
-// format at all (an empty file, a text) is refused as no project.
+// format at all (an empty file, a text) is refused as no project. An Access file that cannot
+// be read keeps the database layer's words of what is wrong with it.
 std::shared_ptr<dao::Database> OpenOlderProject(const std::string &source) {
   try {
     return dao::DBEngine().Workspaces(0).OpenDatabase(source, false, true);
   } catch (const vbrt::RtError &e) {
-    if (e.Number() != dao::errUnrecognizedFormat)
+    if (e.Number() != dao::errUnrecognizedFormat || IsAccessFile(source))
       throw;
     std::error_code ec;
     const bool empty = std::filesystem::file_size(source, ec) == 0 && !ec;
-    vbrt::Raise(e.Number(), "The file " + source + " is no KOVA project: " +
-                                (empty ? "it is empty" : "it holds something else"));
+    vbrt::Raise(e.Number(), NoProjectMessage(source, empty));
   }
 }
 
@@ -204,8 +218,16 @@ std::shared_ptr<dao::Database> OpenOlderProject(const std::string &source) {
 // the older Jet format. Gives the fingerprint of the source as it was copied.
 projectfile::Fingerprint MakeWorkingCopy(const std::string &source, std::string &working) {
   std::error_code ec;
-  if (!std::filesystem::exists(source, ec))
+  const bool exists = std::filesystem::exists(source, ec);
+  if (ec.value() == ELOOP)
+    vbrt::Raise(vbrt::FileErrorNumber(ELOOP, source),
+                "The name " + source +
+                    " is a symbolic link that leads round in a loop of links and reaches no file");
+  if (!exists)
     vbrt::Raise(53, "File not found");
+  if (std::filesystem::is_directory(source, ec))
+    vbrt::Raise(vbrt::FileErrorNumber(EISDIR, source),
+                "The name " + source + " is a folder, not a KOVA file");
   if (IsSQLiteFile(source)) {
     if (const std::string reason = IncompleteSQLiteFile(source); !reason.empty())
       vbrt::Raise(dao::errUnrecognizedFormat, "The KOVA file " + source + " is incomplete: " + reason);
@@ -430,13 +452,40 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
   return std::nullopt;
 }
 
+// A file without its Version table. The files of versions 1 to 3 kept none; but a file that
+// holds every table a project of this version keeps has lost it (it is damaged), and so has a
+// database of this version's own format that holds any of them, while one that holds none is
+// no project at all. Gives the refusal; none for a file of versions 1 to 3.
+std::optional<std::string> RefusalWithoutAVersion(dao::Database &database, bool ofThisVersionsFormat) {
+  const std::string &file = kova::CurrentSession().ProjectFileName();
+  std::vector<std::string> missing = MissingTablesForLoad(database);
+  const std::vector<std::string> every = TablesTheLoadReads(2, false);
+  const bool holdsAny = std::any_of(every.begin(), every.end(), [&](const std::string &table) {
+    return static_cast<bool>(database.TableDefs().Find(table));
+  });
+  if (missing.empty() || (ofThisVersionsFormat && holdsAny)) {
+    missing.insert(missing.begin(), "Version");
+    return MissingTablesMessage(file, missing);
+  }
+  if (ofThisVersionsFormat)
+    return WorkingCopyFailureMessage(
+        vbrt::RtError(dao::errUnrecognizedFormat, NoProjectMessage(file, false)));
+  return std::nullopt;
+}
+
 // The stored version, read into major, minor and revision, and the analyst's consent to a
-// version 4.0 file; a refusal gives RefuseOpen's message.
-std::optional<std::string> CheckTheVersion(long &major, long &minor, long &revision) {
+// version 4.0 file; a refusal gives RefuseOpen's message. `ofThisVersionsFormat`: the file is
+// an SQLite database, as only files of version 4 are.
+std::optional<std::string> CheckTheVersion(long &major, long &minor, long &revision,
+                                           bool ofThisVersionsFormat) {
   std::string versionText = kova::CurrentSession().ProjectVersionText();
   const VersionRead version =
       ReadVersion(*kova::CurrentSession().ProjectDatabase(), versionText, major, minor, revision);
   kova::CurrentSession().SetProjectVersionText(versionText);
+  if (version == VersionRead::Absent)
+    if (auto refusal =
+            RefusalWithoutAVersion(*kova::CurrentSession().ProjectDatabase(), ofThisVersionsFormat))
+      return RefuseOpen(*refusal);
   if (version == VersionRead::Unreadable) {
     const std::string held = versionText.empty() ? "no version" : "\"" + Excerpt(versionText) + "\"";
     return RefuseOpen("The version of the KOVA file " + kova::CurrentSession().ProjectFileName() +
@@ -562,7 +611,7 @@ std::string OpenSteps(const OpenSource &source) {
     return *refused;
 
   long major = 1, minor = 0, revision = 0;
-  if (auto refused = CheckTheVersion(major, minor, revision))
+  if (auto refused = CheckTheVersion(major, minor, revision, IsSQLiteFile(sourceFile)))
     return *refused;
   if (auto refused = CheckTheStoredTables())
     return *refused;

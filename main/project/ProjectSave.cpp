@@ -52,6 +52,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 using namespace modGlobalVariables;
 namespace db = modDatabaseOperations;
@@ -129,24 +130,44 @@ void ReopenWorkingCopy(const std::string &workingCopy) {
       design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
-// After a save the working copy holds the contaminants of the pooled data that the file keeps
-// for its next open; the session's analysis may take others, which it takes back. A failed
-// write is told: the file is saved, but the pooled data would follow the General analysis.
-void TakeBackTheSessionsPooledData(const std::string &projectFile) {
+// The working copy takes back the contaminants of the session's pooled data after it held
+// those the file keeps; gives the failed write, none when it is done or there was nothing to
+// take back.
+std::optional<vbrt::RtError> TakeBackTheSessionsPooledData() {
   kova::Session &session = kova::CurrentSession();
   if (session.ProjectKind() != 1 || !session.ProjectDatabase() ||
       session.Contaminants().included == ContaminantsIncludedUnder(session, kova::analyses::kGeneral))
-    return;
+    return std::nullopt;
   try {
     db::CreateContaminantsCurrentlyIncludedTable(*session.ProjectDatabase(), session.Contaminants().included);
   } catch (const vbrt::RtError &e) {
-    vbrt::Raise(e.Number(),
+    return e;
+  }
+  return std::nullopt;
+}
+
+// After a save: a failed take-back is told, the file is saved but the pooled data would follow
+// the General analysis.
+void TakeBackTheSessionsPooledDataOfTheSavedFile(const std::string &projectFile) {
+  if (const auto failed = TakeBackTheSessionsPooledData())
+    vbrt::Raise(failed->Number(),
                 projectFile +
                     " was saved, but the contaminants that take part in the pooled data of the "
                     "analysis shown could not be written (" +
-                    e.Description() + "): choose the analysis type again before you use the pooled data.",
-                e.Source());
-  }
+                    failed->Description() +
+                    "): choose the analysis type again before you use the pooled data.",
+                failed->Source());
+}
+
+// After a save that failed: what the analyst is told of it, and of a failed take-back too.
+std::string TakeBackTheSessionsPooledDataOfAFailedSave(const std::string &told) {
+  const auto failed = TakeBackTheSessionsPooledData();
+  if (!failed)
+    return told;
+  return told +
+         "  The contaminants that take part in the pooled data of the analysis shown could not be "
+         "written back either (" +
+         failed->Description() + "): choose the analysis type again before you use the pooled data.";
 }
 
 std::vector<std::string> UserSampleNamesOrNew() {
@@ -246,11 +267,6 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     db::WriteDataSummary(database, n, session.Contaminants().logTransformed,
                          session.Contaminants().mayBeIncluded, *session.Records().geospatialParameters,
                          session.Contaminants().names, session.Contaminants().casNumbers);
-    // The file keeps the contaminants of the pooled data as its next open takes them, under the
-    // General analysis every open starts with; the working copy takes the session's back after
-    // the save.
-    db::CreateContaminantsCurrentlyIncludedTable(
-        database, ContaminantsIncludedUnder(session, kova::analyses::kGeneral));
     db::SaveBackgroundMatches(database, n, session.Contaminants().names,
                               session.Contaminants().backgroundMatches, ok);
     if (session.ProjectHasSampleData()) {
@@ -287,17 +303,26 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
 } // namespace
 
-void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
-  UpdateAllSettings(database, statusBar, panel, kova::CurrentSession().ProjectFileName());
+namespace {
+
+// The contaminants of the pooled data as the project file keeps them: as its next open takes
+// them, under the General analysis every open starts with.
+void WriteThePooledDataTheFileKeeps(dao::Database &database) {
+  kova::Session &session = kova::CurrentSession();
+  if (session.ProjectKind() == 1)
+    db::CreateContaminantsCurrentlyIncludedTable(
+        database, ContaminantsIncludedUnder(session, kova::analyses::kGeneral));
 }
 
-void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
-                       const std::string &projectFile) {
+void WriteTheSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
+                      const std::string &projectFile, bool forTheFile) {
   projectstatus::SetPanelText(statusBar, panel, "Updating Reports . . .");
   try {
     // All tables are rewritten together or not at all.
     projecttables::Transaction transaction;
     WriteAllSettings(database, statusBar, panel, projectFile);
+    if (forTheFile)
+      WriteThePooledDataTheFileKeeps(database);
     transaction.Commit();
   } catch (const vbrt::RtError &e) {
     projectstatus::SetPanelText(statusBar, panel, "Terminated.");
@@ -307,6 +332,22 @@ void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long 
                                             e.Description()),
                 e.Source());
   }
+}
+
+} // namespace
+
+void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
+  UpdateAllSettings(database, statusBar, panel, kova::CurrentSession().ProjectFileName());
+}
+
+void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
+                       const std::string &projectFile) {
+  WriteTheSettings(database, statusBar, panel, projectFile, false);
+}
+
+void UpdateAllSettingsForTheFile(dao::Database &database, kova::Feedback *statusBar, long panel,
+                                 const std::string &projectFile) {
+  WriteTheSettings(database, statusBar, panel, projectFile, true);
 }
 
 namespace {
@@ -394,6 +435,24 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
          kova::AskYesNo(ChangedFileQuestion(kova::CurrentSession().ProjectFileName(), now), true);
 }
 
+// Replaces `target`, the file of the project `projectFile`, by a compacted copy of the working
+// copy, which holds the settings and the pooled data the file keeps (UpdateAllSettingsForTheFile).
+// A failure reopens the working copy with the session's pooled data taken back (the refusal
+// says so when they could not be) and raises with what the analyst is told.
+void ReplaceTheFileByTheWorkingCopy(const std::string &target, const std::string &projectFile) {
+  const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
+  try {
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
+    projectfile::ReplaceByCompactedCopy(workingCopy, target);
+  } catch (const vbrt::RtError &e) {
+    ReopenWorkingCopy(workingCopy);
+    vbrt::Raise(e.Number(),
+                TakeBackTheSessionsPooledDataOfAFailedSave(SaveErrorText(projectFile, workingCopy, e)),
+                e.Source());
+  }
+}
+
 } // namespace
 
 bool SaveTheWorkspace() {
@@ -414,21 +473,14 @@ bool SaveTheWorkspace() {
 
   projectstatus::StatusPanelFeedback statusBar;
   try {
-    UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1);
+    // Refused before anything is written: the working copy stays as the session uses it.
     RefuseSaveOfAChangeHeldInATransaction(kova::CurrentSession().ProjectFileName(), workingCopy);
+    UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1,
+                                kova::CurrentSession().ProjectFileName());
+    ReplaceTheFileByTheWorkingCopy(target, kova::CurrentSession().ProjectFileName());
   } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
     throw;
-  }
-  try {
-    kova::CurrentSession().ProjectDatabase()->Close();
-    kova::CurrentSession().ForgetProjectDatabase();
-    projectfile::ReplaceByCompactedCopy(workingCopy, target);
-  } catch (const vbrt::RtError &e) {
-    ReopenWorkingCopy(workingCopy);
-    projectstatus::HideLoadProgress();
-    vbrt::Raise(e.Number(), SaveErrorText(kova::CurrentSession().ProjectFileName(), workingCopy, e),
-                e.Source());
   }
   lock.reset();
   // The working copy takes the compacted content too; if that fails it keeps its own,
@@ -441,7 +493,7 @@ bool SaveTheWorkspace() {
     vbrt::Raise(kFileAccessError,
                 SaveErrorText(kova::CurrentSession().ProjectFileName(), workingCopy,
                               vbrt::RtError(kFileAccessError, "the working copy could not be opened again")));
-  TakeBackTheSessionsPooledData(kova::CurrentSession().ProjectFileName());
+  TakeBackTheSessionsPooledDataOfTheSavedFile(kova::CurrentSession().ProjectFileName());
   projectstatus::ShowLoadProgress(100);
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText(gsStatusReady);
@@ -457,23 +509,16 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());
-  UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   RefuseSaveOfAChangeHeldInATransaction(newPath, workingCopy);
-  try {
-    kova::CurrentSession().ProjectDatabase()->Close();
-    kova::CurrentSession().ForgetProjectDatabase();
-    projectfile::ReplaceByCompactedCopy(workingCopy, target);
-  } catch (const vbrt::RtError &e) {
-    ReopenWorkingCopy(workingCopy);
-    vbrt::Raise(e.Number(), SaveErrorText(newPath, workingCopy, e), e.Source());
-  }
+  UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
+  ReplaceTheFileByTheWorkingCopy(target, newPath);
   kova::CurrentSession().SetProjectFileName(newPath);
   projectfile::RememberProjectFile(workingCopy, kova::CurrentSession().ProjectFileName(),
                                    projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
   ShowTheProjectInTheMainTitle();
-  TakeBackTheSessionsPooledData(newPath);
+  TakeBackTheSessionsPooledDataOfTheSavedFile(newPath);
   return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
 }
 

@@ -115,7 +115,7 @@ bool ProjectHoldsUnsavedWork(kova::Session &session) {
     // The settings are written as a save writes them and taken back: the working copy stays
     // as it is.
     kova::DatabaseTransaction trial;
-    UpdateAllSettings(*session.ProjectDatabase(), nullptr, 0);
+    UpdateAllSettingsForTheFile(*session.ProjectDatabase(), nullptr, 0, session.ProjectFileName());
     auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
     differs = !SameContent(*session.ProjectDatabase(), *saved);
     saved->Close();

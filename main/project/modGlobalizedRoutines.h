@@ -65,6 +65,12 @@ void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel)
 // the folder the project is written to.
 void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel,
                        const std::string &projectFile);
+// The settings as UpdateAllSettings writes them and, in the same transaction, the contaminants
+// of the pooled data as the project file keeps them: as its next open takes them, under the
+// General analysis every open starts with. UpdateAllSettings leaves the session's in the working
+// copy; a save writes these for the file and takes the session's back after it.
+void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, long panel,
+                                 const std::string &projectFile);
 // Saves the open project: the project file is replaced only by a complete compacted copy.
 // False (and no "Ready") when there was nothing to save or the analyst chose not to; a save
 // that failed keeps the previous file and raises vbrt::RtError with what the analyst is told.

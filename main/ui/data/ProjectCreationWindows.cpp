@@ -9,6 +9,7 @@
 #include "main/data/CreationProgress.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/WindowKeys.h"
 #include "main/ui/data/WindowCentring.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
@@ -55,6 +56,18 @@ modDatabaseOperations::CreationProgress &TheCreationProgress() {
   return CreationProgressWindow() ? *CreationProgressWindow() : none;
 }
 
+// The new project, open as its creation left it, is saved at once: its file then holds the
+// project as every save writes it, so that a project left as it was created (or a copy of its
+// file) holds nothing to save. A failed save is told; the project stays open on the file the
+// creation wrote.
+void SaveTheNewProject() {
+  try {
+    (void)modGlobalizedRoutines::SaveTheWorkspace();
+  } catch (const vbrt::RtError &failure) {
+    forms::MsgBox(QString::fromStdString(failure.Description()), forms::vbOKOnly);
+  }
+}
+
 CreateProjectCall DefaultCreateProject() {
   return [](std::string &projectPath, ProjectCreationImport &import, bool &backToColumns) {
     clsMediaData &media = *kova::CurrentSession().Records().mediaData;
@@ -78,6 +91,8 @@ CreateProjectCall DefaultCreateProject() {
     modDatabaseOperations::CreateProjectFile(projectPath, source, gsVersionText, media, environment,
                                              *kova::CurrentSession().Records().analysisTypes, progress,
                                              backToColumns);
+    if (!backToColumns && kova::CurrentSession().ProjectDatabase())
+      SaveTheNewProject();
   };
 }
 

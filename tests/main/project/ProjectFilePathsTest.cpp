@@ -15,7 +15,7 @@ namespace {
 using projectfile::TestOpenResult;
 namespace fs = std::filesystem;
 
-TEST(ProjectFilePaths, SystemErrorsFallIntoTheFiveMessageClasses) {
+TEST(ProjectFilePaths, SystemErrorsFallIntoTheirMessageClasses) {
   struct Case {
     int error;
     TestOpenResult expected;
@@ -28,8 +28,8 @@ TEST(ProjectFilePaths, SystemErrorsFallIntoTheFiveMessageClasses) {
       {ENOTDIR, TestOpenResult::NotFound},
       {EACCES, TestOpenResult::NotFound},
       {EPERM, TestOpenResult::NotFound},
-      {ELOOP, TestOpenResult::NotFound},
-      {EISDIR, TestOpenResult::NotFound},
+      {ELOOP, TestOpenResult::LinkLoop},
+      {EISDIR, TestOpenResult::Folder},
       {ENODEV, TestOpenResult::DeviceUnavailable},
       {ENXIO, TestOpenResult::DeviceUnavailable},
       {EIO, TestOpenResult::DriveNotReady},
@@ -50,6 +50,9 @@ TEST(ProjectFilePaths, EachClassHasItsOwnMessage) {
       {TestOpenResult::Opened, ""},
       {TestOpenResult::BadName, "File name was invalid. Try again."},
       {TestOpenResult::NotFound, "File was not found. Try again."},
+      {TestOpenResult::Folder, "That name is a folder, not a file. Choose a file and try again."},
+      {TestOpenResult::LinkLoop, "The file cannot be reached: its name is a symbolic link that leads round "
+                                 "in a loop of links. Try again."},
       {TestOpenResult::DeviceUnavailable, "Device is not available. Try again."},
       {TestOpenResult::DriveNotReady, "Drive not ready.  Please close the drive door."},
       {TestOpenResult::OtherError,
@@ -65,6 +68,10 @@ TEST(ProjectFilePaths, TheTestOpenReadsOnlyPlainFiles) {
   std::ofstream(file) << "x";
   const std::string fifo = dir + "/pipe.kvd";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Two links that lead to each other.
+  const std::string loop = dir + "/loop.kvd";
+  fs::create_symlink("other-loop.kvd", loop);
+  fs::create_symlink("loop.kvd", dir + "/other-loop.kvd");
   struct Case {
     std::string path;
     TestOpenResult expected;
@@ -76,7 +83,8 @@ TEST(ProjectFilePaths, TheTestOpenReadsOnlyPlainFiles) {
       {dir + "/missing.kvd", TestOpenResult::NotFound},
       {dir + "/no folder/missing.kvd", TestOpenResult::NotFound},
       {file + "/inside.kvd", TestOpenResult::NotFound},
-      {dir, TestOpenResult::NotFound},
+      {dir, TestOpenResult::Folder},
+      {loop, TestOpenResult::LinkLoop},
       {"/dev/null", TestOpenResult::DeviceUnavailable},
       // A pipe without a writer would block a reader: it is refused without being opened.
       {fifo, TestOpenResult::OtherError},
@@ -133,7 +141,7 @@ TEST(ProjectFilePaths, RecentItemsMustBeFullPathsOfPlainFiles) {
       {dir + "/deleted.kvd", ""}, // the open itself reports a file that has gone
       {"project.kvd", "File name was invalid. Try again."},
       {"", "File name was invalid. Try again."},
-      {dir, "File was not found. Try again."},
+      {dir, "That name is a folder, not a file. Choose a file and try again."},
       {"/dev/zero", "Device is not available. Try again."},
   };
   for (const Case &c : cases)

@@ -13,6 +13,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
@@ -27,6 +28,7 @@
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -36,6 +38,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace projecttest;
@@ -161,7 +164,6 @@ TEST_F(ProjectOpenSaveTest, VersionRules) {
       {"Version 5.0.1", 0, modGlobalizedRoutines::NewerVersionMessageA(5, 0), false, false},
       {"4.1.50", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
       {"Version 3.5.1", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
-      {"", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
   };
   int n = 0;
   for (const auto &c : cases) {
@@ -176,8 +178,10 @@ TEST_F(ProjectOpenSaveTest, VersionRules) {
     const QStringList asked = responder.promptTexts();
     int expectedPrompts = (c.answer ? 1 : 0) + (c.message.empty() ? 0 : 1);
     ASSERT_EQ(asked.size(), expectedPrompts) << c.version << ": " << asked.join("|").toStdString();
-    if (c.answer)
+    if (c.answer) {
       EXPECT_TRUE(asked[0].startsWith("You are about to open a version 4.0 file.")) << c.version;
+      EXPECT_TRUE(asked[0].endsWith(" web page. Do you wish to continue?")) << asked[0].toStdString();
+    }
     if (!c.message.empty())
       EXPECT_EQ(asked.back().toStdString(), c.message) << c.version;
     EXPECT_EQ(static_cast<bool>(kova::CurrentSession().ProjectDatabase()), c.opened) << c.version;
@@ -193,6 +197,9 @@ TEST_F(ProjectOpenSaveTest, VersionRules) {
     Close();
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << c.version;
   }
+  EXPECT_NE(std::string(modGlobalizedRoutines::kBackwardsMessage)
+                .find("does not provide backwards compatibility to Version 1, 2, or 3 files."),
+            std::string::npos);
   EXPECT_TRUE(modGlobalizedRoutines::NewerVersionMessageA(5, 0).find("(5.0)") != std::string::npos);
   EXPECT_TRUE(modGlobalizedRoutines::NewerVersionMessageB(4, 2).find("(4.2)") != std::string::npos);
 }
@@ -394,31 +401,103 @@ TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
 }
 
-// A file of the project's name that holds no database (empty, or a text) is told as no
-// KOVA project, named, and left as it is.
-TEST_F(ProjectOpenSaveTest, AnEmptyOrTextFileIsToldAsNoKOVAProject) {
+// A file of the project's name that is no sound project is told for what it is: no KOVA
+// project (empty, a text, a database of another program), a project that lost its Version
+// table, a folder, links that lead round in a loop, a damaged Access file with the words of
+// what is wrong with it. It is named, nothing is opened, and the file is left as it is.
+TEST_F(ProjectOpenSaveTest, AFileThatIsNoSoundProjectIsToldForWhatItIs) {
+  const std::string project = MakeClosedProject("base.kvd");
   struct Case {
     const char *name;
-    std::string content;
-    const char *why;
-  } cases[] = {
-      {"empty.kvd", "", "it is empty"},
-      {"notes.kvd", "Easting,Northing\n1,2\n", "it holds something else"},
+    std::function<void(const std::string &path)> make;
+    std::function<std::string(const std::string &path)> told;   // what the message starts with
+    std::function<std::string(const std::string &path)> holds = // and what it holds besides
+        [](const std::string &) { return std::string(); };
+  };
+  const auto noProject = [](const char *why) {
+    return
+        [why](const std::string &path) { return "The file " + path + " is no KOVA project: " + why + "."; };
+  };
+  const Case cases[] = {
+      {"empty.kvd", [](const std::string &p) { std::ofstream(p, std::ios::binary); },
+       noProject("it is empty")},
+      {"notes.kvd",
+       [](const std::string &p) { std::ofstream(p, std::ios::binary) << "Easting,Northing\n1,2\n"; },
+       noProject("it holds something else")},
+      {"other program's database.kvd",
+       [](const std::string &p) {
+         auto db = dao::DBEngine().Workspaces(0).CreateDatabase(p);
+         db->Execute("CREATE TABLE [Notes] ([Text] TEXT)");
+         db->Execute("INSERT INTO [Notes] VALUES ('not a site')");
+         db->Close();
+       },
+       noProject("it holds something else")},
+      {"without its Version table.kvd",
+       [&](const std::string &p) {
+         fs::copy_file(project, p);
+         SetVersion(p, "");
+       },
+       [](const std::string &p) { return modGlobalizedRoutines::MissingTablesMessage(p, {"Version"}); }},
+      {"without its Version and GIS tables.kvd",
+       [&](const std::string &p) {
+         fs::copy_file(project, p);
+         SetVersion(p, "");
+         auto db = dao::DBEngine().Workspaces(0).OpenDatabase(p);
+         db->Execute("DROP TABLE [GIS Table]");
+         db->Close();
+       },
+       [](const std::string &p) {
+         return modGlobalizedRoutines::MissingTablesMessage(p, {"Version", "GIS Table"});
+       }},
+      {"folder.kvd", [](const std::string &p) { fs::create_directory(p); },
+       [](const std::string &p) { return "The name " + p + " is a folder, not a KOVA file."; }},
+      {"loop.kvd",
+       [](const std::string &p) {
+         fs::create_symlink(fs::path(p).filename().string() + ".other", p);
+         fs::create_symlink(fs::path(p).filename(), p + ".other");
+       },
+       [](const std::string &p) {
+         return "The name " + p +
+                " is a symbolic link that leads round in a loop of links and reaches no file.";
+       }},
+      {"damaged Access file.kvd",
+       [](const std::string &p) {
+         std::ifstream in(kova::test::FixturesDir() + "/mdb/nwind.mdb", std::ios::binary);
+         std::string bytes((std::istreambuf_iterator<char>(in)), {});
+         std::ofstream(p, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+       },
+       [](const std::string &) { return std::string(); },
+       [](const std::string &p) { return "the Access file " + p + " is damaged: "; }},
+  };
+  const auto Text = [](const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir + "/" + c.name;
-    std::ofstream(path, std::ios::binary) << c.content;
+    c.make(path);
+    std::error_code ec;
+    const bool plain = fs::is_regular_file(path, ec);
+    const std::string before = plain ? Text(path) : std::string();
     responder.clear();
     Open(path);
     EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
-    ASSERT_EQ(responder.promptTexts().size(), 1);
+    ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
     const std::string told = responder.promptTexts()[0].toStdString();
-    EXPECT_EQ(told.rfind("The file " + path + " is no KOVA project: " + c.why + ".", 0), 0u) << told;
-    EXPECT_EQ(told.find("Unrecognized database format"), std::string::npos) << told;
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), c.content);
+    EXPECT_EQ(told.rfind(c.told(path), 0), 0u) << told;
+    EXPECT_NE(told.find(path), std::string::npos) << told;
+    EXPECT_NE(told.find(c.holds(path)), std::string::npos) << told;
+    for (const char *wrong : {"Version 1, 2, or 3", "File not found", "Unrecognized database format '"})
+      if (c.holds(path).empty())
+        EXPECT_EQ(told.find(wrong), std::string::npos) << told;
+    EXPECT_EQ(told.find("no KOVA project") != std::string::npos,
+              c.told(path).find("no KOVA project") != std::string::npos)
+        << told;
+    if (plain)
+      EXPECT_EQ(Text(path), before);
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+    Close();
   }
 }
 
@@ -842,6 +921,139 @@ TEST_F(ProjectOpenSaveTest, EachFailedWriteOfASaveKeepsTheSessionsPooledDataAndT
       EXPECT_EQ(Bytes(path), before);
       EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), lead), out);
     }
+}
+
+const char *const kArsenicAndLead = "Arsenic,7440-38-2,0,0,0,5,1,SO,1/5/2020\n"
+                                    "Lead,7439-92-1,10,0,0,3,1,SO,3/1/2020\n";
+// The contaminants of the pooled data a database holds, by contaminant number.
+Table PooledDataIn(dao::Database &db) {
+  return Rows(db, "SELECT [Included] FROM [Contaminants Currently Included] ORDER BY [ChemicalID]");
+}
+
+// The same rows for the contaminants `included` (entries 1 to the end).
+Table PooledDataOf(const std::vector<bool> &included) {
+  Table rows;
+  for (size_t i = 1; i < included.size(); ++i)
+    rows.push_back({included[i] ? "-1" : "0"});
+  return rows;
+}
+
+// The session under Human Health with only registered contaminants shown, Arsenic registered
+// in it and Lead not: Lead takes no part in the pooled data, and the working copy says so, as
+// choosing the analysis type leaves them.
+void ChooseHumanHealthWithLeadUnregistered() {
+  kova::Session &session = kova::CurrentSession();
+  session.Settings().showOnlyRegisteredContaminants = true;
+  session.Contaminants().registered.assign(session.Contaminants().mayBeIncluded.size(), false);
+  session.Contaminants().registered.at(1) = true;
+  session.Contaminants().included =
+      modGlobalizedRoutines::ContaminantsIncludedUnder(session, kova::analyses::kHumanHealth);
+  modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(*session.ProjectDatabase(),
+                                                                  session.Contaminants().included);
+  ASSERT_TRUE(session.Contaminants().included.at(1));
+  ASSERT_FALSE(session.Contaminants().included.at(2));
+}
+
+std::string FileBytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The project's own disk full: a save and a save under another name on it are refused, say so,
+// leave the file as it was (and make no other), and the working copy keeps the session's pooled
+// data; with room again the save keeps in the file the pooled data of the next open.
+TEST_F(ProjectOpenSaveTest, ASaveRefusedByAFullDiskKeepsTheSessionsPooledDataInTheWorkingCopy) {
+  kova::test::SmallFileSystem disk(dir + "/disk", "4m");
+  if (!disk.Mounted())
+    GTEST_SKIP() << "no file system can be mounted here";
+  const std::string path = disk.Folder() + "/pooled.kvd";
+  CreateProjectWithData(path, kArsenicAndLead);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  ChooseHumanHealthWithLeadUnregistered();
+  const Table session = PooledDataOf(kova::CurrentSession().Contaminants().included);
+  const Table general = PooledDataOf(
+      modGlobalizedRoutines::ContaminantsIncludedUnder(kova::CurrentSession(), kova::analyses::kGeneral));
+  ASSERT_NE(session, general);
+  const std::string file = FileBytes(path);
+  ASSERT_TRUE(disk.Fill());
+  const std::string other = disk.Folder() + "/other.kvd";
+  struct Way {
+    const char *name;
+    std::function<bool()> save;
+    std::string told;
+  } ways[] = {
+      {"Save", [] { return kova::test::SaveTheWorkspaceTellingWhy(); },
+       "The KOVA file " + path + " could not be saved: the disk is full.  The file has not been changed"},
+      {"Save As", [&] { return kova::test::SaveTheWorkspaceAsTellingWhy(other); },
+       "The KOVA file " + other +
+           " could not be saved: the disk is full.  No file of that name has been made"},
+  };
+  for (const Way &way : ways) {
+    SCOPED_TRACE(way.name);
+    responder.clear();
+    EXPECT_FALSE(way.save());
+    ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+    const std::string told = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(told.rfind(way.told, 0), 0u) << told;
+    EXPECT_EQ(told.find("either"), std::string::npos) << told;
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
+    EXPECT_EQ(PooledDataOf(kova::CurrentSession().Contaminants().included), session);
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(FileBytes(path), file);
+    EXPECT_FALSE(fs::exists(other));
+  }
+  // The session's pooled data that cannot be written back either: told with the refusal.
+  dao::testing::FailNthWrite(1000000000L);
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  const long refusedSave = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(1000000000L);
+  ChooseHumanHealthWithLeadUnregistered();
+  const long takingBack = dao::testing::WritesSinceArmed();
+  responder.clear();
+  dao::testing::FailEveryWriteFrom(refusedSave - takingBack + 1);
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  dao::testing::FailNthWrite(0);
+  ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+  const std::string told = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(told.rfind(ways[0].told, 0), 0u) << told;
+  EXPECT_NE(told.find("  The contaminants that take part in the pooled data of the analysis shown could not "
+                      "be written back either ("),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("): choose the analysis type again before you use the pooled data."), std::string::npos)
+      << told;
+  EXPECT_EQ(FileBytes(path), file);
+  ChooseHumanHealthWithLeadUnregistered();
+  disk.Free();
+  responder.clear();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(PooledDataIn(*OpenFile(path)), general);
+  EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
+}
+
+// The settings written without a save (before an import, the data editor's new contaminant or
+// the choice of a name to save under), and a save refused for a change held in a transaction,
+// leave the session's pooled data in the working copy.
+TEST_F(ProjectOpenSaveTest, SettingsWrittenWithoutASaveKeepTheSessionsPooledDataInTheWorkingCopy) {
+  const std::string path = dir + "/pooled.kvd";
+  CreateProjectWithData(path, kArsenicAndLead);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  ChooseHumanHealthWithLeadUnregistered();
+  const Table session = PooledDataOf(kova::CurrentSession().Contaminants().included);
+  modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+  EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
+  const std::string file = FileBytes(path);
+  dao::DBEngine().Workspaces(0).BeginTrans();
+  responder.clear();
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("still held in a transaction"))
+      << responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
+  dao::DBEngine().Workspaces(0).Rollback();
+  EXPECT_EQ(PooledDataIn(*kova::CurrentSession().ProjectDatabase()), session);
+  EXPECT_EQ(FileBytes(path), file);
 }
 
 } // namespace

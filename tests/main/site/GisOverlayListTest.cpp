@@ -59,11 +59,12 @@ TEST(GisOverlayList, TheOpenTestTellsWhyAFileCannotBeRead) {
       {readable, ""},
       {folder + "/missing.dxf", "File was not found. Try again."},
       {folder + "/no/such/folder/x.dxf", "File was not found. Try again."},
-      {folder, "File was not found. Try again."},
+      {folder, "That name is a folder, not a file. Choose a file and try again."},
       {readable + "/below", "File was not found. Try again."},
       {folder + "/" + std::string(300, 'n') + ".dxf", "File name was invalid. Try again."},
-      // A link that leads back to itself names no file, as the project's test open says.
-      {loop, "File was not found. Try again."},
+      // A link that leads back to itself reaches no file, as the project's test open says.
+      {loop, "The file cannot be reached: its name is a symbolic link that leads round in a loop of links. "
+             "Try again."},
       // A pipe would block the reader, a device never ends: refused without being opened, for
       // what they are.
       {fifo,

@@ -410,7 +410,7 @@ TEST_F(FileCommandsTest, OpenReportsAFileThatCannotBeReadAndOpensNothing) {
   } cases[] = {
       {dir + "/no such folder/project.kvd", "File was not found. Try again."},
       {dir + "/missing.kvd", "File was not found. Try again."},
-      {dir, "File was not found. Try again."},
+      {dir, "That name is a folder, not a file. Choose a file and try again."},
       {"/dev/null", "Device is not available. Try again."},
   };
   for (const Case &c : cases) {

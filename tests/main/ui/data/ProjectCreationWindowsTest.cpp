@@ -2,9 +2,11 @@
 
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
+#include "platform/dao/Testing.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -19,6 +21,7 @@
 
 #include "main/core/Session.h"
 #include "main/ui/data/frmDataEditor.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <filesystem>
@@ -186,6 +189,98 @@ TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWi
   EXPECT_TRUE(std::filesystem::exists(project));
   EXPECT_TRUE(!roles || !roles->isVisible());
   modMiscellaneousCode::ResetSession(); // the project closed, as File > Close leaves the program
+}
+
+// A new project made through the creation windows from a sample file; gives whether it is open.
+bool CreateThroughTheWindows(const std::string &csv, const std::string &project) {
+  auto *files = new frmWorkspaceFileChoiceForm;
+  files->ShowTheForm(true);
+  files->txtDataFile->setText(QString::fromStdString(csv));
+  files->txtKOVAFile->setText(QString::fromStdString(project));
+  if (!files->NextClicked() || !files->NextWindow)
+    return false;
+  frmColumnDefinitionsForm *roles = files->NextWindow;
+  roles->Roles.Combo1[0]->setCurrentIndex(5); // Contaminant Name*: Name
+  roles->Roles.Combo1[5]->setCurrentIndex(4); // Values*: Value
+  roles->cmdNext->click();
+  return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
+}
+
+const char *const kMadeSamples = "Easting,Northing,Depth,CAS,Value,Name,Detect,Media,Date\n"
+                                 "1,2,0,7439-92-1,10,Lead,1,SO,2020-01-01\n"
+                                 "3,4,0,7439-92-1,20,Lead,1,SO,2020-01-02\n";
+
+// The save that ends a creation failing (its last writes, once and from then on): the failure
+// is told once, the new project stays open on the file the creation wrote, which opens, and a
+// later save goes through.
+TEST_F(CreationWithDataTest, AFailedSaveAfterTheCreationIsToldAndKeepsTheNewProject) {
+  const std::string csv = datatest::WriteFile("failing.csv", kMadeSamples);
+  const std::string project = dir + "/failing.kvd";
+  dao::testing::FailNthWrite(1000000000L);
+  ASSERT_TRUE(CreateThroughTheWindows(csv, project)) << responder.promptTexts().join(" | ").toStdString();
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  modMiscellaneousCode::ResetSession();
+  for (const bool persistent : {false, true})
+    for (const long failAt : {writes, writes - 1, writes - 300}) {
+      SCOPED_TRACE(std::to_string(failAt) + " of " + std::to_string(writes) +
+                   (persistent ? " and after" : ""));
+      std::filesystem::remove(project);
+      responder.clear();
+      if (persistent)
+        dao::testing::FailEveryWriteFrom(failAt);
+      else
+        dao::testing::FailNthWrite(failAt);
+      const bool open = CreateThroughTheWindows(csv, project);
+      dao::testing::FailNthWrite(0);
+      EXPECT_TRUE(open);
+      ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join(" | ").toStdString();
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occurred while updating"))
+          << responder.promptTexts()[0].toStdString();
+      EXPECT_EQ(kova::CurrentSession().Contaminants().count, 1);
+      responder.clear();
+      EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+      modMiscellaneousCode::ResetSession();
+      OpenProject(project);
+      EXPECT_TRUE(kova::CurrentSession().ProjectDatabase())
+          << responder.promptTexts().join(" | ").toStdString();
+      EXPECT_EQ(kova::CurrentSession().Contaminants().count, 1);
+      modMiscellaneousCode::ResetSession();
+    }
+}
+
+// A new project left as its creation made it holds nothing to save (File > Close and Exit do
+// not ask), with data or without, and neither does a copy of its file that the analyst opens.
+TEST_F(CreationWithDataTest, ANewProjectLeftAsItWasCreatedHoldsNothingToSave) {
+  const std::string csv = datatest::WriteFile("made.csv", kMadeSamples);
+  for (const bool withData : {true, false}) {
+    SCOPED_TRACE(withData ? "with data" : "without data");
+    const std::string project = dir + (withData ? "/with data.kvd" : "/without data.kvd");
+    responder.clear();
+    if (withData) {
+      ASSERT_TRUE(CreateThroughTheWindows(csv, project));
+    } else {
+      auto *files = new frmWorkspaceFileChoiceForm;
+      files->ShowTheForm(false);
+      files->txtKOVAFile->setText(QString::fromStdString(project));
+      ASSERT_TRUE(files->NextClicked());
+    }
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase())
+        << responder.promptTexts().join(" | ").toStdString();
+    EXPECT_EQ(kova::CurrentSession().ProjectKind(), withData ? 1 : 2);
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join(" | ").toStdString();
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+    modMiscellaneousCode::ResetSession();
+    const std::string copied = dir + "/copied in.kvd";
+    std::filesystem::copy_file(project, copied, std::filesystem::copy_options::overwrite_existing);
+    OpenProject(copied);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase())
+        << responder.promptTexts().join(" | ").toStdString();
+    responder.clear();
+    frmTheMainForm::DefaultInstance().RunCommand("CloseMenu");
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join(" | ").toStdString();
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+  }
 }
 
 } // namespace

@@ -43,6 +43,14 @@ bool LabelledBand(long bands, long band) {
   return (step != 0 && band % step == 0) || band == bands || band == 1;
 }
 
+// A range widened from one value colours every value as its lowest band: only that band is
+// labelled, with the value, so the legend does not read the value and the value plus the
+// widening as two. A fixed legend spans its own range.
+bool OneValueLabelledElsewhere(const clsMapStructure &map, long bands, long band) {
+  return map.DataPlotRangeIsOneValue() && !Required(map.Legend).FixedContinuousLegend && band != 1 &&
+         bands >= 1;
+}
+
 double BandLabelValue(long bands, long band, double max, double min) {
   if (band == bands)
     return max;
@@ -168,7 +176,7 @@ void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTic
     box.FillColor = color;
     box.Line(l, ft + static_cast<double>(i - 1) * band, l + w, ft + static_cast<double>(i) * band, color,
              Box::BoxFilled);
-    if (drawTicks && LabelledBand(r, i)) {
+    if (drawTicks && LabelledBand(r, i) && !OneValueLabelledElsewhere(map, r, i)) {
       DrawLegendLabel(map, box, counter, BandLabelValue(r, i, max, min),
                       ft + static_cast<double>(r - i) * band, true);
       ++counter;
@@ -202,7 +210,7 @@ std::vector<double> clsSpatialMapper::ContinuousLegendLabelValues(const clsMapSt
   const double min = fixed ? legend.FixedContinuousLegendMinimum : map.DataPlotMinimum();
   std::vector<double> values;
   for (long i = r; i >= 1; --i)
-    if (LabelledBand(r, i))
+    if (LabelledBand(r, i) && !OneValueLabelledElsewhere(map, r, i))
       values.push_back(BandLabelValue(r, i, max, min));
   return values;
 }

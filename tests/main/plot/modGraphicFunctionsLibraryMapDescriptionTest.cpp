@@ -146,10 +146,11 @@ TEST_F(FillMapDescriptionTest, ASpatialStatisticDesignsLegendSpansTheStatisticAl
   EXPECT_DOUBLE_EQ(highValue.DataPlotMaximum(), 12) << "estimates and samples are one quantity";
 }
 
-// A design on Geobayesian data (medium 8) colours its blocks by the prior's probabilities,
-// 0 to 1: its supporting samples, measured in mg/kg up to 39.1, are drawn where they lie, so
-// that the legend spans the probabilities alone as the prior's own map does. The Highest
-// Prior Values design (27) and the High Value design run on the prior (1) alike.
+// A design on Geobayesian data (medium 8) colours its blocks by the prior's probabilities:
+// its supporting samples, measured in mg/kg up to 39.1, are drawn where they lie, and the
+// legend spans the probabilities from 0 to 1 as the prior's own map does, whatever the
+// blocks hold (0.05..0.8 painted, or 0.5 everywhere). The Highest Prior Values design (27)
+// and the High Value design run on the prior (1) alike.
 TEST_F(FillMapDescriptionTest, AGeobayesianDesignsLegendSpansTheProbabilitiesAlone) {
   for (double &v : blockValues)
     v = v / 20; // probabilities of 0.05..0.8
@@ -157,20 +158,40 @@ TEST_F(FillMapDescriptionTest, AGeobayesianDesignsLegendSpansTheProbabilitiesAlo
   media->setMediaId(8);
   in.priorSupport = true;
   in.pictureContent = 13;
-  for (long design : {27L, 1L}) {
-    in.sampleDesignKind = design;
-    clsMapStructure fresh;
-    lib::FillMapDescription(fresh, in);
-    EXPECT_TRUE(fresh.DataArePlottedWithLocationOnly) << design;
-    EXPECT_DOUBLE_EQ(fresh.DataPlotMinimum(), 0.05) << design;
-    EXPECT_DOUBLE_EQ(fresh.DataPlotMaximum(), 0.8) << design;
+  const std::vector<double> painted = blockValues;
+  const std::vector<double> uniform(blockValues.size(), 0.5);
+  for (const std::vector<double> *prior : {&painted, &uniform}) {
+    blockValues = *prior;
+    for (long design : {27L, 1L}) {
+      in.sampleDesignKind = design;
+      clsMapStructure fresh;
+      lib::FillMapDescription(fresh, in);
+      EXPECT_TRUE(fresh.DataArePlottedWithLocationOnly) << design;
+      EXPECT_EQ(fresh.DataPlotMinimum(), 0) << design;
+      EXPECT_EQ(fresh.DataPlotMaximum(), 1) << design;
+      EXPECT_FALSE(fresh.DataPlotRangeIsOneValue()) << design;
+    }
   }
+  blockValues = painted;
   // A boundary design does not colour its blocks: its samples stay the legend's quantity.
   in.sampleDesignKind = 3;
   clsMapStructure boundary;
   lib::FillMapDescription(boundary, in);
   EXPECT_FALSE(boundary.DataArePlottedWithLocationOnly);
   EXPECT_DOUBLE_EQ(boundary.DataPlotMaximum(), 39.1);
+}
+
+// Blocks and samples that all hold 3 give a range widened from that one value: the legend
+// labels it once, in the legend's own format, instead of taking digits to tell 3 from
+// 3.00000001.
+TEST_F(FillMapDescriptionTest, ALegendOfOneValueLabelsItOnceInItsOwnFormat) {
+  std::fill(blockValues.begin() + 1, blockValues.end(), 3.0);
+  std::fill(values.begin() + 1, values.end(), 3.0);
+  lib::FillMapDescription(map, in);
+  EXPECT_TRUE(map.DataPlotRangeIsOneValue());
+  EXPECT_EQ(map.DataPlotMinimum(), 3);
+  EXPECT_EQ(clsSpatialMapper::ContinuousLegendLabelValues(map), std::vector<double>{3});
+  EXPECT_EQ(map.LegendFontType, "0.00");
 }
 
 // The High Value design on the pooled entry ranks the blocks' summed human-health risks, of

@@ -87,10 +87,7 @@ void clsSpatialMapper::DrawLegendLabel(clsMapStructure &map, forms::Canvas &box,
   std::string label = vbrt::GeneralNumber(value);
   modGraphicFunctionsLibrary::ApplyStructureFontToCanvas(counter, true, false, map, box, label);
   const QString text = QString::fromStdString(label);
-  // At least a blank's width of room between the bar and its labels, so that a minus sign
-  // does not run into the bar.
-  const double w = map.LegendWidth;
-  box.CurrentX = map.LegendLeft + w + std::max(0.1 * std::abs(w), std::abs(box.TextWidth(" ")));
+  box.CurrentX = map.LegendLeft + LegendLabelOffset(map.LegendWidth, box.TextWidth(" "));
   box.CurrentY = centred ? y - box.TextHeight(text) / 2 : y;
   box.Print(text);
 }
@@ -213,4 +210,36 @@ std::vector<double> clsSpatialMapper::ContinuousLegendLabelValues(const clsMapSt
     if (LabelledBand(r, i) && !OneValueLabelledElsewhere(map, r, i))
       values.push_back(BandLabelValue(r, i, max, min));
   return values;
+}
+
+std::vector<double> clsSpatialMapper::PrintedLegendLabelValues(const clsMapStructure &map) {
+  if (!map.Legend)
+    return {};
+  const clsLegend &legend = *map.Legend;
+  if (legend.Style == 2) {
+    std::vector<double> thresholds;
+    for (long i = legend.NumberOfCategories() - 1; i >= 2; --i)
+      thresholds.push_back(legend.CategoryThreshold(i));
+    return thresholds;
+  }
+  std::vector<double> values = ContinuousLegendLabelValues(map);
+  if (legend.FixedContinuousLegend) {
+    if (map.DataPlotMaximum() > legend.FixedContinuousLegendMaximum)
+      values.push_back(map.DataPlotMaximum());
+    if (legend.FixedContinuousLegendMinimum > map.DataPlotMinimum())
+      values.push_back(map.DataPlotMinimum());
+  }
+  return values;
+}
+
+std::string clsSpatialMapper::LegendLabelText(const clsMapStructure &map, double value) {
+  std::string label = vbrt::GeneralNumber(value);
+  vbrt::IgnoreErrors([&] { label = vbrt::Format(label, map.LegendFontType); });
+  return label;
+}
+
+double clsSpatialMapper::LegendLabelOffset(double barWidth, double blankWidth) {
+  // At least a blank's width of room between the bar and its labels, so that a minus sign
+  // does not run into the bar.
+  return barWidth + std::max(0.1 * std::abs(barWidth), std::abs(blankWidth));
 }

@@ -226,6 +226,41 @@ TEST_F(FillMapDescriptionTest, ALegendOfRisksShowsTheDigitsItsValuesNeed) {
   EXPECT_EQ(lead.LegendFontType, "0.00");
 }
 
+// The legend box is wide enough for every label the legend prints, as it prints them (the
+// value's shortest text in the legend's format) to the right of the bar and the blank beside
+// it: the risks' labels "8.44E-5" .. "4.5E-6" and the labels between them are not cut at the
+// box's right edge, in a small font or a large one.
+TEST_F(FillMapDescriptionTest, TheLegendBoxHoldsEveryLabelItPrints) {
+  for (size_t k = 1; k < blockValues.size(); ++k)
+    blockValues[k] = 4.5e-6 + 5.32e-6 * static_cast<double>(k - 1);
+  blockValues.back() = 8.43595890410959E-05;
+  values = {0, 1e-5, 2e-5, 3e-5, 4e-5};
+  in.currentAnalyteIndex = 3;
+  in.pictureContent = 10;
+  for (const long size : {8L, 14L}) {
+    for (const auto &format : *axisFormats) {
+      format->LegendAxisFontName = "Arial";
+      format->LegendAxisFontSize = size;
+    }
+    clsMapStructure pooled;
+    lib::FillMapDescription(pooled, in);
+    ASSERT_EQ(pooled.LegendFontSize, size);
+    canvas.FontName = "Arial";
+    canvas.FontSize = static_cast<double>(size);
+    canvas.FontBold = pooled.LegendFontBold;
+    canvas.FontItalic = pooled.LegendFontItalic;
+    const double bar = 0.02 * canvas.ScaleWidth();
+    const double start = bar + std::max(0.1 * std::abs(bar), std::abs(canvas.TextWidth(" ")));
+    const std::vector<double> labelled = clsSpatialMapper::ContinuousLegendLabelValues(pooled);
+    ASSERT_GE(labelled.size(), 3u);
+    for (const double value : labelled) {
+      const QString text =
+          QString::fromStdString(vbrt::Format(vbrt::GeneralNumber(value), pooled.LegendFontType));
+      EXPECT_LE(start + canvas.TextWidth(text), window.boxWidth) << text.toStdString() << " at " << size;
+    }
+  }
+}
+
 // The estimation's note of samples its search could not take follows the status text, so
 // that the picture made without them says so while it is shown.
 TEST_F(FillMapDescriptionTest, TheEstimationsNoteFollowsTheStatusText) {
@@ -289,7 +324,9 @@ TEST_F(FillMapDescriptionTest, LegendBoxSizedToTheCanvasAndTheWidestLabel) {
   lib::FillMapDescription(map, in);
   const double widest = std::max(canvas.TextWidth("16.00"), canvas.TextWidth("1.00"));
   EXPECT_DOUBLE_EQ(window.boxHeight, 0.7 * 105);
-  EXPECT_DOUBLE_EQ(window.boxWidth, 0.025 * 210 + widest);
+  // The labels begin a blank right of the bar (0.02 of the width), at least at 0.025 of it.
+  const double begin = std::max(0.025 * 210, 0.02 * 210 + std::max(0.1 * 0.02 * 210, canvas.TextWidth(" ")));
+  EXPECT_DOUBLE_EQ(window.boxWidth, begin + widest);
   EXPECT_DOUBLE_EQ(window.legendBox.ScaleLeft(), 80);
   EXPECT_DOUBLE_EQ(window.legendBox.ScaleTop(), 90);
   EXPECT_DOUBLE_EQ(window.legendBox.ScaleHeight(), -0.7 * 105);

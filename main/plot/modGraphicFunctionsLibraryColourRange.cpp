@@ -91,9 +91,11 @@ void DetermineDataPlotRange(clsMapStructure &map, long pictureContent,
     range.Scan(blockValues);
   }
   // A legend of probabilities spans them all, 0 to 1, whatever the blocks hold: the probability
-  // maps and a design map whose blocks show a Geobayesian prior's probabilities.
+  // maps, the prior's own map and a design map whose blocks show a prior's probabilities.
+  constexpr long kPriorProbabilityMap = 30;
   const bool priorProbabilities =
-      priorNewSamples && BlocksColourTheLegend(pictureContent, mediumId, sampleDesignKind, priorNewSamples);
+      pictureContent == kPriorProbabilityMap ||
+      (priorNewSamples && BlocksColourTheLegend(pictureContent, mediumId, sampleDesignKind, priorNewSamples));
   if (pictureContent == 9 || pictureContent == 23 || priorProbabilities)
     range = RunningRange{0, 1};
   range.PutOn(map);

@@ -169,11 +169,13 @@ double clsMapStructure::DataPlotRange() {
 
 void clsMapStructure::setDataPlotMaximum(double value) {
   mDataPlotMaximum = value;
+  mDataPlotRangeIsOneValue = false;
   StoreRange();
 }
 
 void clsMapStructure::setDataPlotMinimum(double value) {
   mDataPlotMinimum = value;
+  mDataPlotRangeIsOneValue = false;
   StoreRange();
 }
 

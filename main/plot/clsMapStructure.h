@@ -150,6 +150,10 @@ public:
   void setDataPlotMaximum(double value);
   double DataPlotMinimum() const { return mDataPlotMinimum; }
   void setDataPlotMinimum(double value);
+  // Whether the legend's range was widened from one value that every coloured value has: the
+  // legend then labels that value once. Setting either end of the range clears it.
+  bool DataPlotRangeIsOneValue() const { return mDataPlotRangeIsOneValue; }
+  void setDataPlotRangeIsOneValue(bool value) { mDataPlotRangeIsOneValue = value; }
 
   // The user scale: stored, then put on the drawing surface. A surface that refuses the
   // left or top edge (or none at all) raises; width and height are kept regardless.
@@ -178,5 +182,6 @@ private:
   std::vector<long> mClusterIndex;
   std::vector<std::string> mLabels;
   double mDataPlotMaximum = 0, mDataPlotMinimum = 0, mDataPlotRange = 0;
+  bool mDataPlotRangeIsOneValue = false;
   double mScaleLeft = 0, mScaletop = 0, mScaleWidth = 0, mScaleHeight = 0;
 };

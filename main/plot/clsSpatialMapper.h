@@ -60,6 +60,15 @@ public:
   // The values a continuous legend labels, top to bottom: its maximum, a value every fifth
   // of its bands and its minimum (both ends alone with fewer than three bands).
   static std::vector<double> ContinuousLegendLabelValues(const clsMapStructure &map);
+  // Every value the legend prints a label for: a continuous legend's labelled values and,
+  // beside a fixed range, the picture's ends beyond it; a categorical legend's inner
+  // thresholds; none without a legend.
+  static std::vector<double> PrintedLegendLabelValues(const clsMapStructure &map);
+  // A value's label as the legend prints it: its shortest text in the legend's format.
+  static std::string LegendLabelText(const clsMapStructure &map, double value);
+  // How far right of the bar's left edge the labels begin: the bar's width and at least a
+  // blank's width of room.
+  static double LegendLabelOffset(double barWidth, double blankWidth);
 
   // A zoomed map's drawing is held inside its plot range (ClipsToThePlotRange).
   static void ClipToThePlotRange(const clsMapStructure &map, forms::Canvas &canvas);

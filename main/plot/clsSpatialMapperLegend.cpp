@@ -43,6 +43,14 @@ bool LabelledBand(long bands, long band) {
   return (step != 0 && band % step == 0) || band == bands || band == 1;
 }
 
+// A range widened from one value colours every value as its lowest band: only that band is
+// labelled, with the value, so the legend does not read the value and the value plus the
+// widening as two. A fixed legend spans its own range.
+bool OneValueLabelledElsewhere(const clsMapStructure &map, long bands, long band) {
+  return map.DataPlotRangeIsOneValue() && !Required(map.Legend).FixedContinuousLegend && band != 1 &&
+         bands >= 1;
+}
+
 double BandLabelValue(long bands, long band, double max, double min) {
   if (band == bands)
     return max;
@@ -79,10 +87,7 @@ void clsSpatialMapper::DrawLegendLabel(clsMapStructure &map, forms::Canvas &box,
   std::string label = vbrt::GeneralNumber(value);
   modGraphicFunctionsLibrary::ApplyStructureFontToCanvas(counter, true, false, map, box, label);
   const QString text = QString::fromStdString(label);
-  // At least a blank's width of room between the bar and its labels, so that a minus sign
-  // does not run into the bar.
-  const double w = map.LegendWidth;
-  box.CurrentX = map.LegendLeft + w + std::max(0.1 * std::abs(w), std::abs(box.TextWidth(" ")));
+  box.CurrentX = map.LegendLeft + LegendLabelOffset(map.LegendWidth, box.TextWidth(" "));
   box.CurrentY = centred ? y - box.TextHeight(text) / 2 : y;
   box.Print(text);
 }
@@ -168,7 +173,7 @@ void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTic
     box.FillColor = color;
     box.Line(l, ft + static_cast<double>(i - 1) * band, l + w, ft + static_cast<double>(i) * band, color,
              Box::BoxFilled);
-    if (drawTicks && LabelledBand(r, i)) {
+    if (drawTicks && LabelledBand(r, i) && !OneValueLabelledElsewhere(map, r, i)) {
       DrawLegendLabel(map, box, counter, BandLabelValue(r, i, max, min),
                       ft + static_cast<double>(r - i) * band, true);
       ++counter;
@@ -202,7 +207,39 @@ std::vector<double> clsSpatialMapper::ContinuousLegendLabelValues(const clsMapSt
   const double min = fixed ? legend.FixedContinuousLegendMinimum : map.DataPlotMinimum();
   std::vector<double> values;
   for (long i = r; i >= 1; --i)
-    if (LabelledBand(r, i))
+    if (LabelledBand(r, i) && !OneValueLabelledElsewhere(map, r, i))
       values.push_back(BandLabelValue(r, i, max, min));
   return values;
+}
+
+std::vector<double> clsSpatialMapper::PrintedLegendLabelValues(const clsMapStructure &map) {
+  if (!map.Legend)
+    return {};
+  const clsLegend &legend = *map.Legend;
+  if (legend.Style == 2) {
+    std::vector<double> thresholds;
+    for (long i = legend.NumberOfCategories() - 1; i >= 2; --i)
+      thresholds.push_back(legend.CategoryThreshold(i));
+    return thresholds;
+  }
+  std::vector<double> values = ContinuousLegendLabelValues(map);
+  if (legend.FixedContinuousLegend) {
+    if (map.DataPlotMaximum() > legend.FixedContinuousLegendMaximum)
+      values.push_back(map.DataPlotMaximum());
+    if (legend.FixedContinuousLegendMinimum > map.DataPlotMinimum())
+      values.push_back(map.DataPlotMinimum());
+  }
+  return values;
+}
+
+std::string clsSpatialMapper::LegendLabelText(const clsMapStructure &map, double value) {
+  std::string label = vbrt::GeneralNumber(value);
+  vbrt::IgnoreErrors([&] { label = vbrt::Format(label, map.LegendFontType); });
+  return label;
+}
+
+double clsSpatialMapper::LegendLabelOffset(double barWidth, double blankWidth) {
+  // At least a blank's width of room between the bar and its labels, so that a minus sign
+  // does not run into the bar.
+  return barWidth + std::max(0.1 * std::abs(barWidth), std::abs(blankWidth));
 }

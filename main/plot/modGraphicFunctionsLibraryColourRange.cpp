@@ -34,8 +34,10 @@ struct RunningRange {
   void PutOn(clsMapStructure &map) const {
     map.setDataPlotMinimum(minimum);
     map.setDataPlotMaximum(maximum);
-    if (map.DataPlotMinimum() == map.DataPlotMaximum())
+    if (map.DataPlotMinimum() == map.DataPlotMaximum()) {
       map.setDataPlotMaximum(map.DataPlotMinimum() + kEqualRangeWidening);
+      map.setDataPlotRangeIsOneValue(true);
+    }
   }
 };
 
@@ -88,7 +90,13 @@ void DetermineDataPlotRange(clsMapStructure &map, long pictureContent,
     RequireFilled(blockValues);
     range.Scan(blockValues);
   }
-  if (pictureContent == 9 || pictureContent == 23)
+  // A legend of probabilities spans them all, 0 to 1, whatever the blocks hold: the probability
+  // maps, the prior's own map and a design map whose blocks show a prior's probabilities.
+  constexpr long kPriorProbabilityMap = 30;
+  const bool priorProbabilities =
+      pictureContent == kPriorProbabilityMap ||
+      (priorNewSamples && BlocksColourTheLegend(pictureContent, mediumId, sampleDesignKind, priorNewSamples));
+  if (pictureContent == 9 || pictureContent == 23 || priorProbabilities)
     range = RunningRange{0, 1};
   range.PutOn(map);
 }

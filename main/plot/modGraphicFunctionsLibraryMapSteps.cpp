@@ -267,13 +267,19 @@ void SizeTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window) {
   const auto labelWidth = [&](double value) {
     return canvas.TextWidth(QString::fromStdString(vbrt::Format(value, map.LegendFontType)));
   };
-  const double widest = std::max(labelWidth(map.DataPlotMaximum()), labelWidth(map.DataPlotMinimum()));
+  double widest = std::max(labelWidth(map.DataPlotMaximum()), labelWidth(map.DataPlotMinimum()));
+  // Every label the legend prints, as it prints it, beside the bar and the room after it.
+  for (const double value : clsSpatialMapper::PrintedLegendLabelValues(map))
+    widest = std::max(
+        widest, canvas.TextWidth(QString::fromStdString(clsSpatialMapper::LegendLabelText(map, value))));
+  const double labelsBegin = std::max(
+      kLegendBoxMargin * canvas.ScaleWidth(),
+      clsSpatialMapper::LegendLabelOffset(kLegendWidth * canvas.ScaleWidth(), canvas.TextWidth(" ")));
   canvas.FontName = fontName;
   canvas.FontSize = fontSize;
   canvas.FontBold = fontBold;
   canvas.FontItalic = fontItalic;
-  window.SetColorLegendBoxSize(kLegendBoxMargin * canvas.ScaleWidth() + widest,
-                               kLegendBoxHeight * canvas.ScaleHeight());
+  window.SetColorLegendBoxSize(labelsBegin + widest, kLegendBoxHeight * canvas.ScaleHeight());
   ScaleTheLegendBoxToItsPlace(window);
 }
 

@@ -151,7 +151,8 @@ void FillTemplates(Defaults &d) {
   d.Map(37, "|Analyte Name| |LISA TYPE|");
   d.Plain(38, "X", "Prob", "", "Beta PDF");
   d.Map(39, "|Analyte Name| Remedial Design");
-  d.Map(40, "|Analyte Name| Cost vs Cleanup");
+  // The Geobayesian cost curve: the cost of cleaning the blocks above each probability level.
+  d.Plain(40, "Probability Cleanup Goal", "Cost $", "", "|Analyte Name| Cost vs Cleanup");
   d.Map(41, "Empty Slot");
   d.Map(42, "MARSSIM Design Results |Analyte Name|");
   d.Plain(43, "Concentration", "Cumulative Freq.", "", "|Analyte Name| CDF");

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGraphStructure.h"
@@ -108,17 +109,6 @@ template <class T> void SetAt(std::vector<T> &list, long index, T value) {
   list[static_cast<size_t>(index)] = value;
 }
 
-// The position of the medium in the data category list, which lists the available media in
-// the order of their numbers; -1 when the medium is not available.
-int PositionOfTheMedium(const clsMediaData &media, long medium) {
-  if (!media.MediaIsAvailable(medium))
-    return -1;
-  int position = 0;
-  for (long id = 1; id < medium; ++id)
-    position += media.MediaIsAvailable(id) ? 1 : 0;
-  return position;
-}
-
 // The main window offers the results gallery (or no longer does) as its media say. The data
 // category, the data name, the step and the picture in force stay as they are: the step forms
 // hold what the analyst set for the entry shown, which a later store of the steps keeps.
@@ -133,8 +123,13 @@ void RefreshPanel() {
     return;
   if (QComboBox *list = host.MediaList()) {
     const QSignalBlocker quiet(list);
-    modDatabaseOperations::FillMediaCombo(*list, *media, nullptr);
-    if (const int shown = PositionOfTheMedium(*media, media->MediaId()); shown >= 0)
+    const long analysis = kova::CurrentSession().Records().analysisTypes
+                              ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                              : 0;
+    modDatabaseOperations::FillMediaCombo(*list, *media, nullptr, analysis);
+    if (const int shown =
+            modDatabaseOperations::PositionOfTheOfferedMedium(*media, media->MediaId(), analysis);
+        shown >= 0)
       list->setCurrentIndex(shown);
   }
   host.ApplyCommandState();

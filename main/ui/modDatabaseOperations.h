@@ -69,9 +69,16 @@ clsGridDefinition ReadGridBoxesOverTheSite(bool bySize, QLineEdit &sizeEasting, 
 void FillGridTypeCombo(QComboBox &combo, long gridType);
 
 // --- selection lists ---
-void FillMediaCombo(QComboBox &combo, const clsMediaData &media, clsSelectionState *selection);
+// The media a data category list offers: the available ones, in the order of their numbers,
+// and under an analysis type (not 0) only those whose data it can analyse, so that the main
+// window never offers a category that has nothing under its analysis.
+std::vector<long> OfferedMedia(const clsMediaData &media, long analysisType = 0);
+// The position of a medium among the offered media; -1 when it is not offered.
+int PositionOfTheOfferedMedium(const clsMediaData &media, long medium, long analysisType = 0);
+void FillMediaCombo(QComboBox &combo, const clsMediaData &media, clsSelectionState *selection,
+                    long analysisType = 0);
 long FirstAvailableMedia(const clsMediaData &media);
-long MediaIdFromComboIndex(const QComboBox &combo, const clsMediaData &media);
+long MediaIdFromComboIndex(const QComboBox &combo, const clsMediaData &media, long analysisType = 0);
 long MediaIdFromComboIndexWithoutSpecialMedia(const QComboBox &combo, const clsMediaData &media);
 // Lists the included contaminants of the current medium by name (with the assigned name
 // of "General Indexes" in brackets when it differs), optionally "Pooled Data", and

@@ -1,5 +1,7 @@
 // The selection lists: media, data names, layers, layer designs and polygon levels, and
 // the layer design an analysis works on.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modGeneral.h"
+#include "main/ui/commandstate/MediaAnalysisCompatibility.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
@@ -63,12 +66,26 @@ void AddToListQuietly(QComboBox &combo, const QString &text) {
 
 } // namespace
 
-void FillMediaCombo(QComboBox &combo, const clsMediaData &media, clsSelectionState *selection) {
+std::vector<long> OfferedMedia(const clsMediaData &media, long analysisType) {
+  std::vector<long> offered;
+  for (long id = 1; id <= clsMediaData::kLastMedium; ++id)
+    if (media.MediaIsAvailable(id) &&
+        (analysisType == 0 || commandstate::MediaTypeAndAnalysisTypeAreCompatible(id, analysisType)))
+      offered.push_back(id);
+  return offered;
+}
+
+int PositionOfTheOfferedMedium(const clsMediaData &media, long medium, long analysisType) {
+  const std::vector<long> offered = OfferedMedia(media, analysisType);
+  const auto at = std::find(offered.begin(), offered.end(), medium);
+  return at == offered.end() ? -1 : static_cast<int>(at - offered.begin());
+}
+
+void FillMediaCombo(QComboBox &combo, const clsMediaData &media, clsSelectionState *selection,
+                    long analysisType) {
   ClearListQuietly(combo);
   int wanted = -1;
-  for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {
-    if (!media.MediaIsAvailable(id))
-      continue;
+  for (const long id : OfferedMedia(media, analysisType)) {
     if (selection && selection->MediaType() != 0 && selection->MediaType() == id)
       wanted = combo.count();
     AddToListQuietly(combo, Q(media.FullMediaName(id)));
@@ -84,8 +101,10 @@ long FirstAvailableMedia(const clsMediaData &media) {
   return 0;
 }
 
-long MediaIdFromComboIndex(const QComboBox &combo, const clsMediaData &media) {
-  return MediaIdAtIndex(combo, media, false);
+long MediaIdFromComboIndex(const QComboBox &combo, const clsMediaData &media, long analysisType) {
+  const std::vector<long> offered = OfferedMedia(media, analysisType);
+  const int index = combo.currentIndex();
+  return index >= 0 && index < static_cast<int>(offered.size()) ? offered[static_cast<size_t>(index)] : 0;
 }
 
 long MediaIdFromComboIndexWithoutSpecialMedia(const QComboBox &combo, const clsMediaData &media) {

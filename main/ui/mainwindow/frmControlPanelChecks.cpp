@@ -73,6 +73,10 @@ bool RefuseAndStop(const char *message) {
   return false;
 }
 
+// The cost pictures price the blocks they clean at the cost the Cost Parameters step holds.
+const char *const kCostNeeded = "You must enter a cost greater than zero in the \"Cost per unit volume\" box "
+                                "of the Cost Parameters step.";
+
 // The spatial-statistic designs work out their statistic within the LISA search radius.
 const char *const kLISARadiusNeeded =
     "Before performing a Ripley's K, Moran's I or Geary's C sample design, you must specify a positive LISA "
@@ -471,9 +475,9 @@ void frmControlPanel::CheckTheNewSamples(long content, long design, long medium,
   if ((content == 12 || content == 40) && kova::CurrentSession().CurrentContaminant() > 0) {
     const QString cost = text(15, "txtCostPerBlock");
     if (!IsNumericText(cost))
-      return Refuse("You must enter a valid cost/unit number.");
+      return Refuse(kCostNeeded);
     if (!AboveZero(cost))
-      return Refuse("You must enter a cost/block greater than zero.");
+      return Refuse(kCostNeeded);
   }
   if (youPick) {
     const double value = vbrt::CDbl(samples.toStdString());

@@ -514,8 +514,11 @@ void frmControlPanel::RefillListsWhileLoading() {
   kova::IgnoreErrorsButFailedStores(
       [&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
   if (QComboBox *media = frame.MediaList(); media && kova::CurrentSession().Records().mediaData)
-    modDatabaseOperations::FillMediaCombo(*media, *kova::CurrentSession().Records().mediaData,
-                                          kova::CurrentSession().Selection());
+    modDatabaseOperations::FillMediaCombo(
+        *media, *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Selection(),
+        kova::CurrentSession().Records().analysisTypes
+            ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+            : 0);
   frame.SetOldMediaId(CurrentMedium());
   kova::IgnoreErrorsButFailedStores([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
   vbrt::IgnoreErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });

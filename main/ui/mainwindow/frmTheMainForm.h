@@ -340,6 +340,12 @@ private:
   void SetTheMedium(long medium);
   // Undoes a change of the data category whose data name the step parameters refused.
   void PutTheMediumBack(long medium, long refusedMedium);
+  // The data category list offers the categories the selected analysis has data for; when
+  // the current one is not among them, the first of them becomes the current medium, with
+  // its goals, before the analysis fills the data name list.
+  void OfferTheDataCategoriesOfTheAnalysis();
+  // The position of the current medium in the data category list; -1 when it is not offered.
+  int PositionOfTheCurrentMedium();
   // Fills the data name list with the contaminants of a medium; its choice of the first
   // entry raises the list's Click.
   void FillTheDataNameList(long medium);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMdiSubWindow>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 #include <utility>
@@ -267,6 +268,7 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   step([&] {
     SetTheAnalysisTypeFromTheComboBox(*TheSession().Records().analysisTypes, cmbAnalysisType->ListIndex());
   });
+  step([&] { OfferTheDataCategoriesOfTheAnalysis(); });
   // The analysis becomes the accepted one on every way out, a failed store included, so
   // that the data name and layer lists answer their clicks again and the selection names
   // the analysis that is listed.
@@ -324,8 +326,8 @@ void frmTheMainForm::cmbMedia_Click() {
   CopyChoiceToToolTip(*cmbMedia);
   if (!TheSession().Records().mediaData)
     return;
-  const long newMedium =
-      modDatabaseOperations::MediaIdFromComboIndex(*cmbMedia, *TheSession().Records().mediaData);
+  const long newMedium = modDatabaseOperations::MediaIdFromComboIndex(
+      *cmbMedia, *TheSession().Records().mediaData, SelectedAnalysis(TheSession()));
   const long oldMedium = TheSession().Records().mediaData->MediaId();
   if (newMedium == oldMedium)
     return;
@@ -356,7 +358,7 @@ void frmTheMainForm::cmbMedia_Click() {
     }
   } else {
     ClicksSuppressed suppressed;
-    cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*TheSession().Records().mediaData)));
+    cmbMedia->SetListIndex(PositionOfTheCurrentMedium());
   }
   if (const clsSelectionState *selection = TheSession().Selection();
       !selection || selection->NumberOfContaminantsInAnalyteComboBox() < 1) {
@@ -416,7 +418,38 @@ void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
   }
   ShowTheCurrentContaminantAsTheDataName();
   ClicksSuppressed suppressed;
-  cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*TheSession().Records().mediaData)));
+  cmbMedia->SetListIndex(PositionOfTheCurrentMedium());
+}
+
+int frmTheMainForm::PositionOfTheCurrentMedium() {
+  const clsMediaData &media = *TheSession().Records().mediaData;
+  return modDatabaseOperations::PositionOfTheOfferedMedium(media, media.MediaId(),
+                                                           SelectedAnalysis(TheSession()));
+}
+
+void frmTheMainForm::OfferTheDataCategoriesOfTheAnalysis() {
+  if (!TheSession().Records().mediaData)
+    return;
+  const clsMediaData &media = *TheSession().Records().mediaData;
+  const long analysis = SelectedAnalysis(TheSession());
+  const std::vector<long> offered = modDatabaseOperations::OfferedMedia(media, analysis);
+  const long oldMedium = media.MediaId();
+  if (!offered.empty() && std::find(offered.begin(), offered.end(), oldMedium) == offered.end()) {
+    if (CurrentLayerHasAPolygonLevel())
+      UnloadThePolygon();
+    mvarOldMediaId = oldMedium;
+    SetTheMedium(offered.front());
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->WithoutReturningToAStep([&] {
+        RefillGoalList(offered.front(), oldMedium,
+                       IsPooledEntry(TheSession(), TheSession().CurrentContaminant()));
+      });
+  }
+  // The list shows the medium in force: its refill chooses nothing.
+  const QSignalBlocker quiet(cmbMedia);
+  modDatabaseOperations::FillMediaCombo(*cmbMedia, media, nullptr, analysis);
+  cmbMedia->setCurrentIndex(PositionOfTheCurrentMedium());
+  CopyChoiceToToolTip(*cmbMedia);
 }
 
 void frmTheMainForm::SetTheMedium(long medium) {

@@ -179,6 +179,21 @@ TEST_F(PrintedLegendTest, FewBandsLabelOnlyTheEnds) {
   EXPECT_TRUE(responder.records().empty());
 }
 
+// Every block holds 0.5: the range widened from that one value labels it once, not as 0.5
+// and 0.50000001; a range as narrow that the values span keeps its labels.
+TEST_F(PrintedLegendTest, ARangeOfOneValueLabelsThatValueOnce) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  map.setDataPlotMinimum(0.5);
+  map.setDataPlotMaximum(0.5 + 1e-8);
+  map.setDataPlotRangeIsOneValue(true);
+  EXPECT_EQ(PrintedLabels(), QStringList{"0.5"});
+  EXPECT_EQ(clsSpatialMapper::ContinuousLegendLabelValues(map), std::vector<double>{0.5});
+  map.setDataPlotMaximum(0.5 + 1e-8);
+  EXPECT_FALSE(map.DataPlotRangeIsOneValue()) << "a range set anew spans two values";
+  EXPECT_EQ(clsSpatialMapper::ContinuousLegendLabelValues(map).size(), 6u);
+}
+
 TEST_F(PrintedLegendTest, FixedRangeLabelsItsEndsAndThePictureMaximumAbove) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "PDF files cannot be read back in this build";

@@ -146,10 +146,11 @@ TEST_F(FillMapDescriptionTest, ASpatialStatisticDesignsLegendSpansTheStatisticAl
   EXPECT_DOUBLE_EQ(highValue.DataPlotMaximum(), 12) << "estimates and samples are one quantity";
 }
 
-// A design on Geobayesian data (medium 8) colours its blocks by the prior's probabilities,
-// 0 to 1: its supporting samples, measured in mg/kg up to 39.1, are drawn where they lie, so
-// that the legend spans the probabilities alone as the prior's own map does. The Highest
-// Prior Values design (27) and the High Value design run on the prior (1) alike.
+// A design on Geobayesian data (medium 8) colours its blocks by the prior's probabilities:
+// its supporting samples, measured in mg/kg up to 39.1, are drawn where they lie, and the
+// legend spans the probabilities from 0 to 1 as the prior's own map does, whatever the
+// blocks hold (0.05..0.8 painted, or 0.5 everywhere). The Highest Prior Values design (27)
+// and the High Value design run on the prior (1) alike.
 TEST_F(FillMapDescriptionTest, AGeobayesianDesignsLegendSpansTheProbabilitiesAlone) {
   for (double &v : blockValues)
     v = v / 20; // probabilities of 0.05..0.8
@@ -157,20 +158,40 @@ TEST_F(FillMapDescriptionTest, AGeobayesianDesignsLegendSpansTheProbabilitiesAlo
   media->setMediaId(8);
   in.priorSupport = true;
   in.pictureContent = 13;
-  for (long design : {27L, 1L}) {
-    in.sampleDesignKind = design;
-    clsMapStructure fresh;
-    lib::FillMapDescription(fresh, in);
-    EXPECT_TRUE(fresh.DataArePlottedWithLocationOnly) << design;
-    EXPECT_DOUBLE_EQ(fresh.DataPlotMinimum(), 0.05) << design;
-    EXPECT_DOUBLE_EQ(fresh.DataPlotMaximum(), 0.8) << design;
+  const std::vector<double> painted = blockValues;
+  const std::vector<double> uniform(blockValues.size(), 0.5);
+  for (const std::vector<double> *prior : {&painted, &uniform}) {
+    blockValues = *prior;
+    for (long design : {27L, 1L}) {
+      in.sampleDesignKind = design;
+      clsMapStructure fresh;
+      lib::FillMapDescription(fresh, in);
+      EXPECT_TRUE(fresh.DataArePlottedWithLocationOnly) << design;
+      EXPECT_EQ(fresh.DataPlotMinimum(), 0) << design;
+      EXPECT_EQ(fresh.DataPlotMaximum(), 1) << design;
+      EXPECT_FALSE(fresh.DataPlotRangeIsOneValue()) << design;
+    }
   }
+  blockValues = painted;
   // A boundary design does not colour its blocks: its samples stay the legend's quantity.
   in.sampleDesignKind = 3;
   clsMapStructure boundary;
   lib::FillMapDescription(boundary, in);
   EXPECT_FALSE(boundary.DataArePlottedWithLocationOnly);
   EXPECT_DOUBLE_EQ(boundary.DataPlotMaximum(), 39.1);
+}
+
+// Blocks and samples that all hold 3 give a range widened from that one value: the legend
+// labels it once, in the legend's own format, instead of taking digits to tell 3 from
+// 3.00000001.
+TEST_F(FillMapDescriptionTest, ALegendOfOneValueLabelsItOnceInItsOwnFormat) {
+  std::fill(blockValues.begin() + 1, blockValues.end(), 3.0);
+  std::fill(values.begin() + 1, values.end(), 3.0);
+  lib::FillMapDescription(map, in);
+  EXPECT_TRUE(map.DataPlotRangeIsOneValue());
+  EXPECT_EQ(map.DataPlotMinimum(), 3);
+  EXPECT_EQ(clsSpatialMapper::ContinuousLegendLabelValues(map), std::vector<double>{3});
+  EXPECT_EQ(map.LegendFontType, "0.00");
 }
 
 // The High Value design on the pooled entry ranks the blocks' summed human-health risks, of
@@ -203,6 +224,41 @@ TEST_F(FillMapDescriptionTest, ALegendOfRisksShowsTheDigitsItsValuesNeed) {
   clsMapStructure lead;
   lib::FillMapDescription(lead, in);
   EXPECT_EQ(lead.LegendFontType, "0.00");
+}
+
+// The legend box is wide enough for every label the legend prints, as it prints them (the
+// value's shortest text in the legend's format) to the right of the bar and the blank beside
+// it: the risks' labels "8.44E-5" .. "4.5E-6" and the labels between them are not cut at the
+// box's right edge, in a small font or a large one.
+TEST_F(FillMapDescriptionTest, TheLegendBoxHoldsEveryLabelItPrints) {
+  for (size_t k = 1; k < blockValues.size(); ++k)
+    blockValues[k] = 4.5e-6 + 5.32e-6 * static_cast<double>(k - 1);
+  blockValues.back() = 8.43595890410959E-05;
+  values = {0, 1e-5, 2e-5, 3e-5, 4e-5};
+  in.currentAnalyteIndex = 3;
+  in.pictureContent = 10;
+  for (const long size : {8L, 14L}) {
+    for (const auto &format : *axisFormats) {
+      format->LegendAxisFontName = "Arial";
+      format->LegendAxisFontSize = size;
+    }
+    clsMapStructure pooled;
+    lib::FillMapDescription(pooled, in);
+    ASSERT_EQ(pooled.LegendFontSize, size);
+    canvas.FontName = "Arial";
+    canvas.FontSize = static_cast<double>(size);
+    canvas.FontBold = pooled.LegendFontBold;
+    canvas.FontItalic = pooled.LegendFontItalic;
+    const double bar = 0.02 * canvas.ScaleWidth();
+    const double start = bar + std::max(0.1 * std::abs(bar), std::abs(canvas.TextWidth(" ")));
+    const std::vector<double> labelled = clsSpatialMapper::ContinuousLegendLabelValues(pooled);
+    ASSERT_GE(labelled.size(), 3u);
+    for (const double value : labelled) {
+      const QString text =
+          QString::fromStdString(vbrt::Format(vbrt::GeneralNumber(value), pooled.LegendFontType));
+      EXPECT_LE(start + canvas.TextWidth(text), window.boxWidth) << text.toStdString() << " at " << size;
+    }
+  }
 }
 
 // The estimation's note of samples its search could not take follows the status text, so
@@ -268,7 +324,9 @@ TEST_F(FillMapDescriptionTest, LegendBoxSizedToTheCanvasAndTheWidestLabel) {
   lib::FillMapDescription(map, in);
   const double widest = std::max(canvas.TextWidth("16.00"), canvas.TextWidth("1.00"));
   EXPECT_DOUBLE_EQ(window.boxHeight, 0.7 * 105);
-  EXPECT_DOUBLE_EQ(window.boxWidth, 0.025 * 210 + widest);
+  // The labels begin a blank right of the bar (0.02 of the width), at least at 0.025 of it.
+  const double begin = std::max(0.025 * 210, 0.02 * 210 + std::max(0.1 * 0.02 * 210, canvas.TextWidth(" ")));
+  EXPECT_DOUBLE_EQ(window.boxWidth, begin + widest);
   EXPECT_DOUBLE_EQ(window.legendBox.ScaleLeft(), 80);
   EXPECT_DOUBLE_EQ(window.legendBox.ScaleTop(), 90);
   EXPECT_DOUBLE_EQ(window.legendBox.ScaleHeight(), -0.7 * 105);

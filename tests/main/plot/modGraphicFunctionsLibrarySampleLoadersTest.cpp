@@ -198,13 +198,17 @@ struct RangeCase {
   double minimum, maximum;
 };
 
+// The blocks of a prior's map (30) and of a design on a prior (the prior-new-sample flag) hold
+// probabilities: their legend spans 0 to 1 as the probability maps' do; a boundary design's
+// blocks are not coloured, and the variance map (24) spans its blocks.
 TEST(DetermineDataPlotRange, SamplesAndBlocksByContent) {
   const std::vector<double> samples{0, -1e20, 2, 5}, blocks{0, 1, 7, -1e20};
   const RangeCase cases[] = {
       {8, 0, false, false, 1, 7},       {1, 0, false, false, 2, 5},  {8, 0, true, false, 1, 7},
       {1, 0, true, false, 1e20, -1e20}, {10, 0, false, false, 2, 5}, {7, 0, false, false, 2, 5},
       {9, 0, false, false, 0, 1},       {23, 0, false, false, 0, 1}, {13, 3, false, false, 2, 5},
-      {13, 3, false, true, 2, 5},       {13, 1, false, true, 1, 7},
+      {13, 3, false, true, 2, 5},       {13, 1, false, true, 0, 1},  {30, 0, false, false, 0, 1},
+      {24, 0, false, false, 1, 7},
   };
   for (const RangeCase &c : cases) {
     clsMapStructure map;

@@ -91,6 +91,17 @@ TEST(DefaultTitleSets, TheAPrioriMapOfTheBlockVariancesIsTitledAsVariances) {
       << "as the posterior's";
 }
 
+TEST(DefaultTitleSets, TheGeobayesianCostCurveTitlesItsProbabilityAndCostAxes) {
+  for (bool flag : {true, false}) {
+    auto titles = Defaults(0, flag);
+    const clsTitles &curve = *titles->Item("40");
+    EXPECT_EQ(curve.XTitle().ConcentrationBased(), "Probability Cleanup Goal");
+    EXPECT_EQ(curve.YTitle().ConcentrationBased(), "Cost $");
+    EXPECT_EQ(curve.ZTitle().ConcentrationBased(), "");
+    EXPECT_EQ(curve.Maintitle().ConcentrationBased(), "|Analyte Name| Cost vs Cleanup");
+  }
+}
+
 TEST(DefaultTitleSets, AnalysisDependentTitlesHoldEachVariant) {
   auto titles = Defaults(1, false);
   const clsPrimaryTitles &nine = titles->Item("9")->Maintitle();

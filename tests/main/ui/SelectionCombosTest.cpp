@@ -441,6 +441,52 @@ TEST_F(SelectionCombosTest, ChoosingAnotherDataCategorySwitchesToItsFirstContami
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Arsenic", "Lead", "Pooled Data"}));
 }
 
+// Human Health analyses the samples of surface water, soil, groundwater and sediment: the data
+// category list offers no Geobayesian Data under it, its positions name the media it offers,
+// and General offers every available category again with the one in force chosen.
+TEST_F(SelectionCombosTest, TheDataCategoryListOffersOnlyTheCategoriesOfTheAnalysis) {
+  SetUpAnalysisWithRegistered(2, {kLead, kZinc});
+  kova::CurrentSession().Records().mediaData->setMediaIsAvailable(8, true);
+  frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                      *kova::CurrentSession().Records().mediaData);
+  ASSERT_EQ(Items(*frame.cmbAnalysisType), (QStringList{"General", "Human Health"}));
+  EXPECT_EQ(Items(*frame.cmbMedia), (QStringList{"Soil", "Groundwater", "Geobayesian Data"}));
+  frame.cmbAnalysisType->SetListIndex(1);
+  EXPECT_EQ(Items(*frame.cmbMedia), (QStringList{"Soil", "Groundwater"}));
+  EXPECT_EQ(frame.cmbMedia->currentText(), "Soil");
+  frame.cmbMedia->SetListIndex(1);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 3);
+  EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Zinc", "Pooled Data"}));
+  frame.cmbAnalysisType->SetListIndex(0);
+  EXPECT_EQ(Items(*frame.cmbMedia), (QStringList{"Soil", "Groundwater", "Geobayesian Data"}));
+  EXPECT_EQ(frame.cmbMedia->currentText(), "Groundwater");
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 3);
+}
+
+// Geobayesian Data chosen under General, then Human Health: that category has nothing under
+// Human Health, so the first category it has data for, the soil, comes in force with its data
+// names and first contaminant, and no box says that nothing is available.
+TEST_F(SelectionCombosTest, AnAnalysisWithoutTheCategoryInForceTakesItsFirstCategory) {
+  SetUpAnalysisWithRegistered(2, {kLead});
+  kova::CurrentSession().Records().mediaData->setMediaIsAvailable(8, true);
+  frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                      *kova::CurrentSession().Records().mediaData);
+  frame.cmbMedia->SetListIndex(2);
+  ASSERT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 8);
+  responder.clear();
+  frame.cmbAnalysisType->SetListIndex(1);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 2);
+  EXPECT_EQ(kova::CurrentSession().Selection()->MediaType(), 2);
+  EXPECT_EQ(frame.mvarOldMediaId, 8);
+  EXPECT_EQ(frame.cmbMedia->currentText(), "Soil");
+  EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Lead", "Pooled Data"})) << "the registered one";
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead);
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 5, 2}));
+  EXPECT_TRUE(responder.promptTexts().filter(kNoDataMessage).isEmpty())
+      << responder.promptTexts().join("|").toStdString();
+}
+
 // What the lists, the selection and the samples say after a refused choice: one medium and
 // one contaminant throughout.
 struct ShownSelection {

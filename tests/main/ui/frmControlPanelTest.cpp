@@ -684,6 +684,8 @@ TEST_P(CheckFormTest, RefusesWithTheRowsMessage) {
 }
 
 const char *const kNoSamples = "You must enter the number of new samples .";
+const char *const kCostNeeded = "You must enter a cost greater than zero in the \"Cost per unit volume\" box "
+                                "of the Cost Parameters step.";
 const char *const kPositive = "You must enter a positive value for the number of new samples.";
 const char *const kRange = "You must enter an integer value greater than 0 and less than or equal to 1000 "
                            "for the number of new samples.";
@@ -722,18 +724,9 @@ const PictureCheckCase kPictureChecks[] = {
       {16, "txtbxUserNumber", -1, "8"}},
      nullptr},
     {"samples on a grid design", 13, 29, true, {{16, "txtNumberOfNewSamples", -1, ""}}, nullptr},
-    {"cost empty",
-     12,
-     0,
-     false,
-     {{15, "txtCostPerBlock", -1, ""}},
-     "You must enter a valid cost/unit number."},
-    {"cost 0",
-     40,
-     0,
-     false,
-     {{15, "txtCostPerBlock", -1, "0"}},
-     "You must enter a cost/block greater than zero."},
+    {"cost empty", 12, 0, false, {{15, "txtCostPerBlock", -1, ""}}, kCostNeeded},
+    {"cost 0", 40, 0, false, {{15, "txtCostPerBlock", -1, "0"}}, kCostNeeded},
+    {"cost empty for the Geobayesian curve", 40, 0, false, {{15, "txtCostPerBlock", -1, ""}}, kCostNeeded},
     {"cost not read for content 8", 8, 0, false, {{15, "txtCostPerBlock", -1, ""}}, nullptr},
     {"density 0",
      10,

@@ -339,6 +339,40 @@ TEST(SelectionLists, MediaBoxAndItsTranslation) {
   EXPECT_EQ(FirstAvailableMedia(clsMediaData()), 0);
 }
 
+// Under an analysis type the box offers only the media whose data it analyses, and its
+// positions translate to those media: Human Health (2) the surface water, soil, groundwater
+// and sediment, Ecological (3) those but groundwater and with biota, General (1) and the
+// MARSSIM data analysis (5) every available medium, a DCGL screen (4) none of the priors and
+// stored results.
+TEST(SelectionLists, MediaBoxOffersTheMediaOfTheAnalysis) {
+  clsMediaData media;
+  for (long id : {2L, 3L, 5L, 8L, 10L})
+    media.setMediaIsAvailable(id, true);
+  struct Case {
+    long analysis;
+    std::vector<long> offered;
+  } cases[] = {{0, {2, 3, 5, 8, 10}}, {1, {2, 3, 5, 8, 10}}, {2, {2, 3}},
+               {3, {2, 5}},           {4, {2, 3, 5}},        {5, {2, 3, 5, 8, 10}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.analysis);
+    EXPECT_EQ(OfferedMedia(media, c.analysis), c.offered);
+    clsSelectionState selection;
+    selection.setMediaType(c.offered.back());
+    QComboBox combo;
+    FillMediaCombo(combo, media, &selection, c.analysis);
+    ASSERT_EQ(combo.count(), static_cast<int>(c.offered.size()));
+    EXPECT_EQ(combo.currentIndex(), combo.count() - 1);
+    for (int i = 0; i < combo.count(); ++i) {
+      combo.setCurrentIndex(i);
+      EXPECT_EQ(combo.itemText(i).toStdString(), media.FullMediaName(c.offered[static_cast<size_t>(i)]));
+      EXPECT_EQ(MediaIdFromComboIndex(combo, media, c.analysis), c.offered[static_cast<size_t>(i)]);
+      EXPECT_EQ(PositionOfTheOfferedMedium(media, c.offered[static_cast<size_t>(i)], c.analysis), i);
+    }
+  }
+  EXPECT_EQ(PositionOfTheOfferedMedium(media, 8, 2), -1) << "no Geobayesian Data under Human Health";
+  EXPECT_EQ(PositionOfTheOfferedMedium(media, 1, 1), -1) << "surface water is not available";
+}
+
 namespace {
 // A project database with a "General Indexes" table of assigned names.
 std::shared_ptr<dao::Database> IndexDatabase(const std::vector<std::string> &assigned) {

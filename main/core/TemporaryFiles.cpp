@@ -22,8 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The files that belong to a temporary file: the database's journals and the record of the
-// project a working copy was made from.
-const char *const kCompanions[] = {"-journal", "-wal", "-shm", ".project"};
+// project a working copy was made from, with the part of that record a program killed while
+// writing it leaves.
+const char *const kCompanions[] = {"-journal", "-wal", "-shm", ".project", ".project~"};
 
 std::mutex gMutex;
 

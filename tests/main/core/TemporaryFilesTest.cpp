@@ -87,10 +87,11 @@ TEST(TemporaryFilesTest, OnlyAFileThisProgramCreatedIsDeletedAndItsCompanionsWit
   const std::string made = tempfiles::CreateTemporaryFile(folder, "kvd1");
   EXPECT_TRUE(fs::is_regular_file(made));
   EXPECT_EQ(fs::file_size(made), 0u);
-  for (const char *companion : {"-journal", "-wal", "-shm", ".project"})
+  // ".project~" is the part of the working copy's record that a kill while it was written leaves.
+  for (const char *companion : {"-journal", "-wal", "-shm", ".project", ".project~"})
     std::ofstream(made + companion) << "x";
   EXPECT_TRUE(tempfiles::RemoveIfMadeHere(made));
-  for (const char *companion : {"", "-journal", "-wal", "-shm", ".project"})
+  for (const char *companion : {"", "-journal", "-wal", "-shm", ".project", ".project~"})
     EXPECT_FALSE(fs::exists(made + companion)) << companion;
   // Under a name this program gave out, but created by someone else; and a file of any name.
   const std::string issued = folder + "/" + tempfiles::NewTemporaryName(folder, "kvd2");

@@ -40,6 +40,8 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -1211,6 +1213,71 @@ template <class Window> Window *ShownWindow() {
     if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
       return window;
   return nullptr;
+}
+
+// Types `text` over what a step box shows, as the analyst does, and leaves the focus in it.
+void TypeInto(long step, const char *name, const QString &text) {
+  auto *box = gcolStepForms->Item(step)->ctlAs<QLineEdit>(name);
+  ASSERT_TRUE(box) << name;
+  box->selectAll();
+  box->insert(text);
+}
+
+// The analyst types into a step box and, without leaving it, saves or leaves the project: the
+// typed values are in the file, and a command that asks whether to save asks because of them.
+TEST_F(FailedStoreClickTest, WhatIsTypedInAStepBoxIsSavedByTheCommandThatLeavesTheProject) {
+  const std::string path = dir + "/typed.kvd";
+  struct Case {
+    const char *what;
+    std::function<void()> run;
+    bool asks;
+  };
+  const std::vector<Case> cases = {
+      {"Save", [] { Frame().RunCommand("SaveWorkspace"); }, false},
+      {"Save As onto itself",
+       [&] {
+         responder.queueOpenFile(QString::fromStdString(path));
+         responder.queueMessage(forms::vbYes);
+         Frame().RunCommand("SaveAsMenu");
+       },
+       false},
+      {"Close, Yes",
+       [&] {
+         responder.queueMessage(forms::vbYes);
+         Frame().RunCommand("CloseMenu");
+       },
+       true},
+      {"Exit, Yes",
+       [&] {
+         responder.queueMessage(forms::vbYes);
+         EXPECT_EQ(RunInEventLoop([] { Frame().RunCommand("ExitMenu"); }, 30000), 0);
+       },
+       true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenADataProject(path);
+    const long chemical = kova::CurrentSession().CurrentContaminant();
+    ASSERT_GE(chemical, 1);
+    ASSERT_NE(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 17);
+    ASSERT_NE(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(chemical), 15.0);
+    TypeInto(16, "txtRandomSeedForAllDesigns", "17");
+    TypeInto(26, "txtPostRemedial", "15");
+    responder.clear();
+    c.run();
+    if (c.asks)
+      EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+    modMiscellaneousCode::ResetSession();
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    responder.clear();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 17);
+    EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(chemical), 15.0);
+    modMiscellaneousCode::ResetSession();
+    fs::remove(path);
+  }
 }
 
 // What the analyst finds of a project: its samples, its contaminants with their media, the

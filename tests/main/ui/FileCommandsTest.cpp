@@ -1280,6 +1280,58 @@ TEST_F(FailedStoreClickTest, WhatIsTypedInAStepBoxIsSavedByTheCommandThatLeavesT
   }
 }
 
+// The data query's date option goes through save and open with the query it runs: "Interval"
+// with the analyst's range keeps that range and its samples, "All" all of them, even while the
+// list still holds the analyst's line.
+TEST_F(FailedStoreClickTest, TheDateQueryReopensWithTheOptionAndTheSamplesItWasSavedWith) {
+  const std::string path = dir + "/dates.kvd";
+  OpenADataProject(path);
+  const auto step = [] { return gcolStepForms->Get<frmStepDataEntry>(1); };
+  const auto option = [&](const char *name) { return step()->ctlAs<forms::FormsOptionButton>(name); };
+  const auto reopen = [&] {
+    ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
+    modMiscellaneousCode::ResetSession();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+  };
+  const long everySample = kova::CurrentSession().NumberOfData();
+  const std::string allLine = step()->ctlAs<QComboBox>("cmbRecentDates")->itemText(0).toStdString();
+
+  ClickOption(option("optDateRange"));
+  step()->AskForDateRange = [](QString &start, QString &end) {
+    start = "2020-01-06";
+    end = "2020-12-31";
+    return true;
+  };
+  step()->Command6_Click();
+  const std::string rangeLine = step()->ctlAs<QComboBox>("cmbRecentDates")->currentText().toStdString();
+  const long inTheRange = kova::CurrentSession().NumberOfData();
+  // Of the current contaminant's samples, dated 2020-01-05 and 2020-01-07, the range keeps one.
+  ASSERT_EQ(everySample, 2);
+  ASSERT_EQ(inTheRange, 1) << rangeLine;
+
+  reopen();
+  EXPECT_TRUE(option("optDateRange")->Value());
+  EXPECT_TRUE(kova::CurrentSession().Records().queryParameters->QueryByDate());
+  EXPECT_EQ(step()->ctlAs<QComboBox>("cmbRecentDates")->currentText().toStdString(), rangeLine);
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), inTheRange);
+
+  // "All" while the analyst's line stays in the list and stays chosen.
+  ClickOption(option("optAllDates"));
+  ASSERT_EQ(kova::CurrentSession().NumberOfData(), everySample);
+  reopen();
+  EXPECT_TRUE(option("optAllDates")->Value());
+  EXPECT_FALSE(kova::CurrentSession().Records().queryParameters->QueryByDate());
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), everySample);
+  EXPECT_EQ(step()->ctlAs<QComboBox>("cmbRecentDates")->currentText().toStdString(), allLine);
+
+  // The analyst's line chosen again with "Interval" runs it again.
+  ClickOption(option("optDateRange"));
+  step()->ctlAs<forms::FormsComboBox>("cmbRecentDates")->SetListIndex(1);
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), inTheRange);
+  modMiscellaneousCode::ResetSession();
+}
+
 // What the analyst finds of a project: its samples, its contaminants with their media, the
 // goal the steps are shown for and the data query's non-detect choice.
 struct ProjectAsSeen {

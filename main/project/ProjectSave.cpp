@@ -12,6 +12,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographySet.h"
@@ -272,10 +273,16 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     if (session.ProjectHasSampleData()) {
       db::WriteDuplicateOptions(database, *session.Records().duplicatesData, ok);
       const bool hasTime = session.DataColumns().primary.size() > 8 && session.DataColumns().primary[8] != -1;
-      if (hasTime)
+      if (hasTime) {
+        // The file keeps no flag of whether the query is by date: the current range it keeps
+        // is the one the query runs over, the full range for a query over all dates, and the
+        // open takes a query by date from an analyst's range found there.
+        const clsQueryParameters &query = *session.Records().queryParameters;
+        const bool byDate = query.QueryByDate();
         db::CreateTimeIntervalsTable(database, session.Settings().minimumDate, session.Settings().maximumDate,
-                                     session.Records().queryParameters->StartingDate(),
-                                     session.Records().queryParameters->EndingDate());
+                                     byDate ? query.StartingDate() : session.Settings().minimumDate,
+                                     byDate ? query.EndingDate() : session.Settings().maximumDate);
+      }
       db::SavePrimaryColumns(database, session.DataColumns().primary);
       if (hasTime)
         db::SaveRecentDateQueries(database, session.Settings().recentDateQueries);

@@ -22,6 +22,7 @@
 #include "main/results/ReportWorkingCopies.h"
 #include "main/ui/FileDialogs.h"
 #include "main/ui/MainWindowHost.h"
+#include "main/ui/RiskCommandSupport.h"
 #include "main/ui/SettingsFileWrites.h"
 #include "main/ui/ShowFailure.h"
 #include "main/ui/StepPanelHost.h"
@@ -104,6 +105,8 @@ void FileCommands::TryToOpenKOVAFile() {
 bool FileCommands::SettleOpenProject() {
   if (!ProjectIsOpen())
     return true;
+  if (!TakeTheStepEntries())
+    return false;
   // Nothing to save (right after a save, say): no question.
   if (!modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
     return true;
@@ -117,6 +120,20 @@ bool FileCommands::SettleOpenProject() {
   bool saved = false;
   ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });
   return saved;
+}
+
+bool FileCommands::TakeTheStepEntries() {
+  frmControlPanel &panel = mHost.ControlPanel();
+  panel.HalfwayCheck();
+  if (!gbStepParametersOK)
+    return false;
+  try {
+    panel.HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
+  } catch (const vbrt::RtError &failure) {
+    riskcommands::ShowStoreFailure(failure);
+    return false;
+  }
+  return gbStepParametersOK;
 }
 
 bool FileCommands::CloseTheOpenProjectFirst() {
@@ -199,12 +216,8 @@ void FileCommands::ShowTheEmptyStepForm() {
 }
 
 bool FileCommands::SaveWorkspace() {
-  if (!ProjectIsOpen())
+  if (!ProjectIsOpen() || !TakeTheStepEntries())
     return false;
-  mHost.ControlPanel().HalfwayCheck();
-  if (!gbStepParametersOK)
-    return false;
-  mHost.ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
   PutOpenProjectFirstInRecentList();
   bool saved = false;
   ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });
@@ -215,12 +228,8 @@ bool FileCommands::SaveAsMenu() {
   modMiscellaneousCode::ReturnToUserFolder();
   if (!ProjectIsOpen())
     return false;
-  mHost.ControlPanel().HalfwayCheck();
-  if (!gbStepParametersOK)
-    return false;
   // A save under another name stores the steps as a save does.
-  mHost.ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
-  if (!gbStepParametersOK) {
+  if (!TakeTheStepEntries()) {
     SetProjectCaption();
     return false;
   }

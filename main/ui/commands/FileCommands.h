@@ -41,6 +41,11 @@ public:
   void SaveTool();
 
 private:
+  // The step forms' entries taken into the settings as leaving a step takes them, so that
+  // what the analyst typed into a box without leaving it is part of what a save writes and
+  // of what the save question compares. False when the step check refused an entry or the
+  // store failed; the analyst was told.
+  bool TakeTheStepEntries();
   // Asks whether to save the open project (Yes saves); false when the analyst cancels.
   bool SettleOpenProject();
   // The first steps of New, Open and a recent item: the open project is saved if the

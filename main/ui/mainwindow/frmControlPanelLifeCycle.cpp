@@ -26,6 +26,7 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
@@ -500,12 +501,17 @@ void frmControlPanel::RefillListsWhileLoading() {
     // date, which data without dates never are; neither runs its Click, which would query the
     // data again.
     const bool hasDates = columns.size() > 8 && columns[8] != -1;
-    if (query && hasDates)
+    const std::shared_ptr<clsQueryParameters> dateQuery = kova::CurrentSession().Records().queryParameters;
+    if (query && hasDates) {
       query->ShowTheDateQuery(kova::CurrentSession().Settings().recentDateQueries);
+      // A query by date is saved with its own range, a query over all dates with the full
+      // range: the query runs by date when the stored range is a line of the analyst's.
+      if (dateQuery)
+        dateQuery->setQueryByDate(dateQuery->RangeIsTheAnalysts());
+    }
     FillInTheLabelComboBox();
     if (query)
-      query->ShowDateChoice(hasDates && kova::CurrentSession().Records().queryParameters &&
-                            kova::CurrentSession().Records().queryParameters->QueryByDate());
+      query->ShowDateChoice(hasDates && dateQuery && dateQuery->QueryByDate());
     frame.LabelList()->setCurrentIndex(static_cast<int>(kova::CurrentSession().DataColumns().count) + 1);
   }
   // From here on each refill is independent of the others: a failing one is skipped. The

@@ -154,6 +154,8 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   kova::CurrentSession().Records().geospatialParameters->Item("3")->setChosenInterpolationScheme(3);
   kova::CurrentSession().Records().duplicatesData->setDuplicateReductionOption(3);
   kova::CurrentSession().Records().duplicatesData->setValueOption(2);
+  // A query by date keeps its range in the file.
+  kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
   kova::CurrentSession().Records().queryParameters->setStartingDate("2020-03-01");
   kova::CurrentSession().Records().queryParameters->setEndingDate("2020-06-30");
   kova::CurrentSession().Settings().recentDateQueries.push_back("2020-03-01 to 2020-06-30");
@@ -347,6 +349,7 @@ void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &m
   auto change = [](long option, long softData, const char *start) {
     kova::CurrentSession().Records().duplicatesData->setValueOption(option);
     kova::CurrentSession().Contaminants().softDataSupport[2] = softData;
+    kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
     kova::CurrentSession().Records().queryParameters->setStartingDate(start);
     kova::CurrentSession().Settings().plotRadius = static_cast<double>(option) + 1;
   };

@@ -250,7 +250,9 @@ TEST_F(DataCommandsTest, ASubmitLeavesTheDateRangeAndItsAllQueryOverEverySample)
   EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2020-12-31");
   EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries,
             (std::vector<std::string>{"", "2019-12-01 to 2020-12-31 (All)", "2/1/2020 to 11/30/2020"}));
-  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "2/1/2020");
+  // Saved under "All": the query runs over every date, the analyst's range is kept in the list.
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "2019-12-01");
+  EXPECT_FALSE(kova::CurrentSession().Records().queryParameters->QueryByDate());
   auto *reopened = gcolStepForms->Get<frmStepDataEntry>(1)->ctlAs<forms::FormsComboBox>("cmbRecentDates");
   reopened->SetListIndex(1);
   reopened->SetListIndex(0);
@@ -270,9 +272,9 @@ void ChooseTheShownLineAgain(forms::FormsComboBox &list) {
   QApplication::sendEvent(list.view(), &enter);
 }
 
-// The date query that runs is the line the data query step shows. Opened again, the project shows
-// the line of its stored query (the analyst's narrowed range) under "All", so that Interval
-// queries the range shown; choosing the line shown applies it, also when the list came to it
+// The date query that runs is the line the data query step shows. Opened again, a project saved
+// under "All" shows the "(All)" line with the analyst's narrowed range kept in the list, so that
+// Interval and that line query the range; choosing the line shown applies it, also when the list came to it
 // without its Click. An entry the analyst added over the whole range, "(All)" chosen after it,
 // leaves the query to follow a later sample; the analyst's entry chosen, its range stays through
 // the next later sample. Saved, opened and saved again, the list and the query stay.
@@ -296,10 +298,14 @@ TEST_F(DataCommandsTest, TheDateQueryThatRunsIsTheLineTheStepShows) {
   ASSERT_EQ(list()->currentText().toStdString(), narrowed);
   SaveCloseAndReopen(dir + "/data.kvd");
   Choose(1);
-  EXPECT_EQ(list()->currentText().toStdString(), narrowed) << "the line of the stored query";
+  // Saved under "All": the line of the query over every date, the analyst's line kept.
+  EXPECT_EQ(list()->currentText().toStdString(), list()->itemText(0).toStdString())
+      << "the line of the stored query";
+  EXPECT_EQ(list()->itemText(1).toStdString(), narrowed);
   EXPECT_TRUE(step()->ctlAs<forms::FormsOptionButton>("optAllDates")->Value());
   step()->ctlAs<forms::FormsOptionButton>("optDateRange")->SetValue(true);
   ASSERT_TRUE(query()->QueryByDate());
+  list()->SetListIndex(1);
   EXPECT_EQ(range(), narrowed);
   {
     const QSignalBlocker quiet(list());

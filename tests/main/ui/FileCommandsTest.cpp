@@ -40,6 +40,8 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -1211,6 +1213,123 @@ template <class Window> Window *ShownWindow() {
     if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
       return window;
   return nullptr;
+}
+
+// Types `text` over what a step box shows, as the analyst does, and leaves the focus in it.
+void TypeInto(long step, const char *name, const QString &text) {
+  auto *box = gcolStepForms->Item(step)->ctlAs<QLineEdit>(name);
+  ASSERT_TRUE(box) << name;
+  box->selectAll();
+  box->insert(text);
+}
+
+// The analyst types into a step box and, without leaving it, saves or leaves the project: the
+// typed values are in the file, and a command that asks whether to save asks because of them.
+TEST_F(FailedStoreClickTest, WhatIsTypedInAStepBoxIsSavedByTheCommandThatLeavesTheProject) {
+  const std::string path = dir + "/typed.kvd";
+  struct Case {
+    const char *what;
+    std::function<void()> run;
+    bool asks;
+  };
+  const std::vector<Case> cases = {
+      {"Save", [] { Frame().RunCommand("SaveWorkspace"); }, false},
+      {"Save As onto itself",
+       [&] {
+         responder.queueOpenFile(QString::fromStdString(path));
+         responder.queueMessage(forms::vbYes);
+         Frame().RunCommand("SaveAsMenu");
+       },
+       false},
+      {"Close, Yes",
+       [&] {
+         responder.queueMessage(forms::vbYes);
+         Frame().RunCommand("CloseMenu");
+       },
+       true},
+      {"Exit, Yes",
+       [&] {
+         responder.queueMessage(forms::vbYes);
+         EXPECT_EQ(RunInEventLoop([] { Frame().RunCommand("ExitMenu"); }, 30000), 0);
+       },
+       true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenADataProject(path);
+    const long chemical = kova::CurrentSession().CurrentContaminant();
+    ASSERT_GE(chemical, 1);
+    ASSERT_NE(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 17);
+    ASSERT_NE(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(chemical), 15.0);
+    TypeInto(16, "txtRandomSeedForAllDesigns", "17");
+    TypeInto(26, "txtPostRemedial", "15");
+    responder.clear();
+    c.run();
+    if (c.asks)
+      EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+    modMiscellaneousCode::ResetSession();
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    responder.clear();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 17);
+    EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(chemical), 15.0);
+    modMiscellaneousCode::ResetSession();
+    fs::remove(path);
+  }
+}
+
+// The data query's date option goes through save and open with the query it runs: "Interval"
+// with the analyst's range keeps that range and its samples, "All" all of them, even while the
+// list still holds the analyst's line.
+TEST_F(FailedStoreClickTest, TheDateQueryReopensWithTheOptionAndTheSamplesItWasSavedWith) {
+  const std::string path = dir + "/dates.kvd";
+  OpenADataProject(path);
+  const auto step = [] { return gcolStepForms->Get<frmStepDataEntry>(1); };
+  const auto option = [&](const char *name) { return step()->ctlAs<forms::FormsOptionButton>(name); };
+  const auto reopen = [&] {
+    ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
+    modMiscellaneousCode::ResetSession();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+  };
+  const long everySample = kova::CurrentSession().NumberOfData();
+  const std::string allLine = step()->ctlAs<QComboBox>("cmbRecentDates")->itemText(0).toStdString();
+
+  ClickOption(option("optDateRange"));
+  step()->AskForDateRange = [](QString &start, QString &end) {
+    start = "2020-01-06";
+    end = "2020-12-31";
+    return true;
+  };
+  step()->Command6_Click();
+  const std::string rangeLine = step()->ctlAs<QComboBox>("cmbRecentDates")->currentText().toStdString();
+  const long inTheRange = kova::CurrentSession().NumberOfData();
+  // Of the current contaminant's samples, dated 2020-01-05 and 2020-01-07, the range keeps one.
+  ASSERT_EQ(everySample, 2);
+  ASSERT_EQ(inTheRange, 1) << rangeLine;
+
+  reopen();
+  EXPECT_TRUE(option("optDateRange")->Value());
+  EXPECT_TRUE(kova::CurrentSession().Records().queryParameters->QueryByDate());
+  EXPECT_EQ(step()->ctlAs<QComboBox>("cmbRecentDates")->currentText().toStdString(), rangeLine);
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), inTheRange);
+
+  // "All" while the analyst's line stays in the list and stays chosen.
+  ClickOption(option("optAllDates"));
+  ASSERT_EQ(kova::CurrentSession().NumberOfData(), everySample);
+  reopen();
+  EXPECT_TRUE(option("optAllDates")->Value());
+  EXPECT_FALSE(kova::CurrentSession().Records().queryParameters->QueryByDate());
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), everySample);
+  EXPECT_EQ(step()->ctlAs<QComboBox>("cmbRecentDates")->currentText().toStdString(), allLine);
+
+  // The analyst's line chosen again with "Interval" runs it again.
+  ClickOption(option("optDateRange"));
+  step()->ctlAs<forms::FormsComboBox>("cmbRecentDates")->SetListIndex(1);
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), inTheRange);
+  modMiscellaneousCode::ResetSession();
 }
 
 // What the analyst finds of a project: its samples, its contaminants with their media, the

@@ -376,6 +376,7 @@ void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
   }
   long paperStyle = 0;
   bool overburden = false;
+  long decisionScale = 1;
   projecttables::ReadingTable("Miscellaneous", [&] {
     db::ReadMiscellaneousSettings(database, kova::CurrentSession().Settings().plotRadius,
                                   kova::CurrentSession().Contaminants().count, paperStyle,
@@ -383,9 +384,10 @@ void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
                                   kova::CurrentSession().Settings().simulatedSampling,
                                   kova::CurrentSession().Settings().initialSampleDesigns,
                                   kova::CurrentSession().Settings().useOnlySelectedData, overburden,
-                                  *kova::CurrentSession().Records().geospatialParameters);
+                                  *kova::CurrentSession().Records().geospatialParameters, decisionScale);
   });
   kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(overburden);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(decisionScale);
   kova::CurrentSession().Records().pictureProperties->setPaperStyle(paperStyle);
   CheckContaminantCount(database, kova::CurrentSession().Contaminants().count);
   DimensionContaminantArrays();

@@ -256,7 +256,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
       session.Records().pictureProperties->PaperStyle(), session.Settings().numberOfNewSamples,
       session.Settings().simulatedSampling, session.Settings().initialSampleDesigns,
       session.Settings().useOnlySelectedData, session.Records().remedialDesign->CalculateOverBurden(),
-      session.Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
+      session.Records().geospatialParameters->UseSamePercentileValueForAllContaminants(),
+      session.Records().remedialDesign->DecisionFrameworkScale());
   db::WriteEnvironmentSettings(database, session.Records().pictureProperties->RadiusMultiplier(),
                                session.Settings().showOnlyRegisteredContaminants,
                                session.Records().riskParameters->TargetRisk(),

@@ -28,7 +28,11 @@ const MiscRow kMiscellaneousRows[] = {
     {"Use Only Selected Data For Interpolation", "0"},
     {"Calculate Remedial Overburden", "0"},
     {"Use kriging percentile everywhere", "0"},
+    {"Decision Framework Scale", "1"},
 };
+
+constexpr long kBlockScale = 1;
+constexpr long kSiteScale = 2;
 
 std::vector<std::string> EnvironmentValues(double radiusMultiplier, bool showOnlyRegistered,
                                            double targetRisk, double targetIndex) {
@@ -129,13 +133,16 @@ void CreateMiscellaneousTable(dao::Database &db) {
 void WriteMiscellaneousSettings(dao::Database &db, double plotRadius, long numberOfContaminants,
                                 long paperStyle, long numberOfNewSamples, bool simulatedSampling,
                                 bool initialSampleDesign, bool useOnlySelectedData, bool calculateOverburden,
-                                bool samePercentileForAll) {
-  const std::string values[] = {
-      NumberText(plotRadius),         NumberText(numberOfContaminants), NumberText(paperStyle),
-      NumberText(numberOfNewSamples), FlagText(simulatedSampling),      FlagText(initialSampleDesign),
-      FlagText(useOnlySelectedData),  FlagText(calculateOverburden),    FlagText(samePercentileForAll)};
+                                bool samePercentileForAll, long decisionFrameworkScale) {
+  const std::string values[] = {NumberText(plotRadius),         NumberText(numberOfContaminants),
+                                NumberText(paperStyle),         NumberText(numberOfNewSamples),
+                                FlagText(simulatedSampling),    FlagText(initialSampleDesign),
+                                FlagText(useOnlySelectedData),  FlagText(calculateOverburden),
+                                FlagText(samePercentileForAll), NumberText(decisionFrameworkScale)};
+  // The settings are stored whole or not at all.
+  Transaction tx;
   auto rs = OpenKeyed(db, "Miscellaneous");
-  for (long row = 1; row <= 9; ++row) {
+  for (long row = 1; row <= 10; ++row) {
     if (SeekRow(*rs, row)) {
       rs->Edit();
     } else if (row >= 7) {
@@ -149,12 +156,14 @@ void WriteMiscellaneousSettings(dao::Database &db, double plotRadius, long numbe
     rs->Update();
   }
   rs->Close();
+  tx.Commit();
 }
 
 void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numberOfContaminants,
                                long &paperStyle, long &numberOfNewSamples, bool &simulatedSampling,
                                bool &initialSampleDesign, bool &useOnlySelectedData,
-                               bool &calculateOverburden, colGeospatialParameters &geospatial) {
+                               bool &calculateOverburden, colGeospatialParameters &geospatial,
+                               long &decisionFrameworkScale) {
   std::shared_ptr<dao::Recordset> rs;
   const bool open = vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Miscellaneous"); });
   // A value that is missing, empty or not convertible leaves the caller's value.
@@ -185,6 +194,13 @@ void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numb
   useOnlySelectedData = flagOrFalse(7);
   calculateOverburden = flagOrFalse(8);
   geospatial.setUseSamePercentileValueForAllContaminants(flagOrFalse(9));
+  // Row 10 came later still; a file without it, or with a scale that is neither, reads the
+  // block scale.
+  decisionFrameworkScale = kBlockScale;
+  read(10, [&](const dao::Value &v) {
+    if (TextToLong(v) == kSiteScale)
+      decisionFrameworkScale = kSiteScale;
+  });
   if (open)
     rs->Close();
 }

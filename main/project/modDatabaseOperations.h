@@ -62,11 +62,12 @@ void CreateMiscellaneousTable(dao::Database &db);
 void WriteMiscellaneousSettings(dao::Database &db, double plotRadius, long numberOfContaminants,
                                 long paperStyle, long numberOfNewSamples, bool simulatedSampling,
                                 bool initialSampleDesign, bool useOnlySelectedData, bool calculateOverburden,
-                                bool samePercentileForAll);
+                                bool samePercentileForAll, long decisionFrameworkScale);
 void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numberOfContaminants,
                                long &paperStyle, long &numberOfNewSamples, bool &simulatedSampling,
                                bool &initialSampleDesign, bool &useOnlySelectedData,
-                               bool &calculateOverburden, colGeospatialParameters &geospatial);
+                               bool &calculateOverburden, colGeospatialParameters &geospatial,
+                               long &decisionFrameworkScale);
 void WriteNumberOfContaminants(dao::Database &db, long numberOfContaminants);
 
 // ---- GIS overlays ----

@@ -80,7 +80,8 @@ TEST_F(ProjectCreationTest, SiteWithoutDataRowsAndDefaults) {
                    {"Initial Sample Design", "-1"},
                    {"Use Only Selected Data For Interpolation", "0"},
                    {"Calculate Remedial Overburden", "0"},
-                   {"Use kriging percentile everywhere", "0"}}));
+                   {"Use kriging percentile everywhere", "0"},
+                   {"Decision Framework Scale", "1"}}));
   EXPECT_EQ(Rows(*db, "SELECT [Miscellaneous], [TableIndexer] FROM [GIS Table]"), (Table{{"0", "1"}}));
   const Table environment = Rows(*db, "SELECT [Value] FROM [Environment Settings] ORDER BY [TableIndexer]");
   ASSERT_EQ(environment.size(), 4u);
@@ -126,9 +127,8 @@ TEST_F(ProjectCreationTest, SiteWithoutDataRowsAndDefaults) {
   EXPECT_EQ(Rows(*db, "SELECT [Name] FROM [Layer Names] ORDER BY [TableIndexer]"),
             (Table{{"All"}, {"Surface Only"}, {"5 Layer Design"}}));
   // Builder 0, 4, 5: thickness 1.1 * 4 / 4.
-  EXPECT_EQ(
-      Rows(*db, "SELECT [ZMin], [ZMax] FROM [5 Layer Design Layer Design] ORDER BY [TableIndexer]"),
-      (Table{{"0", "1.1"}, {"1.1", "2.2"}, {"2.2", "3.3"}, {"3.3", "4.4"}, {"4.4", "5.5"}}));
+  EXPECT_EQ(Rows(*db, "SELECT [ZMin], [ZMax] FROM [5 Layer Design Layer Design] ORDER BY [TableIndexer]"),
+            (Table{{"0", "1.1"}, {"1.1", "2.2"}, {"2.2", "3.3"}, {"3.3", "4.4"}, {"4.4", "5.5"}}));
 }
 
 TEST_F(ProjectCreationTest, CreationOpensTheNewProjectThroughAPrivateWorkingCopy) {

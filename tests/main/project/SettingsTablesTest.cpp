@@ -149,10 +149,11 @@ struct Misc {
   double radius = -1;
   long n = -1, paper = -1, newSamples = -1;
   bool simulated = false, initial = false, onlySelected = true, overburden = true;
+  long scale = -1;
 };
 void ReadMisc(dao::Database &db, Misc &m, colGeospatialParameters &g) {
   ReadMiscellaneousSettings(db, m.radius, m.n, m.paper, m.newSamples, m.simulated, m.initial, m.onlySelected,
-                            m.overburden, g);
+                            m.overburden, g, m.scale);
 }
 
 TEST_F(SettingsTablesTest, MiscellaneousRoundTripAndNewTableDefaults) {
@@ -171,8 +172,9 @@ TEST_F(SettingsTablesTest, MiscellaneousRoundTripAndNewTableDefaults) {
   EXPECT_FALSE(m.onlySelected);
   EXPECT_FALSE(m.overburden);
   EXPECT_FALSE(g.UseSamePercentileValueForAllContaminants());
+  EXPECT_EQ(m.scale, 1) << "a new project decides block by block";
 
-  WriteMiscellaneousSettings(*db, 2.5, 12, 1, -999, true, false, true, true, true);
+  WriteMiscellaneousSettings(*db, 2.5, 12, 1, -999, true, false, true, true, true, 2);
   Misc back;
   ReadMisc(*db, back, g);
   EXPECT_DOUBLE_EQ(back.radius, 2.5);
@@ -184,13 +186,16 @@ TEST_F(SettingsTablesTest, MiscellaneousRoundTripAndNewTableDefaults) {
   EXPECT_TRUE(back.onlySelected);
   EXPECT_TRUE(back.overburden);
   EXPECT_TRUE(g.UseSamePercentileValueForAllContaminants());
+  EXPECT_EQ(back.scale, 2);
+  EXPECT_EQ(Rows(*db, "SELECT [Description], [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 10"),
+            (Table{{"Decision Framework Scale", "2"}}));
 
   WriteNumberOfContaminants(*db, 40);
   EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 2"), (Table{{"40"}}));
   EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1"), (Table{{"2.5"}}));
 }
 
-TEST_F(SettingsTablesTest, MiscellaneousOlderFileWithoutRowsSevenToNine) {
+TEST_F(SettingsTablesTest, MiscellaneousOlderFileWithoutRowsSevenToTen) {
   auto db = NewDatabase("m.kvd");
   CreateMiscellaneousTable(*db);
   db->Execute("DELETE FROM [Miscellaneous] WHERE [TableIndexer] > 6");
@@ -201,13 +206,15 @@ TEST_F(SettingsTablesTest, MiscellaneousOlderFileWithoutRowsSevenToNine) {
   EXPECT_FALSE(m.onlySelected);
   EXPECT_FALSE(m.overburden);
   EXPECT_FALSE(g.UseSamePercentileValueForAllContaminants());
-  WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true);
-  WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true);
+  EXPECT_EQ(m.scale, 1);
+  WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true, 2);
+  WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true, 2);
   EXPECT_EQ(Rows(*db, "SELECT [Description], [Value] FROM [Miscellaneous] WHERE [TableIndexer] > 6 ORDER BY "
                       "[TableIndexer]"),
             (Table{{"Use Only Selected Data For Interpolation", "-1"},
                    {"Calculate Remedial Overburden", "0"},
-                   {"Use kriging percentile everywhere", "-1"}}));
+                   {"Use kriging percentile everywhere", "-1"},
+                   {"Decision Framework Scale", "2"}}));
 }
 
 TEST_F(SettingsTablesTest, MiscellaneousWithoutTheTable) {
@@ -221,7 +228,8 @@ TEST_F(SettingsTablesTest, MiscellaneousWithoutTheTable) {
   EXPECT_FALSE(m.onlySelected);
   EXPECT_FALSE(m.overburden);
   EXPECT_FALSE(g.UseSamePercentileValueForAllContaminants());
-  EXPECT_THROW(WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true), vbrt::RtError);
+  EXPECT_EQ(m.scale, 1);
+  EXPECT_THROW(WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true, 1), vbrt::RtError);
 }
 
 TEST_F(SettingsTablesTest, MiscellaneousReadsWordsAndNumbersAsFlags) {
@@ -284,6 +292,18 @@ TEST_F(SettingsTablesTest, EveryFailedWriteOfASettingsWriterKeepsTheDatabase) {
        },
        [](dao::Database &db) { WriteFileType(db, 1, true); }},
       {"WriteFileType, no table", nothing, [](dao::Database &db) { WriteFileType(db, 1, true); }},
+      {"WriteMiscellaneousSettings", [](dao::Database &db) { CreateMiscellaneousTable(db); },
+       [](dao::Database &db) {
+         WriteMiscellaneousSettings(db, 2.5, 12, 1, 4, true, false, true, true, true, 2);
+       }},
+      {"WriteMiscellaneousSettings, an older file without rows 7 to 10",
+       [](dao::Database &db) {
+         CreateMiscellaneousTable(db);
+         db.Execute("DELETE FROM [Miscellaneous] WHERE [TableIndexer] > 6");
+       },
+       [](dao::Database &db) {
+         WriteMiscellaneousSettings(db, 2.5, 12, 1, 4, true, false, true, true, true, 2);
+       }},
       {"CreateDuplicateOptionsTable",
        [](dao::Database &db) {
          bool ok = false;

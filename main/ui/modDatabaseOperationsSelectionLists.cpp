@@ -15,7 +15,7 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modGeneral.h"
-#include "main/ui/commandstate/MediaAnalysisCompatibility.h"
+#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
@@ -70,7 +70,7 @@ std::vector<long> OfferedMedia(const clsMediaData &media, long analysisType) {
   std::vector<long> offered;
   for (long id = 1; id <= clsMediaData::kLastMedium; ++id)
     if (media.MediaIsAvailable(id) &&
-        (analysisType == 0 || commandstate::MediaTypeAndAnalysisTypeAreCompatible(id, analysisType)))
+        (analysisType == 0 || kova::analyses::MediaTypeAndAnalysisTypeAreCompatible(id, analysisType)))
       offered.push_back(id);
   return offered;
 }

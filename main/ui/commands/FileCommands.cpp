@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -105,7 +106,9 @@ void FileCommands::TryToOpenKOVAFile() {
 bool FileCommands::SettleOpenProject() {
   if (!ProjectIsOpen())
     return true;
-  if (!TakeTheStepEntries())
+  // Only what the analyst typed is taken: a look at the steps stores nothing (a box the
+  // project left empty would store its emptiness).
+  if (AStepBoxWasTypedIn() && !TakeTheStepEntries())
     return false;
   // Nothing to save (right after a save, say): no question.
   if (!modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
@@ -120,6 +123,17 @@ bool FileCommands::SettleOpenProject() {
   bool saved = false;
   ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });
   return saved;
+}
+
+bool FileCommands::AStepBoxWasTypedIn() {
+  if (!gcolStepForms)
+    return false;
+  for (const auto &form : *gcolStepForms)
+    if (form)
+      for (const QLineEdit *box : form->findChildren<QLineEdit *>())
+        if (box->isModified())
+          return true;
+  return false;
 }
 
 bool FileCommands::TakeTheStepEntries() {

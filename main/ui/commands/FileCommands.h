@@ -46,6 +46,9 @@ private:
   // of what the save question compares. False when the step check refused an entry or the
   // store failed; the analyst was told.
   bool TakeTheStepEntries();
+  // Whether a step box holds text the analyst typed (which the step's own store may not
+  // have taken yet).
+  static bool AStepBoxWasTypedIn();
   // Asks whether to save the open project (Yes saves); false when the analyst cancels.
   bool SettleOpenProject();
   // The first steps of New, Open and a recent item: the open project is saved if the

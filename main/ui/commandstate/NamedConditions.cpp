@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "main/core/clsAnalysisTypes.h"
-#include "main/ui/commandstate/MediaAnalysisCompatibility.h"
+#include "main/core/MediaAnalysisCompatibility.h"
 
 namespace commandstate {
 
@@ -62,7 +62,7 @@ Truth Assigned(const CommandStateInputs &in) {
 Truth Compatible(const CommandStateInputs &in) {
   if (!in.mediaId || !in.selectedAnalysis)
     return std::nullopt;
-  return MediaTypeAndAnalysisTypeAreCompatible(*in.mediaId, *in.selectedAnalysis);
+  return kova::analyses::MediaTypeAndAnalysisTypeAreCompatible(*in.mediaId, *in.selectedAnalysis);
 }
 
 Truth NoLegendContent(const CommandStateInputs &in) {

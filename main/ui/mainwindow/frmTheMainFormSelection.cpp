@@ -43,7 +43,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/commandstate/MediaAnalysisCompatibility.h"
+#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmControlPanelSupport.h"
@@ -170,7 +170,7 @@ void frmTheMainForm::ChooseListEntry(forms::FormsComboBox &list, int index) {
 // ---------------------------------------------------------------- analysis types and media
 
 bool frmTheMainForm::MediaTypeAndAnalysisTypeAreCompatible(long alMediaId, long alAnalysisType) {
-  return commandstate::MediaTypeAndAnalysisTypeAreCompatible(alMediaId, alAnalysisType);
+  return kova::analyses::MediaTypeAndAnalysisTypeAreCompatible(alMediaId, alAnalysisType);
 }
 
 std::vector<long> frmTheMainForm::ListedAnalysisTypes(const clsAnalysisTypes &analysisTypes,

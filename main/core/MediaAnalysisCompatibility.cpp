@@ -1,7 +1,7 @@
-#include "main/ui/commandstate/MediaAnalysisCompatibility.h"
+#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/core/clsAnalysisTypes.h"
 
-namespace commandstate {
+namespace kova::analyses {
 
 namespace {
 
@@ -27,4 +27,4 @@ bool MediaTypeAndAnalysisTypeAreCompatible(long mediaId, long analysisType) {
   }
 }
 
-} // namespace commandstate
+} // namespace kova::analyses

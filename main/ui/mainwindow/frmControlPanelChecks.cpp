@@ -405,10 +405,11 @@ bool frmControlPanel::CheckThePooledRisk(long content, long design, long analysi
       clsErrorReport scenarioErrors;
       analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
           kova::CurrentSession(), 0, *kova::CurrentSession().Records().riskParameters, scenarioErrors);
-      // A cancel (no description) stops the check: nothing is to be drawn.
-      if (scenarioErrors.ErrorID() != 0 && scenarioErrors.ErrorDescription().empty()) {
+      // A cancel stops the check: nothing is to be drawn, and nothing was refused.
+      if (scenarioErrors.UserCanceled()) {
         forms::SetScreenMousePointer(forms::vbDefault);
         gbStepParametersOK = false;
+        mCheckWasCanceled = true;
         return false;
       }
       if (scenarioErrors.ErrorID() != 0)
@@ -498,6 +499,7 @@ void frmControlPanel::CheckForm(long content) {
         grid->setCurrentCell(grid->currentRow(), 0);
     }
   gbStepParametersOK = true;
+  mCheckWasCanceled = false;
   HalfwayCheck();
   if (!gbStepParametersOK || !gcolStepForms)
     return;

@@ -486,6 +486,7 @@ void frmControlPanel::CheckTheNewSamples(long content, long design, long medium,
 }
 
 void frmControlPanel::CheckForm(long content) {
+  mCheckWasCanceled = false;
   if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
     return;
   clsErrorReport errors;
@@ -499,7 +500,6 @@ void frmControlPanel::CheckForm(long content) {
         grid->setCurrentCell(grid->currentRow(), 0);
     }
   gbStepParametersOK = true;
-  mCheckWasCanceled = false;
   HalfwayCheck();
   if (!gbStepParametersOK || !gcolStepForms)
     return;

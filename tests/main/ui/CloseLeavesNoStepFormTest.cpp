@@ -32,6 +32,7 @@ protected:
     path = dir + "/quickstart.kvd";
     long leadRows = 0;
     CreateProjectWithData(path, QuickStartRows(leadRows));
+    CloseProject();
   }
   void TearDown() override {
     plot::SetPictureDispatcher(previousDispatcher);

@@ -35,7 +35,7 @@ public:
   virtual void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) = 0;
   // Lets the analyst choose the exposure scenario of the contaminant (0: of the medium),
   // written into the choice record; a failure goes to the record of errors, and so does a
-  // cancel (-1 without a description: nothing is to be computed), the choices kept.
+  // cancel (the record's UserCanceled: nothing is to be computed), the choices kept.
   virtual void ChooseRiskScenario(const kova::Session &session, long contaminant, clsRiskParameters &choices,
                                   clsErrorReport &errors) = 0;
   // The risk-based concentration of the contaminant under the chosen scenario; 0 when none.

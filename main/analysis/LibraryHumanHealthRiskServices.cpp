@@ -156,8 +156,7 @@ void LibraryHumanHealthRiskServices::ChooseRiskScenario(const kova::Session &ses
     return;
   // The analyst left without a choice: the computation that asked stops, as after any cancel.
   if (scenario->Canceled) {
-    errors.setErrorID(-1);
-    errors.setErrorDescription("");
+    errors.setUserCanceled();
     return;
   }
   choices.setAgeId(scenario->AgeChoice);

@@ -22,6 +22,7 @@
 #include "main/plot/PictureSetupsLibrary.h"
 #include "main/ui/AnalystPromptWindows.h"
 #include "main/ui/SettingsFileWrites.h"
+#include "main/ui/StepDisplay.h"
 #include "main/ui/StepFormCreation.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/analysis/frmSummedRiskReport.h"
@@ -86,10 +87,11 @@ void AppWindows::ReleaseStepPanelObjects() {
     if (mFrame.ControlPanelIsLoaded())
       mFrame.ControlPanel().CancelFirstPaint();
   });
+  // Their frames go at once: a frame waits for the message loop to be deleted with its form,
+  // and the window that follows the release (the Open dialog, say) would show it meanwhile.
   vbrt::IgnoreErrors([] {
     if (gcolStepForms)
-      for (const auto &form : *gcolStepForms)
-        form->hide();
+      HideEveryStepForm(*gcolStepForms);
   });
   gclsInterview.reset();
 }

@@ -104,9 +104,10 @@ void ResetWindows(frmTheMainForm &frame) {
   });
   vbrt::IgnoreErrors([&] {
     frmMap &map = frame.Map();
-    map.setWindowTitle(QString());
+    // Without a picture the plot window reads its own caption.
+    map.setWindowTitle(frmMap::kCaption);
     if (QMdiSubWindow *sub = frame.MdiFrameOf(&map))
-      sub->setWindowTitle(QString());
+      sub->setWindowTitle(frmMap::kCaption);
     map.Label1->hide();
     map.lblGeneralMessage[0]->hide();
     map.lblGeneralMessage[1]->hide();

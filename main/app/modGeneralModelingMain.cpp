@@ -11,6 +11,7 @@
 #include "main/app/AppWindows.h"
 #include "main/app/LeftoverWorkRecovery.h"
 #include "main/app/ProgramFolderCheck.h"
+#include "main/app/ProgramIcon.h"
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/frmOpeningWizard.h"
 #include "main/app/frmSplash.h"
@@ -120,6 +121,8 @@ void Main(const std::string &commandLine) {
   using namespace modGlobalVariables;
   // Before anything below changes the current folder.
   const std::string projectPath = CommandLineProjectPathFromHere(commandLine);
+  // Every window of the program carries its icon, the child windows of the main window too.
+  QApplication::setWindowIcon(app::ProgramIcon());
   frmTheMainForm &frame = InstallTheProgramsWindowsAndEngines();
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
   // F1 anywhere, and every Help button, opens the help topic of the context it stands in.

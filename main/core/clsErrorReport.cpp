@@ -6,6 +6,19 @@ void clsErrorReport::Reset() {
   mvarErrorLocation.clear();
 }
 
+namespace {
+constexpr const char *kUserCanceled = "User canceled.";
+} // namespace
+
+void clsErrorReport::setUserCanceled() {
+  mvarErrorID = -1;
+  mvarErrorDescription = kUserCanceled;
+}
+
+bool clsErrorReport::UserCanceled() const {
+  return mvarErrorID == -1 && mvarErrorDescription == kUserCanceled;
+}
+
 ErrorLocationScope::ErrorLocationScope(clsErrorReport &report, const std::string &procedureName)
     : mReport(report), mKeptLocation(report.ErrorLocation()) {
   mReport.setErrorLocation(mKeptLocation + "\\" + procedureName);

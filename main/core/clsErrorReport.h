@@ -17,6 +17,11 @@ public:
   // Back to the starting state: number 0, empty description and location.
   void Reset();
 
+  // The analyst left a window the computation asked by Cancel (number -1, "User canceled."):
+  // nothing went wrong and nothing is to be computed.
+  void setUserCanceled();
+  bool UserCanceled() const;
+
 private:
   long mvarErrorID = 0;
   std::string mvarErrorDescription;

@@ -114,7 +114,7 @@ bool UserDefinedGoal(bool geobayesian, long contaminant, const std::string &name
   }
   design.setDecisionGoalDescription(prefix);
   if (!ok) {
-    Refuse(errors, "User canceled.", false);
+    errors.setUserCanceled();
     return false;
   }
   SetGoal(design, working, prefix + vbrt::CStr(working));

@@ -6,13 +6,6 @@
 
 namespace plot {
 
-namespace {
-
-// What the decision goal's dialog leaves in the error record when the analyst cancels it.
-constexpr const char *kGoalDialogCancelled = "User canceled.";
-
-} // namespace
-
 NullPictureMessage::NullPictureMessage(std::string text) : mText(text), mScreenLine(std::move(text)) {}
 
 NullPictureMessage::NullPictureMessage(std::string text, std::string screenLine)
@@ -22,10 +15,10 @@ NullPictureMessage NullPictureMessage::FromErrorRecord(const clsErrorReport &rep
   std::string text = "An error has occurred (" + report.ErrorDescription() +
                      ") ErrorId = " + std::to_string(report.ErrorID()) +
                      " ErrorLocation = " + report.ErrorLocation();
-  // A cancel leaves -1 and no description, or the goal dialog's "User canceled."; a refusal for
-  // want of data says why.
-  const bool cancelled = report.ErrorID() == -1 && (report.ErrorDescription().empty() ||
-                                                    report.ErrorDescription() == kGoalDialogCancelled);
+  // A cancel leaves -1 and no description, or the cancel of a window the computation asked; a
+  // refusal for want of data says why.
+  const bool cancelled =
+      (report.ErrorID() == -1 && report.ErrorDescription().empty()) || report.UserCanceled();
   if (cancelled)
     return NullPictureMessage(std::move(text), "The calculation was cancelled before the picture was made: "
                                                "draw the picture again to run it anew.");

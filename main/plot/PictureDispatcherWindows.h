@@ -31,6 +31,8 @@ public:
   // Checks the step parameters that the content needs and sets gbStepParametersOK (false
   // without a step panel).
   virtual void CheckForm(long pictureContent);
+  // Whether the last check stopped because the analyst cancelled a window it asked.
+  virtual bool CheckWasCanceled() { return false; }
   // Copies the step forms' values into the program-wide objects.
   virtual void LoadTheForm(long) {}
   // Computes and draws the goal's picture again through the dispatcher.

@@ -15,6 +15,8 @@ namespace {
 constexpr long kAutoDocumentStep = 6;
 // The status of a run that ended in the error screen: nothing is being calculated any more.
 constexpr const char *kEndedWithoutAPicture = "Calculation ended without a picture.";
+// The status of a run the analyst cancelled: the picture on screen stays.
+constexpr const char *kCanceled = "Cancelled.";
 } // namespace
 
 PictureRun::PictureRun(long pictureContent, PictureDispatcherWindows &windows,
@@ -24,6 +26,8 @@ PictureRun::PictureRun(long pictureContent, PictureDispatcherWindows &windows,
 void PictureRun::Open(bool keepAddToReport, bool dataScreen) {
   mWindows.ShowPlotWindow();
   mErrors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+  mAddToReportBefore = gbEnableTheAddToReportButton;
+  mDataScreenBefore = gbDataScreenShown;
   if (gbNullPictureShown)
     mWindows.ClearThePlotPicture();
   gbNullPictureShown = false;
@@ -41,9 +45,13 @@ bool PictureRun::ParametersAreValid() {
 }
 
 void PictureRun::RefuseParameters(const std::string &description) {
-  mErrors.setErrorDescription(description);
-  mErrors.setErrorID(0);
-  mErrors.setErrorLocation(kRefusedCheckLocation);
+  if (mWindows.CheckWasCanceled()) {
+    mErrors.setUserCanceled();
+  } else {
+    mErrors.setErrorDescription(description);
+    mErrors.setErrorID(0);
+    mErrors.setErrorLocation(kRefusedCheckLocation);
+  }
   ShowErrorScreen();
 }
 
@@ -85,8 +93,15 @@ void PictureRun::ShowErrorScreen() {
   // The pointer a producer may have changed comes back, and the status bar says that the
   // calculation is over.
   mWindows.SetDefaultMousePointer();
-  mWindows.SetupANullPicture(NullPictureMessage::FromErrorRecord(mErrors));
-  mWindows.SetStatusText(kEndedWithoutAPicture);
+  if (mErrors.UserCanceled()) {
+    // Nothing went wrong: the picture on screen stays as it was, and so do its flags.
+    gbEnableTheAddToReportButton = mAddToReportBefore;
+    gbDataScreenShown = mDataScreenBefore;
+    mWindows.SetStatusText(kCanceled);
+  } else {
+    mWindows.SetupANullPicture(NullPictureMessage::FromErrorRecord(mErrors));
+    mWindows.SetStatusText(kEndedWithoutAPicture);
+  }
   mWindows.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 

@@ -34,7 +34,8 @@ public:
   void Open(bool keepAddToReport = false, bool dataScreen = false);
   // The step panel's check of the content's parameters; gives the parameters-valid flag.
   bool ParametersAreValid();
-  // The record of refused parameters: the description, number 0, the refused-check location.
+  // The record of refused parameters: the description, number 0, the refused-check location;
+  // the analyst's cancel when the check stopped at a window they cancelled.
   void RefuseParameters(const std::string &description = "Invalid Parameter.");
   // The canvas leaves the judgmental mode and the plot window drops the judgmental marks.
   void LeaveJudgmentalMode();
@@ -47,7 +48,8 @@ public:
   void Finish();
   // Sets the current picture content to the run's content and draws it.
   void Draw();
-  // The error screen from the record; the command state follows.
+  // The error screen from the record; the command state follows. A cancel of the analyst
+  // leaves the picture on screen and says so in the status bar.
   void ShowErrorScreen();
   // Command state, "Ready.", default pointer, and the autodocumentation step when current.
   void Tail();
@@ -58,6 +60,8 @@ private:
   model::PictureProducers &mProducers;
   std::function<void()> mDraw;
   clsErrorReport mErrors;
+  bool mAddToReportBefore = false;
+  bool mDataScreenBefore = false;
 };
 
 } // namespace plot

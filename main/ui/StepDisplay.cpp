@@ -542,7 +542,6 @@ void ApplySamplingStepRules(StepForm &form, long k) {
   ShowTieBreakAndHelp(layout, k);
 }
 
-namespace {
 void HideEveryStepForm(colStepForms &forms) {
   for (const auto &each : forms) {
     each->hide();
@@ -550,7 +549,6 @@ void HideEveryStepForm(colStepForms &forms) {
       frame->hide();
   }
 }
-} // namespace
 
 bool IsShowTheResultsStep(long stepId) {
   return stepId == 4 || stepId == 31;

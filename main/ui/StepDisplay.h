@@ -28,6 +28,9 @@ struct StepDisplayArgs {
 // results gallery's goal. Selecting it draws the picture; it has nothing to set.
 bool IsShowTheResultsStep(long stepId);
 
+// Takes every step form off the screen, the child window that frames it too.
+void HideEveryStepForm(colStepForms &forms);
+
 // Hides the previous step form, makes the step's form current, hides its controls (option
 // buttons excepted), places it beside the step panel, applies the step's rules and shows
 // its Help button. Every setting that cannot be made is skipped. "Show the results" has

@@ -517,10 +517,9 @@ void frmStepCorrelationModeling::cmbCutoff_Click() {
   if (!set)
     return;
   set->UseOnlySelectedData(UseOnlySelectedDataChosen());
-  // Going to another cutoff is only a look at it.
   LoadCorrelationModelParameters(set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
-                                 kova::CurrentSession().Settings().dataAre3D, galCorrelationModelOfComboIndex,
-                                 true);
+                                 kova::CurrentSession().Settings().dataAre3D,
+                                 galCorrelationModelOfComboIndex);
   kova::CurrentSession().Settings().cutoffIndex = Selected(*this, "cmbCutoff");
   FillInConeForm(kova::CurrentSession().Settings().cutoffIndex, galCorrelationModelOfComboIndex, *set);
 }
@@ -539,8 +538,7 @@ bool frmStepCorrelationModeling::CorrelationParameterIsNumeric(const QString &te
 
 void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCutoff &cutoff,
                                                                 bool threeDimensional,
-                                                                const std::vector<long> &modelCodes,
-                                                                bool whileLooking) {
+                                                                const std::vector<long> &modelCodes) {
   cutoff.Nugget = kMissing;
   if (const auto *nugget = ctlAs<QLineEdit>("txtNugget");
       nugget && CorrelationParameterIsNumeric(nugget->text()))
@@ -550,8 +548,9 @@ void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCu
     const long code = ModelCode(modelCodes, Selected(*this, list));
     if (code != 0)
       ShowZeroForAnEmptyRotation(grid, column);
-    // While the analyst only looks, the 0 shown for a rotation never given leaves it so.
-    const bool keepTheRotation = whileLooking && ShowsARotationNeverGiven(grid, column);
+    // The 0 shown for a rotation never given leaves the model without one: the kriging reads
+    // an empty rotation as 0 whether or not it is stored.
+    const bool keepTheRotation = ShowsARotationNeverGiven(grid, column);
     for (int r = 0; r < kModelRows; ++r) {
       if (r == kRotationRow && keepTheRotation)
         continue;

@@ -44,10 +44,10 @@ public:
   // --- the correlation model ---
   // The nugget, both structures and the model choices into the cutoff; entries that are
   // empty or not numbers become -999, "Not Used" the model number -999. The empty Rotation of
-  // a structure in use becomes 0, but while the analyst only looks (`whileLooking`) the 0 the
-  // fill showed for a rotation the model never held leaves the model without one.
+  // a structure in use becomes 0, but the 0 the fill showed for a rotation the model never
+  // held leaves the model without one (the kriging reads an empty rotation as 0).
   void LoadCorrelationModelParameters(clsVariographyCutoff &cutoff, bool threeDimensional,
-                                      const std::vector<long> &modelCodes, bool whileLooking = false);
+                                      const std::vector<long> &modelCodes);
   void FillInCorrelationModelParameters(const clsVariographyCutoff &cutoff,
                                         const std::vector<long> &modelCodes);
   static bool CorrelationParameterIsNumeric(const QString &text);

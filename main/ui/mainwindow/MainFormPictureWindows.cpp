@@ -68,6 +68,10 @@ void MainFormPictureWindows::CheckForm(long pictureContent) {
   MainForm().ControlPanel().CheckForm(pictureContent);
 }
 
+bool MainFormPictureWindows::CheckWasCanceled() {
+  return MainForm().ControlPanel().CheckWasCanceled();
+}
+
 void MainFormPictureWindows::LoadTheForm(long pictureContent) {
   MainForm().ControlPanel().LoadTheForm(pictureContent);
 }

@@ -21,6 +21,7 @@ public:
   void RemoveAllJudgementalVertices() override;
   void ShowExistingJudgmentalSamples() override;
   void CheckForm(long pictureContent) override;
+  bool CheckWasCanceled() override;
   void LoadTheForm(long pictureContent) override;
   void ShowResultsNow() override;
   void SetupANullPicture(const plot::NullPictureMessage &message) override;

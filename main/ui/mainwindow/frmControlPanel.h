@@ -79,6 +79,9 @@ public:
   void SetDocumentFormatEnabledProperties(long pictureContent, bool nullPicture);
   // The checks of the typed step parameters before a picture of the content.
   void CheckForm(long pictureContent);
+  // Whether the last CheckForm stopped because the analyst cancelled a window it asked (the
+  // parameters-valid flag is false, but nothing was refused).
+  bool CheckWasCanceled() const { return mCheckWasCanceled; }
   // The sample design kind of the current goal and design list.
   long DesignKindCode() const;
   void LoadTheForm(long pictureContent);
@@ -214,6 +217,7 @@ private:
   bool CheckTheDecisionCriteria(long content, long medium, bool single);
   bool CheckTheInterpolation(long content, long design, bool threeD);
   bool CheckThePooledRisk(long content, long design, long analysis);
+  bool mCheckWasCanceled = false;
   void CheckTheNewSamples(long content, long design, long medium, long analysis);
   // ==== end parameter checks ====
 

@@ -409,10 +409,11 @@ bool frmControlPanel::CheckThePooledRisk(long content, long design, long analysi
       clsErrorReport scenarioErrors;
       analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
           kova::CurrentSession(), 0, *kova::CurrentSession().Records().riskParameters, scenarioErrors);
-      // A cancel (no description) stops the check: nothing is to be drawn.
-      if (scenarioErrors.ErrorID() != 0 && scenarioErrors.ErrorDescription().empty()) {
+      // A cancel stops the check: nothing is to be drawn, and nothing was refused.
+      if (scenarioErrors.UserCanceled()) {
         forms::SetScreenMousePointer(forms::vbDefault);
         gbStepParametersOK = false;
+        mCheckWasCanceled = true;
         return false;
       }
       if (scenarioErrors.ErrorID() != 0)
@@ -489,6 +490,7 @@ void frmControlPanel::CheckTheNewSamples(long content, long design, long medium,
 }
 
 void frmControlPanel::CheckForm(long content) {
+  mCheckWasCanceled = false;
   if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
     return;
   clsErrorReport errors;

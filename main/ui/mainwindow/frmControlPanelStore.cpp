@@ -426,8 +426,7 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
           correlation ? ListIndexOf(correlation, "cmbDirection") : s.cutoff->DirectionIndex;
       if (correlation) {
         correlation->LoadCorrelationModelParameters(*s.cutoff, kova::CurrentSession().Settings().dataAre3D,
-                                                    modGlobalVariables::galCorrelationModelOfComboIndex,
-                                                    s.whileLooking);
+                                                    modGlobalVariables::galCorrelationModelOfComboIndex);
         correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework,
                                                s.whileLooking);
       }

@@ -85,7 +85,7 @@ frmMap::frmMap()
       VertexCircle(*GraphicsPictureBox, Template(PlotOverlayItem::Circle, kBlue, 1, kReferenceCirclePixels)),
       Line1(*GraphicsPictureBox, Template(PlotOverlayItem::Line, kBlue, 2, 0)) {
   setObjectName("frmMap");
-  setWindowTitle("Plot");
+  setWindowTitle(kCaption);
   resize(653, 445); // 9795 x 6675 twips
   GraphicsPictureBox->setObjectName("GraphicsPictureBox");
   GraphicsPictureBox->Scale(0, 0, 1, 1);

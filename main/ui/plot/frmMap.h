@@ -32,6 +32,9 @@ public:
   frmMap();
   ~frmMap() override;
 
+  // The window's own caption, which it reads while it shows no picture.
+  static constexpr const char *kCaption = "Plot";
+
   // ---- frame ----
   PlotCanvas *GraphicsPictureBox;
   // The colour legend box inside the canvas (the renderers draw into it).

@@ -195,8 +195,7 @@ TEST_F(LibraryHumanHealthTest, ACanceledScenarioKeepsTheRecordAndStopsTheCaller)
   choices.setComponentPathways(1, 2);
   services.ChooseRiskScenario(kova::CurrentSession(), 6, choices, errors);
   EXPECT_EQ(Log(), (std::vector<std::string>{"profiles 2", "show 2|4|1"})) << "the window was shown";
-  EXPECT_EQ(errors.ErrorID(), -1);
-  EXPECT_EQ(errors.ErrorDescription(), "") << "a cancel, not a failure to tell";
+  EXPECT_TRUE(errors.UserCanceled()) << "a cancel, not a failure to tell";
   EXPECT_EQ(choices.ScenarioId(), 4);
   EXPECT_EQ(choices.PathwayId(), 2);
   EXPECT_EQ(choices.AgeId(), 2);

@@ -18,9 +18,9 @@ public:
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
   void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &errors) override {
     ++scenarioChoices;
-    // The analyst leaves the scenario window by Cancel: a cancel without a description.
+    // The analyst leaves the scenario window by Cancel.
     if (cancel)
-      errors.setErrorID(-1);
+      errors.setUserCanceled();
   }
   double ProducePRGValue(const kova::Session &, long) override { return 0; }
 

@@ -92,7 +92,7 @@ public:
       if (auto *scenario = dynamic_cast<frmHHHumanHealthRiskScenario *>(dialog)) {
         titles << scenario->windowTitle();
         mAnswer(*scenario);
-        scenario->TheOKButton->click();
+        (cancel ? scenario->cmdCancel : scenario->TheOKButton)->click();
       } else if (auto *results = dynamic_cast<frmHHRiskBasedResults *>(dialog)) {
         if (onResults)
           onResults(*results);
@@ -103,6 +103,8 @@ public:
     });
     mTimer.start(20);
   }
+  // The analyst leaves the scenario window by Cancel instead of OK.
+  bool cancel = false;
   QStringList titles;
   std::vector<HHResultsGrid> tables;
   // What the analyst does in the results window before it is closed.
@@ -223,6 +225,36 @@ TEST_F(HumanHealthAnalysisTest, AContouredRiskMapAfterTheScenarioDialog) {
     EXPECT_LE(risk, 8 * slope * (1 + 1e-9));
   }
   EXPECT_GT(valued, 0);
+}
+
+// Cancel in the scenario window, asked by the risk map of a contaminant or by the check of the
+// pooled area of concern, is the analyst's choice and no error: the picture on screen stays, no
+// error screen replaces it, nothing is told, and the status bar says that it was cancelled.
+TEST_F(HumanHealthAnalysisTest, ACanceledScenarioLeavesThePictureOnScreen) {
+  analysis::SetSummedRiskReportWindow([](const analysis::SummedRiskReportLines &) {});
+  for (const QString name : {"Arsenic", "Pooled Data"}) {
+    SCOPED_TRACE(name.toStdString());
+    Choose(name);
+    {
+      ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+      Draw(17);
+    }
+    ASSERT_EQ(glPictureContent, 17) << responder.promptTexts().join("|").toStdString();
+    ASSERT_FALSE(gbNullPictureShown);
+    const std::vector<double> risks = kova::CurrentSession().Analyte().blockValues;
+    responder.clear();
+    ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+    answer.cancel = true;
+    Draw(17);
+    EXPECT_EQ(answer.titles.size(), 1) << "the scenario was asked";
+    EXPECT_FALSE(gbNullPictureShown);
+    EXPECT_TRUE(Frame().Map().Label1->isHidden()) << "no error screen";
+    EXPECT_TRUE(Frame().Map().lblErrorText->isHidden());
+    EXPECT_EQ(glPictureContent, 17);
+    EXPECT_EQ(kova::CurrentSession().Analyte().blockValues, risks) << "the picture's risks stay";
+    EXPECT_EQ(Frame().StatusBar1Panels[1]->text(), "Cancelled.");
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  }
 }
 
 TEST_F(HumanHealthAnalysisTest, TheTotalPointRiskOfThePooledSoilSumsBothContaminants) {

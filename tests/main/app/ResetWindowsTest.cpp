@@ -41,6 +41,7 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   frame.CopyPolygonMenu->setEnabled(true);
   frame.mnuViewMorvel->setChecked(true);
   frame.StatusBar1Panels[1]->setText("Ready");
+  map.setWindowTitle("Lead Concentration");
   map.Label1->show();
   map.lblGeneralMessage[1]->show();
   map.lblErrorScreenHyperlink->show();
@@ -60,6 +61,9 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   EXPECT_FALSE(frame.PastePolygonMenu->isEnabled());
   EXPECT_FALSE(frame.mnuViewMorvel->isChecked());
   EXPECT_EQ(frame.StatusBar1Panels[1]->text(), "");
+  EXPECT_EQ(map.windowTitle(), "Plot") << "its own caption without a picture";
+  ASSERT_TRUE(frame.MdiFrameOf(&map));
+  EXPECT_EQ(frame.MdiFrameOf(&map)->windowTitle(), "Plot");
   EXPECT_TRUE(map.Label1->isHidden());
   EXPECT_TRUE(map.lblGeneralMessage[1]->isHidden());
   EXPECT_TRUE(map.lblErrorScreenHyperlink->isHidden());

@@ -105,6 +105,16 @@ TEST_F(StartUp, PreferenceHidesTheWizardAndLeavesTheEmptyFrame) {
   EXPECT_NEAR(step->x(), panel->x() + panel->width(), 1);
   EXPECT_NEAR(plot->x(), step->x() + step->width(), 1);
   EXPECT_TRUE(plot->isVisible());
+  // Each carries its own caption and the program's icon on its title bar (an icon of its own
+  // instead of the toolkit's).
+  EXPECT_EQ(panel->windowTitle(), "Steps");
+  EXPECT_EQ(plot->windowTitle(), "Plot") << "no picture yet";
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+  for (QMdiSubWindow *child : {panel, step, plot})
+    EXPECT_EQ(child->windowIcon().cacheKey(), icon.cacheKey());
+  EXPECT_EQ(frame.windowIcon().cacheKey(), icon.cacheKey());
 }
 
 TEST_F(StartUp, F1OpensTheHelpTopicOfTheContextItIsPressedIn) {

@@ -194,6 +194,39 @@ TEST_F(PictureDispatcherRun, ACancelledRunSaysSoOnTheErrorScreen) {
   EXPECT_EQ(windows.Count("Draw"), 0);
 }
 
+// The analyst cancelled a window the run asked (the scenario or the decision goal while the
+// picture is computed, the scenario of the pooled check): nothing went wrong, so the picture on
+// screen stays, with its add-to-report and data-screen flags, and the status bar says so.
+TEST_F(PictureDispatcherRun, ACancelOfTheAnalystLeavesThePictureOnScreen) {
+  struct Case {
+    const char *what;
+    long content;
+    bool checkCanceled;
+  } cases[] = {{"a window of the computation", 8, false}, {"a window of the check", 17, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    windows.events.clear();
+    glPictureContent = 5;
+    gbNullPictureShown = false;
+    plot::gbEnableTheAddToReportButton = true;
+    plot::gbDataScreenShown = true;
+    windows.parametersValid = !c.checkCanceled;
+    windows.checkCanceled = c.checkCanceled;
+    producers.outcomes["DevelopEstimationMap"] = {-1, "User canceled."};
+    Request(c.content);
+    EXPECT_EQ(windows.Count("SetupANullPicture"), 0) << "no error screen";
+    EXPECT_EQ(windows.Count("ClearThePlotPicture"), 0);
+    EXPECT_EQ(windows.Count("Draw"), 0);
+    EXPECT_FALSE(gbNullPictureShown);
+    EXPECT_EQ(glPictureContent, 5) << "the picture on screen";
+    EXPECT_TRUE(plot::gbEnableTheAddToReportButton);
+    EXPECT_TRUE(plot::gbDataScreenShown);
+    EXPECT_EQ(windows.statusText, "Cancelled.");
+    EXPECT_EQ(windows.Count("CommandState"), 1);
+    EXPECT_EQ(windows.Count("DefaultPointer"), 1);
+  }
+}
+
 TEST_F(PictureDispatcherRun, ALaterPictureClearsTheErrorScreenFirst) {
   producers.outcomes["DevelopEstimationMap"] = {-1, "x"};
   Request(8);

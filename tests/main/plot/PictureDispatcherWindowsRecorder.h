@@ -27,6 +27,7 @@ public:
     Record("CheckForm " + std::to_string(content));
     modGlobalVariables::gbStepParametersOK = parametersValid;
   }
+  bool CheckWasCanceled() override { return checkCanceled; }
   void LoadTheForm(long content) override { Record("LoadTheForm " + std::to_string(content)); }
   void ShowResultsNow() override {
     Record("ShowResultsNow");
@@ -101,6 +102,8 @@ public:
 
   // Scripted answers.
   bool parametersValid = true;
+  // The check stopped at a window the analyst cancelled (with parametersValid false).
+  bool checkCanceled = false;
   bool supportCancelled = false;
   long supportChosen = 0;
   std::string designName;

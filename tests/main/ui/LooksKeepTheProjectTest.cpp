@@ -20,6 +20,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepCorrelationModeling.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -135,6 +136,26 @@ TEST_F(LooksKeepTheProjectTest, AnOlderModelWithoutARotationIsShownAndLeftAsItWa
   ExpectNothingChanged("showing Arsenic again");
   EXPECT_EQ(S().Records().variographySets->Item("1")->Cutoff(0).CorrelationFirst.RotationAboutMajorAxis,
             -999);
+}
+
+// A picture that krigs with the model stores the steps before it runs: the 0 shown for the
+// unset Rotation is what it krigs with, but it is not written, so File > Close asks nothing.
+TEST_F(LooksKeepTheProjectTest, APictureRunLeavesAnOlderModelWithoutARotation) {
+  // The older release drew its pictures, which stored the defaults the steps show, and saved.
+  OpenProject(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::BeforeAStep);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  CloseProject();
+  MakeItAnOlderProject();
+  OpenProject(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(Correlation().ModelGrid()->item(6, 1)->text(), "0");
+  ExpectNothingChanged("the open");
+  Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::BeforeAStep);
+  EXPECT_EQ(S().Records().variographySets->Item("1")->Cutoff(0).CorrelationFirst.RotationAboutMajorAxis,
+            -999);
+  ExpectNothingChanged("the store before a kriging picture");
 }
 
 // Another analysis type chosen, and nothing else, stores none of the defaults the steps show

@@ -1065,8 +1065,13 @@ TEST_F(ChecksTest, ACanceledScenarioOfAPooledRiskPictureStopsTheCheck) {
   panel.CheckForm(17);
   EXPECT_EQ(scenarios.scenarioChoices, before + 1);
   EXPECT_FALSE(gbStepParametersOK);
+  EXPECT_TRUE(panel.CheckWasCanceled()) << "a cancel, not a refusal";
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
+  // The next check, with the scenario chosen, is no cancel.
+  scenarios.cancel = false;
+  panel.CheckForm(17);
+  EXPECT_FALSE(panel.CheckWasCanceled());
 }
 
 TEST_F(ChecksTest, ADensityAboveOneIsRefusedByTheTextCheck) {

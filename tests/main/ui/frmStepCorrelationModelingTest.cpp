@@ -436,23 +436,21 @@ TEST_F(CorrelationStepTest, AnEmptyRotationOfAStructureInUseIsZeroAndShowsZero) 
 }
 
 // The 0 shown for the Rotation a stored model lacks (an older project) is the program's: a store
-// while the analyst only looks leaves the model without a rotation, a store before a step takes
-// the 0; a rotation the analyst writes into the cell (also over the 0, or emptying it) is theirs.
-TEST_F(CorrelationStepTest, WhileLookingTheZeroShownForARotationNeverGivenIsNotStored) {
+// leaves the model without a rotation (the kriging reads it as 0); a rotation the analyst writes
+// into the cell (also over the 0, or emptying it) is theirs.
+TEST_F(CorrelationStepTest, TheZeroShownForARotationNeverGivenIsNotStored) {
   form.SetupConeForm();
   struct Case {
     const char *what;
     double held;
     const char *written; // through the cell's editor; nullptr: untouched
-    bool whileLooking;
     double stored;
   } cases[] = {
-      {"never given, only looked at", -999, nullptr, true, -999},
-      {"never given, before a step", -999, nullptr, false, 0},
-      {"never given, 15 written", -999, "15", true, 15},
-      {"never given, emptied", -999, "", true, 0},
-      {"given 30, only looked at", 30, nullptr, true, 30},
-      {"given 30, emptied", 30, "", true, 0},
+      {"never given, untouched", -999, nullptr, -999},
+      {"never given, 15 written", -999, "15", 15},
+      {"never given, emptied", -999, "", 0},
+      {"given 30, untouched", 30, nullptr, 30},
+      {"given 30, emptied", 30, "", 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -473,7 +471,7 @@ TEST_F(CorrelationStepTest, WhileLookingTheZeroShownForARotationNeverGivenIsNotS
       cells->setData(cells->index(6, 1), QString(c.written), Qt::EditRole);
     }
     clsVariographyCutoff read = stored;
-    form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex, c.whileLooking);
+    form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex);
     EXPECT_EQ(read.CorrelationFirst.RotationAboutMajorAxis, c.stored);
     EXPECT_EQ(read.CorrelationFirst.MajorRange, 120);
     EXPECT_EQ(read.CorrelationFirst.StructureID, 1);

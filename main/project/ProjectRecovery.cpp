@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -93,7 +94,12 @@ std::string PutBackQuestion(const std::vector<vbrt::KeptLeftover> &kept, const v
                             const std::string &keepAs) {
   const std::string which =
       kept.size() > 1 ? "the newest complete content, " + put.whole + "," : "the complete content";
-  std::string question = vbrt::KeptLeftoversMessage(kept) + "\n\nDo you want to put " + which +
+  std::vector<vbrt::KeptLeftover> others;
+  std::copy_if(kept.begin(), kept.end(), std::back_inserter(others),
+               [&](const vbrt::KeptLeftover &leftover) { return leftover.whole != put.whole; });
+  std::string named = vbrt::KeptLeftoversMessage(others);
+  named += (named.empty() ? "" : "\n") + vbrt::KeptContentToOffer(put);
+  std::string question = named + "\n\nDo you want to put " + which +
                          " in place and open the project?  Yes copies it into " + put.target +
                          " (its other names see it too) and keeps the file as it is now in " + keepAs + ".";
   if (kept.size() > 1)

@@ -243,6 +243,31 @@ TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNam
   EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(kept)));
 }
 
+// A hard-linked project cut by a broken-off save on a file system without user extended
+// attributes, its work left in a working copy: the start names the kept content once, before
+// it offers the work, and the open of that work does not name it again.
+TEST_F(LeftoverWorkRecoveryTest, AKeptContentBesideRecoveredWorkIsNamedOnce) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string path = MakeClosedProject("linked.kvd");
+  fs::create_hard_link(path, dir + "/other-name.kvd");
+  const std::string copy = Leftover(path, EndedMark(), 8);
+  ASSERT_TRUE(
+      kova::test::KillWhileCopiedIn(path, kova::test::BytesOf(copy), 1, kova::test::UserAttributes::Refused));
+  responder.queueMessage(forms::vbOK);
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+  const QStringList texts = responder.promptTexts();
+  ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[0].contains(QStringLiteral(".linked.kvd.whole"))) << texts[0].toStdString();
+  EXPECT_TRUE(texts[1].startsWith(QString::fromStdString(Question(path)))) << texts[1].toStdString();
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 8);
+  // The project is a recent one now: what is kept beside it would be named at every later start.
+  for (const std::string &name : FilesIn(dir))
+    if (name.rfind(".linked.kvd.whole", 0) == 0)
+      fs::remove(dir + "/" + name);
+}
+
 TEST_F(LeftoverWorkRecoveryTest, WorkThatCannotBeOpenedStaysForAnotherStart) {
   const std::string path = MakeClosedProject("damaged.kvd");
   const std::string copy = Leftover(path, EndedMark(), 8);

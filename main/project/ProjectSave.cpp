@@ -424,7 +424,10 @@ bool SaveTheWorkspace() {
   try {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();
-    projectfile::ReplaceByCompactedCopy(workingCopy, target);
+    // Should the program end before the save is done, the next start knows the file it wrote.
+    projectfile::ReplaceByCompactedCopy(workingCopy, target, [&](const std::string &saving) {
+      projectfile::NoteSaveUnderWay(workingCopy, kova::CurrentSession().ProjectFileName(), saving);
+    });
   } catch (const vbrt::RtError &e) {
     ReopenWorkingCopy(workingCopy);
     projectstatus::HideLoadProgress();

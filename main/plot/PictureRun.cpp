@@ -87,6 +87,8 @@ void PictureRun::ShowErrorScreen() {
   mWindows.SetDefaultMousePointer();
   mWindows.SetupANullPicture(NullPictureMessage::FromErrorRecord(mErrors));
   mWindows.SetStatusText(kEndedWithoutAPicture);
+  // The line of the picture that was shown goes with it.
+  mWindows.SetPictureStatusText("");
   mWindows.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 

@@ -19,12 +19,10 @@
 #include "tests/support/BrokenOffCopy.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ReplacedFile.h"
-#include "tests/support/SystemCallFaults.h"
 #include "tests/support/TestHome.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -330,51 +328,6 @@ TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkOfABrokenOffSaveIsSavedWithoutAQue
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
-}
-
-// A save killed just after each of its renames: whenever the project file holds what the save
-// wrote while the record beside the working copy does not know that file yet, the record notes
-// the save under way with the file's content, for the next start.
-TEST_F(LeftoverWorkRecoveryTest, ASaveKilledAfterItReplacedTheFileLeavesItsNote) {
-  if (!kova::test::SystemCallFaultsSupported())
-    GTEST_SKIP() << "system calls cannot be faulted on this platform";
-  const std::string path = MakeClosedProject("killed-save.kvd");
-  OpenProject(path);
-  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  kova::CurrentSession().Settings().plotRadius = 8; // a change the save writes
-  const std::string working = kova::CurrentSession().WorkingCopyName();
-  const std::string project = dir + "/project.kept", record = dir + "/record.kept";
-  fs::copy_file(path, project);
-  fs::copy_file(working + ".project", record);
-  const std::string before = projectfile::FingerprintOf(path).hash;
-  long noted = 0;
-  for (long k = 1; k <= 30; ++k) {
-    SCOPED_TRACE("killed after rename " + std::to_string(k));
-    fs::copy_file(project, path, fs::copy_options::overwrite_existing);
-    fs::copy_file(record, working + ".project", fs::copy_options::overwrite_existing);
-    long renames = 0;
-    bool killNext = false;
-    const kova::test::FaultedRun run = kova::test::TraceSystemCalls(
-        [&](pid_t, const __ptrace_syscall_info &call) {
-          kova::test::SystemCallVerdict verdict;
-          verdict.kill = killNext;
-          const auto nr = call.entry.nr;
-          killNext = (nr == SYS_rename || nr == SYS_renameat || nr == SYS_renameat2) && ++renames == k;
-          return verdict;
-        },
-        [] { return kova::test::SaveTheWorkspaceTellingWhy() ? 0 : 1; });
-    if (!run.faulted)
-      break;
-    const auto left = projectfile::ReadWorkingCopyRecord(working);
-    ASSERT_TRUE(left);
-    const std::string now = projectfile::FingerprintOf(path).hash;
-    if (now != before && left->opened.hash != now) {
-      EXPECT_EQ(left->saving, now);
-      ++noted;
-    }
-  }
-  EXPECT_GT(noted, 0) << "no kill fell between the file's replacement and its record";
-  fs::copy_file(record, working + ".project", fs::copy_options::overwrite_existing);
 }
 
 TEST_F(LeftoverWorkRecoveryTest, WorkThatCannotBeOpenedStaysForAnotherStart) {

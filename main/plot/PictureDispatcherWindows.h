@@ -45,6 +45,8 @@ public:
   virtual void ControlMenuAndToolBarPropertiesOfMainForm() {}
   // Panel 1 of the status bar, shown at once.
   virtual void SetStatusText(const std::string &) {}
+  // Panel 2 of the status bar: the picture's own line (what its estimate left out).
+  virtual void SetPictureStatusText(const std::string &) {}
   virtual void SetDefaultMousePointer() {}
 
   // --- the step forms, called by name ---

@@ -101,6 +101,8 @@ void PictureRun::ShowErrorScreen() {
   } else {
     mWindows.SetupANullPicture(NullPictureMessage::FromErrorRecord(mErrors));
     mWindows.SetStatusText(kEndedWithoutAPicture);
+    // The line of the picture that was shown goes with it.
+    mWindows.SetPictureStatusText("");
   }
   mWindows.ControlMenuAndToolBarPropertiesOfMainForm();
 }

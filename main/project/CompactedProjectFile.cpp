@@ -1,5 +1,6 @@
 #include "main/project/CompactedProjectFile.h"
 
+#include "main/project/ProjectFileRecord.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
@@ -36,12 +37,15 @@ std::string ProjectFileTarget(const std::string &path) {
   return target;
 }
 
-void ReplaceByCompactedCopy(const std::string &workingCopy, const std::string &target) {
+void ReplaceByCompactedCopy(const std::string &workingCopy, const std::string &target,
+                            const std::function<void(const std::string &)> &beforeItIsPutInPlace) {
   // The database layer writes the copy into the writer's temporary, which the writer holds.
   vbrt::FileReplacement file(target);
   if (!file.IsOpen())
     RaiseFileError(file.ErrorNumber(), target);
   dao::DBEngine().CompactDatabase(workingCopy, file.TemporaryPath(), dao::dbLangGeneral);
+  if (beforeItIsPutInPlace)
+    beforeItIsPutInPlace(FingerprintOf(file.TemporaryPath()).hash);
   if (file.Commit())
     return;
   // Not told as a full disk or a refused write: those say the file has not been changed.

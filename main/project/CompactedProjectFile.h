@@ -4,6 +4,7 @@
 // replacement writer (vbrt::FileReplacement): the file that the name finally denotes is
 // replaced (a link keeps linking), a file with other hard links keeps them, and what a
 // program that ended while writing left beside it is settled by the writers' one rule.
+#include <functional>
 #include <string>
 
 namespace projectfile {
@@ -22,6 +23,8 @@ std::string ProjectFileTarget(const std::string &path);
 // The one exception is a hard-linked target whose copy is cut short: it may then be
 // incomplete, its complete new content stays beside it, and the raised error (57) says where.
 // Any other failure raises the runtime's error for what the system said.
-void ReplaceByCompactedCopy(const std::string &workingCopy, const std::string &target);
+// `beforeItIsPutInPlace` is given the content hash of the copy once it is made.
+void ReplaceByCompactedCopy(const std::string &workingCopy, const std::string &target,
+                            const std::function<void(const std::string &)> &beforeItIsPutInPlace = {});
 
 } // namespace projectfile

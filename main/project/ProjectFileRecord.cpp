@@ -176,18 +176,22 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
               " changed while it was read: another program is writing it; try again when it has finished)");
 }
 
-void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
-                         const Fingerprint &fingerprint) {
-  Noted() = ProjectFileNoted{projectFile, fingerprint};
-  if (workingCopy.empty())
-    return;
+namespace {
+
+// `copy`: the working copy's hash at the open or last save; `saving`, `taken`: a save under
+// way (NoteSaveUnderWay), or empty.
+void WriteWorkingCopyRecord(const std::string &workingCopy, const std::string &projectFile,
+                            const Fingerprint &fingerprint, const std::string &copy,
+                            const std::string &saving, const std::string &taken) {
   const std::string record = workingCopy + ".project";
   const std::string part = record + "~";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out << kRecordHead << "\nproject=" << Encoded(projectFile) << "\nexists=" << (fingerprint.exists ? 1 : 0)
         << "\nsize=" << fingerprint.size << "\nmodified=" << fingerprint.modified
-        << "\nhash=" << fingerprint.hash << "\ncopy=" << FingerprintOf(workingCopy).hash << "\n";
+        << "\nhash=" << fingerprint.hash << "\ncopy=" << copy << "\n";
+    if (!saving.empty())
+      out << "saving=" << saving << "\ntaken=" << taken << "\n";
     out.close();
     if (!out) {
       // The record only serves a later recovery: the open project goes on without it, and the
@@ -203,6 +207,23 @@ void RememberProjectFile(const std::string &workingCopy, const std::string &proj
   fs::rename(part, record, ec);
   if (ec)
     fs::remove(part, ec);
+}
+
+} // namespace
+
+void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
+                         const Fingerprint &fingerprint) {
+  Noted() = ProjectFileNoted{projectFile, fingerprint};
+  if (!workingCopy.empty())
+    WriteWorkingCopyRecord(workingCopy, projectFile, fingerprint, FingerprintOf(workingCopy).hash, {}, {});
+}
+
+void NoteSaveUnderWay(const std::string &workingCopy, const std::string &projectFile,
+                      const std::string &saving) {
+  const std::optional<WorkingCopyRecord> record = ReadWorkingCopyRecord(workingCopy);
+  if (record && record->projectFile == projectFile)
+    WriteWorkingCopyRecord(workingCopy, projectFile, record->opened, record->copy, saving,
+                           FingerprintOf(workingCopy).hash);
 }
 
 std::optional<Fingerprint> RememberedFingerprint(const std::string &projectFile) {
@@ -235,6 +256,11 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
       if (!path || path->empty())
         return std::nullopt;
       record.projectFile = *path;
+    } else if (key == "saving" || key == "taken") {
+      if (value.size() != 64)
+        return std::nullopt;
+      (key == "saving" ? record.saving : record.taken) = value;
+      continue; // the fields of a save under way only
     } else if (key == "hash" || key == "copy") {
       if (value.size() != 64 && !value.empty())
         return std::nullopt;

@@ -37,6 +37,11 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
 // unchanged since is known to hold no work).
 void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
                          const Fingerprint &fingerprint);
+// A save of the open project is putting the content of hash `saving` in place of
+// `projectFile`: the record beside `workingCopy` notes it, with the working copy as the save
+// took it, so that a start after the save was broken off knows the file that save wrote.
+void NoteSaveUnderWay(const std::string &workingCopy, const std::string &projectFile,
+                      const std::string &saving);
 // The fingerprint noted for `projectFile`, or none when the open project was not noted
 // under that file.
 std::optional<Fingerprint> RememberedFingerprint(const std::string &projectFile);
@@ -46,6 +51,10 @@ struct WorkingCopyRecord {
   std::string projectFile;
   Fingerprint opened;
   std::string copy; // the working copy's content hash when the project was opened or saved
+  // The content hash of the file a save was putting in place (NoteSaveUnderWay), while that
+  // save was under way; empty otherwise.
+  std::string saving;
+  std::string taken; // the working copy's content hash when that save took it
 };
 std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workingCopy);
 

@@ -420,7 +420,9 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
                            !projectfile::OfferToPutTheProjectBack({ofTheProject, kept.end()}, refusal))
     return RefuseOpen(refusal);
   kept.erase(ofTheProject, kept.end());
-  if (!kept.empty())
+  // The start that offers a leftover working copy has named what is kept beside its project.
+  const bool fromALeftover = sourceFile != kova::CurrentSession().ProjectFileName();
+  if (!kept.empty() && !fromALeftover)
     kova::Prompts().Tell(vbrt::KeptLeftoversMessage(kept));
   if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);
       settled.outcome != dao::SettleOutcome::Settled) {

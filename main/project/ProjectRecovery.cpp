@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -93,7 +94,12 @@ std::string PutBackQuestion(const std::vector<vbrt::KeptLeftover> &kept, const v
                             const std::string &keepAs) {
   const std::string which =
       kept.size() > 1 ? "the newest complete content, " + put.whole + "," : "the complete content";
-  std::string question = vbrt::KeptLeftoversMessage(kept) + "\n\nDo you want to put " + which +
+  std::vector<vbrt::KeptLeftover> others;
+  std::copy_if(kept.begin(), kept.end(), std::back_inserter(others),
+               [&](const vbrt::KeptLeftover &leftover) { return leftover.whole != put.whole; });
+  std::string named = vbrt::KeptLeftoversMessage(others);
+  named += (named.empty() ? "" : "\n") + vbrt::KeptContentToOffer(put);
+  std::string question = named + "\n\nDo you want to put " + which +
                          " in place and open the project?  Yes copies it into " + put.target +
                          " (its other names see it too) and keeps the file as it is now in " + keepAs + ".";
   if (kept.size() > 1)
@@ -126,7 +132,22 @@ bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record) {
   std::error_code ec;
   if (fs::symlink_status(path, ec).type() == fs::file_type::regular)
     (void)dao::SettleDatabaseFile(path);
-  return FingerprintOf(path).hash != record.copy;
+  const std::string copy = FingerprintOf(path).hash;
+  if (copy == record.copy)
+    return false;
+  // A save that had put its file in place when the program ended: the working copy as that save
+  // took it, or as it took the file's content after, holds nothing the file does not.
+  return record.saving.empty() || FingerprintOf(record.projectFile).hash != record.saving ||
+         (copy != record.taken && copy != record.saving);
+}
+
+// The project file as the ended program last wrote it: the file its broken-off save put in
+// place, when that is the file now, or the file as that program opened or last saved it.
+Fingerprint OpenedAsLeft(const WorkingCopyRecord &record) {
+  if (record.saving.empty())
+    return record.opened;
+  const Fingerprint now = FingerprintOf(record.projectFile);
+  return now.hash == record.saving ? now : record.opened;
 }
 
 // `claimed`: the marks of ended programs this program holds while it clears their files. The
@@ -168,7 +189,7 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
     // The time of the last change, before a roll-back of a broken-off write touches the file.
     const std::int64_t changed = ChangedNs(path);
     if (record && fs::exists(path) && HoldsWorkSince(path, *record))
-      mRecoverable.push_back({path, record->projectFile, record->opened, changed});
+      mRecoverable.push_back({path, record->projectFile, OpenedAsLeft(*record), changed});
     else
       tempfiles::RemoveWithCompanions(path);
   }

@@ -447,12 +447,15 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
 // copy, which holds the settings and the pooled data the file keeps (UpdateAllSettingsForTheFile).
 // A failure reopens the working copy with the session's pooled data taken back (the refusal
 // says so when they could not be) and raises with what the analyst is told.
-void ReplaceTheFileByTheWorkingCopy(const std::string &target, const std::string &projectFile) {
+// `noteSaving` notes the content being put in place just before it is (see
+// ReplaceByCompactedCopy).
+void ReplaceTheFileByTheWorkingCopy(const std::string &target, const std::string &projectFile,
+                                    const std::function<void(const std::string &)> &noteSaving = {}) {
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   try {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();
-    projectfile::ReplaceByCompactedCopy(workingCopy, target);
+    projectfile::ReplaceByCompactedCopy(workingCopy, target, noteSaving);
   } catch (const vbrt::RtError &e) {
     ReopenWorkingCopy(workingCopy);
     vbrt::Raise(e.Number(),
@@ -485,7 +488,12 @@ bool SaveTheWorkspace() {
     RefuseSaveOfAChangeHeldInATransaction(kova::CurrentSession().ProjectFileName(), workingCopy);
     UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1,
                                 kova::CurrentSession().ProjectFileName());
-    ReplaceTheFileByTheWorkingCopy(target, kova::CurrentSession().ProjectFileName());
+    // Should the program end before the save is done, the next start knows the file it wrote.
+    ReplaceTheFileByTheWorkingCopy(target, kova::CurrentSession().ProjectFileName(),
+                                   [&](const std::string &saving) {
+                                     projectfile::NoteSaveUnderWay(
+                                         workingCopy, kova::CurrentSession().ProjectFileName(), saving);
+                                   });
   } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
     throw;

@@ -20,6 +20,7 @@
 #include "platform/gridconvert/GridConverters.h"
 #include "platform/gridconvert/IdwGrid.h"
 #include "platform/gridconvert/NumberText.h"
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
 namespace results {
@@ -142,17 +143,38 @@ std::string CellShapeNote(const kova::Session &session) {
          "reads it, but most other programs that read ESRI ASCII grids need square cells and refuse it.";
 }
 
+// What the analyst is told of the layer a grid export wrote (the current one, which the grid
+// file was written from) when the estimate has more than one; empty otherwise.
+std::string LayerNote(const kova::Session &session) {
+  try {
+    const colLayer &layers = *CurrentEstimation(session).Layers();
+    const auto layer = layers.CurrentLayer();
+    if (!layer || layers.NumberOfLayers() < 2)
+      return {};
+    const std::string depths =
+        layer->ZMinimum() == layer->ZMaximum()
+            ? "Z = " + vbrt::GeneralNumber(layer->ZMinimum())
+            : vbrt::GeneralNumber(layer->ZMinimum()) + " <= Z < " + vbrt::GeneralNumber(layer->ZMaximum());
+    return "  It holds layer " + std::to_string(layer->ZOrder()) + " of " +
+           std::to_string(layers.NumberOfLayers()) + " (" + depths +
+           "), the layer on show: show another layer to export that one.";
+  } catch (const vbrt::RtError &) {
+    return {};
+  }
+}
+
 using EarthVisionConverter = int (*)(const fs::path &, const std::string &, const fs::path &, std::string &);
 
 void ConvertToEarthVision(EarthVisionConverter convert, const char *what, const QString &idwFolder,
-                          const QString &idwFile, const QString &folder, const QString &fileName) {
+                          const QString &idwFile, const QString &folder, const QString &fileName,
+                          const std::string &layerNote) {
   const fs::path idw = fs::path(Std(idwFolder)) / Std(idwFile);
   std::string error;
   const int result = convert(idw, Std(fileName), fs::path(Std(folder)), error);
   std::error_code ignored;
   fs::remove(idw, ignored);
   if (result > 0)
-    Tell("The New File Has been Created in " + (fs::path(Std(folder)) / Std(fileName)).string());
+    Tell("The New File Has been Created in " + (fs::path(Std(folder)) / Std(fileName)).string() + layerNote);
   else
     Tell(std::string("The ") + what + " grid could not be written (" + error +
          ").  Conversion Unsuccessful.");
@@ -237,19 +259,22 @@ void ExportFileWriters::ConvertIdwToArcViewGrid(const QString &idwFolder, const 
   std::error_code ignored;
   fs::remove(idw, ignored);
   if (result != 0)
-    Tell("File successfully converted and saved in \r" + grid.string() + ".asc" + CellShapeNote(mSession));
+    Tell("File successfully converted and saved in \r" + grid.string() + ".asc" + LayerNote(mSession) +
+         CellShapeNote(mSession));
   else
     Tell("An Error occurred while converting the IDW file to an ESRI file.");
 }
 
 void ExportFileWriters::ConvertIdwToEarthVision2DGrid(const QString &idwFolder, const QString &idwFile,
                                                       const QString &folder, const QString &fileName) {
-  ConvertToEarthVision(gridconvert::Idw2DInEvOut, "Earth Vision 2D", idwFolder, idwFile, folder, fileName);
+  ConvertToEarthVision(gridconvert::Idw2DInEvOut, "Earth Vision 2D", idwFolder, idwFile, folder, fileName,
+                       LayerNote(mSession));
 }
 
 void ExportFileWriters::ConvertIdwToEarthVision3DGrid(const QString &idwFolder, const QString &idwFile,
                                                       const QString &folder, const QString &fileName) {
-  ConvertToEarthVision(gridconvert::Idw3DInEvOut, "Earth Vision 3D", idwFolder, idwFile, folder, fileName);
+  ConvertToEarthVision(gridconvert::Idw3DInEvOut, "Earth Vision 3D", idwFolder, idwFile, folder, fileName,
+                       LayerNote(mSession));
 }
 
 void ExportFileWriters::ExportGridSpecification(const QString &path) {

@@ -89,6 +89,26 @@ std::string Shortened(const char *text) {
   return value.size() > 40 ? value.substr(0, 40) + " ..." : value;
 }
 
+// A stored value as the analyst can read it (shortened): its control characters shown by their
+// pictures (a carriage return as U+240D), and an empty text as "nothing".
+std::string Shown(sqlite3_stmt *s, int column) {
+  const auto *text = sqlite3_column_text(s, column);
+  const int bytes = sqlite3_column_bytes(s, column);
+  if (!text || bytes <= 0)
+    return "nothing";
+  const std::string value(reinterpret_cast<const char *>(text), static_cast<std::size_t>(bytes));
+  std::string shown;
+  for (const unsigned char c : value.substr(0, 40)) {
+    if (c < 0x20)
+      shown += std::string("\xe2\x90") + static_cast<char>(0x80 + c); // U+2400 + c
+    else if (c == 0x7f)
+      shown += "\xe2\x90\xa1"; // U+2421
+    else
+      shown += static_cast<char>(c);
+  }
+  return value.size() > 40 ? shown + " ..." : shown;
+}
+
 struct CheckedField {
   const detail::FieldMeta *field;
   Range range;
@@ -123,13 +143,11 @@ std::optional<UnreadableValue> FirstValueOutOfRange(detail::Connection &conn, co
     for (size_t i = 0; i < checked.size() && !found; ++i)
       if (!Held(s, static_cast<int>(i) + 1, checked[i].range, nullIsHeld)) {
         const int column = static_cast<int>(i) + 1;
-        found =
-            UnreadableValue{table.name, checked[i].field->name,
-                            Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))),
-                            sqlite3_column_type(s, column) == SQLITE_NULL
-                                ? std::string("nothing")
-                                : Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, column))),
-                            checked[i].expected};
+        found = UnreadableValue{table.name, checked[i].field->name,
+                                Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))),
+                                sqlite3_column_type(s, column) == SQLITE_NULL ? std::string("nothing")
+                                                                              : Shown(s, column),
+                                checked[i].expected};
       }
   sqlite3_finalize(s);
   return found;

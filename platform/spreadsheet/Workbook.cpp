@@ -11,6 +11,18 @@
 
 namespace spreadsheet {
 
+namespace {
+
+// What the analyst is told of a workbook a full disk stopped, in the words of every other
+// file the program writes (the callers end the sentence).
+constexpr const char *kDiskFull = "the disk is full.  Free some space, or write the file on another disk";
+
+bool IsDiskFull(int systemError) {
+  return systemError == ENOSPC || systemError == EDQUOT;
+}
+
+} // namespace
+
 // The workbook is written to a temporary beside the file it replaces, which takes the file's
 // place only once the whole workbook was written and read back complete. The library's own
 // temporary files go to that folder too (not to the system's temporary folder): they are on
@@ -25,7 +37,9 @@ struct Workbook::Impl {
 
 Workbook::Workbook(const std::string &path) : mImpl(std::make_unique<Impl>(path)) {
   if (!mImpl->file.IsOpen()) {
-    mError = "The workbook " + path + " cannot be created (" + mImpl->file.Error() + ").";
+    mError = IsDiskFull(mImpl->file.ErrorNumber())
+                 ? std::string(kDiskFull)
+                 : "The workbook " + path + " cannot be created (" + mImpl->file.Error() + ").";
     return;
   }
   mImpl->libraryFolder = std::filesystem::path(mImpl->file.TemporaryPath()).parent_path().string();
@@ -49,6 +63,10 @@ Workbook::~Workbook() {
 bool Workbook::Check(int code, int systemError) {
   if (code == LXW_NO_ERROR)
     return true;
+  if (IsDiskFull(systemError)) {
+    mError = kDiskFull;
+    return false;
+  }
   // The library's texts end with a full stop, which the callers' sentences add themselves;
   // the system's reason (a full disk, a file too large) is what the analyst can act on.
   mError = lxw_strerror(static_cast<lxw_error>(code));
@@ -95,7 +113,9 @@ bool Workbook::Close() {
   }
   if (mImpl->file.Commit())
     return true;
-  mError = "The workbook could not be written (" + mImpl->file.Error() + ").";
+  mError = IsDiskFull(mImpl->file.ErrorNumber())
+               ? std::string(kDiskFull)
+               : "The workbook could not be written (" + mImpl->file.Error() + ").";
   return false;
 }
 

@@ -505,8 +505,8 @@ void SettleNote(const fs::path &note, std::vector<KeptLeftover> &kept) {
       if (left.empty() && !fs::exists(fs::symlink_status(part, ignored)) &&
           !fs::exists(fs::symlink_status(whole, ignored)))
         fs::remove(note, ignored);
-      for (KeptLeftover &leftover : left)
-        kept.push_back(std::move(leftover));
+      // Each note of the file (one for each broken-off save) leads to all of its contents.
+      AddEachOnce(kept, std::move(left));
     }
   }
   if (lock >= 0)
@@ -685,13 +685,26 @@ void RemoveLeftoversOf(const std::string &target) {
   SettleLeftoversOfFile(target, true);
 }
 
+namespace {
+
+std::string KeptContentSentence(const KeptLeftover &leftover, const std::string &why) {
+  return "A save of " + leftover.target +
+         " was broken off, and the file may be incomplete. Its complete new content is kept in " +
+         leftover.whole + " (" + why + ").";
+}
+
+} // namespace
+
 std::string KeptLeftoversMessage(const std::vector<KeptLeftover> &kept) {
   std::string message;
   for (const KeptLeftover &leftover : kept)
-    message += (message.empty() ? "" : "\n") + std::string("A save of ") + leftover.target +
-               " was broken off, and the file may be incomplete. Its complete new content is kept in " +
-               leftover.whole + " (it could not be put back: " + leftover.reason + ").";
+    message += (message.empty() ? "" : "\n") +
+               KeptContentSentence(leftover, "it could not be put back: " + leftover.reason);
   return message;
+}
+
+std::string KeptContentToOffer(const KeptLeftover &kept) {
+  return KeptContentSentence(kept, kept.reason);
 }
 
 void AddEachOnce(std::vector<KeptLeftover> &kept, std::vector<KeptLeftover> more) {

@@ -84,6 +84,9 @@ void LeaveNote(TemporaryNote &note);
 // The words that name kept contents to the analyst: which file each belongs in, where it is
 // kept, and why it could not be put back.
 std::string KeptLeftoversMessage(const std::vector<KeptLeftover> &kept);
+// The same words for a kept content the analyst is then asked to have put in place: which file
+// it belongs in, where it is kept, and why it was not put back unasked.
+std::string KeptContentToOffer(const KeptLeftover &kept);
 // Adds to `kept` each content of `more` that it does not name yet, under any path (settling a
 // folder and then one of its files finds the same content twice).
 void AddEachOnce(std::vector<KeptLeftover> &kept, std::vector<KeptLeftover> more);

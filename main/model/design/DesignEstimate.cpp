@@ -130,6 +130,8 @@ bool DesignEstimate::Reestimate() {
   // The first estimate told the analyst about blocks out of reach; a box after every
   // placement would only repeat it.
   onData.showMessages = false;
+  // Nor may it count the simulated samples among the analyst's in the picture's note.
+  onData.estimationNote = nullptr;
   estimation::SampleArrays gathered;
   if (!producers::GatherEstimationData(onData, all, gathered, mErrors))
     return false;

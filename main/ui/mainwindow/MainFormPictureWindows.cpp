@@ -100,6 +100,10 @@ void MainFormPictureWindows::SetStatusText(const std::string &text) {
   kova::Windows().SetStatusPanelText(1, text);
 }
 
+void MainFormPictureWindows::SetPictureStatusText(const std::string &text) {
+  kova::Windows().SetStatusPanelText(2, text);
+}
+
 void MainFormPictureWindows::SetDefaultMousePointer() {
   forms::SetScreenMousePointer(forms::vbDefault);
 }

@@ -27,6 +27,7 @@ public:
   void SetupANullPicture(const plot::NullPictureMessage &message) override;
   void ControlMenuAndToolBarPropertiesOfMainForm() override;
   void SetStatusText(const std::string &text) override;
+  void SetPictureStatusText(const std::string &text) override;
   void SetDefaultMousePointer() override;
   void UpdateAutoDocumentation(long pictureContent, bool noCanvasEventIsInProgress) override;
   void ReloadCorrelationModelParameters() override;

@@ -7,6 +7,7 @@
 #include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/CompactedProjectFile.h"
 #include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectRecovery.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -241,6 +242,92 @@ TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNam
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(folder + "/gone.csv")));
   EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(kept)));
+}
+
+// A hard-linked project cut by a broken-off save on a file system without user extended
+// attributes, its work left in a working copy: the start names the kept content once, before
+// it offers the work, and the open of that work does not name it again.
+TEST_F(LeftoverWorkRecoveryTest, AKeptContentBesideRecoveredWorkIsNamedOnce) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string path = MakeClosedProject("linked.kvd");
+  fs::create_hard_link(path, dir + "/other-name.kvd");
+  const std::string copy = Leftover(path, EndedMark(), 8);
+  ASSERT_TRUE(
+      kova::test::KillWhileCopiedIn(path, kova::test::BytesOf(copy), 1, kova::test::UserAttributes::Refused));
+  responder.queueMessage(forms::vbOK);
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+  const QStringList texts = responder.promptTexts();
+  ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[0].contains(QStringLiteral(".linked.kvd.whole"))) << texts[0].toStdString();
+  EXPECT_TRUE(texts[1].startsWith(QString::fromStdString(Question(path)))) << texts[1].toStdString();
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 8);
+  // The project is a recent one now: what is kept beside it would be named at every later start.
+  for (const std::string &name : FilesIn(dir))
+    if (name.rfind(".linked.kvd.whole", 0) == 0)
+      fs::remove(dir + "/" + name);
+}
+
+// A program ended in the middle of a save, its work written into the working copy and the
+// compacted copy made, as a save makes them: once the save had put the file in place, the
+// working copy (as the save took it, or holding the file's content) holds nothing more, and
+// the start asks nothing; before that, the work is offered as ever.
+TEST_F(LeftoverWorkRecoveryTest, AWorkingCopyOfASaveThatReachedItsFileIsNotOffered) {
+  enum class EndedAt { BeforeTheFileWasReplaced, AfterTheFileWasReplaced, AfterTheCopyTookTheFile };
+  for (const EndedAt ended : {EndedAt::BeforeTheFileWasReplaced, EndedAt::AfterTheFileWasReplaced,
+                              EndedAt::AfterTheCopyTookTheFile}) {
+    SCOPED_TRACE(static_cast<int>(ended));
+    const std::string path = MakeClosedProject("saved" + std::to_string(static_cast<int>(ended)) + ".kvd");
+    const Table before = PlotRadiusIn(path);
+    const std::string copy = Leftover(path, EndedMark(), 8);
+    if (ended == EndedAt::BeforeTheFileWasReplaced) {
+      projectfile::NoteSaveUnderWay(copy, path, std::string(64, 'a'));
+    } else {
+      projectfile::ReplaceByCompactedCopy(
+          copy, path, [&](const std::string &saving) { projectfile::NoteSaveUnderWay(copy, path, saving); });
+      ASSERT_EQ(PlotRadiusIn(path), (Table{{"8"}}));
+    }
+    if (ended == EndedAt::AfterTheCopyTookTheFile)
+      fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+    modMiscellaneousCode::ResetSession();
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+    if (ended == EndedAt::BeforeTheFileWasReplaced) {
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+      EXPECT_EQ(PlotRadiusIn(path), before);
+    } else {
+      EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+      EXPECT_EQ(PlotRadiusIn(path), (Table{{"8"}}));
+    }
+    EXPECT_FALSE(fs::exists(copy));
+  }
+}
+
+// A working copy that holds more than the broken-off save put in place is offered; once it is
+// recovered, its save knows the file as that save left it and asks nothing.
+TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkOfABrokenOffSaveIsSavedWithoutAQuestion) {
+  const std::string path = MakeClosedProject("saved.kvd");
+  const std::string copy = Leftover(path, EndedMark(), 8);
+  projectfile::ReplaceByCompactedCopy(
+      copy, path, [&](const std::string &saving) { projectfile::NoteSaveUnderWay(copy, path, saving); });
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '9' WHERE [TableIndexer] = 1");
+    db->Close();
+  }
+  modMiscellaneousCode::ResetSession();
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 9);
+  responder.clear();
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
 }
 
 TEST_F(LeftoverWorkRecoveryTest, WorkThatCannotBeOpenedStaysForAnotherStart) {

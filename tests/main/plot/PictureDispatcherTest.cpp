@@ -145,18 +145,19 @@ TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndEndTheCalcula
   }
 }
 
+// The error screen resets the pointer first, and clears the line the last picture left.
 TEST_F(PictureDispatcherRun, ErrorScreenResetsThePointerFirst) {
   windows.parametersValid = false;
   Request(17);
-  const Events tail(windows.events.end() - 5, windows.events.end());
+  const Events tail(windows.events.end() - 6, windows.events.end());
   EXPECT_EQ(tail, (Events{"CheckForm 17", "DefaultPointer", "SetupANullPicture",
-                          "Status Calculation ended without a picture.", "CommandState"}));
+                          "Status Calculation ended without a picture.", "PictureStatus ", "CommandState"}));
   windows.parametersValid = true;
   producers.outcomes["DevelopVarianceMap"] = {-1, "x"};
   Request(14);
-  const Events after(windows.events.end() - 5, windows.events.end());
+  const Events after(windows.events.end() - 6, windows.events.end());
   EXPECT_EQ(after, (Events{"Producer DevelopVarianceMap", "DefaultPointer", "SetupANullPicture",
-                           "Status Calculation ended without a picture.", "CommandState"}));
+                           "Status Calculation ended without a picture.", "PictureStatus ", "CommandState"}));
 }
 
 TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLocation) {

@@ -45,6 +45,10 @@ public:
     Record("Status " + text);
     statusText = text;
   }
+  void SetPictureStatusText(const std::string &text) override {
+    Record("PictureStatus " + text);
+    pictureStatusText = text;
+  }
   void SetDefaultMousePointer() override { Record("DefaultPointer"); }
   void UpdateAutoDocumentation(long content, bool enabled) override {
     Record("AutoDocumentation " + std::to_string(content) + (enabled ? " enabled" : " disabled"));
@@ -119,6 +123,7 @@ public:
   // What the dispatcher told or asked the analyst, in order.
   std::vector<std::string> asked;
   std::string statusText;
+  std::string pictureStatusText;
 
 private:
   void Record(const std::string &event) { events.push_back(event); }

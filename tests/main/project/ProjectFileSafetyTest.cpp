@@ -21,11 +21,11 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/BrokenOffCopy.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/SqliteDiesMidway.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
-#include "tests/support/FileBytes.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -318,6 +318,8 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAn
     const std::string question = responder.promptTexts()[0].toStdString();
     EXPECT_EQ(TimesNamed(question, whole), 1u) << question;
     EXPECT_EQ(TimesNamed(question, incomplete), 1u) << question;
+    EXPECT_EQ(TimesNamed(question, "could not be put back"), 0u)
+        << "said of the content offered: " << question;
     EXPECT_EQ(responder.pendingAnswers(), 0u);
     if (answer == forms::vbNo) {
       EXPECT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
@@ -397,6 +399,7 @@ TEST_F(ProjectFileSafetyTest, OfTwoKeptContentsOfTheProjectTheNewerIsPutInPlace)
   ASSERT_EQ(responder.promptTexts().size(), 1);
   const std::string question = responder.promptTexts()[0].toStdString();
   EXPECT_EQ(TimesNamed(question, older), 1u) << question;
+  EXPECT_EQ(TimesNamed(question, "could not be put back"), 1u) << "said of the older only: " << question;
   EXPECT_NE(question.find("put the newest complete content, " + newer + ", in place"), std::string::npos)
       << question;
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);

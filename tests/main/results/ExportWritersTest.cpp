@@ -20,6 +20,9 @@
 namespace {
 
 using results::test::FileBytes;
+// Of the three layers of the fixture's estimate the grid exports write the one on show.
+const std::string kLayerNote =
+    "  It holds layer 2 of 3 (1 <= Z < 3), the layer on show: show another layer to export that one.";
 namespace fs = std::filesystem;
 using namespace modGlobalVariables;
 
@@ -146,8 +149,8 @@ TEST_F(ExportWritersProgram, EarthVisionConversionsTellWhereTheGridIsAndRemoveTh
     prompts.told.clear();
     ASSERT_TRUE(writers.WriteIdwGridFile(P + "/siteTemp"));
     (writers.*c.convert)(P, "siteTemp.idw", F, c.name);
-    EXPECT_EQ(prompts.told,
-              std::vector<std::string>{"The New File Has been Created in " + destination + "/" + c.name});
+    EXPECT_EQ(prompts.told, std::vector<std::string>{"The New File Has been Created in " + destination + "/" +
+                                                     c.name + kLayerNote});
     EXPECT_TRUE(fs::is_regular_file(destination + "/" + c.name));
     EXPECT_FALSE(fs::exists(program + "/siteTemp.idw"));
   }
@@ -172,8 +175,9 @@ TEST_F(ExportWritersProgram, TheEsriGridGoesToTheChosenFolderAndTheGridFileIsRem
   // The blocks are 10 wide and 20 high: the analyst hears that the file's readers need square
   // cells.
   EXPECT_EQ(prompts.told,
-            std::vector<std::string>{"File successfully converted and saved in \r" + folder +
-                                     "/hdr.asc\r\rIts blocks are not square (10 by 20): the file gives their "
+            std::vector<std::string>{"File successfully converted and saved in \r" + folder + "/hdr.asc" +
+                                     kLayerNote +
+                                     "\r\rIts blocks are not square (10 by 20): the file gives their "
                                      "width and height on the lines dx and dy instead of one cellsize. GDAL "
                                      "reads it, but most other programs that read ESRI ASCII grids need "
                                      "square cells and refuse it."});
@@ -201,8 +205,8 @@ TEST_F(ExportWritersProgram, AnEsriGridOfSquareBlocksHasOneCellSizeAndNoNote) {
     const QString F = QString::fromStdString(folder);
     ASSERT_TRUE(writers.WriteIdwGridFile(F + "/hdrTemp"));
     writers.ConvertIdwToArcViewGrid(F, "hdrTemp.idw", F, "hdr");
-    EXPECT_EQ(prompts.told,
-              std::vector<std::string>{"File successfully converted and saved in \r" + folder + "/hdr.asc"});
+    EXPECT_EQ(prompts.told, std::vector<std::string>{"File successfully converted and saved in \r" + folder +
+                                                     "/hdr.asc" + kLayerNote});
     const std::string asc = FileBytes(folder + "/hdr.asc");
     EXPECT_EQ(
         asc.substr(0, asc.find("\r\nNODATA_value")),

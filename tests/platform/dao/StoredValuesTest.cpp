@@ -102,6 +102,27 @@ TEST(StoredValuesTest, TheReportSaysWhatIsStoredAndWhatTheFieldHolds) {
   EXPECT_EQ(number->expected, "a finite number");
 }
 
+// A text that is no number is shown as it is stored: its control characters by their pictures
+// (they would vanish, or break the line, in a message), an empty one as nothing.
+TEST(StoredValuesTest, TheReportShowsTheStoredTextWithItsControlCharacters) {
+  const struct {
+    const char *value;
+    const char *shown;
+  } cases[] = {
+      {"'12.5' || char(13)", "12.5\u240d"},
+      {"'1' || char(9) || '2' || char(10)", "1\u24092\u240a"},
+      {"'x' || char(127)", "x\u2421"},
+      {"''", "nothing"},
+      {"x'00'", "\u2400"},
+      {"'abc'", "abc"},
+  };
+  for (const auto &c : cases) {
+    const auto found = AfterStoring("Label", c.value, {{"Label", 100, "a number up to 100"}});
+    ASSERT_TRUE(found) << c.value;
+    EXPECT_EQ(found->stored, c.shown) << c.value;
+  }
+}
+
 // A field that must hold a number of at most 100 in magnitude, whatever its type: a number, or a
 // text of a decimal number (Null, other texts, infinities and larger numbers are none).
 TEST(StoredValuesTest, AFieldOfNumbersHoldsFiniteNumbersUpToTheirLargestAlsoAsText) {

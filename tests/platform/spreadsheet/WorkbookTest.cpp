@@ -120,35 +120,31 @@ TEST(Workbook, AnExportWhoseCellsFailKeepsTheFileItWouldReplace) {
   EXPECT_EQ(kova::test::ReadFirstSheet(path).at("A1").value, "first");
 }
 
-// A workbook the library cannot finish on a full disk is told with the system's reason, in a
-// text the callers can end with their own full stop.
-TEST(Workbook, AFailureOfTheLibraryNamesTheSystemsReason) {
+// A workbook that a full disk stops, wherever it stops it, is told as every other file of the
+// program is, in a text the callers can end with their own full stop.
+TEST(Workbook, AFullDiskIsToldAsAFullDisk) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const std::string folder = kova::test::MakeScratchFolder("book-reason");
   const std::string path = folder + "/grid.xlsx";
-  // 0: written; 1: told with the reason; 3: told without it; 4: a text ending in a full stop.
+  // 0: written; 1: told as a full disk; 3: told otherwise.
   const auto write = [&] {
     spreadsheet::Workbook book(path);
     for (long row = 1; row <= 50; ++row)
       book.SetNumber(row, 1, row);
     if (book.Close())
       return 0;
-    const std::string &error = book.Error();
-    if (!error.empty() && error.back() == '.' && error.find("Zip") != std::string::npos)
-      return 4;
-    return error.find("No space left on device") != std::string::npos ? 1 : 3;
+    return book.Error() == "the disk is full.  Free some space, or write the file on another disk" ? 1 : 3;
   };
-  long toldWithTheReason = 0;
+  long toldAsAFullDisk = 0;
   const long runs = kova::test::ForEverySystemCallFault(
       kova::test::SystemCallFault::DiskFull, 2000, [&] { std::filesystem::remove(path); }, write,
       [&](long n, const kova::test::FaultedRun &run) {
         SCOPED_TRACE("disk full from write " + std::to_string(n));
         ASSERT_TRUE(run.exited);
-        EXPECT_NE(run.code, 4) << "the library's text keeps its full stop";
-        EXPECT_NE(run.code, 3) << "a failure without the system's reason";
-        toldWithTheReason += run.code == 1;
+        EXPECT_NE(run.code, 3) << "a full disk told as something else";
+        toldAsAFullDisk += run.code == 1;
       });
   EXPECT_GT(runs, 0);
-  EXPECT_GT(toldWithTheReason, 0);
+  EXPECT_GT(toldAsAFullDisk, 0);
 }

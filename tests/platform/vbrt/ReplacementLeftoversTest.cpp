@@ -663,6 +663,30 @@ TEST(ReplacementLeftovers, EachKeptContentIsNamedOnceHoweverItWasFound) {
   fs::remove(link);
 }
 
+// Two saves of a hard-linked file, through its other name, cut one after the other on a file
+// system without user extended attributes: each save's note leads the next start to both
+// complete contents, and each is named once.
+TEST(ReplacementLeftovers, TwoCutSavesOfOneFileAreEachNamedOnceAtTheNextStart) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string folder = kova::test::MakeScratchFolder("leftovers-twice-cut");
+  const std::string notes = kova::test::MakeScratchFolder("leftovers-twice-cut-notes");
+  const std::string path = folder + "/export.csv", other = folder + "/other-name.csv";
+  WriteFile(path, "the old content");
+  fs::create_hard_link(path, other);
+  vbrt::NoteTemporariesIn(notes);
+  for (const char *content : {"the first new content", "the second new content"})
+    ASSERT_TRUE(kova::test::KillWhileCopiedIn(other, content, 1, kova::test::UserAttributes::Refused));
+  vbrt::NoteTemporariesIn("");
+  ASSERT_EQ(kova::test::FileNamesIn(notes).size(), 2u);
+  const std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
+  ASSERT_EQ(kept.size(), 2u) << vbrt::KeptLeftoversMessage(kept);
+  EXPECT_NE(kept[0].whole, kept[1].whole);
+  std::vector<std::string> contents{BytesOf(kept[0].whole), BytesOf(kept[1].whole)};
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"the first new content", "the second new content"}));
+}
+
 // A hard-linked file that a broken-off write cut, asked about under its other name, in its
 // folder or in another folder that the writer's note leads to. Without user extended attributes
 // nothing records what the file held: the complete content is found all the same and kept for

@@ -385,3 +385,32 @@ TEST(NaturalNeighbourRedo, TheBlocksToRedoHoldEveryBlockTheNewSampleChanges) {
 }
 
 } // namespace
+
+// The note of the samples the vertical search cannot take counts the analyst's samples: the
+// estimates again after each simulated placement leave it as the first estimate wrote it.
+TEST(DesignEstimateNote, TheSamplesBeyondReachAreCountedAmongTheAnalystsOnly) {
+  DesignFixture f({{0, 2, true}}, 4, 4, 1, 4);
+  f.EstimateByNearestNeighbour();
+  f.settings.setChosenInterpolationScheme(2); // inverse distance: its search takes the samples
+  f.settings.setVerticalSearchRadius(0.5);
+  for (double x : {0.5, 1.5, 2.5})
+    f.Sample(x, 0.5, 1, x);
+  for (double x : {0.5, 3.5})
+    f.Sample(x, 3.5, 0, x); // a unit above the blocks' middle: out of vertical reach
+  producers::PictureInputs inputs = f.Inputs();
+  inputs.dataSpreadInDepth = true;
+  inputs.showMessages = false;
+  std::string note;
+  inputs.estimationNote = &note;
+  design::DesignEstimate estimate(inputs, f.errors);
+  ASSERT_TRUE(estimate.Start()) << f.errors.ErrorDescription();
+  const std::string first = "Not used: 2 of 5 samples of layer 1 (beyond the vertical search radius)";
+  ASSERT_EQ(note, first);
+  auto &data = estimate.Data();
+  data.eastings.push_back(3.5);
+  data.northings.push_back(0.5);
+  data.depths.push_back(1);
+  data.values.push_back(9);
+  ASSERT_TRUE(estimate.Reestimate()) << f.errors.ErrorDescription();
+  EXPECT_EQ(note, first);
+}

@@ -227,6 +227,29 @@ TEST_F(frmDataEditorTest, AFullDiskIsNamedAndTheDataAreNotBlamed) {
                                          "Not enough space on disk.", "is full: free some space on it"))});
 }
 
+// A program folder that may not be written refuses the write back: the folder is named, and
+// the data, every cell of which is valid, are not blamed.
+TEST_F(frmDataEditorTest, AnUnwritableProgramFolderIsNamedAndTheDataAreNotBlamed) {
+  Copy(1);
+  const auto before = projecttest::Content(*db);
+  frmDataEditor editor;
+  OpenLeadWithItsValueChanged(editor);
+  dao::testing::FailEveryWriteFrom(1, dao::errReadOnly);
+  editor.Command1->click();
+  dao::testing::FailEveryWriteFrom(0);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(projecttest::Content(*db), before);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  const std::string told = responder.promptTexts()[0].toStdString();
+  EXPECT_NE(told.find("KOVA's working copy of the project cannot be written in its program folder " +
+                      std::filesystem::path(db->Name()).parent_path().string() +
+                      ": the folder or the working copy may not be written.  Make that folder one KOVA can "
+                      "write and submit again. The data set was not changed."),
+            std::string::npos)
+      << told;
+  EXPECT_EQ(told.find("errors that may still exist"), std::string::npos) << told;
+}
+
 TEST_F(frmDataEditorTest, SwitchingContaminantsWritesTheShownOneBackUnlessACellIsBad) {
   Copy(3 + 2); // Lead and Arsenic, the soil samples
   frmDataEditor editor;

@@ -49,19 +49,31 @@ long CurrentRow(const colLayerDesigns &designs) {
   return 1;
 }
 
+// Whether the layers' place of the designs is written: always once the file holds it, and into
+// an older file only when a design is not in the middle (which a file without it means), so
+// that a mere look at an older project leaves its file as it was.
+bool WritesThePlaceInTheLayers(dao::Database &db, const colLayerDesigns &designs) {
+  if (const dao::TableDef *held = db.TableDefs().Find(kLayerNames);
+      held && held->Fields().Find(kInterpolationOption))
+    return true;
+  for (const auto &design : designs)
+    if (design->VerticalInterpolationOptionForAllLayers() != 1)
+      return true;
+  return false;
+}
+
 void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
+  const bool place = WritesThePlaceInTheLayers(db, designs);
   DropTableIfExists(db, kLayerNames);
-  CreateKeyedTable(db, kLayerNames,
-                   {{"TableIndexer", dao::dbLong},
-                    {"Name", dao::dbText},
-                    {"Current", dao::dbBoolean},
-                    {"Fixed", dao::dbBoolean},
-                    {"NumberOfLocks", dao::dbLong},
-                    {"Editable", dao::dbBoolean},
-                    {"Hide Layer Name", dao::dbBoolean},
-                    {"CurrentNonPJLayerDesign", dao::dbBoolean},
-                    {"Caption", dao::dbText, true},
-                    {kInterpolationOption, dao::dbLong}});
+  std::vector<FieldSpec> fields = {
+      {"TableIndexer", dao::dbLong},       {"Name", dao::dbText},
+      {"Current", dao::dbBoolean},         {"Fixed", dao::dbBoolean},
+      {"NumberOfLocks", dao::dbLong},      {"Editable", dao::dbBoolean},
+      {"Hide Layer Name", dao::dbBoolean}, {"CurrentNonPJLayerDesign", dao::dbBoolean},
+      {"Caption", dao::dbText, true}};
+  if (place)
+    fields.push_back({kInterpolationOption, dao::dbLong});
+  CreateKeyedTable(db, kLayerNames, fields);
   auto rs = OpenKeyed(db, kLayerNames);
   const long current = CurrentRow(designs);
   long row = 0;
@@ -78,7 +90,8 @@ void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
     rs->Set("Hide Layer Name", design->HideFromList());
     rs->Set("CurrentNonPJLayerDesign", design->CurrentNonPJLayerDesign());
     rs->Set("Editable", design->Editable());
-    rs->Set(kInterpolationOption, design->VerticalInterpolationOptionForAllLayers());
+    if (place)
+      rs->Set(kInterpolationOption, design->VerticalInterpolationOptionForAllLayers());
     rs->Update();
   }
   rs->Close();

@@ -489,11 +489,10 @@ bool SaveTheWorkspace() {
     UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1,
                                 kova::CurrentSession().ProjectFileName());
     // Should the program end before the save is done, the next start knows the file it wrote.
-    ReplaceTheFileByTheWorkingCopy(target, kova::CurrentSession().ProjectFileName(),
-                                   [&](const std::string &saving) {
-                                     projectfile::NoteSaveUnderWay(
-                                         workingCopy, kova::CurrentSession().ProjectFileName(), saving);
-                                   });
+    ReplaceTheFileByTheWorkingCopy(
+        target, kova::CurrentSession().ProjectFileName(), [&](const std::string &saving) {
+          projectfile::NoteSaveUnderWay(workingCopy, kova::CurrentSession().ProjectFileName(), saving);
+        });
   } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
     throw;

@@ -145,6 +145,10 @@ void WriteMiscellaneousSettings(dao::Database &db, double plotRadius, long numbe
   for (long row = 1; row <= 10; ++row) {
     if (SeekRow(*rs, row)) {
       rs->Edit();
+    } else if (row == 10 && decisionFrameworkScale != kSiteScale) {
+      // An older file without the scale reads the block scale: it gains the row only for the
+      // site scale, so that a mere look leaves it as it was.
+      continue;
     } else if (row >= 7) {
       rs->AddNew();
       rs->Set("Description", kMiscellaneousRows[row - 1].description);

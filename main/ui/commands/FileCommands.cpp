@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>

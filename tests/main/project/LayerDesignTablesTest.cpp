@@ -128,10 +128,12 @@ protected:
       vbrt::Raise(3043, "the layer designs could not be written");
   }
   // Two designs already stored, as a project has them before the next save.
+  // "All" in the middle of its layer, "Upper Zone" at the tops of its three.
   void StoreTwo(dao::Database &database) {
     colLayerDesigns designs;
     designs.Add(Design("All", 1));
     designs.Add(Design("Upper Zone", 3));
+    designs.Item("Upper Zone")->setVerticalInterpolationOptionForAllLayers(0);
     Save(database, designs);
   }
 };
@@ -367,6 +369,36 @@ TEST_F(LayerDesignTablesTest, StoredPlaceInTheLayersIsReadBackAndAnythingElseIsT
       EXPECT_EQ(layer->LayerInterpolationOption(), c.expected);
     EXPECT_EQ(read->Item("All")->VerticalInterpolationOptionForAllLayers(), 1);
   }
+}
+
+// A file written before the place in the layers was stored keeps its layout while every design
+// is in the middle (what such a file means), so a look at an older project changes nothing; it
+// gains the field once a design is at the top, and keeps it after.
+TEST_F(LayerDesignTablesTest, AnOlderFileGainsThePlaceInTheLayersOnlyForADesignAtTheTop) {
+  auto database = NewDatabase("older-layout.kvd");
+  StoreTwo(*database);
+  database->Execute("ALTER TABLE [Layer Names] DROP COLUMN [Vertical Interpolation Option]");
+  database->TableDefs().Refresh();
+  const std::string path = database->Name();
+  const auto hasField = [&] {
+    for (const auto &row : FileRows(path, "SELECT name FROM pragma_table_info('Layer Names')"))
+      if (row[0] == "Vertical Interpolation Option")
+        return true;
+    return false;
+  };
+  colLayerDesigns designs;
+  designs.Add(Design("All", 1));
+  designs.Add(Design("Upper Zone", 3));
+  Save(*database, designs);
+  EXPECT_FALSE(hasField());
+  designs.Item("Upper Zone")->setVerticalInterpolationOptionForAllLayers(0);
+  Save(*database, designs);
+  EXPECT_TRUE(hasField());
+  designs.Item("Upper Zone")->setVerticalInterpolationOptionForAllLayers(1);
+  Save(*database, designs);
+  EXPECT_TRUE(hasField());
+  EXPECT_EQ(FileRows(path, "SELECT [Vertical Interpolation Option] FROM [Layer Names] ORDER BY TableIndexer"),
+            (std::vector<std::vector<std::string>>{{"1"}, {"1"}}));
 }
 
 TEST_F(LayerDesignTablesTest, MissingListGivesNoDesignAndAGapIsReported) {

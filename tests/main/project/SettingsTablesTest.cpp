@@ -207,6 +207,10 @@ TEST_F(SettingsTablesTest, MiscellaneousOlderFileWithoutRowsSevenToTen) {
   EXPECT_FALSE(m.overburden);
   EXPECT_FALSE(g.UseSamePercentileValueForAllContaminants());
   EXPECT_EQ(m.scale, 1);
+  // The block scale, which the file already means without the row, does not add it: a look at
+  // an older project leaves its file as it was.
+  WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true, 1);
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Miscellaneous] WHERE [TableIndexer] = 10"), (Table{{"0"}}));
   WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true, 2);
   WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true, 2);
   EXPECT_EQ(Rows(*db, "SELECT [Description], [Value] FROM [Miscellaneous] WHERE [TableIndexer] > 6 ORDER BY "

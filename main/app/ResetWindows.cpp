@@ -41,9 +41,11 @@ void ClearControl(QWidget *control) {
     return;
   }
   if (auto *edit = qobject_cast<QLineEdit *>(control);
-      edit && !qobject_cast<QComboBox *>(control->parentWidget()))
+      edit && !qobject_cast<QComboBox *>(control->parentWidget())) {
     edit->clear();
-  else if (auto *text = qobject_cast<QTextEdit *>(control))
+    // Emptied for the next project, not typed in by the analyst.
+    edit->setModified(false);
+  } else if (auto *text = qobject_cast<QTextEdit *>(control))
     text->clear();
   else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
     plain->clear();

@@ -672,6 +672,16 @@ std::vector<std::pair<std::string, bool>> IndexFieldList(const std::string &list
   return fields;
 }
 
+// A row of the layer's own description as text, its columns from 1 on (column 0 names the
+// table), so that a load can tell whether a table's description changed.
+void AppendRowText(std::string &text, const char *kind, sqlite3_stmt *s) {
+  text += kind;
+  text += "\x1f";
+  for (int c = 1; c < sqlite3_column_count(s); ++c)
+    text += ColumnText(s, c) + "\x1f";
+  text += "\x1e";
+}
+
 } // namespace
 
 Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::string *onlyTable) {
@@ -690,10 +700,7 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
                                   static_cast<long>(sqlite3_column_int(f, 3)),
                                   static_cast<long>(sqlite3_column_int(f, 4)), sqlite3_column_int(f, 5) != 0,
                                   sqlite3_column_int(f, 6) != 0});
-    std::string &text = read.texts[table];
-    for (int c = 1; c <= 6; ++c)
-      text += ColumnText(f, c) + "\x1f";
-    text += "\x1e";
+    AppendRowText(read.texts[table], "field", f);
   }
   sqlite3_finalize(f);
   sqlite3_stmt *x = PrepareRaw("SELECT TableName, IndexName, PhysicalName, Fields, IsPrimary, IsUnique, "
@@ -703,11 +710,7 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
     sqlite3_bind_text(x, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
   while (sqlite3_step(x) == SQLITE_ROW) {
     const std::string table = ColumnText(x, 0);
-    std::string &text = read.texts[table];
-    text += "index\x1f";
-    for (int c = 1; c <= 7; ++c)
-      text += ColumnText(x, c) + "\x1f";
-    text += "\x1e";
+    AppendRowText(read.texts[table], "index", x);
     IndexMeta ix;
     ix.name = ColumnText(x, 1);
     ix.physical = ColumnText(x, 2);

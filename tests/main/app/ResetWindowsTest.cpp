@@ -50,6 +50,8 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
     map.JudgementalSamplePoint.Load(i);
   frame.ControlPanel().cmdNext->show();
   QLineEdit *box = GridStepBoxHolding("30");
+  if (box)
+    box->insert("5"); // typed, as the analyst types
   ASSERT_NE(box, nullptr);
 
   modGlobalVariables::ResetWindows();
@@ -71,6 +73,7 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   EXPECT_EQ(map.JudgementalSamplePoint.Count(), 1) << "only the template point stays";
   EXPECT_TRUE(frame.ControlPanel().cmdNext->isHidden());
   EXPECT_EQ(box->text(), "") << "text boxes of the step forms are cleared";
+  EXPECT_FALSE(box->isModified()) << "an emptied box is not what the analyst typed";
   EXPECT_TRUE(modGlobalVariables::galInterviewIdOfComboIndex.empty());
   EXPECT_EQ(modGlobalVariables::gfrmEditHTMLReport, nullptr);
 

@@ -58,16 +58,13 @@ void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {
     riskcommands::ShowStoreFailure(error);
     ok = false;
   }
-  // The current design is the one matched to the contaminant shown, else the collection's own
-  // again.
-  kova::ProjectRecords &records = kova::CurrentSession().Records();
-  if (!ok)
-    return;
-  if (auto matched = records.marssimSampleDesigns->DesignOfTheContaminant(
-          kova::CurrentSession().CurrentContaminant()))
-    records.marssimSampleDesign = std::move(matched);
-  else if (records.marssimSampleDesign && records.marssimSampleDesigns->Contains(records.marssimSampleDesign->Name()))
-    records.marssimSampleDesign = records.marssimSampleDesigns->Item(records.marssimSampleDesign->Name());
+  // The current design is the collection's own again.
+  if (ok && kova::CurrentSession().Records().marssimSampleDesign &&
+      kova::CurrentSession().Records().marssimSampleDesigns->Contains(
+          kova::CurrentSession().Records().marssimSampleDesign->Name()))
+    kova::CurrentSession().Records().marssimSampleDesign =
+        kova::CurrentSession().Records().marssimSampleDesigns->Item(
+            kova::CurrentSession().Records().marssimSampleDesign->Name());
 }
 
 void ProgramRiskLibrary::RefreshAnalysisState() {

@@ -283,11 +283,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
         const std::string &first = session.Settings().minimumDate, &last = session.Settings().maximumDate;
         const bool overTheWholeRange =
             db::SameDay(query.StartingDate(), first) && db::SameDay(query.EndingDate(), last);
-        db::CreateTimeIntervalsTable(database, first, last, byDate ? query.StartingDate() : first,
-                                     byDate ? query.EndingDate() : last,
-                                     byDate && overTheWholeRange
-                                         ? std::optional<bool>(query.RangeIsTheAnalysts())
-                                         : std::nullopt);
+        db::CreateTimeIntervalsTable(
+            database, first, last, byDate ? query.StartingDate() : first, byDate ? query.EndingDate() : last,
+            byDate && overTheWholeRange ? std::optional<bool>(query.RangeIsTheAnalysts()) : std::nullopt);
       }
       db::SavePrimaryColumns(database, session.DataColumns().primary);
       if (hasTime)

@@ -596,8 +596,8 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
     selection->setAnalyte(TheSession().CurrentContaminant());
   RetrieveDataOfTheCurrentContaminant();
   if (SelectedAnalysis(TheSession()) == kMARSSIMDataAnalysis && TheSession().Records().marssimSampleDesigns)
-    if (auto design =
-            TheSession().Records().marssimSampleDesigns->DesignOfTheContaminant(TheSession().CurrentContaminant()))
+    if (auto design = TheSession().Records().marssimSampleDesigns->DesignOfTheContaminant(
+            TheSession().CurrentContaminant()))
       TheSession().Records().marssimSampleDesign = std::move(design);
   if (const clsSelectionState *selection = TheSession().Selection();
       TheSession().Records().layerDesigns && TheSession().Records().analysisTypes && selection)

@@ -395,9 +395,10 @@ void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &m
   // the failed saves would have written.
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_NE(Content(*kova::CurrentSession().ProjectDatabase()), saved);
-  EXPECT_EQ(projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
-                              "SELECT [Intervals] FROM [Time Intervals] WHERE [TableIndexer] = 'Query By Date'"),
-            (std::vector<std::vector<std::string>>{{"All Dates"}}));
+  EXPECT_EQ(
+      projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
+                        "SELECT [Intervals] FROM [Time Intervals] WHERE [TableIndexer] = 'Query By Date'"),
+      (std::vector<std::vector<std::string>>{{"All Dates"}}));
 }
 
 using kova::test::FileNamesIn;

@@ -360,7 +360,8 @@ TEST_F(DataCommandsTest, AQueryByDateOverTheWholeRangeStaysAfterSaveAndOpen) {
   const std::string path = dir + "/data.kvd";
   const auto stored = [&] {
     auto file = projecttest::OpenFile(path);
-    const Table rows = Rows(*file, "SELECT [Intervals] FROM [Time Intervals] WHERE [TableIndexer] = 'Query By Date'");
+    const Table rows =
+        Rows(*file, "SELECT [Intervals] FROM [Time Intervals] WHERE [TableIndexer] = 'Query By Date'");
     file->Close();
     return rows;
   };

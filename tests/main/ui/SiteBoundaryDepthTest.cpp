@@ -233,7 +233,8 @@ TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTh
   ASSERT_EQ(settingsOf("Arsenic")->VerticalSearchRadius(), 4);
   ASSERT_TRUE(settingsOf("Lead")->SearchRadiiAreDefaults());
   ShowArsenicInTheSoil();
-  siteboundarytest::SubmitInTheDataEditor("UPDATE [Temporary Selected Data] SET [Depth] = 3 WHERE [Depth] = 1.5");
+  siteboundarytest::SubmitInTheDataEditor(
+      "UPDATE [Temporary Selected Data] SET [Depth] = 3 WHERE [Depth] = 1.5");
   ASSERT_EQ(StoredInTheSession(), AllSamplesBetween("0", "3"));
   const auto expect = [&](const char *when, const char *leads) {
     SCOPED_TRACE(when);
@@ -245,10 +246,11 @@ TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTh
     ShowArsenicInTheSoil();
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     auto file = projecttest::OpenFile(path);
-    EXPECT_EQ(projecttest::Rows(*file, "SELECT [TableIndexer], [VerticalSearchRadius], [Default Search Radii] "
-                                       "FROM [Geospatial Parameters] WHERE [TableIndexer] IN (" +
-                                           row("Arsenic") + ", " + row("Lead") + ") ORDER BY 1"),
-              (Table{{row("Arsenic"), "4", "0"}, {row("Lead"), leads, "1"}}));
+    EXPECT_EQ(
+        projecttest::Rows(*file, "SELECT [TableIndexer], [VerticalSearchRadius], [Default Search Radii] "
+                                 "FROM [Geospatial Parameters] WHERE [TableIndexer] IN (" +
+                                     row("Arsenic") + ", " + row("Lead") + ") ORDER BY 1"),
+        (Table{{row("Arsenic"), "4", "0"}, {row("Lead"), leads, "1"}}));
     file->Close();
   };
   expect("after the Submit", "3.3");

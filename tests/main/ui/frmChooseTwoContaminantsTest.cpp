@@ -389,17 +389,20 @@ protected:
     projecttest::ProjectTest::SetUp();
     CreateProjectWithData(dir + "/wider.kvd", kWiderLeadRows);
   }
+  // The main window shows Arsenic and the analyst has set no site boundary: the boundary
+  // follows Arsenic's samples, 0 to 8 both ways.
+  static void FollowArsenicsSamples() {
+    clsDataSpatialExtent arsenic;
+    arsenic.setEastingMinimum(0);
+    arsenic.setEastingMaximum(8);
+    arsenic.setNorthingMinimum(0);
+    arsenic.setNorthingMaximum(8);
+    modDatabaseOperations::FollowTheRetrievedSamples(kova::CurrentSession(), arsenic, 2);
+  }
 };
 
 TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, NoSampleOfTheOtherContaminantIsLeftOut) {
-  // The main window shows Arsenic and the analyst has set no site boundary: the boundary
-  // follows Arsenic's samples, 0 to 8 both ways.
-  clsDataSpatialExtent arsenic;
-  arsenic.setEastingMinimum(0);
-  arsenic.setEastingMaximum(8);
-  arsenic.setNorthingMinimum(0);
-  arsenic.setNorthingMaximum(8);
-  modDatabaseOperations::FollowTheRetrievedSamples(kova::CurrentSession(), arsenic, 2);
+  FollowArsenicsSamples();
   ASSERT_TRUE(kova::CurrentSession().Records().allSamplesExtent) << "the boundary follows the samples";
   const clsDataSpatialExtent &site = *kova::CurrentSession().Records().siteBoundaries;
   ASSERT_EQ(site.EastingMaximum(), 8);
@@ -415,12 +418,7 @@ TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, NoSampleOfTheOtherContaminant
 // The maps draw the boundary the samples are judged against: the extent of every sample,
 // easting -4 to 20 and northing 0 to 20, not Arsenic's 0 to 8 that the main window shows.
 TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, TheMapsDrawTheBoundaryTheSamplesAreJudgedAgainst) {
-  clsDataSpatialExtent arsenic;
-  arsenic.setEastingMinimum(0);
-  arsenic.setEastingMaximum(8);
-  arsenic.setNorthingMinimum(0);
-  arsenic.setNorthingMaximum(8);
-  modDatabaseOperations::FollowTheRetrievedSamples(kova::CurrentSession(), arsenic, 2);
+  FollowArsenicsSamples();
   ASSERT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 8);
   Show(
       false,
@@ -436,7 +434,8 @@ TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, TheMapsDrawTheBoundaryTheSamp
         }
       },
       false);
-  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 8) << "the main window's stays";
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 8)
+      << "the main window's stays";
 }
 
 TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, TheAnalystsOwnBoundaryStillLeavesOutWhatLiesOutside) {

@@ -23,6 +23,7 @@
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/project/ImportNewData.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Testing.h"
 #include "platform/forms/FormsComboBox.h"
@@ -262,6 +263,29 @@ TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTh
   siteboundarytest::SubmitInTheDataEditor("DELETE FROM [Temporary Selected Data] WHERE [Depth] > 0");
   ASSERT_EQ(StoredInTheSession(), AllSamplesBetween("0", "0"));
   expect("back on the surface", "0");
+}
+
+// A project saved while its default vertical radius stayed 0 over a boundary 0 to 1.5 m deep
+// is opened with the default over that boundary, 1.65 (as above), in the session and the
+// search step.
+TEST_F(SiteBoundaryDepthTest, AProjectSavedWithAFlatDefaultOverDeeperSamplesOpensWithTheDefaultOverThem) {
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  {
+    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+    file->Execute("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0");
+    ASSERT_EQ(projecttest::Rows(*file, "SELECT DISTINCT [VerticalSearchRadius], [Default Search Radii] FROM "
+                                       "[Geospatial Parameters]"),
+              (Table{{"0", "1"}}));
+    file->Close();
+  }
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ShowArsenicInTheSoil();
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->VerticalSearchRadius(), 1.65);
+  EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
 }
 
 // Every write of a Submit that deepens Arsenic failed in turn, alone and with every write after

@@ -42,9 +42,12 @@ void SetupMARSSIMDataAnalysis(dao::Database &db, const std::vector<std::string> 
   const std::shared_ptr<colMARSSIMSampleDesigns> copy = designs->Clone();
   std::vector<bool> taken(std::size_t(soilCount) + 1, false);
   long matchedDesigns = 0;
+  // The locked designs this setup matches to no contaminant, skipped or offered none.
+  std::vector<std::shared_ptr<clsMARSSIMSampleDesign>> unmatched;
   for (const auto &design : *copy) {
     if (!design->MARSSIMDesignWasLocked())
       continue;
+    unmatched.push_back(design);
     std::vector<std::string> offered{std::string()};
     std::vector<long> offeredSoil{0};
     for (long s = 1; s <= soilCount; ++s)
@@ -62,6 +65,7 @@ void SetupMARSSIMDataAnalysis(dao::Database &db, const std::vector<std::string> 
         const long s = offeredSoil[std::size_t(answer.selected)];
         taken[std::size_t(s)] = true;
         design->setChemicalID(soil[std::size_t(s)]);
+        unmatched.pop_back();
         ++matchedDesigns;
       }
     }
@@ -93,6 +97,10 @@ void SetupMARSSIMDataAnalysis(dao::Database &db, const std::vector<std::string> 
   if (!written)
     vbrt::Raise(3011, "AnalysisTypeTable could not be written");
   tx.Commit();
+  // A design set up without a contaminant no longer holds the one of an earlier setup, which
+  // another design may hold now.
+  for (const auto &design : unmatched)
+    design->setChemicalID(0);
   types = newTypes;
   designs = copy;
   success = true;

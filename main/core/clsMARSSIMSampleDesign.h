@@ -209,6 +209,15 @@ public:
       n += design->MARSSIMDesignWasLocked() && design->RemindUserMARSSIMDesignWasLocked();
     return n;
   }
+  // The design the MARSSIM data analysis set up matched to the contaminant; none when no
+  // design holds it.
+  std::shared_ptr<clsMARSSIMSampleDesign> DesignOfTheContaminant(long chemicalId) const {
+    if (chemicalId >= 1)
+      for (const auto &design : mCol)
+        if (design->ChemicalID() == chemicalId)
+          return design;
+    return nullptr;
+  }
   auto begin() const { return mCol.begin(); }
   auto end() const { return mCol.end(); }
 

@@ -29,6 +29,11 @@ bool SameEastingAndNorthing(const clsDataSpatialExtent &a, const clsDataSpatialE
          Same(a.NorthingMinimum(), b.NorthingMinimum()) && Same(a.NorthingMaximum(), b.NorthingMaximum());
 }
 
+bool SameInAllThreeDirections(const clsDataSpatialExtent &a, const clsDataSpatialExtent &b) {
+  return SameEastingAndNorthing(a, b) && Same(a.VerticalMinimum(), b.VerticalMinimum()) &&
+         Same(a.VerticalMaximum(), b.VerticalMaximum());
+}
+
 // At the first retrieval of samples after a load: while the project records that its
 // boundary follows the samples, the extent of all its samples, which it keeps as its boundary.
 void FindTheOrigin(kova::Session &session) {
@@ -116,7 +121,7 @@ bool MoveTheDefaultsWithTheSite(kova::Session &session) {
   bool moved = false;
   if (!records.searchDefaultsSite) {
     records.searchDefaultsSite = std::make_shared<clsDataSpatialExtent>(*site);
-  } else if (!SameEastingAndNorthing(*records.searchDefaultsSite, *site)) {
+  } else if (!SameInAllThreeDirections(*records.searchDefaultsSite, *site)) {
     *records.searchDefaultsSite = *site;
     moved = true;
   }

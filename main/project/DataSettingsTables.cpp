@@ -1,6 +1,9 @@
 // "Time Intervals", "Soft Data Support" and "Primary Columns".
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
+#include "platform/vbrt/DateTime.h"
+
+#include <cmath>
 
 using namespace projecttables;
 
@@ -9,13 +12,18 @@ namespace modDatabaseOperations {
 namespace {
 const char *const kIntervalKeys[] = {"Minimum Starting Date", "Maximum Ending Date", "Current Starting Date",
                                      "Current Ending Date"};
+// The row of a query by date whose dates alone do not tell it from a query over all dates, with
+// the line of the query: a range the analyst added or the "(All)" range.
+const char *const kQueryByDateKey = "Query By Date";
+const char *const kOverTheAnalystsRange = "Added Range";
+const char *const kOverAllDates = "All Dates";
 const char *const kRoleWords[] = {"Name",  "CAS",    "Easting", "Northing", "Depth",
                                   "Value", "Detect", "Media",   "Time"};
 } // namespace
 
 void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart,
                               const std::string &maximumEnd, const std::string &currentStart,
-                              const std::string &currentEnd) {
+                              const std::string &currentEnd, std::optional<bool> byDateOverTheAnalystsRange) {
   const std::string *texts[] = {&minimumStart, &maximumEnd, &currentStart, &currentEnd};
   // The dates of the current query are kept whole or not at all: a failed write raises and
   // leaves the previous table.
@@ -23,14 +31,35 @@ void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart
   DropTableIfExists(db, "Time Intervals");
   CreateKeyedTable(db, "Time Intervals", {{"Intervals", dao::dbText, true}, {"TableIndexer", dao::dbText}});
   auto rs = OpenKeyed(db, "Time Intervals");
-  for (int i = 0; i < 4; ++i) {
+  const auto add = [&](const std::string &text, const char *key) {
     rs->AddNew();
-    rs->Set("Intervals", *texts[i]);
-    rs->Set("TableIndexer", kIntervalKeys[i]);
+    rs->Set("Intervals", text);
+    rs->Set("TableIndexer", key);
     rs->Update();
-  }
+  };
+  for (int i = 0; i < 4; ++i)
+    add(*texts[i], kIntervalKeys[i]);
+  if (byDateOverTheAnalystsRange)
+    add(*byDateOverTheAnalystsRange ? kOverTheAnalystsRange : kOverAllDates, kQueryByDateKey);
   rs->Close();
   tx.Commit();
+}
+
+std::optional<bool> ReadTheQueryByDate(dao::Database &db) {
+  auto rs = OpenKeyed(db, "Time Intervals");
+  std::optional<bool> overTheAnalystsRange;
+  // A row that holds neither line is read as no row.
+  if (SeekRow(*rs, kQueryByDateKey)) {
+    const std::string over = rs->Fields("Intervals").Value().AsString();
+    if (over == kOverTheAnalystsRange || over == kOverAllDates)
+      overTheAnalystsRange = over == kOverTheAnalystsRange;
+  }
+  rs->Close();
+  return overTheAnalystsRange;
+}
+
+bool SameDay(const std::string &a, const std::string &b) {
+  return vbrt::IsDate(a) && vbrt::IsDate(b) && std::floor(vbrt::CDate(a)) == std::floor(vbrt::CDate(b));
 }
 
 void WriteTimeIntervalLimits(dao::Database &db, const std::string &minimumStart,

@@ -264,36 +264,44 @@ double RadiusOverTheLayerOfTheData(double verticalMinimum, double verticalMaximu
 } // namespace
 
 SearchRadii DefaultSearchRadii(double eastingMinimum, double northingMinimum, double eastingMaximum,
-                               double northingMaximum) {
+                               double northingMaximum, double verticalMinimum, double verticalMaximum) {
   return {vbrt::TidyNumber(std::fabs(vbrt::TidyDifference(eastingMaximum, eastingMinimum)) / 2),
-          vbrt::TidyNumber(std::fabs(vbrt::TidyDifference(northingMaximum, northingMinimum)) / 2)};
+          vbrt::TidyNumber(std::fabs(vbrt::TidyDifference(northingMaximum, northingMinimum)) / 2),
+          RadiusOverTheLayerOfTheData(verticalMinimum, verticalMaximum)};
 }
 
 SearchRadii DefaultSearchRadii(const clsDataSpatialExtent &site) {
   return DefaultSearchRadii(site.EastingMinimum(), site.NorthingMinimum(), site.EastingMaximum(),
-                            site.NorthingMaximum());
+                            site.NorthingMaximum(), site.VerticalMinimum(), site.VerticalMaximum());
 }
+
+namespace {
+SearchRadii RadiiOf(const clsGeospatialParameters &s) {
+  return {s.SearchRadiusAlongMajorAxis(), s.SearchRadiusAlongMinorAxis(), s.VerticalSearchRadius()};
+}
+
+void SetRadii(clsGeospatialParameters &s, const SearchRadii &radii) {
+  s.setSearchRadiusAlongMajorAxis(radii.major);
+  s.setSearchRadiusAlongMinorAxis(radii.minor);
+  s.setVerticalSearchRadius(radii.vertical);
+}
+} // namespace
 
 std::vector<MovedSearchRadii> SetDefaultSearchRadiiOver(colGeospatialParameters &settings,
                                                         const clsDataSpatialExtent &site) {
   const SearchRadii radii = DefaultSearchRadii(site);
   std::vector<MovedSearchRadii> moved;
   for (const auto &entry : settings)
-    if (entry && entry->SearchRadiiAreDefaults() &&
-        (entry->SearchRadiusAlongMajorAxis() != radii.major ||
-         entry->SearchRadiusAlongMinorAxis() != radii.minor)) {
-      moved.push_back({entry, {entry->SearchRadiusAlongMajorAxis(), entry->SearchRadiusAlongMinorAxis()}});
-      entry->setSearchRadiusAlongMajorAxis(radii.major);
-      entry->setSearchRadiusAlongMinorAxis(radii.minor);
+    if (entry && entry->SearchRadiiAreDefaults() && RadiiOf(*entry) != radii) {
+      moved.push_back({entry, RadiiOf(*entry)});
+      SetRadii(*entry, radii);
     }
   return moved;
 }
 
 void PutBackSearchRadii(const std::vector<MovedSearchRadii> &moved) {
-  for (const MovedSearchRadii &entry : moved) {
-    entry.settings->setSearchRadiusAlongMajorAxis(entry.before.major);
-    entry.settings->setSearchRadiusAlongMinorAxis(entry.before.minor);
-  }
+  for (const MovedSearchRadii &entry : moved)
+    SetRadii(*entry.settings, entry.before);
 }
 
 void SetDefaultGeospatialParameters(double eastingMinimum, double northingMinimum, double eastingMaximum,
@@ -301,12 +309,9 @@ void SetDefaultGeospatialParameters(double eastingMinimum, double northingMinimu
                                     clsGeospatialParameters &s, clsRemedialDesign &remedial,
                                     double &doseCriterion, double &costPerUnitVolume, long n, bool &ok) {
   ok = false;
-  const SearchRadii radii =
-      DefaultSearchRadii(eastingMinimum, northingMinimum, eastingMaximum, northingMaximum);
-  s.setSearchRadiusAlongMajorAxis(radii.major);
-  s.setSearchRadiusAlongMinorAxis(radii.minor);
+  SetRadii(s, DefaultSearchRadii(eastingMinimum, northingMinimum, eastingMaximum, northingMaximum,
+                                 verticalMinimum, verticalMaximum));
   s.setSearchRadiiAreDefaults(true);
-  s.setVerticalSearchRadius(RadiusOverTheLayerOfTheData(verticalMinimum, verticalMaximum));
   s.setMinimumData(2);
   s.setMaximumData(20);
   s.setOctant(0);

@@ -77,14 +77,17 @@ void BuildDefaultGeospatialParameters(long count, dao::Database &db, double east
 // name is missing.
 void AddEstimationFieldsToGeospatialParameters(dao::Database &db);
 
-// The default horizontal search radii over a site: half its easting range (along the major
-// axis) and half its northing range (along the minor axis), without the noise of the last bits.
+// The default search radii over a site: half its easting range (along the major axis) and half
+// its northing range (along the minor axis), without the noise of the last bits, and the
+// vertical radius that reaches every sample of the one layer laid over its depths.
 struct SearchRadii {
   double major = 0;
   double minor = 0;
+  double vertical = 0;
+  bool operator==(const SearchRadii &) const = default;
 };
 SearchRadii DefaultSearchRadii(double eastingMinimum, double northingMinimum, double eastingMaximum,
-                               double northingMaximum);
+                               double northingMaximum, double verticalMinimum, double verticalMaximum);
 SearchRadii DefaultSearchRadii(const clsDataSpatialExtent &site);
 // The defaults follow the site: every settings record whose radii are the defaults
 // (SearchRadiiAreDefaults) gets the defaults over `site`; radii the analyst gave stay. Gives

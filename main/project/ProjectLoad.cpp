@@ -491,6 +491,12 @@ void ReadSampleDataQuery(dao::Database &database, bool &ok) {
     });
     kova::CurrentSession().Records().queryParameters->setStartingDate(start);
     kova::CurrentSession().Records().queryParameters->setEndingDate(end);
+    projecttables::ReadingTable("Time Intervals", [&] {
+      if (const std::optional<bool> overTheAnalystsRange = db::ReadTheQueryByDate(database)) {
+        kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
+        kova::CurrentSession().Records().queryParameters->setRangeIsTheAnalysts(*overTheAnalystsRange);
+      }
+    });
     projecttables::ReadingTable("Recent Date Queries", [&] {
       db::ReadRecentDateQueries(database, kova::CurrentSession().Settings().recentDateQueries);
     });

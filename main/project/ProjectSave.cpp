@@ -275,14 +275,17 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
       db::WriteDuplicateOptions(database, *session.Records().duplicatesData, ok);
       const bool hasTime = session.DataColumns().primary.size() > 8 && session.DataColumns().primary[8] != -1;
       if (hasTime) {
-        // The file keeps no flag of whether the query is by date: the current range it keeps
-        // is the one the query runs over, the full range for a query over all dates, and the
-        // open takes a query by date from an analyst's range found there.
+        // The current range the file keeps is the one the query runs over, the full range for
+        // a query over all dates, and the open takes a query by date from an analyst's range
+        // found there. A query by date over the full range is kept as such, with its line.
         const clsQueryParameters &query = *session.Records().queryParameters;
         const bool byDate = query.QueryByDate();
-        db::CreateTimeIntervalsTable(database, session.Settings().minimumDate, session.Settings().maximumDate,
-                                     byDate ? query.StartingDate() : session.Settings().minimumDate,
-                                     byDate ? query.EndingDate() : session.Settings().maximumDate);
+        const std::string &first = session.Settings().minimumDate, &last = session.Settings().maximumDate;
+        const bool overTheWholeRange =
+            db::SameDay(query.StartingDate(), first) && db::SameDay(query.EndingDate(), last);
+        db::CreateTimeIntervalsTable(
+            database, first, last, byDate ? query.StartingDate() : first, byDate ? query.EndingDate() : last,
+            byDate && overTheWholeRange ? std::optional<bool>(query.RangeIsTheAnalysts()) : std::nullopt);
       }
       db::SavePrimaryColumns(database, session.DataColumns().primary);
       if (hasTime)

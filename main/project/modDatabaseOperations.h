@@ -11,6 +11,7 @@
 // their caller raise vbrt::RtError.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,13 +155,23 @@ void ReadLegendKeys(dao::Database &db, std::vector<std::string> &legendKeys);
 
 // ---- Time intervals ----
 // Both write all of their rows or, raising, none.
+// A query by date whose range is the data's whole range is kept with the line it runs over
+// (byDateOverTheAnalystsRange: a range the analyst added, or the "(All)" range); its dates
+// alone would tell a query over all dates.
 void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart,
                               const std::string &maximumEnd, const std::string &currentStart,
-                              const std::string &currentEnd);
+                              const std::string &currentEnd,
+                              std::optional<bool> byDateOverTheAnalystsRange = std::nullopt);
 void WriteTimeIntervalLimits(dao::Database &db, const std::string &minimumStart,
                              const std::string &maximumEnd);
 void ReadTimeIntervals(dao::Database &db, std::string &minimumStart, std::string &maximumEnd,
                        std::string &currentStart, std::string &currentEnd, bool &ok);
+// The query by date the file keeps (true: over a range the analyst added, false: over the
+// "(All)" range); none in a file without it, whose query runs by date when its range is found
+// among the analyst's.
+std::optional<bool> ReadTheQueryByDate(dao::Database &db);
+// Two date texts of the same day.
+bool SameDay(const std::string &a, const std::string &b);
 
 // ---- Soft data support and primary columns ----
 void CreateSoftDataSupportTable(dao::Database &db, long numberOfContaminants, const std::vector<long> &values,

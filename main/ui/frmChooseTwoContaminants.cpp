@@ -381,6 +381,9 @@ void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
   const modTwoDataSets::SampleSet &s = frame.samples;
   const std::vector<std::string> noLabels(s.values.size());
   lib::MapFillerInputs in = plot::ProjectMapInputs(kDataPlot);
+  // The boundary drawn is the one the samples are judged against.
+  if (frame.layers && frame.layers->SiteBoundary())
+    in.siteBoundaries = frame.layers->SiteBoundary();
   in.currentAnalyteIndex = frame.contaminant;
   in.analyteName = EntryOf(kova::CurrentSession().Contaminants().names, frame.contaminant);
   in.casNumber = EntryOf(kova::CurrentSession().Contaminants().casNumbers, frame.contaminant);

@@ -57,8 +57,7 @@ void QueryAgainUnderTheStoredChoice(const std::function<void()> &query) {
 
 // Two date texts of the same day.
 bool SameDay(const QString &a, const std::string &b) {
-  const std::string day = a.toStdString();
-  return vbrt::IsDate(day) && vbrt::IsDate(b) && std::floor(vbrt::CDate(day)) == std::floor(vbrt::CDate(b));
+  return modDatabaseOperations::SameDay(a.toStdString(), b);
 }
 
 QString ShortDate(const QString &text) {

@@ -263,11 +263,12 @@ std::vector<RuleRow> StatisticsRows() {
                      x.run.ContentNotIn_5_12_13_40});
        },
        kFalse},
+      // The pooled entry holds no samples of its own to count into a histogram.
       {{"mnuHistogramStatistics"},
        Property::Enabled,
        [](X x) {
-         return And(
-             {Not(GalleryData(x.in)), Not(Geobayesian(x.in)), x.run.NoCanvasEvent, PictureShown(x.in)});
+         return And({Not(GalleryData(x.in)), Not(Geobayesian(x.in)), x.run.NoCanvasEvent, PictureShown(x.in),
+                     Not(Pooled(x.in))});
        },
        kFalse},
       {{"mnuPairedStatistics"},

@@ -505,9 +505,10 @@ void frmControlPanel::RefillListsWhileLoading() {
     if (query && hasDates) {
       query->ShowTheDateQuery(kova::CurrentSession().Settings().recentDateQueries);
       // A query by date is saved with its own range, a query over all dates with the full
-      // range: the query runs by date when the stored range is a line of the analyst's.
+      // range: the query runs by date when the file kept it so or the stored range is a line of
+      // the analyst's.
       if (dateQuery)
-        dateQuery->setQueryByDate(dateQuery->RangeIsTheAnalysts());
+        dateQuery->setQueryByDate(dateQuery->QueryByDate() || dateQuery->RangeIsTheAnalysts());
     }
     FillInTheLabelComboBox();
     if (query)

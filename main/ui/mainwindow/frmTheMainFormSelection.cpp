@@ -596,11 +596,9 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
     selection->setAnalyte(TheSession().CurrentContaminant());
   RetrieveDataOfTheCurrentContaminant();
   if (SelectedAnalysis(TheSession()) == kMARSSIMDataAnalysis && TheSession().Records().marssimSampleDesigns)
-    for (const auto &design : *TheSession().Records().marssimSampleDesigns)
-      if (design->ChemicalID() == TheSession().CurrentContaminant()) {
-        TheSession().Records().marssimSampleDesign = design;
-        break;
-      }
+    if (auto design = TheSession().Records().marssimSampleDesigns->DesignOfTheContaminant(
+            TheSession().CurrentContaminant()))
+      TheSession().Records().marssimSampleDesign = std::move(design);
   if (const clsSelectionState *selection = TheSession().Selection();
       TheSession().Records().layerDesigns && TheSession().Records().analysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(

@@ -147,6 +147,45 @@ TEST_F(MarssimSetup, ASkippedDesignLeavesItsContaminantToTheNextOne) {
   EXPECT_FALSE(designs->Item("North")->RemindUserMARSSIMDesignWasLocked());
 }
 
+// Set up again, a design skipped or left without a contaminant to offer no longer holds the one
+// of the setup before: only the design matched now holds it, and is the contaminant's design.
+TEST_F(MarssimSetup, ADesignSetUpAgainWithoutAContaminantNoLongerHoldsItsFormerOne) {
+  MakeProject();
+  AddDesign("Sign");
+  AddDesign("Rank Sum");
+  AddDesign("Third");
+  // First Sign takes Arsenic and Third takes Zinc; Rank Sum is skipped.
+  Setup(Dialogs(true, {{2, true, false}, {0, true, true}, {1, true, false}}));
+  ASSERT_TRUE(success);
+  ASSERT_EQ(designs->Item("Sign")->ChemicalID(), 3);
+  ASSERT_EQ(designs->Item("Third")->ChemicalID(), 1);
+  ASSERT_EQ(designs->DesignOfTheContaminant(3), designs->Item("Sign"));
+  // Again: Sign skipped, Rank Sum takes Arsenic, Third takes Zinc, then again with Sign taking
+  // Zinc and Rank Sum Arsenic, so that nothing is left to offer Third.
+  const struct {
+    std::vector<SoilContaminantChoice> answers;
+    long sign, rankSum, third;
+  } setups[] = {{{{0, true, true}, {2, true, false}, {1, true, false}}, 0, 3, 1},
+                {{{1, true, false}, {1, true, false}}, 1, 3, 0}};
+  for (const auto &again : setups) {
+    offers.clear();
+    Setup(Dialogs(true, again.answers));
+    ASSERT_TRUE(success);
+    EXPECT_EQ(designs->Item("Sign")->ChemicalID(), again.sign);
+    EXPECT_EQ(designs->Item("Rank Sum")->ChemicalID(), again.rankSum);
+    EXPECT_EQ(designs->Item("Third")->ChemicalID(), again.third);
+    EXPECT_EQ(designs->DesignOfTheContaminant(3), designs->Item("Rank Sum")) << "Arsenic's design";
+    EXPECT_EQ(designs->DesignOfTheContaminant(1), designs->Item(again.sign == 1 ? "Sign" : "Third"));
+    EXPECT_EQ(designs->DesignOfTheContaminant(2), nullptr) << "Lead is in the groundwater";
+  }
+  // Every design skipped sets nothing up and leaves the matches as they were.
+  offers.clear();
+  Setup(Dialogs(true, {{0, true, true}, {0, true, true}, {0, true, true}}));
+  EXPECT_FALSE(success);
+  EXPECT_EQ(designs->Item("Sign")->ChemicalID(), 1);
+  EXPECT_EQ(designs->Item("Rank Sum")->ChemicalID(), 3);
+}
+
 TEST_F(MarssimSetup, SkippingEveryDesignSetsNothingUp) {
   MakeProject();
   AddDesign("North");

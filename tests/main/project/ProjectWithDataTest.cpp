@@ -391,9 +391,14 @@ void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &m
           fullDisk ? "Not enough space on disk." : "Disk or network error."))),
       refusals)
       << responder.promptTexts().join("\n").toStdString();
-  // Without a failure the same save goes through.
+  // Without a failure the same save goes through, with the query by date over the whole range
+  // the failed saves would have written.
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_NE(Content(*kova::CurrentSession().ProjectDatabase()), saved);
+  EXPECT_EQ(
+      projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
+                        "SELECT [Intervals] FROM [Time Intervals] WHERE [TableIndexer] = 'Query By Date'"),
+      (std::vector<std::vector<std::string>>{{"All Dates"}}));
 }
 
 using kova::test::FileNamesIn;

@@ -347,6 +347,72 @@ TEST_F(DataCommandsTest, TheDateQueryThatRunsIsTheLineTheStepShows) {
   }
 }
 
+// A query by date over an entry the analyst added over the data's whole range (Interval, Add,
+// OK on the offered range) is kept as such: opened again, twice, the step shows that entry and
+// Interval, the query is by date, a mere open leaves nothing to save, and a later sample stays
+// out of it as it did before the save. By date over the "(All)" line it stays by date over
+// that line, which takes in a later sample.
+TEST_F(DataCommandsTest, AQueryByDateOverTheWholeRangeStaysAfterSaveAndOpen) {
+  const auto step = [] { return gcolStepForms->Get<frmStepDataEntry>(1); };
+  const auto list = [&] { return step()->ctlAs<forms::FormsComboBox>("cmbRecentDates"); };
+  const auto query = [] { return kova::CurrentSession().Records().queryParameters; };
+  const std::string whole = Short(2020, 1, 5) + " to " + Short(2020, 12, 31);
+  const std::string path = dir + "/data.kvd";
+  const auto stored = [&] {
+    auto file = projecttest::OpenFile(path);
+    const Table rows =
+        Rows(*file, "SELECT [Intervals] FROM [Time Intervals] WHERE [TableIndexer] = 'Query By Date'");
+    file->Close();
+    return rows;
+  };
+  Choose(1);
+  step()->ctlAs<forms::FormsOptionButton>("optDateRange")->SetValue(true);
+  ASSERT_TRUE(query()->QueryByDate());
+  step()->AskForDateRange = [](QString &, QString &) { return true; }; // OK on the offered range
+  step()->Command6_Click();
+  ASSERT_EQ(list()->currentIndex(), 1);
+  ASSERT_EQ(list()->currentText().toStdString(), whole);
+  ASSERT_TRUE(query()->RangeIsTheAnalysts());
+  for (const char *pass : {"opened again", "saved and opened once more"}) {
+    SCOPED_TRACE(pass);
+    SaveCloseAndReopen(path);
+    EXPECT_EQ(stored(), (Table{{"Added Range"}}));
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+        << "a mere open changes nothing";
+    Choose(1);
+    EXPECT_EQ(list()->currentIndex(), 1);
+    EXPECT_EQ(list()->currentText().toStdString(), whole);
+    EXPECT_TRUE(step()->ctlAs<forms::FormsOptionButton>("optDateRange")->Value());
+    EXPECT_TRUE(query()->QueryByDate());
+    EXPECT_TRUE(query()->RangeIsTheAnalysts());
+  }
+  windows.edits = {Submit({kALeadSampleOfMarch2021})};
+  frame.RunCommand("mnuEditData");
+  ASSERT_EQ(kova::CurrentSession().Settings().maximumDate, "2021-03-15");
+  EXPECT_EQ(list()->currentText().toStdString(), whole);
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), 2) << "the sample of March 2021 stays out";
+
+  // By date over the "(All)" line: kept so, and it takes in the later sample's date.
+  list()->SetListIndex(0);
+  ASSERT_TRUE(query()->QueryByDate());
+  ASSERT_FALSE(query()->RangeIsTheAnalysts());
+  SaveCloseAndReopen(path);
+  EXPECT_EQ(stored(), (Table{{"All Dates"}}));
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  Choose(1);
+  EXPECT_EQ(list()->currentIndex(), 0);
+  EXPECT_TRUE(step()->ctlAs<forms::FormsOptionButton>("optDateRange")->Value());
+  EXPECT_TRUE(query()->QueryByDate());
+  EXPECT_EQ(query()->EndingDate(), "2021-03-15");
+
+  // Over all dates the file keeps no such row, as before.
+  step()->ctlAs<forms::FormsOptionButton>("optAllDates")->SetValue(true);
+  ASSERT_FALSE(query()->QueryByDate());
+  SaveCloseAndReopen(path);
+  EXPECT_EQ(stored(), Table{});
+  EXPECT_FALSE(query()->QueryByDate());
+}
+
 TEST_F(DataCommandsTest, PooledEditingListsTheMediumsIncludedContaminantsAndReplacesTheirRows) {
   Choose(3 + 2); // the pooled soil entry
   windows.edits = {Submit({"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 0",

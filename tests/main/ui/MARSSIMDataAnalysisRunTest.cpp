@@ -23,6 +23,7 @@
 #include "main/ui/commands/ProgramRiskLibrary.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/MARSSIMDesignTestSupport.h"
@@ -181,6 +182,51 @@ TEST_F(MARSSIMDataAnalysisRunTest, TheRankSumTestTakesTheBackgroundDataSetMatche
       shown[13].endsWith("Critical value = 61.  Sum of ranks for the reference area measurements is 74.5."))
       << shown[13].toStdString();
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+}
+
+// Two locked designs of Cs137, a sign test (Unit A) and a rank sum test (Unit B). Set up once,
+// Unit A takes Cs137 and nothing is left for Unit B; set up again with Unit A skipped and Cs137
+// given to Unit B, the analysis run is Unit B's rank sum test, and Unit A no longer holds Cs137.
+TEST_F(MARSSIMDataAnalysisRunTest, SetUpAgainTheAnalysisIsTheOneOfTheDesignMatchedNow) {
+  design->setStatisticalTest(1);
+  auto rankSum = std::make_shared<clsMARSSIMSampleDesign>();
+  design->Clone(*rankSum, "Unit B");
+  rankSum->setStatisticalTest(2);
+  kova::CurrentSession().Records().marssimSampleDesigns->Add("Unit B", rankSum);
+  const long survey = ContaminantNumber("Cs137");
+  kova::CurrentSession().Contaminants().backgroundMatches.assign(
+      static_cast<size_t>(kova::CurrentSession().Contaminants().count) + 1, 0);
+  kova::CurrentSession().Contaminants().backgroundMatches[static_cast<size_t>(survey)] =
+      ContaminantNumber("Cs137 Reference");
+  const auto designs = [] { return kova::CurrentSession().Records().marssimSampleDesigns; };
+  responder.queueMessage(forms::vbYes); // more locked designs than soil contaminants
+  SetUpTheAnalysis();
+  ASSERT_EQ(designs()->Item("Unit A")->ChemicalID(), survey);
+  ASSERT_EQ(designs()->Item("Unit B")->ChemicalID(), 0);
+  ASSERT_EQ(RunTheAnalysis().value(0), "frmMARSSIMPerformAnalysisSignTest");
+  responder.clear();
+  QStringList asked;
+  {
+    kova::test::ModalScript script;
+    script.On("frmMARSSIMDataAnalysisMatchup", [&asked](QWidget &window) {
+      asked << window.findChild<QLabel *>("lblExplanation")->text();
+      window.findChild<QPushButton *>(asked.size() == 1 ? "cmdSkip" : "cmdOK")->click();
+    });
+    responder.queueMessage(forms::vbYes);
+    frame.RunCommand("mnuMARSSIMDataAnalysis");
+  }
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(responder.promptTexts().contains("The MARSSIM data analysis was successfully set up."))
+      << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(designs()->Item("Unit A")->ChemicalID(), 0) << "the skipped design";
+  EXPECT_EQ(designs()->Item("Unit B")->ChemicalID(), survey);
+  ASSERT_TRUE(kova::CurrentSession().Records().marssimSampleDesign);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->Name(), "Unit B");
+  responder.clear();
+  const QStringList shown = RunTheAnalysis();
+  ASSERT_EQ(shown.size(), 18) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(shown[0], "frmMARSSIMPerformAnalysisWRSTest");
+  EXPECT_EQ(shown[1], "MARSSIM Analysis for WRS Test- Cs137 (Unit B)");
 }
 
 TEST_F(MARSSIMDataAnalysisRunTest, SurveyDataOutsideTheDesignAreNotAnalysed) {

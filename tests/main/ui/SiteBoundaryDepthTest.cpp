@@ -9,6 +9,8 @@
 #include "main/core/Feedback.h"
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/SiteBoundaryFollowing.h"
@@ -21,6 +23,7 @@
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/project/ImportNewData.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Testing.h"
 #include "platform/forms/FormsComboBox.h"
@@ -31,6 +34,8 @@
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 using namespace modGlobalVariables;
@@ -179,6 +184,108 @@ TEST_F(SiteBoundaryDepthTest, ABoundaryTheAnalystSetStaysWhenTheSamplesGoDeeper)
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(StoredInTheSession(), theAnalysts);
   EXPECT_FALSE(kova::CurrentSession().Settings().threeDFramework);
+}
+
+// Keys typed into a box, as the analyst types them over its text.
+void Type(QLineEdit &box, const QString &text) {
+  box.selectAll();
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&box, &press);
+  }
+}
+
+QString VerticalRadiusShown() {
+  return gcolStepForms->Item(13)->ctlAs<QLineEdit>("SearchParametersTextBox", 2)->text();
+}
+
+// The default vertical search radius follows the depths of a boundary that follows the samples,
+// as a project imported with those depths is given it: Arsenic's two samples taken to 1.5 m
+// make one layer of 1.1 x 1.5 = 1.65 m over the data, estimated at its middle, so the radius
+// is half its thickness plus the 0.825 m to its top, 1.65; taken on to 3 m, 3.3. The vertical
+// radius the analyst typed (Arsenic's) stays, and makes the radii Arsenic's own. Saved and
+// opened again, twice, the project holds the same; with the deeper samples deleted the
+// default is 0 again.
+TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTheBoundary) {
+  const auto &names = kova::CurrentSession().Contaminants().names;
+  const auto row = [&](const char *name) {
+    return std::to_string(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  const auto settingsOf = [&](const char *name) {
+    return kova::CurrentSession().Records().geospatialParameters->Item(row(name));
+  };
+  const auto show = [](const char *name) {
+    auto &frame = frmTheMainForm::DefaultInstance();
+    const int position = frame.AnalyteComboBox->findText(name);
+    ASSERT_GE(position, 0) << name;
+    frame.AnalyteComboBox->SetListIndex(position);
+  };
+  ASSERT_EQ(settingsOf("Arsenic")->VerticalSearchRadius(), 0) << "the samples lie on the surface";
+  ShowArsenicInTheSoil();
+  responder.clear();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  ASSERT_EQ(StoredInTheSession(), AllSamplesBetween("0", "1.5"));
+  EXPECT_EQ(settingsOf("Arsenic")->VerticalSearchRadius(), 1.65);
+  EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
+  EXPECT_EQ(settingsOf("Lead")->VerticalSearchRadius(), 1.65);
+  Type(*gcolStepForms->Item(13)->ctlAs<QLineEdit>("SearchParametersTextBox", 2), "4");
+  show("Lead");
+  ASSERT_FALSE(settingsOf("Arsenic")->SearchRadiiAreDefaults()) << "a typed vertical radius is the analyst's";
+  ASSERT_EQ(settingsOf("Arsenic")->VerticalSearchRadius(), 4);
+  ASSERT_TRUE(settingsOf("Lead")->SearchRadiiAreDefaults());
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(
+      "UPDATE [Temporary Selected Data] SET [Depth] = 3 WHERE [Depth] = 1.5");
+  ASSERT_EQ(StoredInTheSession(), AllSamplesBetween("0", "3"));
+  const auto expect = [&](const char *when, const char *leads) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(settingsOf("Arsenic")->VerticalSearchRadius(), 4);
+    EXPECT_EQ(VerticalRadiusShown().toStdString(), "4") << "Arsenic is shown";
+    EXPECT_EQ(settingsOf("Lead")->VerticalSearchRadius(), std::stod(leads));
+    show("Lead");
+    EXPECT_EQ(VerticalRadiusShown().toStdString(), leads);
+    ShowArsenicInTheSoil();
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    auto file = projecttest::OpenFile(path);
+    EXPECT_EQ(
+        projecttest::Rows(*file, "SELECT [TableIndexer], [VerticalSearchRadius], [Default Search Radii] "
+                                 "FROM [Geospatial Parameters] WHERE [TableIndexer] IN (" +
+                                     row("Arsenic") + ", " + row("Lead") + ") ORDER BY 1"),
+        (Table{{row("Arsenic"), "4", "0"}, {row("Lead"), leads, "1"}}));
+    file->Close();
+  };
+  expect("after the Submit", "3.3");
+  for (int reopened = 1; reopened <= 2; ++reopened) {
+    SaveCloseAndReopen(path);
+    ShowArsenicInTheSoil();
+    expect("opened again", "3.3");
+  }
+  siteboundarytest::SubmitInTheDataEditor("DELETE FROM [Temporary Selected Data] WHERE [Depth] > 0");
+  ASSERT_EQ(StoredInTheSession(), AllSamplesBetween("0", "0"));
+  expect("back on the surface", "0");
+}
+
+// A project saved while its default vertical radius stayed 0 over a boundary 0 to 1.5 m deep
+// is opened with the default over that boundary, 1.65 (as above), in the session and the
+// search step.
+TEST_F(SiteBoundaryDepthTest, AProjectSavedWithAFlatDefaultOverDeeperSamplesOpensWithTheDefaultOverThem) {
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  {
+    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+    file->Execute("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0");
+    ASSERT_EQ(projecttest::Rows(*file, "SELECT DISTINCT [VerticalSearchRadius], [Default Search Radii] FROM "
+                                       "[Geospatial Parameters]"),
+              (Table{{"0", "1"}}));
+    file->Close();
+  }
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ShowArsenicInTheSoil();
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->VerticalSearchRadius(), 1.65);
+  EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
 }
 
 // Every write of a Submit that deepens Arsenic failed in turn, alone and with every write after

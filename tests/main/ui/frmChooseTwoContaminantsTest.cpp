@@ -389,17 +389,20 @@ protected:
     projecttest::ProjectTest::SetUp();
     CreateProjectWithData(dir + "/wider.kvd", kWiderLeadRows);
   }
+  // The main window shows Arsenic and the analyst has set no site boundary: the boundary
+  // follows Arsenic's samples, 0 to 8 both ways.
+  static void FollowArsenicsSamples() {
+    clsDataSpatialExtent arsenic;
+    arsenic.setEastingMinimum(0);
+    arsenic.setEastingMaximum(8);
+    arsenic.setNorthingMinimum(0);
+    arsenic.setNorthingMaximum(8);
+    modDatabaseOperations::FollowTheRetrievedSamples(kova::CurrentSession(), arsenic, 2);
+  }
 };
 
 TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, NoSampleOfTheOtherContaminantIsLeftOut) {
-  // The main window shows Arsenic and the analyst has set no site boundary: the boundary
-  // follows Arsenic's samples, 0 to 8 both ways.
-  clsDataSpatialExtent arsenic;
-  arsenic.setEastingMinimum(0);
-  arsenic.setEastingMaximum(8);
-  arsenic.setNorthingMinimum(0);
-  arsenic.setNorthingMaximum(8);
-  modDatabaseOperations::FollowTheRetrievedSamples(kova::CurrentSession(), arsenic, 2);
+  FollowArsenicsSamples();
   ASSERT_TRUE(kova::CurrentSession().Records().allSamplesExtent) << "the boundary follows the samples";
   const clsDataSpatialExtent &site = *kova::CurrentSession().Records().siteBoundaries;
   ASSERT_EQ(site.EastingMaximum(), 8);
@@ -410,6 +413,29 @@ TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, NoSampleOfTheOtherContaminant
   EXPECT_EQ(o.second, (std::vector<double>{0, 2, 9, 6})) << "every Lead sample takes part in the test";
   EXPECT_EQ(site.EastingMaximum(), 8) << "the main window's boundary stays";
   EXPECT_EQ(site.NorthingMaximum(), 8);
+}
+
+// The maps draw the boundary the samples are judged against: the extent of every sample,
+// easting -4 to 20 and northing 0 to 20, not Arsenic's 0 to 8 that the main window shows.
+TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, TheMapsDrawTheBoundaryTheSamplesAreJudgedAgainst) {
+  FollowArsenicsSamples();
+  ASSERT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 8);
+  Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        Pick(*d.Second.contaminants, "Lead");
+        for (const auto *frame : {&d.First, &d.Second}) {
+          ASSERT_TRUE(frame->map && frame->map->SiteBoundary);
+          const clsDataSpatialExtent &drawn = *frame->map->SiteBoundary;
+          EXPECT_EQ(drawn.EastingMinimum(), -4);
+          EXPECT_EQ(drawn.EastingMaximum(), 20);
+          EXPECT_EQ(drawn.NorthingMinimum(), 0);
+          EXPECT_EQ(drawn.NorthingMaximum(), 20);
+        }
+      },
+      false);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 8)
+      << "the main window's stays";
 }
 
 TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, TheAnalystsOwnBoundaryStillLeavesOutWhatLiesOutside) {

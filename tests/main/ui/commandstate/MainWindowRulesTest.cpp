@@ -139,6 +139,7 @@ const std::vector<StateCase> &Cases() {
         {"TheMainToolBar", E, true},
         {"ShowHistogramMenu", E, true},
         {"mnuShowCDF", E, true},
+        {"mnuHistogramStatistics", E, true},
         {"mnuHumanHealthRiskSetup", E, true}}},
       {"Human health on the results gallery",
        [] {
@@ -202,6 +203,7 @@ const std::vector<StateCase> &Cases() {
          glPictureContent = 7;
        },
        {{"mnuPairedStatistics", E, false},
+        {"mnuHistogramStatistics", E, false},
         {"mnuShowBenchmarkHistogram", E, false},
         {"CalculateRBGsMenu", E, true},
         {"ShowHistogramMenu", E, true},
@@ -209,7 +211,7 @@ const std::vector<StateCase> &Cases() {
         {"DataRiskTool", E, true}}},
       {"A pooled analyte on the data map",
        [] { PooledAnalyte(); },
-       {{"ShowHistogramMenu", E, false}, {"mnuShowCDF", E, false}}},
+       {{"ShowHistogramMenu", E, false}, {"mnuShowCDF", E, false}, {"mnuHistogramStatistics", E, false}}},
       {"A pooled analyte under human health with the null picture",
        [] {
          Analysis(2);

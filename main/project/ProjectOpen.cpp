@@ -383,7 +383,12 @@ std::string WorkingCopyFailureMessage(const vbrt::RtError &e) {
   std::string description = NameTheProjectFile(e.Description());
   if (!description.empty() && description.back() == '.')
     description.pop_back();
-  return description + ".  Error opening file " + kova::CurrentSession().ProjectFileName() + ".";
+  // Words that name the file already (no project, a folder, an incomplete file) are not
+  // followed by the file's name a second time.
+  const std::string &file = kova::CurrentSession().ProjectFileName();
+  if (description.find(file) != std::string::npos)
+    return description + ".";
+  return description + ".  Error opening file " + file + ".";
 }
 
 // The start of an open: a project just created closes its progress, and the map shows the

@@ -30,11 +30,10 @@ frmGeobayesianSetupScreen::frmGeobayesianSetupScreen(std::function<void()> creat
   Label2 = label(
       "Label2",
       "All you have to do to get started is to provide some information on your first prior information "
-      "set such as the name you wish to call it. Under the media type box (soil, surfacewater, etc) you "
-      "will see probabilistic judgment appear as a choice. Select this option whenever you want to view, "
-      "edit, or use your prior information. Also, look for the geobayesian menu list when you choose "
-      "probabilistic judgment. You can use these items to add more priors, to update, and to edit or "
-      "draw.",
+      "set such as the name you wish to call it. In the Data Category box (soil, surface water, etc) you "
+      "will then see Geobayesian Data appear as a choice. Select it whenever you want to view, edit, or "
+      "use your prior information: its goals draw and update the prior, and its first step edits it. "
+      "Tools > Add Geobayesian Data adds more priors.",
       1);
   Label3 = label("Label3", "If you want to continue, press the OK button.", 2);
   Command1 = NamedButton(this, "Command1", "OK");

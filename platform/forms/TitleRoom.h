@@ -1,7 +1,7 @@
 #pragma once
-// Dialogs as wide as their titles: a dialog laid out narrower than its title would have the
-// title cut off in its title bar, so when it is shown it is widened to hold the whole title
-// beside the title bar's icon and buttons.
+// Windows as wide as their titles: a dialog (or another window of its own with a title bar)
+// laid out narrower than its title would have the title cut off in its title bar, so when it
+// is shown it is widened to hold the whole title beside the title bar's icon and buttons.
 class QWidget;
 
 namespace forms {

@@ -129,12 +129,15 @@ bool Carried(double number) {
   return magnitude == 0 || (magnitude >= kSmallestMagnitude && magnitude <= kLargestMagnitude);
 }
 
-// Why the computations cannot carry the number: "a number too large ... (... overflow)".
+// Why the computations cannot carry the number: one such number alone is held exactly, but the
+// products of the models would leave the range of a double (OutsideTableCheck.h).
 std::string NotCarriedWords(double number) {
   if (std::fabs(number) > kLargestMagnitude)
     return std::string("a number too ") + (number < 0 ? "large in magnitude" : "large") +
-           " for KOVA to compute with (its results would be lost to overflow)";
-  return "a number too close to 0 for KOVA to compute with (its results would be lost to underflow)";
+           " for KOVA to compute with (the risk and dose models multiply a dozen or so such numbers, "
+           "and the product would exceed the largest number a computer can hold)";
+  return "a number too close to 0 for KOVA to compute with (the risk and dose models multiply a dozen or so "
+         "such numbers, and the product would fall below the smallest number a computer can hold)";
 }
 
 bool Within(double number, const Bounds &bounds) {

@@ -10,10 +10,14 @@
 #include "platform/spreadsheet/WorkbookExport.h"
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modOutputFunctions {
 
 namespace {
+
+// The run-time error number of a disk without room (vbrt::FileErrorNumber).
+constexpr long kDiskFullError = 61;
 
 std::string Quoted(const std::string &text) {
   std::string quoted = "\"";
@@ -92,7 +96,7 @@ void CopyGridToClipboard(const GridCells &grid, long row1, long row2, long colum
   CopyTextToClipboard(GridClipboardText(grid, row1, row2, column1, column2));
 }
 
-bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error) {
+bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error, bool *diskFull) {
   // Replaced only by a complete file, through a link to its target, keeping a hard link
   // and the file's mode.
   vbrt::FileReplacement file(path);
@@ -106,9 +110,19 @@ bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string 
   }
   if (!file.Commit()) {
     error = file.Error().empty() ? "the file could not be written" : file.Error();
+    if (diskFull)
+      *diskFull = vbrt::FileErrorNumber(file.ErrorNumber(), path) == kDiskFullError;
     return false;
   }
   return true;
+}
+
+std::string CsvNotWrittenWords(const std::string &path, const std::string &error, bool diskFull) {
+  if (diskFull)
+    return "The file " + path +
+           " could not be written: the disk is full.  Free some space, or write the file on another disk.";
+  return "Error writing to the output file.  Make sure the file is not in use by another application. (" +
+         path + ": " + error + ")";
 }
 
 bool FillWorkbook(spreadsheet::Workbook &workbook, const GridCells &grid) {

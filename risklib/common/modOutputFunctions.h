@@ -35,8 +35,13 @@ void CopyGridsToClipboard(const std::vector<GridCells> &grids);
 // other text quoted when it holds a comma, a quote, CR or LF, and inner quotes doubled. A
 // text that is no number and starts with "=", "+", "-", "@", a tab or CR gets an apostrophe
 // before it, so that no spreadsheet runs it as a formula.
-// The file is replaced only when it was written completely; false with error set else.
-bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error);
+// The file is replaced only when it was written completely; false with error set else (and
+// diskFull, when given, set to whether the disk had no room for it).
+bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error,
+                    bool *diskFull = nullptr);
+// What the analyst is told of a comma-separated file WriteGridToCsv could not write: the file,
+// and a full disk as such rather than a file in use.
+std::string CsvNotWrittenWords(const std::string &path, const std::string &error, bool diskFull);
 
 // Writes every cell at (row + 1, column + 1) of a new workbook's sheet; a text that reads
 // as a number is stored as that number, as a typed entry would be. The file at `path` is

@@ -83,7 +83,14 @@ void CanvasCommands::mnuViewMorvel() {
     // Leaving the 3D view goes back to the 2D canvas whatever the redraw says.
     if (on)
       forms::MsgBox(QString::fromStdString(error.Description()));
+    return;
   }
+  // A picture that has only a 2D form (a graph, a prior's or a design's map) stays on the
+  // canvas: the tick is kept for the next picture, and the analyst is told why nothing changed.
+  const QWidget *viewer = mHost.Map().Oxel3D1;
+  if (on && !modGlobalVariables::gbNullPictureShown && (!viewer || viewer->isHidden()))
+    forms::MsgBox("The picture shown has no 3D view, so it stays as it is. While \"Show 3d View\" is "
+                  "ticked, the next picture that has a 3D view is shown in 3D.");
 }
 
 void CanvasCommands::mnuSearchLabels() {

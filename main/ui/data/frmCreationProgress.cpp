@@ -1,5 +1,7 @@
 #include "main/ui/data/frmCreationProgress.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -39,8 +41,20 @@ void frmCreationProgress::showEvent(QShowEvent *event) {
   }
 }
 
+void frmCreationProgress::ShowProgress() {
+  show();
+  raise();
+  PaintNow();
+}
+
+void frmCreationProgress::PaintNow() {
+  if (isVisible())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void frmCreationProgress::SetText(const std::string &text) {
   mFeedback->SetText(text);
+  PaintNow();
 }
 
 void frmCreationProgress::SetMaximum(double maximum) {
@@ -49,4 +63,5 @@ void frmCreationProgress::SetMaximum(double maximum) {
 
 void frmCreationProgress::SetProgress(double value) {
   mFeedback->SetProgress(value);
+  PaintNow();
 }

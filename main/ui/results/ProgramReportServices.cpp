@@ -15,6 +15,7 @@
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/WindowState.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/results/frmAutoDocumentationList.h"
 #include "main/ui/results/frmEditHTMLReport.h"
 #include "platform/vbrt/RtError.h"
@@ -27,13 +28,14 @@ frmEditHTMLReport *ExistingViewer() {
   return modGlobalVariables::gfrmEditHTMLReport.get();
 }
 
-// The viewer's first frame takes its own size as far as the area shows it, and moves left
-// rather than hang past the area's right edge.
-void FitIntoArea(QMdiSubWindow &frame, const QSize &wanted, const QSize &area) {
+// The viewer's first frame stands beside the Steps panel (from `left` on), so that the steps
+// stay in reach; it takes its own size as far as the area shows it, and moves left rather
+// than hang past the area's right edge.
+void FitIntoArea(QMdiSubWindow &frame, const QSize &wanted, const QSize &area, int left) {
   const QSize size = wanted.boundedTo(area);
-  const int left = std::clamp(frame.x(), 0, std::max(0, area.width() - size.width()));
+  const int x = std::clamp(left, 0, std::max(0, area.width() - size.width()));
   const int top = std::clamp(frame.y(), 0, std::max(0, area.height() - size.height()));
-  frame.setGeometry(left, top, size.width(), size.height());
+  frame.setGeometry(x, top, size.width(), size.height());
 }
 
 } // namespace
@@ -46,8 +48,11 @@ frmEditHTMLReport &ProgramReportServices::Viewer() {
     viewer.onShow = [this](QWidget &window) {
       const bool first = mHost.MdiFrameOf(&window) == nullptr;
       QMdiSubWindow *frame = mHost.ShowAsMdiChild(&window);
-      if (first)
-        FitIntoArea(*frame, window.size(), mHost.MdiArea().viewport()->size());
+      if (first) {
+        const QMdiSubWindow *steps = mHost.MdiFrameOf(&mHost.ControlPanel());
+        const int besideTheSteps = steps && steps->isVisible() ? steps->geometry().right() + 1 : 0;
+        FitIntoArea(*frame, window.size(), mHost.MdiArea().viewport()->size(), besideTheSteps);
+      }
       frame->show();
       window.show();
       mHost.MdiArea().setActiveSubWindow(frame);

@@ -20,13 +20,7 @@ void CopyBlock(const forms::FlexGrid &grid, int row1, int row2, int column1, int
 }
 
 void SaveAsCsv(const forms::FlexGrid &grid, const std::string &defaultFileName) {
-  const std::string path = modOutputFunctions::ChooseOutputFile(defaultFileName, "csv");
-  if (path.empty())
-    return;
-  std::string error;
-  if (!modOutputFunctions::WriteGridToCsv(CellsOf(grid), path, error))
-    plova::Inform(
-        "Error writing to the output file.  Make sure the file is not in use by another application.");
+  plova::SaveResultGridAs(CellsOf(grid), defaultFileName);
 }
 
 void ExportToWorkbook(const forms::FlexGrid &grid) {

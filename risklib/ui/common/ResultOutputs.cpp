@@ -128,9 +128,10 @@ bool PrintResultGrid(const modOutputFunctions::GridCells &grid,
 
 bool WriteResultGrid(const modOutputFunctions::GridCells &grid, const std::string &path) {
   std::string error;
-  if (modOutputFunctions::WriteGridToCsv(grid, path, error))
+  bool diskFull = false;
+  if (modOutputFunctions::WriteGridToCsv(grid, path, error, &diskFull))
     return true;
-  Inform("Error writing to the output file.  Make sure the file is not in use by another application.");
+  Inform(modOutputFunctions::CsvNotWrittenWords(path, error, diskFull));
   return false;
 }
 

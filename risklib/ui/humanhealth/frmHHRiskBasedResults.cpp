@@ -24,6 +24,7 @@
 #include "risklib/humanhealth/colHHToxicologicalProfiles.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 #include "risklib/humanhealth/modHHRiskFunctions.h"
+#include "risklib/ui/common/ResultOutputs.h"
 #include "risklib/ui/common/WindowPlacement.h"
 #include "risklib/ui/common/modOutputChoice.h"
 #include "risklib/ui/common/modOutputPrinting.h"
@@ -460,11 +461,7 @@ void frmHHRiskBasedResults::RunToolbarCommand(const std::string &key) {
   } else if (key == "PrintTool") {
     PrintTheTable(forms::PrinterCanvas::Instance());
   } else if (key == "CopyToFloppyTool") {
-    const std::string path = modOutputFunctions::ChooseOutputFile("swbenchmarks.csv", "csv");
-    std::string error;
-    if (!path.empty() && !modOutputFunctions::WriteGridToCsv(CellsOf(mTable), path, error))
-      plova::Inform(
-          "Error writing to the output file.  Make sure the file is not in use by another application.");
+    plova::SaveResultGridAs(CellsOf(mTable), "swbenchmarks.csv");
   } else if (key == "excel") {
     modOutputFunctions::ExportGridToExcel(CellsOf(mTable));
   } else if (key == "copy") {

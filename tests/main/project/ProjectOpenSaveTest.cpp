@@ -487,6 +487,10 @@ TEST_F(ProjectOpenSaveTest, AFileThatIsNoSoundProjectIsToldForWhatItIs) {
     const std::string told = responder.promptTexts()[0].toStdString();
     EXPECT_EQ(told.rfind(c.told(path), 0), 0u) << told;
     EXPECT_NE(told.find(path), std::string::npos) << told;
+    // Named once: words that name the file already need no second naming after them (the
+    // database layer's own words of a damaged Access file aside).
+    if (c.holds(path).empty())
+      EXPECT_EQ(told.find(path, told.find(path) + path.size()), std::string::npos) << told;
     EXPECT_NE(told.find(c.holds(path)), std::string::npos) << told;
     for (const char *wrong : {"Version 1, 2, or 3", "File not found", "Unrecognized database format '"})
       if (c.holds(path).empty())

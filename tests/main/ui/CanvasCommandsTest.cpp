@@ -53,7 +53,11 @@ public:
     PictureDispatcherFake::MasterGraphControl();
     if (failRedraw)
       vbrt::Raise(5, "The redraw failed.");
+    // A picture that has a 3D form puts the viewer in front while the 3D view is on.
+    if (showsThe3DViewer)
+      showsThe3DViewer->setVisible(gbShowPicturesIn3D);
   }
+  QWidget *showsThe3DViewer = nullptr;
   double scaleWidth = 200;
   double scaleHeight = 80;
   bool failRedraw = false;
@@ -96,6 +100,8 @@ protected:
     gbShowOnlyActivePolygons = false;
     plot::SetPictureDispatcher(&dispatcher);
     model::SetModellingCore(&core);
+    // The fake's picture has a 3D form unless a test says otherwise.
+    dispatcher.showsThe3DViewer = frame.Map().Oxel3D1;
   }
   void TearDown() override {
     plot::SetPictureDispatcher(nullptr);
@@ -244,6 +250,7 @@ TEST_F(CanvasCommandsTest, ThreeDViewFollowsItsCheckMarkAndRedraws) {
   EXPECT_TRUE(frame.mnuViewMorvel->isChecked());
   EXPECT_TRUE(gbShowPicturesIn3D);
   EXPECT_EQ(dispatcher.redraws, 1);
+  EXPECT_TRUE(responder.prompts().empty());
   // Switching off while the redraw fails still leaves the 2D view in force, silently.
   dispatcher.failRedraw = true;
   ChooseThreeDView(frame);
@@ -251,6 +258,28 @@ TEST_F(CanvasCommandsTest, ThreeDViewFollowsItsCheckMarkAndRedraws) {
   EXPECT_FALSE(gbShowPicturesIn3D);
   EXPECT_EQ(dispatcher.redraws, 2);
   EXPECT_TRUE(responder.prompts().empty());
+}
+
+// A picture with only a 2D form (a prior's or a design's map, a graph) stays on the canvas:
+// the tick stays for the next picture, and the analyst is told why nothing changed; with no
+// picture shown there is nothing to tell.
+TEST_F(CanvasCommandsTest, ThreeDViewOnAPictureWithout3DSaysWhyItStaysIn2D) {
+  dispatcher.showsThe3DViewer = nullptr;
+  if (frame.Map().Oxel3D1)
+    frame.Map().Oxel3D1->hide();
+  for (const bool nullPicture : {false, true}) {
+    SCOPED_TRACE(nullPicture);
+    responder.clear();
+    gbNullPictureShown = nullPicture;
+    ChooseThreeDView(frame);
+    EXPECT_TRUE(frame.mnuViewMorvel->isChecked());
+    EXPECT_TRUE(gbShowPicturesIn3D);
+    EXPECT_EQ(responder.promptTexts().filter("has no 3D view").size(), nullPicture ? 0 : 1)
+        << responder.promptTexts().join("|").toStdString();
+    ChooseThreeDView(frame);
+    EXPECT_FALSE(gbShowPicturesIn3D);
+  }
+  gbNullPictureShown = false;
 }
 
 TEST_F(CanvasCommandsTest, CircleRadiusShowsTheDialogThenRedraws) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/clsMediaData.h"
 #include "platform/forms/HelpViewer.h"
 
 namespace {
@@ -19,6 +20,10 @@ TEST(GeobayesianSetupScreenTest, OkCreatesPriorWhileOpenThenUnloads) {
   shown = &screen;
   EXPECT_EQ(screen.windowTitle(), "Setup Geobayesian Approach");
   EXPECT_EQ(screen.Label3->text(), "If you want to continue, press the OK button.");
+  // The window names the data category and the command that the program really offers.
+  const QString guide = screen.Label2->text();
+  EXPECT_TRUE(guide.contains(QString::fromStdString(clsMediaData().FullMediaName(8)))) << guide.toStdString();
+  EXPECT_TRUE(guide.contains("Tools > Add Geobayesian Data")) << guide.toStdString();
   EXPECT_EQ(forms::HelpViewer::HelpContextID(&screen), 1501);
   QTimer::singleShot(0, &screen, [&] { screen.Command1_Click(); });
   screen.ShowModal();

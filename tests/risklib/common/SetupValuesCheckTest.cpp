@@ -90,19 +90,19 @@ TEST(SetupValueColumns, ACommaDelimitedFilesValueColumnsHoldNumbersOrNothing) {
       {"a number beyond every double", "Lead,7439921,1e400,\n", 1,
        "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"1e400\", which is not a number. " +
            std::string(kFix)},
-      // A risk or screen computed from such a number would be lost to overflow.
+      // A risk or screen multiplies such numbers: a product of a dozen of them would overflow.
       {"a number too large to compute with", "Lead,7439921,1e308,\n", 1,
        "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"1e308\", a number too large for KOVA to compute "
-       "with (its results would be lost to overflow). Write 0 or a number of magnitude from 1E-25 to 1E+25 "
+       "with (the risk and dose models multiply a dozen or so such numbers, and the product would exceed the largest number a computer can hold). Write 0 or a number of magnitude from 1E-25 to 1E+25 "
        "there, or leave the cell empty (NULL)."},
-      // A large negative number is large in its magnitude; one near 0 would be lost to underflow.
+      // A large negative number is large in its magnitude; products of numbers near 0 would underflow.
       {"a negative number too large in magnitude", "Lead,7439921,-1E+26,\n", 1,
        "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"-1E+26\", a number too large in magnitude for "
-       "KOVA to compute with (its results would be lost to overflow). Write 0 or a number of magnitude "
+       "KOVA to compute with (the risk and dose models multiply a dozen or so such numbers, and the product would exceed the largest number a computer can hold). Write 0 or a number of magnitude "
        "from 1E-25 to 1E+25 there, or leave the cell empty (NULL)."},
       {"a negative number too close to 0", "Lead,7439921,-1e-26,\n", 1,
        "line 2 (\"Lead\"), the column \"SoilRBC\" holds \"-1e-26\", a number too close to 0 for KOVA to "
-       "compute with (its results would be lost to underflow). Write 0 or a number of magnitude from "
+       "compute with (the risk and dose models multiply a dozen or so such numbers, and the product would fall below the smallest number a computer can hold). Write 0 or a number of magnitude from "
        "1E-25 to 1E+25 there, or leave the cell empty (NULL)."},
       {"numbers at the magnitudes KOVA carries", "Lead,7439921,-1E+25,1e-25\nZinc,,0,1E25\n", 1, "taken"},
       {"a name of a megabyte and a text beside it", megabyte + ",1,x,\n", 1,

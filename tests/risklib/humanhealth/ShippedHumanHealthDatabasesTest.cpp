@@ -232,21 +232,21 @@ std::vector<Hostile> NamedCases() {
        in +
            "row 1 (TableIndexer 1, \"Arsenic\"), the field \"Oral SF Soil\" holds \"1E+308\", a number too "
            "large "
-           "for KOVA to compute with (its results would be lost to overflow). " +
+           "for KOVA to compute with (the risk and dose models multiply a dozen or so such numbers, and the product would exceed the largest number a computer can hold). " +
            kMagnitudeFix},
       {"a toxicity value just above what KOVA carries", true,
        "UPDATE ToxicologicalProfiles SET \"Oral SF Soil\" = 1.0000001e25 WHERE Names = 'Arsenic'",
        in +
            "row 1 (TableIndexer 1, \"Arsenic\"), the field \"Oral SF Soil\" holds \"1.0000001E+25\", a "
            "number "
-           "too large for KOVA to compute with (its results would be lost to overflow). " +
+           "too large for KOVA to compute with (the risk and dose models multiply a dozen or so such numbers, and the product would exceed the largest number a computer can hold). " +
            kMagnitudeFix},
       {"an exposure parameter of 1e-300", false,
        "UPDATE \"Residential Soil\" SET Value = 1e-300 WHERE TableIndexer = 2",
        soil +
            "row 2 (TableIndexer 2, \"Adult Body Weight\"), the field \"Value\" holds \"1E-300\", a number "
            "too "
-           "close to 0 for KOVA to compute with (its results would be lost to underflow). " +
+           "close to 0 for KOVA to compute with (the risk and dose models multiply a dozen or so such numbers, and the product would fall below the smallest number a computer can hold). " +
            kMagnitudeFix},
       {"a profile without a name or CAS number", true,
        "UPDATE ToxicologicalProfiles SET Names = NULL, CAS = NULL WHERE Names = 'Lead'",

@@ -154,6 +154,28 @@ TEST_F(ReportViewer, TheFirstFrameFitsInsideTheWindowArea) {
   modGlobalVariables::gfrmEditHTMLReport.reset();
 }
 
+// The viewer opens beside the Steps panel, not over it, where the area has room for it.
+TEST_F(ReportViewer, TheFirstFrameStandsBesideTheStepsPanel) {
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  reports::ProgramReportServices services(frame);
+  modGlobalVariables::gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
+  frame.resize(1600, 1000);
+  frame.show();
+  QMdiSubWindow *steps = frame.ShowAsMdiChild(&frame.ControlPanel());
+  steps->setGeometry(0, 0, 190, 800);
+  steps->show();
+  QCoreApplication::processEvents();
+  services.ShowForm(report);
+  QMdiSubWindow *shown = frame.MdiFrameOf(modGlobalVariables::gfrmEditHTMLReport.get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->geometry().intersects(steps->geometry()))
+      << shown->geometry().x() << "," << shown->geometry().y() << " " << shown->width() << "x"
+      << shown->height();
+  EXPECT_TRUE(QRect(QPoint(0, 0), frame.MdiArea().viewport()->size()).contains(shown->geometry()));
+  modGlobalVariables::gfrmEditHTMLReport->UnloadThisForm();
+  modGlobalVariables::gfrmEditHTMLReport.reset();
+}
+
 // After the report manager the report commands follow the reports it holds and their Save
 // item names the report chosen.
 TEST_F(ReportViewer, TheReportManagerLeavesTheReportCommandsUpToDate) {

@@ -75,10 +75,28 @@ TEST_F(ResultOutputs, TheNoteGoesEscapedUnderTheTableAndADiskThatFillsIsTold) {
 }
 
 TEST_F(ResultOutputs, AFileThatCannotBeWrittenSaysSo) {
-  EXPECT_FALSE(plova::WriteResultGrid(plova::CellsOf(kGrid), folder + "/no/such/folder/r.csv"));
+  const std::string missing = folder + "/no/such/folder/r.csv";
+  EXPECT_FALSE(plova::WriteResultGrid(plova::CellsOf(kGrid), missing));
   EXPECT_EQ(responder.promptTexts(),
-            QStringList{"Error writing to the output file.  Make sure the file is not in use by another "
-                        "application."});
+            QStringList{QString::fromStdString("Error writing to the output file.  Make sure the file is not "
+                                               "in use by another application. (" +
+                                               missing + ": No such file or directory)")});
+  // A disk without room is told as such, with the file, and the file there before is kept.
+  const std::string kept = folder + "/kept.csv";
+  std::ofstream(kept) << "before";
+  const int told = kova::test::RunWithFileSizeLimit(3, [&] {
+    responder.clear();
+    const bool written = plova::WriteResultGrid(plova::CellsOf(kGrid), kept);
+    return !written && responder.promptTexts() ==
+                           QStringList{QString::fromStdString(
+                               "The file " + kept +
+                               " could not be written: the disk is full.  Free some space, or write the "
+                               "file on another disk.")}
+               ? 1
+               : 0;
+  });
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(Read(kept), "before");
   responder.clear();
   responder.queueDialogCancel();
   EXPECT_FALSE(plova::SaveResultGridAs(plova::CellsOf(kGrid), "results.csv"))

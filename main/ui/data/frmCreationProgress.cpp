@@ -1,7 +1,5 @@
 #include "main/ui/data/frmCreationProgress.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -41,20 +39,8 @@ void frmCreationProgress::showEvent(QShowEvent *event) {
   }
 }
 
-void frmCreationProgress::ShowProgress() {
-  show();
-  raise();
-  PaintNow();
-}
-
-void frmCreationProgress::PaintNow() {
-  if (isVisible())
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 void frmCreationProgress::SetText(const std::string &text) {
   mFeedback->SetText(text);
-  PaintNow();
 }
 
 void frmCreationProgress::SetMaximum(double maximum) {
@@ -63,5 +49,4 @@ void frmCreationProgress::SetMaximum(double maximum) {
 
 void frmCreationProgress::SetProgress(double value) {
   mFeedback->SetProgress(value);
-  PaintNow();
 }

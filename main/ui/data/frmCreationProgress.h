@@ -35,10 +35,8 @@ public:
   void SetMaximum(double maximum) override;
   void SetProgress(double value) override;
 
-  // The window as the creation of a project file reaches it. The creation runs without
-  // returning to the event loop, so showing lets the window be put on the screen and painted
-  // (no input is taken meanwhile), and each text or step of the feedback is painted at once.
-  void ShowProgress() override;
+  // The window as the creation of a project file reaches it.
+  void ShowProgress() override { show(); }
   void HideProgress() override { hide(); }
   void SetProjectBeingCreated(const std::string &path) override {
     mWorkBaseName = QString::fromStdString(path);
@@ -48,9 +46,6 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  // Lets the shown window be painted before the work goes on.
-  void PaintNow();
-
   QString mWorkBaseName;
   std::unique_ptr<LabelBarFeedback> mFeedback;
 };

@@ -15,7 +15,6 @@
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/WindowState.h"
-#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/results/frmAutoDocumentationList.h"
 #include "main/ui/results/frmEditHTMLReport.h"
 #include "platform/vbrt/RtError.h"
@@ -38,6 +37,14 @@ void FitIntoArea(QMdiSubWindow &frame, const QSize &wanted, const QSize &area, i
   frame.setGeometry(x, top, size.width(), size.height());
 }
 
+// The frame of the Steps panel among the main window's frames.
+const QMdiSubWindow *StepsPanelFrame(const QMdiArea &area) {
+  for (const QMdiSubWindow *frame : area.subWindowList())
+    if (frame->widget() && frame->widget()->objectName() == QLatin1String("frmControlPanel"))
+      return frame;
+  return nullptr;
+}
+
 } // namespace
 
 frmEditHTMLReport &ProgramReportServices::Viewer() {
@@ -49,7 +56,7 @@ frmEditHTMLReport &ProgramReportServices::Viewer() {
       const bool first = mHost.MdiFrameOf(&window) == nullptr;
       QMdiSubWindow *frame = mHost.ShowAsMdiChild(&window);
       if (first) {
-        const QMdiSubWindow *steps = mHost.MdiFrameOf(&mHost.ControlPanel());
+        const QMdiSubWindow *steps = StepsPanelFrame(mHost.MdiArea());
         const int besideTheSteps = steps && steps->isVisible() ? steps->geometry().right() + 1 : 0;
         FitIntoArea(*frame, window.size(), mHost.MdiArea().viewport()->size(), besideTheSteps);
       }

@@ -1826,4 +1826,48 @@ TEST_F(RefusedBoxTest, SaveWithARefusedEntryShowsItsBoxAndWritesNothing) {
   EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 12);
 }
 
+// A project just made by the creation windows, its site step only visited: nothing was typed
+// or set, so Close and Exit ask nothing and write nothing, also when the project before it was
+// left with No while a step box held what the analyst typed.
+TEST_F(RefusedBoxTest, AVisitOfTheSiteStepOfANewProjectAsksNothing) {
+  const std::string before = MakeClosedProject("before.kvd");
+  for (const char *command : {"CloseMenu", "ExitMenu"}) {
+    SCOPED_TRACE(command);
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    if (!gcolStepForms)
+      CreateGlobalObjects();
+    OpenThroughTheMenu(before);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    TypeWhileOnAnotherStep(kRefusedEntries[1]);
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    Frame().RunCommand("CloseMenu");
+    ASSERT_EQ(Told(), Joined(QStringList{SaveQuestion(before)}));
+    const std::string path = dir + "/visited-" + command + ".kvd";
+    CreateSiteWithoutData(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    // The creation windows save the new project at once.
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    const std::string savedContent = kova::test::FileBytes(path);
+    long site = 0;
+    for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
+      if (gclsInterview->Step(position) == 23)
+        site = position;
+    ASSERT_GT(site, 0);
+    Frame().ControlPanel().lblStep_Click(site);
+    ASSERT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(23));
+    responder.clear();
+    responder.queueMessage(forms::vbCancel);
+    if (std::string(command) == "ExitMenu")
+      EXPECT_EQ(RunInEventLoop([&] { Frame().RunCommand(command); }, 30000), 0);
+    else
+      Frame().RunCommand(command);
+    EXPECT_EQ(Told(), "");
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    modMiscellaneousCode::ResetSession();
+  }
+}
+
 } // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "main/ui/WindowState.h"
 #include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "platform/forms/MsgBox.h"

@@ -405,11 +405,13 @@ void frmStepSampleDesign::HalfwayCheckRandomSeed(bool &valid) {
   auto *box = ctlAs<QLineEdit>("txtRandomSeedForAllDesigns");
   if (Numeric(seed) && modGeneralModeling::ValueIsWholeNumber(value) && value > kLargestSeed &&
       value <= 2147483647.0)
-    refusedstepbox::Refuse(box, "The random seed for random sample designs must not be greater than 32767.(Step: "
-                                "Set Design Parameters).");
+    refusedstepbox::Refuse(box,
+                           "The random seed for random sample designs must not be greater than 32767.(Step: "
+                           "Set Design Parameters).");
   else
-    refusedstepbox::Refuse(box, "The random seed for random sample designs must be a positive integer greater "
-                                "than zero.(Step: Set Design Parameters).");
+    refusedstepbox::Refuse(box,
+                           "The random seed for random sample designs must be a positive integer greater "
+                           "than zero.(Step: Set Design Parameters).");
 }
 
 void frmStepSampleDesign::HalfwayCheckMorvelEllipGridParameters(bool &valid) {

@@ -33,10 +33,10 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ExportSetup.h"
 #include "main/ui/RefusedStepBox.h"
-#include "main/ui/StoreFailureShown.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/StoreFailureShown.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/modDatabaseOperations.h"
@@ -684,9 +684,10 @@ void HalfwayCheckDecisionAndDesignEntries(colStepForms &forms, long design) {
   const QString density = BoxText(forms.Item(26), "txtDensity");
   if (NotNumeric(forms.Item(26), "txtDensity") ||
       (!density.isEmpty() && vbrt::CDbl(density.toStdString()) > 1))
-    return Refuse(forms.Item(26), "txtDensity", -1,
-                  "You must have a numerical value greater than 0 and less than or equal to 1 for the density "
-                  "parameter (set decision criteria).");
+    return Refuse(
+        forms.Item(26), "txtDensity", -1,
+        "You must have a numerical value greater than 0 and less than or equal to 1 for the density "
+        "parameter (set decision criteria).");
   if (NotNumeric(forms.Item(15), "txtCostPerBlock"))
     return Refuse(forms.Item(15), "txtCostPerBlock", -1, "You must enter a valid cost/unit number > 0.");
   if (StepForm *sampling = forms.Item(16)) {

@@ -57,9 +57,9 @@
 #include "main/results/ReportWorkingCopies.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
-#include "main/ui/clsInterview.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
+#include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/data/frmCreationProgress.h"
@@ -1651,7 +1651,6 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
   plot::SetPictureDispatcher(previous);
 }
 
-
 // A step box holding an entry its check refuses, as the analyst typed it.
 struct RefusedEntry {
   long step;
@@ -1664,7 +1663,8 @@ const RefusedEntry kRefusedEntries[] = {
     {16, "txtRandomSeedForAllDesigns", "12a",
      "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
      "Design Parameters)."},
-    {23, "txtMinEastingExtent", "abc", "You must enter a valid minimum easting extent. (Step: Set up the site)"},
+    {23, "txtMinEastingExtent", "abc",
+     "You must enter a valid minimum easting extent. (Step: Set up the site)"},
     {26, "txtDensity", "1.6",
      "You must have a numerical value greater than 0 and less than or equal to 1 for the density parameter "
      "(set decision criteria). (Step: Specify decision criteria)"},
@@ -1704,7 +1704,8 @@ protected:
   static void TypeWhileOnAnotherStep(const RefusedEntry &entry) {
     frmControlPanel &panel = Frame().ControlPanel();
     for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
-      if (gclsInterview->Step(position) != entry.step && !IsShowTheResultsStep(gclsInterview->Step(position))) {
+      if (gclsInterview->Step(position) != entry.step &&
+          !IsShowTheResultsStep(gclsInterview->Step(position))) {
         panel.lblStep_Click(position);
         break;
       }

@@ -1,5 +1,6 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/MarssimStepContent.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/StoreFailureShown.h"
 
@@ -349,16 +350,12 @@ bool TypedButNotNumeric(const StepForm &form, const char *box) {
   return !text.isEmpty() && !Numeric(text);
 }
 
-void SayOk(const char *text) {
-  forms::MsgBox(text, forms::vbOKOnly);
-}
-
 // The first box of the list that is typed but not numeric says its message and refuses.
 bool FirstNonNumericRefuses(const StepForm &form,
                             const std::vector<std::pair<const char *, const char *>> &boxes) {
   for (const auto &[box, message] : boxes)
     if (TypedButNotNumeric(form, box)) {
-      SayOk(message);
+      refusedstepbox::Refuse(form.ctlAs<QLineEdit>(box), message);
       return true;
     }
   return false;
@@ -381,13 +378,17 @@ void frmStepSampleDesign::HalfwayCheckHotSpot(bool &valid) {
       {"txtbxCollectionCost", "Collection Cost must be numeric."},
       {"txtbxBudget", "Budget value must be numeric."}};
   QStringList refusals;
+  QLineEdit *firstRefused = nullptr;
   for (const auto &[box, message] : boxes)
-    if (TypedButNotNumeric(*this, box))
+    if (TypedButNotNumeric(*this, box)) {
       refusals << message;
+      if (!firstRefused)
+        firstRefused = ctlAs<QLineEdit>(box);
+    }
   if (refusals.isEmpty())
     return;
   valid = false;
-  forms::MsgBox(refusals.join('\r'), forms::vbOKOnly);
+  refusedstepbox::Refuse(firstRefused, refusals.join('\r'));
 }
 
 void frmStepSampleDesign::HalfwayCheckRandomSeed(bool &valid) {
@@ -401,13 +402,16 @@ void frmStepSampleDesign::HalfwayCheckRandomSeed(bool &valid) {
   if (Numeric(seed) && modGeneralModeling::ValueIsWholeNumber(value) && value > 0 && value <= kLargestSeed)
     return;
   valid = false;
+  auto *box = ctlAs<QLineEdit>("txtRandomSeedForAllDesigns");
   if (Numeric(seed) && modGeneralModeling::ValueIsWholeNumber(value) && value > kLargestSeed &&
       value <= 2147483647.0)
-    SayOk("The random seed for random sample designs must not be greater than 32767.(Step: Set Design "
-          "Parameters).");
+    refusedstepbox::Refuse(box,
+                           "The random seed for random sample designs must not be greater than 32767.(Step: "
+                           "Set Design Parameters).");
   else
-    SayOk("The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
-          "Design Parameters).");
+    refusedstepbox::Refuse(box,
+                           "The random seed for random sample designs must be a positive integer greater "
+                           "than zero.(Step: Set Design Parameters).");
 }
 
 void frmStepSampleDesign::HalfwayCheckMorvelEllipGridParameters(bool &valid) {

@@ -12,6 +12,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/CurrentGeospatialParameters.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -62,6 +63,12 @@ inline bool IsWhole32(const QString &text) {
 // The failure of one check: message, flag cleared.
 inline void Refuse(const char *message) {
   forms::MsgBox(message, forms::vbOKOnly);
+  gbStepParametersOK = false;
+}
+
+// The failure of the check of a step box: message, box noted, flag cleared.
+inline void Refuse(StepForm *form, const char *name, int index, const char *message) {
+  refusedstepbox::Refuse(form ? form->ctlAs<QLineEdit>(name, index) : nullptr, message);
   gbStepParametersOK = false;
 }
 

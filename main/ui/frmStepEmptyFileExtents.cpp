@@ -20,6 +20,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/SiteBoundaryFollowing.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StoreFailureShown.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
@@ -153,7 +154,7 @@ void frmStepEmptyFileExtents::HalfWayCheckEmptyExtents() {
     for (const Box &box : boxes) {
       const QString text = Text(*this, box.name);
       if (pass == 0 ? text.isEmpty() : !Numeric(text)) {
-        forms::MsgBox(box.message, forms::vbOKOnly);
+        refusedstepbox::Refuse(ctlAs<QLineEdit>(box.name), box.message);
         gbStepParametersOK = false;
         return;
       }
@@ -163,11 +164,13 @@ void frmStepEmptyFileExtents::HalfWayCheckEmptyExtents() {
 bool frmStepEmptyFileExtents::FullCheckOfEmptyExtentValues() {
   auto value = [this](const char *name) { return vbrt::CDbl(Text(*this, name).toStdString()); };
   if (value("txtMaxEastingExtent") < value("txtMinEastingExtent")) {
-    forms::MsgBox("Minimum easting extent must be less than maximum easting extent.", forms::vbOKOnly);
+    refusedstepbox::Refuse(ctlAs<QLineEdit>("txtMaxEastingExtent"),
+                           "Minimum easting extent must be less than maximum easting extent.");
     return false;
   }
   if (value("txtMaxNorthingExtent") < value("txtMinNorthingExtent")) {
-    forms::MsgBox("Minimum northing extent must be less than maximum northing extent.", forms::vbOKOnly);
+    refusedstepbox::Refuse(ctlAs<QLineEdit>("txtMaxNorthingExtent"),
+                           "Minimum northing extent must be less than maximum northing extent.");
     return false;
   }
   return true;

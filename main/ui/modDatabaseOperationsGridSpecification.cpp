@@ -11,6 +11,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/ui/HeldNumberBox.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
@@ -77,7 +78,7 @@ void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthi
   valid = false;
   for (QLineEdit *box : {&sizeEasting, &sizeNorthing}) {
     if (!Empty(*box) && !Numeric(*box)) {
-      Say(kMessageNotNumeric);
+      refusedstepbox::Refuse(box, kMessageNotNumeric);
       return;
     }
   }
@@ -85,11 +86,11 @@ void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthi
     if (Empty(*box))
       continue;
     if (!Numeric(*box)) {
-      Say(kMessageNotNumeric);
+      refusedstepbox::Refuse(box, kMessageNotNumeric);
       return;
     }
     if (!IsWholeCount(Number(*box))) {
-      Say(kMessageNotInteger);
+      refusedstepbox::Refuse(box, kMessageNotInteger);
       return;
     }
   }

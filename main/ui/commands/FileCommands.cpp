@@ -23,6 +23,7 @@
 #include "main/results/ReportWorkingCopies.h"
 #include "main/ui/FileDialogs.h"
 #include "main/ui/MainWindowHost.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/RiskCommandSupport.h"
 #include "main/ui/SettingsFileWrites.h"
 #include "main/ui/ShowFailure.h"
@@ -100,18 +101,18 @@ void FileCommands::TryToOpenKOVAFile() {
     Say(refusal);
 }
 
-// The save question, asked only when saving would change the project file. A Yes whose save
-// fails counts as a Cancel: the closing command stops, so the working copy with the analyst's
-// unsaved work is not thrown away.
+// The save question, asked only when saving would change the project file or a step box holds
+// what the analyst typed. Nothing typed is taken before the answer: No leaves whatever a box
+// holds, and only Yes takes the typed boxes, so that a box the check refuses stops a Yes alone
+// (its step is brought on screen). A Yes whose save fails or is refused counts as a Cancel: the
+// closing command stops, so the working copy with the analyst's unsaved work is not thrown away.
 bool FileCommands::SettleOpenProject() {
   if (!ProjectIsOpen())
     return true;
-  // Only what the analyst typed is taken: a look at the steps stores nothing (a box the
-  // project left empty would store its emptiness).
-  if (AStepBoxWasTypedIn() && !TakeTheStepEntries())
-    return false;
+  // A look at the steps stores nothing: a box the project left empty would store its emptiness.
+  const bool typed = AStepBoxWasTypedIn();
   // Nothing to save (right after a save, say): no question.
-  if (!modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+  if (!typed && !modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
     return true;
   const int answer = forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
                                                           kova::CurrentSession().ProjectFileName() + "?"),
@@ -120,6 +121,8 @@ bool FileCommands::SettleOpenProject() {
     return false;
   if (answer != forms::vbYes)
     return true;
+  if (typed && !TakeTheStepEntries())
+    return false;
   bool saved = false;
   ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });
   return saved;
@@ -138,16 +141,33 @@ bool FileCommands::AStepBoxWasTypedIn() {
 
 bool FileCommands::TakeTheStepEntries() {
   frmControlPanel &panel = mHost.ControlPanel();
-  panel.HalfwayCheck();
-  if (!gbStepParametersOK)
+  {
+    refusedstepbox::TakingTheEntries taking;
+    panel.HalfwayCheck();
+  }
+  if (!gbStepParametersOK) {
+    panel.BringTheRefusedBoxOnScreen();
     return false;
+  }
   try {
     panel.HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
   } catch (const vbrt::RtError &failure) {
     riskcommands::ShowStoreFailure(failure);
     return false;
   }
-  return gbStepParametersOK;
+  if (!gbStepParametersOK)
+    return false;
+  ForgetTheTypedMarks();
+  return true;
+}
+
+void FileCommands::ForgetTheTypedMarks() {
+  if (!gcolStepForms)
+    return;
+  for (const auto &form : *gcolStepForms)
+    if (form)
+      for (QLineEdit *box : form->findChildren<QLineEdit *>())
+        box->setModified(false);
 }
 
 bool FileCommands::CloseTheOpenProjectFirst() {

@@ -43,12 +43,15 @@ public:
 private:
   // The step forms' entries taken into the settings as leaving a step takes them, so that
   // what the analyst typed into a box without leaving it is part of what a save writes and
-  // of what the save question compares. False when the step check refused an entry or the
-  // store failed; the analyst was told.
+  // of what the save question compares. False when the step check refused an entry (its
+  // step is then brought on screen with the box focused) or the store failed; the analyst
+  // was told.
   bool TakeTheStepEntries();
   // Whether a step box holds text the analyst typed (which the step's own store may not
   // have taken yet).
   static bool AStepBoxWasTypedIn();
+  // What the step boxes hold is taken: no box counts as typed in any more.
+  static void ForgetTheTypedMarks();
   // Asks whether to save the open project (Yes saves); false when the analyst cancels.
   bool SettleOpenProject();
   // The first steps of New, Open and a recent item: the open project is saved if the

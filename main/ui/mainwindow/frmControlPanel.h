@@ -95,6 +95,9 @@ public:
 
   // --- checks, store and fill of the step forms ---
   void HalfwayCheck();
+  // After a refused check: the step of the refused box on screen, the box focused and its
+  // text selected. Nothing when the check noted no box.
+  void BringTheRefusedBoxOnScreen();
   // Why the step values are stored. Before a step that works with them they are taken as the
   // steps show them, the defaults shown for settings never given included. While the analyst
   // only looks (leaving a contaminant, File > Save, the site step's Apply, a picture that shows

@@ -32,9 +32,11 @@
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ExportSetup.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/StoreFailureShown.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/modDatabaseOperations.h"
@@ -70,6 +72,11 @@ bool StepOptionSet(colStepForms &forms, long step, const char *name, int index =
 // Refuses the step parameters with the message; the check stops there.
 bool RefuseAndStop(const char *message) {
   Refuse(message);
+  return false;
+}
+// Refuses the entry of a step box with the message; the check stops there.
+bool RefuseBoxAndStop(StepForm *form, const char *name, int index, const char *message) {
+  Refuse(form, name, index, message);
   return false;
 }
 
@@ -597,9 +604,11 @@ bool HalfwayCheckDesignAndSite(colStepForms &forms) {
 // when one was refused.
 bool HalfwayCheckTypedEntries(colStepForms &forms) {
   if (NotNumeric(forms.Item(30), "txtLISASearchRadius"))
-    return RefuseAndStop("You must enter a valid search radius for the LISA model.");
+    return RefuseBoxAndStop(forms.Item(30), "txtLISASearchRadius", -1,
+                            "You must enter a valid search radius for the LISA model.");
   if (NotNumeric(forms.Item(35), "txtDoseCriteria"))
-    return RefuseAndStop("You must enter a valid numerical entry for the eco decision dose criteria.");
+    return RefuseBoxAndStop(forms.Item(35), "txtDoseCriteria", -1,
+                            "You must enter a valid numerical entry for the eco decision dose criteria.");
   for (long step : {12L, 16L}) {
     StepForm *form = forms.Item(step);
     auto *se = form ? form->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
@@ -615,7 +624,8 @@ bool HalfwayCheckTypedEntries(colStepForms &forms) {
   if (StepForm *search = forms.Item(13)) {
     for (int i = 0; i <= 8; ++i)
       if (NotNumeric(search, "SearchParametersTextBox", i))
-        return RefuseAndStop("You have not entered a correct value into the geospatial model parameter.");
+        return RefuseBoxAndStop(search, "SearchParametersTextBox", i,
+                                "You have not entered a correct value into the geospatial model parameter.");
     struct Count {
       int box;
       const char *tooLarge;
@@ -634,12 +644,12 @@ bool HalfwayCheckTypedEntries(colStepForms &forms) {
       if (text.isEmpty())
         continue;
       if (vbrt::CDbl(text.toStdString()) > 2147483647.0)
-        return RefuseAndStop(c.tooLarge);
+        return RefuseBoxAndStop(search, "SearchParametersTextBox", c.box, c.tooLarge);
       if (!IsWhole32(text))
-        return RefuseAndStop(c.notWhole);
+        return RefuseBoxAndStop(search, "SearchParametersTextBox", c.box, c.notWhole);
     }
     if (NotNumeric(search, "PowerTextBox"))
-      return RefuseAndStop("You must enter a valid numerical power value.");
+      return RefuseBoxAndStop(search, "PowerTextBox", -1, "You must enter a valid numerical power value.");
   }
   return true;
 }
@@ -668,32 +678,38 @@ void DropAnImpossibleLogNormalAssumption(colStepForms &forms) {
 // always).
 void HalfwayCheckDecisionAndDesignEntries(colStepForms &forms, long design) {
   if (NotNumeric(forms.Item(26), "txtPostRemedial"))
-    return Refuse("You must have a numerical value for the post remediation concentration.");
+    return Refuse(forms.Item(26), "txtPostRemedial", -1,
+                  "You must have a numerical value for the post remediation concentration.");
   // The density is a fraction: above 1 is refused here, 0 and below by the picture's check.
   const QString density = BoxText(forms.Item(26), "txtDensity");
   if (NotNumeric(forms.Item(26), "txtDensity") ||
       (!density.isEmpty() && vbrt::CDbl(density.toStdString()) > 1))
     return Refuse(
+        forms.Item(26), "txtDensity", -1,
         "You must have a numerical value greater than 0 and less than or equal to 1 for the density "
         "parameter (set decision criteria).");
   if (NotNumeric(forms.Item(15), "txtCostPerBlock"))
-    return Refuse("You must enter a valid cost/unit number > 0.");
+    return Refuse(forms.Item(15), "txtCostPerBlock", -1, "You must enter a valid cost/unit number > 0.");
   if (StepForm *sampling = forms.Item(16)) {
     const QString samples = BoxText(sampling, "txtNumberOfNewSamples");
     if (!samples.isEmpty() && (design == 0 || SamplingChoiceShowsNumberOfNewSamples(design))) {
       if (!IsNumericText(samples))
-        return Refuse("You must enter a valid integer value for the number of new samples.");
+        return Refuse(sampling, "txtNumberOfNewSamples", -1,
+                      "You must enter a valid integer value for the number of new samples.");
       // A whole number too large to count is told the limit, not that it is no integer.
       if (!Whole(vbrt::CDbl(samples.toStdString())))
-        return Refuse("You must enter an integer value for the number of new samples.");
+        return Refuse(sampling, "txtNumberOfNewSamples", -1,
+                      "You must enter an integer value for the number of new samples.");
       if (!IsWhole32(samples))
-        return Refuse(kNewSamplesRange);
+        return Refuse(sampling, "txtNumberOfNewSamples", -1, kNewSamplesRange);
     }
     const QString simulations = BoxText(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
     if (!simulations.isEmpty() && !(IsNumericText(simulations) && IsWhole32(simulations)))
-      return Refuse("You must enter a valid number of simulations.");
+      return Refuse(sampling, "txtNumberOfAreaOfConcernSampleSimulations", -1,
+                    "You must enter a valid number of simulations.");
     if (NotNumeric(sampling, "txtNewSampleSeparationDistance"))
-      return Refuse("You may enter only positive numbers for the minimum separation distance requirement.");
+      return Refuse(sampling, "txtNewSampleSeparationDistance", -1,
+                    "You may enter only positive numbers for the minimum separation distance requirement.");
   }
 }
 
@@ -713,6 +729,24 @@ void frmControlPanel::HalfwayCheck() {
     return;
   DropAnImpossibleLogNormalAssumption(forms);
   HalfwayCheckDecisionAndDesignEntries(forms, DesignKindCode());
+}
+
+void frmControlPanel::BringTheRefusedBoxOnScreen() {
+  QLineEdit *box = refusedstepbox::Box();
+  if (!box)
+    return;
+  const long step = refusedstepbox::StepIdOf(box);
+  if (step != 0 && step != mCurrentStepId && gclsInterview)
+    for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
+      if (gclsInterview->Step(position) == step) {
+        ui::RunTellingAFailedStore([this, position] { lblStep_Click(position); });
+        break;
+      }
+  box = refusedstepbox::Box();
+  if (!box)
+    return;
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
 }
 
 // ---------------------------------------------------------------- estimation settings

@@ -7,6 +7,7 @@
 #include "tests/support/TestPaths.h"
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -54,9 +55,11 @@
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportWorkingCopies.h"
+#include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
+#include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/data/frmCreationProgress.h"
@@ -1646,6 +1649,226 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     modMiscellaneousCode::ResetSession();
   }
   plot::SetPictureDispatcher(previous);
+}
+
+// A step box holding an entry its check refuses, as the analyst typed it.
+struct RefusedEntry {
+  long step;
+  const char *box;
+  const char *typed;
+  const char *refusal;
+};
+
+const RefusedEntry kRefusedEntries[] = {
+    {16, "txtRandomSeedForAllDesigns", "12a",
+     "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
+     "Design Parameters)."},
+    {23, "txtMinEastingExtent", "abc",
+     "You must enter a valid minimum easting extent. (Step: Set up the site)"},
+    {26, "txtDensity", "1.6",
+     "You must have a numerical value greater than 0 and less than or equal to 1 for the density parameter "
+     "(set decision criteria). (Step: Specify decision criteria)"},
+};
+
+// Each way out of the open project, with what its No leaves: the program ended, or the project
+// closed (the recent item opens it again).
+struct WayOut {
+  const char *name;
+  std::function<void()> run;
+  bool ends;
+  bool reopens;
+  bool opensADialog;
+};
+
+class RefusedBoxTest : public FileCommandsTest {
+protected:
+  static std::vector<WayOut> WaysOut() {
+    return {
+        {"New", [] { Frame().RunCommand("NewMenu"); }, false, false, false},
+        {"Open", [] { Frame().RunCommand("OpenWorkspaceMenu"); }, false, false, true},
+        {"recent item", [] { Frame().mnuPreviousWorkspaceNames[1]->trigger(); }, false, true, false},
+        {"Close", [] { Frame().RunCommand("CloseMenu"); }, false, false, false},
+        {"Exit", [] { Frame().ExitMenu->trigger(); }, true, false, false},
+        {"the window's close box",
+         [] {
+           QCloseEvent request;
+           QApplication::sendEvent(&Frame(), &request);
+         },
+         true, false, false},
+    };
+  }
+  static QLineEdit *Box(const RefusedEntry &entry) {
+    return gcolStepForms->Item(entry.step)->ctlAs<QLineEdit>(entry.box);
+  }
+  // Types the entry into its box while another step is on screen.
+  static void TypeWhileOnAnotherStep(const RefusedEntry &entry) {
+    frmControlPanel &panel = Frame().ControlPanel();
+    for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
+      if (gclsInterview->Step(position) != entry.step &&
+          !IsShowTheResultsStep(gclsInterview->Step(position))) {
+        panel.lblStep_Click(position);
+        break;
+      }
+    ASSERT_NE(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(entry.step));
+    QLineEdit *box = Box(entry);
+    ASSERT_TRUE(box) << entry.box;
+    box->selectAll();
+    box->insert(entry.typed);
+  }
+  static bool StepIsOfTheGoal(long step) {
+    for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
+      if (gclsInterview->Step(position) == step)
+        return true;
+    return false;
+  }
+};
+
+// A box holding an entry its check refuses blocks no way out: the save question comes first
+// and nothing else is told. Cancel stays with the entry as typed; Yes takes the boxes, and the
+// refusal names the box's step, brings it on screen with the box focused and stays, the file
+// untouched; No leaves without storing what was typed.
+TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
+  const std::string path = MakeClosedProject("refused.kvd");
+  const size_t saved = Bytes(path);
+  const std::string savedContent = kova::test::FileBytes(path);
+  for (const RefusedEntry &entry : kRefusedEntries)
+    for (const WayOut &way : WaysOut()) {
+      SCOPED_TRACE(std::string(entry.box) + " by " + way.name);
+      if (!gdbSettings)
+        modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+      if (!gcolStepForms)
+        CreateGlobalObjects();
+      OpenThroughTheMenu(path);
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+      TypeWhileOnAnotherStep(entry);
+      if (HasFatalFailure())
+        return;
+      const std::string working = kova::CurrentSession().WorkingCopyName();
+
+      responder.clear();
+      responder.queueMessage(forms::vbCancel);
+      way.run();
+      EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)})) << "Cancel";
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+      EXPECT_EQ(Box(entry)->text(), entry.typed);
+
+      responder.clear();
+      responder.queueMessage(forms::vbYes);
+      way.run();
+      EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), entry.refusal})) << "Yes";
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+      EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
+      EXPECT_EQ(kova::test::FileBytes(path), savedContent) << "the refused save wrote the file";
+      EXPECT_EQ(Box(entry)->text(), entry.typed);
+      EXPECT_EQ(Box(entry)->selectedText(), entry.typed) << "the box is not focused";
+      if (StepIsOfTheGoal(entry.step))
+        EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(entry.step))
+            << "the box's step is not on screen";
+      EXPECT_FALSE(CreationWindowShown());
+
+      responder.clear();
+      responder.queueMessage(forms::vbNo);
+      if (way.opensADialog)
+        responder.queueDialogCancel();
+      if (way.ends)
+        EXPECT_EQ(RunInEventLoop(way.run, 30000), 0) << "the program did not end";
+      else
+        way.run();
+      EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)})) << "No";
+      EXPECT_FALSE(fs::exists(working));
+      EXPECT_EQ(Bytes(path), saved);
+      EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+      if (way.reopens) {
+        ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+        EXPECT_NE(Box(entry)->text(), entry.typed);
+      } else {
+        EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+      }
+      modMiscellaneousCode::ResetSession();
+      for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+        delete start;
+    }
+}
+
+// File > Save and Save As take the typed boxes: a refused entry names its step, brings it on
+// screen with the box focused, and nothing is written; once the entry is mended the save writes
+// it, and Exit then asks nothing.
+TEST_F(RefusedBoxTest, SaveWithARefusedEntryShowsItsBoxAndWritesNothing) {
+  const std::string path = MakeOpenProject("refused-save.kvd");
+  const std::string savedContent = kova::test::FileBytes(path);
+  const RefusedEntry &entry = kRefusedEntries[0];
+  TypeWhileOnAnotherStep(entry);
+  for (const char *command : {"SaveWorkspace", "SaveAsMenu"}) {
+    SCOPED_TRACE(command);
+    responder.clear();
+    EXPECT_FALSE(Frame().RunCommand(command));
+    EXPECT_EQ(Told(), entry.refusal);
+    EXPECT_TRUE(responder.dialogs().empty());
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    EXPECT_EQ(Box(entry)->selectedText(), entry.typed);
+    if (StepIsOfTheGoal(entry.step))
+      EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(entry.step));
+  }
+  Box(entry)->selectAll();
+  Box(entry)->insert("12");
+  responder.clear();
+  ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
+  EXPECT_EQ(Told(), "");
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 12);
+  bool completed = false;
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }, 30000), 0);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(Told(), "") << "a save took the typed box, yet Exit asks";
+  CreateGlobalObjects();
+  modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+  kova::CurrentSession().SetProjectFileName(path);
+  kova::test::OpenTheWorkspaceTellingWhy();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 12);
+}
+
+// A project just made by the creation windows, its site step only visited: nothing was typed
+// or set, so Close and Exit ask nothing and write nothing, also when the project before it was
+// left with No while a step box held what the analyst typed.
+TEST_F(RefusedBoxTest, AVisitOfTheSiteStepOfANewProjectAsksNothing) {
+  const std::string before = MakeClosedProject("before.kvd");
+  for (const char *command : {"CloseMenu", "ExitMenu"}) {
+    SCOPED_TRACE(command);
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    if (!gcolStepForms)
+      CreateGlobalObjects();
+    OpenThroughTheMenu(before);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    TypeWhileOnAnotherStep(kRefusedEntries[1]);
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    Frame().RunCommand("CloseMenu");
+    ASSERT_EQ(Told(), Joined(QStringList{SaveQuestion(before)}));
+    const std::string path = dir + "/visited-" + command + ".kvd";
+    CreateSiteWithoutData(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    // The creation windows save the new project at once.
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    const std::string savedContent = kova::test::FileBytes(path);
+    long site = 0;
+    for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
+      if (gclsInterview->Step(position) == 23)
+        site = position;
+    ASSERT_GT(site, 0);
+    Frame().ControlPanel().lblStep_Click(site);
+    ASSERT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(23));
+    responder.clear();
+    responder.queueMessage(forms::vbCancel);
+    if (std::string(command) == "ExitMenu")
+      EXPECT_EQ(RunInEventLoop([&] { Frame().RunCommand(command); }, 30000), 0);
+    else
+      Frame().RunCommand(command);
+    EXPECT_EQ(Told(), "");
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    modMiscellaneousCode::ResetSession();
+  }
 }
 
 } // namespace

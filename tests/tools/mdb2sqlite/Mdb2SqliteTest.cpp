@@ -148,3 +148,23 @@ TEST(Mdb2SqliteTest, AFileWhoseIndexesCannotBeReadIsRefusedSayingSo) {
   const std::string message((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
   EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
 }
+
+// A date cell beyond the calendar is refused at the copy, naming its table, row and field: a copy
+// called complete would fail whoever reads the date back. The file is the fixture DateTestDatabase.mdb
+// damaged: the TimeCol of its second row (IDCol 2, "Year 9999"), day 2958101 at byte 85900 of the
+// file, there reads 2.730254E+29.
+TEST(Mdb2SqliteTest, ADateBeyondTheCalendarIsRefusedNamingTableRowAndField) {
+  const std::string folder = kova::test::MakeScratchFolder("mdb2sqlite-dates");
+  const std::string source = kova::test::FixturesDir() + "/mdb/date-beyond-calendar.mdb";
+  const std::string out = folder + "/copy.db", errors = folder + "/errors.txt";
+  const int status = std::system(("timeout 120 " + std::string(MDB2SQLITE) + " " + Quoted(source) + " " +
+                                  Quoted(out) + " 2>" + Quoted(errors))
+                                     .c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "the converter was ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 4); // damaged
+  std::ifstream said(errors);
+  const std::string message((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("row 2 of the table DateTe"), std::string::npos) << message;
+  EXPECT_NE(message.find("in its field TimeCol"), std::string::npos) << message;
+  EXPECT_NE(message.find("2.73025E+29 days"), std::string::npos) << message;
+}

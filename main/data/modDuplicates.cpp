@@ -282,8 +282,9 @@ std::string DuplicatesWarning(const std::vector<DuplicateSummary> &found) {
          "same contaminant): " +
          which +
          ". Each location counts as one value, reduced by the data query's rule for duplicates. The "
-         "Information list of a data plot shows each such location as a blue row at its end; a click on "
-         "that row opens the Duplicate Data window with the location's samples. When large data sets have "
+         "Information Retrieval window of a data plot (the Information button of the tool bar) shows each "
+         "such location as a blue row at its end; a click on that row opens the Duplicate Data window with "
+         "the location's samples. When large data sets have "
          "a significant number of duplicates it can significantly degrade KOVA's processing speed. If "
          "performance is significantly reduced, you'll need to resolve duplicates outside of KOVA and then "
          "re-create the KOVA file.";

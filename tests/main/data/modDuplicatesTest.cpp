@@ -34,6 +34,17 @@ void Search(datatest::Project &p, bool threeD, std::vector<bool> &found, bool &o
                                      kova::NoFeedback());
 }
 
+// The messages of one search that succeeds.
+QStringList SearchTelling(datatest::Project &p, bool threeD) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  std::vector<bool> found;
+  bool ok = false;
+  Search(p, threeD, found, ok);
+  EXPECT_TRUE(ok);
+  return responder.promptTexts();
+}
+
 TEST(SearchForDuplicates, GroupNumberIsThePositionOfTheFirstMember) {
   std::string csv = "Easting,Northing,Name,Value\n";
   for (int i = 1; i <= 10; ++i) {
@@ -172,14 +183,9 @@ TEST(SearchForDuplicates, LeavesTheTableAsTheRecordsetNumberingDoes) {
 TEST(SearchForDuplicates, TheWarningCountsTheDuplicatesOfEachContaminantAndSaysWhereToSeeThem) {
   for (bool threeD : {false, true}) {
     auto p = MixedProject();
-    forms::ScriptedResponder responder;
-    forms::ScopedResponder scope(responder);
-    std::vector<bool> found;
-    bool ok = false;
-    Search(p, threeD, found, ok);
-    ASSERT_TRUE(ok);
-    ASSERT_EQ(responder.promptTexts().size(), 1);
-    const std::string said = responder.promptTexts().front().toStdString();
+    const QStringList told = SearchTelling(p, threeD);
+    ASSERT_EQ(told.size(), 1);
+    const std::string said = told.front().toStdString();
     const std::string counts = threeD ? "Lead: 6 samples at 3 locations; Zinc: 2 samples at 1 location."
                                       : "Lead: 7 samples at 3 locations; Zinc: 3 samples at 1 location.";
     EXPECT_NE(said.find("for the same contaminant): " + counts), std::string::npos) << said;
@@ -197,13 +203,9 @@ TEST(SearchForDuplicates, TheWarningNamesTenContaminantsAndCountsTheRest) {
     for (int k = 0; k < 2; ++k)
       csv += "3,4,C" + std::to_string(100 + c) + "," + std::to_string(k + 1) + "\n";
   auto p = datatest::BuildProject(datatest::WriteFile("twelve.csv", csv), "twelve");
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  std::vector<bool> found;
-  bool ok = false;
-  Search(p, false, found, ok);
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  const std::string said = responder.promptTexts().front().toStdString();
+  const QStringList told = SearchTelling(p, false);
+  ASSERT_EQ(told.size(), 1);
+  const std::string said = told.front().toStdString();
   EXPECT_NE(said.find("C110: 2 samples at 1 location; and 2 other contaminants."), std::string::npos) << said;
   EXPECT_EQ(said.find("C111"), std::string::npos) << said;
 }

@@ -62,6 +62,7 @@ frmOpeningWizard::frmOpeningWizard() {
   cmdOK = new QPushButton("OK", this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setGeometry(TwipsRect(90, 3930, 1125, 315));
+  cmdOK->setDefault(true); // Enter presses OK, not the first button made (Browse)
   cmdClose = new QPushButton("Close", this);
   cmdClose->setObjectName("cmdClose");
   cmdClose->setGeometry(TwipsRect(1425, 3915, 1125, 315));

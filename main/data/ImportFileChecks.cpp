@@ -140,11 +140,8 @@ void CheckDataEntryCell(const std::string &cellText, long column, const std::vec
       return fail(std::string(coordinateNames[k]) + " coordinates must lie between " +
                       LimitText(kLargestCoordinate) + "; " + Excerpt(cellText) + " lies beyond any site.",
                   code);
-    // The depth's message ends as the program has always worded it.
     if (!IsNumericText(cellText))
-      return fail(std::string(coordinateNames[k]) + " coordinates has a non numerical or empty value" +
-                      (coordinateRoles[k] == kRoleDepth ? " at line." : "."),
-                  code);
+      return fail(std::string(coordinateNames[k]) + " coordinates has a non numerical or empty value.", code);
   }
   if (roleIs(kRoleValue)) {
     if (IsNumberBeyondRange(cellText) ||
@@ -162,7 +159,7 @@ void CheckDataEntryCell(const std::string &cellText, long column, const std::vec
   if (roleIs(kRoleDetect)) {
     auto value = ParseNumberText(cellText);
     if (!value || (*value != 0.0 && *value != 1.0))
-      return fail("Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers.", 6);
+      return fail("Values of 0 (non-detect) and 1 (detect) are expected for detection qualifiers.", 6);
   }
   if (roleIs(kRoleMedia)) {
     bool known = false;

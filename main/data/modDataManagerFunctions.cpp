@@ -26,6 +26,18 @@
 
 namespace modDataManagerFunctions {
 
+namespace {
+
+// "on line 7 of the file samples.csv, column 6 (Value)": the place of the imported row with the
+// key `key` and the cell of its field `fieldIndex` (from 0), named `fieldName`.
+std::string CellPlace(const modDatabaseOperations::ImportedRowPlaces &places, long key, long fieldIndex,
+                      const std::string &fieldName) {
+  return places.Of(key) + ", column " + std::to_string(fieldIndex + 1) + " (" +
+         modDatabaseOperations::Excerpt(fieldName) + ")";
+}
+
+} // namespace
+
 bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primaryDataColumns,
                               long numberOfColumns, const std::string &tableName,
                               const modDatabaseOperations::ImportedRowPlaces &places, BadImportedCell &bad) {
@@ -54,13 +66,35 @@ bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primar
       bad.row = position;
       bad.column = c;
       bad.message = message;
-      bad.place = places.Of(key.IsNull() ? 0 : static_cast<long>(key.AsLong())) + ", column " +
-                  std::to_string(c) + " (" +
-                  modDatabaseOperations::Excerpt(def.Fields()[static_cast<int>(c - 1)].Name()) + ")";
+      bad.place = CellPlace(places, key.IsNull() ? 0 : static_cast<long>(key.AsLong()), c - 1,
+                            def.Fields()[static_cast<int>(c - 1)].Name());
       return true;
     }
   }
   return false;
+}
+
+std::function<std::string(long, long)> ImportedCellPlaces(dao::Database &db, const std::string &tableName,
+                                                         const modDatabaseOperations::ImportedRowPlaces &places) {
+  db.TableDefs().Refresh();
+  std::vector<std::string> names;
+  for (const auto &field : db.TableDefs(tableName).Fields())
+    names.push_back(field->Name());
+  // The rows in the order the editor loads them, each by its key.
+  std::vector<long> keys;
+  dao::QueryReader rows(db, "SELECT [TableIndexer] FROM " + modDatabaseOperations::BracketName(tableName) +
+                                " ORDER BY [TableIndexer]");
+  while (rows.Next()) {
+    const dao::Value key = rows.Get(0);
+    keys.push_back(key.IsNull() ? 0 : static_cast<long>(key.AsLong()));
+  }
+  return [keys = std::move(keys), names = std::move(names), places](long row, long fieldIndex) {
+    if (row < 1 || row > static_cast<long>(keys.size()) || fieldIndex < 0 ||
+        fieldIndex >= static_cast<long>(names.size()))
+      return std::string();
+    return CellPlace(places, keys[static_cast<std::size_t>(row - 1)], fieldIndex,
+                     names[static_cast<std::size_t>(fieldIndex)]);
+  };
 }
 
 void ReviewImportedDataWithoutEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,

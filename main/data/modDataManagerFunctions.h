@@ -2,6 +2,7 @@
 // The headless part of the sample data management: the check of freshly imported rows, the
 // registration of new contaminants (imported ones, priors and stored results) in the
 // project's per-contaminant tables, and the settings rows of the priors.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct BadImportedCell {
 bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primaryDataColumns,
                               long numberOfColumns, const std::string &tableName,
                               const modDatabaseOperations::ImportedRowPlaces &places, BadImportedCell &bad);
+// Where the cells of freshly imported rows came from in the analyst's source, by a row's place
+// in the table's order (from 1) and a cell's 0-based field index: "on line 7 of the file
+// samples.csv, column 6 (Value)", the words FindFirstBadImportedCell gives its cell.
+std::function<std::string(long, long)> ImportedCellPlaces(dao::Database &db, const std::string &tableName,
+                                                         const modDatabaseOperations::ImportedRowPlaces &places);
 // The review of freshly imported rows without the data editor: clean rows go on; the first
 // failing cell is told, with its place, and stops the import. The windows of the program
 // open the data editor on that cell instead.

@@ -232,6 +232,64 @@ bool NumberGroups(dao::Database &db, const clsMediaData &media, long numberOfCon
   return any;
 }
 
+// The duplicates of one contaminant once its groups are numbered: its name, as its samples give
+// it, and how many of its locations hold two samples or more, with how many samples.
+struct DuplicateSummary {
+  std::string name;
+  long locations = 0, samples = 0;
+};
+
+DuplicateSummary SummariseGroups(dao::Database &db, const clsMediaData &media, long numberOfContaminants,
+                                 long contaminant, const clsQueryParameters &query,
+                                 const std::vector<long> &primaryDataColumns,
+                                 const std::vector<std::string> &fieldNames) {
+  const SampleQueryClause clause = modDatabaseOperations::BuildSampleQueryClause(
+      media, numberOfContaminants, contaminant, query, primaryDataColumns, fieldNames);
+  DuplicateSummary summary;
+  const std::string name = RoleFieldName(primaryDataColumns, fieldNames, modDatabaseOperations::kRoleName);
+  dao::QueryReader rows(db,
+                        "Select Count(*), Count(Distinct [Selected Data].DuplicateID), Min([Selected Data]." +
+                            BracketName(name) + ") from [Selected Data] " + clause.Text +
+                            " AND [Selected Data].DuplicateID > 0",
+                        clause.Params);
+  if (rows.Next()) {
+    summary.samples = static_cast<long>(NumberOf(rows.Get(0)));
+    summary.locations = static_cast<long>(NumberOf(rows.Get(1)));
+    const dao::Value shown = rows.Get(2);
+    summary.name = shown.IsNull() ? std::string() : shown.AsString();
+  }
+  if (summary.name.empty())
+    summary.name = "contaminant " + std::to_string(contaminant);
+  return summary;
+}
+
+std::string Plural(long count, const char *one, const char *many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The warning after a search that found duplicates: how many, of which contaminants (the first
+// ten by number, then how many more), and where the analyst sees them.
+std::string DuplicatesWarning(const std::vector<DuplicateSummary> &found) {
+  constexpr std::size_t kNamed = 10;
+  std::string which;
+  for (std::size_t i = 0; i < found.size() && i < kNamed; ++i)
+    which += std::string(i == 0 ? "" : "; ") + found[i].name + ": " +
+             Plural(found[i].samples, "sample", "samples") + " at " +
+             Plural(found[i].locations, "location", "locations");
+  if (found.size() > kNamed)
+    which += "; and " + Plural(static_cast<long>(found.size() - kNamed), "other contaminant", "other contaminants");
+  return "Your data set has duplicate values (multiple sample values found at the same location for the "
+         "same contaminant): " +
+         which +
+         ". Each location counts as one value, reduced by the data query's rule for duplicates. The "
+         "Information Retrieval window of a data plot (the Information button of the tool bar) shows each "
+         "such location as a blue row at its end; a click on that row opens the Duplicate Data window with "
+         "the location's samples. When large data sets have "
+         "a significant number of duplicates it can significantly degrade KOVA's processing speed. If "
+         "performance is significantly reduced, you'll need to resolve duplicates outside of KOVA and then "
+         "re-create the KOVA file.";
+}
+
 } // namespace
 
 void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<long> &primaryDataColumns,
@@ -275,6 +333,7 @@ void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numb
   feedback.SetMaximum(static_cast<double>(numberOfContaminants));
   foundDuplicates.assign(static_cast<std::size_t>(std::max(0L, numberOfContaminants)) + 1, false);
   long found = 0;
+  std::vector<DuplicateSummary> summaries;
   bool canceled = false;
   // The numbers are stored as one transaction; a failed write undoes them all, closes the
   // progress and is reported.
@@ -287,6 +346,9 @@ void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numb
                                       fieldNames, threeD, fields);
         foundDuplicates[static_cast<std::size_t>(k)] = any;
         found += any ? 1 : 0;
+        if (any)
+          summaries.push_back(
+              SummariseGroups(db, media, numberOfContaminants, k, query, primaryDataColumns, fieldNames));
         feedback.SetText(std::to_string(found) + " contaminants of " + total + " found with duplicates.");
         feedback.SetProgress(static_cast<double>(k));
         if (allowCancel && feedback.IsCanceled()) {
@@ -310,11 +372,7 @@ void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numb
   if (canceled)
     return;
   if (found != 0)
-    windows.ShowMessage(
-        "Your data set has duplicate values (multiple sample values found at the same location for the "
-        "same contaminant). When large data sets have a significant number of duplicates it can "
-        "significantly degrade KOVA's processing speed. If performance is significantly reduced, you'll "
-        "need to resolve duplicates outside of KOVA and then re-create the KOVA file.");
+    windows.ShowMessage(DuplicatesWarning(summaries));
   ok = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/ApplicationFilter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -25,6 +26,13 @@ int TextRoom(const QLineEdit &box) {
   return room.width() - margins.left() - margins.right() - 4;
 }
 
+// The editor of a grid cell, a child of an item view's viewport: the view selects its text as it
+// opens it, so that the key that opened it replaces the text.
+bool EditsAGridCell(const QLineEdit &box) {
+  const QWidget *viewport = box.parentWidget();
+  return viewport && qobject_cast<const QAbstractItemView *>(viewport->parentWidget());
+}
+
 bool Fits(const QLineEdit &box) {
   return box.fontMetrics().horizontalAdvance(box.displayText()) <= TextRoom(box);
 }
@@ -39,7 +47,7 @@ protected:
     if (type != QEvent::Polish && type != QEvent::Resize && type != QEvent::FocusOut)
       return false;
     auto *box = qobject_cast<QLineEdit *>(watched);
-    if (!box)
+    if (!box || EditsAGridCell(*box))
       return false;
     if (type == QEvent::Polish && !box->property(kFollowed).toBool()) {
       box->setProperty(kFollowed, true);

@@ -88,8 +88,13 @@ Date TimeSerial(int hour, int minute, int second) {
   return static_cast<Date>(total) / 86400.0;
 }
 
+bool IsCalendarDate(Date date) {
+  // Day -657434 is 1/1/100; day 2958466 is 1/1/10000.
+  return std::isfinite(date) && date >= -657434.0 && date < 2958466.0;
+}
+
 DateParts SplitDate(Date date) {
-  if (!std::isfinite(date) || date < -657434.0 || date >= 2958466.0)
+  if (!IsCalendarDate(date))
     Raise(5);
   double dayPart = std::trunc(date);
   double frac = std::fabs(date - dayPart);

@@ -27,6 +27,8 @@ Date TimeSerial(int hour, int minute, int second);
 // days backwards but its time forwards (-1.25 is 1899-12-29 06:00). Raises 5 outside the
 // years 100-9999 or for a NaN.
 DateParts SplitDate(Date date);
+// True for a date SplitDate reads: a number of days within the years 100-9999.
+bool IsCalendarDate(Date date);
 Date JoinDate(const DateParts &parts);
 
 int Year(Date date);

@@ -248,13 +248,22 @@ long QualifyingBlocks(Design &d, long radius, std::vector<bool> &mask) {
   return count;
 }
 
+// With "Separate by at least" ticked, a block nearer to an existing sample than the distance is
+// ruled out just as one near a new sample: the refusals say so.
+std::string SeparationFromTheData(const Design &d) {
+  return d.request.useSeparation ? " The minimum separation distance keeps new samples that far from the "
+                                   "existing samples too, not only from each other."
+                                 : "";
+}
+
 bool TooFewQualifyingBlocks(Design &d) {
   TellAndRefuse(d.errors,
                 "With the given sampling constraints, KOVA is unable to generate " +
                     vbrt::GeneralNumber(d.request.requiredSamples) +
                     " samples for simulation. You will need to lower the number of samples, increase the "
                     "grid density, or reduce relax the sampling constraints such as minimum separation "
-                    "distance.");
+                    "distance." +
+                    SeparationFromTheData(d));
   return false;
 }
 
@@ -383,12 +392,12 @@ bool NoRingLeft(Design &d) {
                       "in excess of the decision criteria (" +
                           goal +
                           "). KOVA cannot estimate locations "
-                          "where new samples might reduce the area of concern."
+                          "where new samples might reduce the area of concern." + SeparationFromTheData(d)
                     : "Either the minimum separation distance constraint is too large or all grid blocks are "
                       "less than the decision criteria (" +
                           goal +
                           "). KOVA cannot estimate locations where "
-                          "new samples might increase the area of concern.");
+                          "new samples might increase the area of concern." + SeparationFromTheData(d));
   return false;
 }
 

@@ -123,6 +123,7 @@ void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &co
   editor.setFieldIndicesToSuppress(1, numberOfImportColumns);
   editor.setByContaminant(false);
   editor.setAutomaticErrorChecking(true);
+  editor.setCellPlaces(ImportedCellPlaces(db, recordSetName, places));
   editor.setStartingCell(bad.row, bad.column,
                          bad.message + " This is " + bad.place +
                              ". Correct it and every other red cell, then press Submit to go on with the import.");

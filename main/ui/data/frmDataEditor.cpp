@@ -176,9 +176,7 @@ frmDataEditor::frmDataEditor(QWidget *parent) : QDialog(parent) {
   Grid = new QTableView(this);
   Grid->setObjectName("Grid");
   mModel = new DataEditorModel(mCells, this);
-  mModel->SetNoteSource([this](long row, long col) {
-    return dataeditor::NoteText(mCells, row, col, FieldOfColumn(col), mPrimaryDataColumn);
-  });
+  mModel->SetNoteSource([this](long row, long col) { return NoteOf(row, col); });
   Grid->setModel(mModel);
   Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
@@ -265,6 +263,10 @@ std::string frmDataEditor::CasNumbers(long index) const {
              : std::string();
 }
 
+void frmDataEditor::setCellPlaces(std::function<std::string(long, long)> places) {
+  mCellPlaces = std::move(places);
+}
+
 void frmDataEditor::setStartingCell(long row, long col, const std::string &note) {
   mStartRow = row;
   mStartColumn = col;
@@ -336,6 +338,7 @@ bool frmDataEditor::PrepareEditor() {
   if (mStartRow >= 1 && mStartRow <= mCells.DataRowCount() && mStartColumn >= 1 &&
       mStartColumn <= mCells.DataColCount()) {
     SetCurrentCell(mStartRow, mStartColumn);
+    Grid->setFocus();
     mvarLastErrorRow = mStartRow;
     mvarLastErrorColumn = mStartColumn;
     Label1->setText(QString::fromStdString(mStartNote));
@@ -390,6 +393,9 @@ void frmDataEditor::LoadDataIntoGrid(long chemicalId, bool withProgress) {
     mModel->CellsChanged();
     throw;
   }
+  mLoadedRows.resize(static_cast<std::size_t>(mCells.DataRowCount()));
+  for (std::size_t r = 0; r < mLoadedRows.size(); ++r)
+    mLoadedRows[r] = static_cast<long>(r) + 1;
   mModel->SetCaptions(std::vector<std::string>(mFields.columnNames.begin() + 1, mFields.columnNames.end()));
   mModel->CellsChanged();
   mGridIsComplete = true;
@@ -447,8 +453,19 @@ bool frmDataEditor::CheckAllStoppingAtFirstError() {
 void frmDataEditor::ErrorMessageLabelControl(long row, long col) {
   if (row < 1 || col < 1 || row > mCells.DataRowCount() || col > mCells.DataColCount())
     return;
-  Label1->setText(
-      QString::fromStdString(dataeditor::NoteText(mCells, row, col, FieldOfColumn(col), mPrimaryDataColumn)));
+  Label1->setText(QString::fromStdString(NoteOf(row, col)));
+}
+
+std::string frmDataEditor::NoteOf(long row, long col) const {
+  std::string note = dataeditor::NoteText(mCells, row, col, FieldOfColumn(col), mPrimaryDataColumn);
+  if (!mCellPlaces || mCells.Note(row, col) != dataeditor::CellNote::Failed)
+    return note;
+  const long loaded = row >= 1 && row <= static_cast<long>(mLoadedRows.size())
+                          ? mLoadedRows[static_cast<std::size_t>(row - 1)]
+                          : 0;
+  if (loaded < 1)
+    return note;
+  return note + " This is " + mCellPlaces(loaded, FieldOfColumn(col)) + ".";
 }
 
 void frmDataEditor::Redraw() {
@@ -584,6 +601,7 @@ void frmDataEditor::Command3_Click() {
   for (;;) {
     if (dataeditor::FindNextError(mCells, mvarLastErrorRow, mvarLastErrorColumn)) {
       SetCurrentCell(mvarLastErrorRow, mvarLastErrorColumn);
+      Grid->setFocus(); // the analyst types the right value into the cell found
       return;
     }
     const int answer = forms::MsgBox(
@@ -616,6 +634,12 @@ void frmDataEditor::DeleteRows(const std::vector<long> &rows) {
     return;
   const QModelIndex current = Grid->currentIndex();
   mCells.DeleteRows(rows);
+  std::vector<long> gone(rows);
+  std::sort(gone.begin(), gone.end(), std::greater<>());
+  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+  for (long row : gone)
+    if (row >= 1 && row <= static_cast<long>(mLoadedRows.size()))
+      mLoadedRows.erase(mLoadedRows.begin() + (row - 1));
   mModel->CellsChanged();
   if (current.isValid())
     SetCurrentCell(std::min<long>(current.row() + 1, mCells.DataRowCount()), current.column() + 1);

@@ -16,6 +16,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ public:
   long DetectColumn() const { return mDetectColumn; }
   // The cell the window opens on (cell numbers from 1) with a note that says where it is.
   void setStartingCell(long row, long col, const std::string &note);
+  // Where a cell came from in the analyst's source ("on line 7 of the file samples.csv,
+  // column 6 (Value)"), by the cell's row in the order the rows were loaded (from 1) and its
+  // 0-based field index: the note of every bad cell of a loaded row then names it. Rows entered
+  // in the window have no place.
+  void setCellPlaces(std::function<std::string(long loadedRow, long fieldIndex)> places);
 
   // --- the calling protocol ---
   void ShowEditor();
@@ -134,6 +140,9 @@ private:
   bool RowsMayBeDeleted(long count);
   void DeleteRows(const std::vector<long> &rows);
   long FieldOfColumn(long col) const;
+  // The note the cell (from 1) shows: the check's words and, for a bad cell of a loaded row
+  // whose place is known, where it stands in the source.
+  std::string NoteOf(long row, long col) const;
   void SetCurrentCell(long row, long col);
   void Hide(bool canceled);
   void Redraw();
@@ -157,6 +166,9 @@ private:
   bool mGridIsComplete = false;
   long mStartRow = 0, mStartColumn = 0;
   std::string mStartNote;
+  std::function<std::string(long, long)> mCellPlaces;
+  // For every data row, its place in the last load (from 1); 0 for a row entered since.
+  std::vector<long> mLoadedRows;
 
   dataeditor::DataEditorCells mCells;
   dataeditor::GridFields mFields;

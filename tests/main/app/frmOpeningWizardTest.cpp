@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QTimer>
 
 #include "main/app/frmOpeningWizard.h"
@@ -62,6 +64,35 @@ TEST(frmOpeningWizard, OkOnTheFirstListedFile) {
   EXPECT_FALSE(o.canceled);
   EXPECT_FALSE(o.createNew);
   EXPECT_EQ(o.file, folder + "/a.kvd");
+}
+
+// Enter presses OK, never Browse, whichever option is selected and wherever the focus was put.
+TEST(frmOpeningWizard, EnterPressesOk) {
+  for (bool createNew : {false, true}) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    std::string folder;
+    const Outcome o = RunWizard(
+        {"a.kvd"},
+        [&](frmOpeningWizard &w) {
+          if (createNew)
+            w.optNew->click();
+          // The key goes where the analyst's typing goes: the widget that holds the focus.
+          QWidget *target = w.focusWidget() ? w.focusWidget() : &w;
+          QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+          QApplication::sendEvent(target, &press);
+          QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+          QApplication::sendEvent(target, &release);
+          if (w.isVisible())
+            w.close(); // Enter did nothing: end the run as a cancel
+        },
+        &folder);
+    EXPECT_TRUE(responder.dialogs().empty()) << "Enter opened the file dialog of Browse";
+    EXPECT_FALSE(o.canceled) << createNew;
+    EXPECT_EQ(o.createNew, createNew);
+    if (!createNew)
+      EXPECT_EQ(o.file, folder + "/a.kvd");
+  }
 }
 
 TEST(frmOpeningWizard, EmptyFolderGivesAnEmptyName) {

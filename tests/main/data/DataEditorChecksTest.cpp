@@ -30,7 +30,7 @@ const std::string kMediaMessage =
     "Valid media qualifiers are: Basic - Basic, Background - Background, SO - Soil, SD "
     "- Sediment, SW - Surface Water, GW - Groundwater, BIO - Biota, AIR - Air";
 const std::string kDetectMessage =
-    "Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers.";
+    "Values of 0 (non-detect) and 1 (detect) are expected for detection qualifiers.";
 
 // One good row of every column.
 const std::vector<std::string_view> kGoodRow{"Lead", "7439-92-1", "10", "20",         "0",
@@ -73,7 +73,7 @@ TEST(CheckTheCellEntry, EachRoleRefusesWithItsMessageAndCode) {
       {kEasting, "", 2, "Easting coordinates has a non numerical or empty value."},
       {kEasting, "east", 2, "Easting coordinates has a non numerical or empty value."},
       {4, "", 3, "Northing coordinates has a non numerical or empty value."},
-      {5, "", 4, "Depth coordinates has a non numerical or empty value at line."},
+      {5, "", 4, "Depth coordinates has a non numerical or empty value."},
       {kValue, "", 5, kValueMessage},
       {kValue, "1.5e3", 0, ""},
       {kValue, " 12 ", 0, ""},

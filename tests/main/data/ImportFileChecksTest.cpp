@@ -155,7 +155,7 @@ TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
        "Northing coordinates must lie between -1E+10 and 1E+10; -10000000001 lies beyond any site."},
       {"1e400", 5, 4, "Depth coordinates must lie between -1E+10 and 1E+10; 1e400 lies beyond any site."},
       {"inf", 3, 2, "Easting coordinates has a non numerical or empty value."},
-      {"NaN", 5, 4, "Depth coordinates has a non numerical or empty value at line."},
+      {"NaN", 5, 4, "Depth coordinates has a non numerical or empty value."},
       {"1e15", 6, 0, ""},
       {"1.7e308", 6, 5,
        "Sample values must lie between -1E+15 and 1E+15; 1.7e308 is beyond any measurement."},
@@ -163,7 +163,7 @@ TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
       {"1e-320", 6, 0, ""},
       {"1e3", 4, 0, ""},
       {"north", 4, 3, "Northing coordinates has a non numerical or empty value."},
-      {"", 5, 4, "Depth coordinates has a non numerical or empty value at line."},
+      {"", 5, 4, "Depth coordinates has a non numerical or empty value."},
       {"x", 6, 5,
        "Numerical values are expected for contaminant measurements.  If a sample is a nondetect enter the "
        "detection "
@@ -171,8 +171,8 @@ TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
       {"0", 7, 0, ""},
       {"1", 7, 0, ""},
       {"1.0", 7, 0, ""},
-      {"2", 7, 6, "Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."},
-      {"yes", 7, 6, "Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."},
+      {"2", 7, 6, "Values of 0 (non-detect) and 1 (detect) are expected for detection qualifiers."},
+      {"yes", 7, 6, "Values of 0 (non-detect) and 1 (detect) are expected for detection qualifiers."},
       {"SO", 8, 0, ""},
       {"Background", 8, 0, ""},
       {"so", 8, 7,

@@ -34,6 +34,17 @@ void Search(datatest::Project &p, bool threeD, std::vector<bool> &found, bool &o
                                      kova::NoFeedback());
 }
 
+// The messages of one search that succeeds.
+QStringList SearchTelling(datatest::Project &p, bool threeD) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  std::vector<bool> found;
+  bool ok = false;
+  Search(p, threeD, found, ok);
+  EXPECT_TRUE(ok);
+  return responder.promptTexts();
+}
+
 TEST(SearchForDuplicates, GroupNumberIsThePositionOfTheFirstMember) {
   std::string csv = "Easting,Northing,Name,Value\n";
   for (int i = 1; i <= 10; ++i) {
@@ -53,7 +64,9 @@ TEST(SearchForDuplicates, GroupNumberIsThePositionOfTheFirstMember) {
   EXPECT_EQ(found, (std::vector<bool>{false, true, false}));
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts().front().startsWith(
-      "Your data set has duplicate values (multiple sample values"));
+      "Your data set has duplicate values (multiple sample values found at the same location for the same "
+      "contaminant): Lead: 3 samples at 1 location."))
+      << responder.promptTexts().front().toStdString();
 }
 
 TEST(SearchForDuplicates, DepthCountsOnlyFor3DAndCoordinatesCompareExactly) {
@@ -161,6 +174,40 @@ TEST(SearchForDuplicates, LeavesTheTableAsTheRecordsetNumberingDoes) {
     EXPECT_EQ(found, expectedFound);
     EXPECT_EQ(found, (std::vector<bool>{false, true, true, false}));
   }
+}
+
+// The warning says how many samples at how many locations of each contaminant, counted by hand
+// from kMixedSamples (the stale numbers 99 do not count): in two dimensions Lead has (1,1) x3,
+// (0,3) x2 and (4,4) x2, Zinc (5,5) x3; in three, Lead (1,1,0), (0,3,0) and (4,4,0) x2 each, Zinc
+// (5,5,0) x2; Copper none. It tells where the locations are shown.
+TEST(SearchForDuplicates, TheWarningCountsTheDuplicatesOfEachContaminantAndSaysWhereToSeeThem) {
+  for (bool threeD : {false, true}) {
+    auto p = MixedProject();
+    const QStringList told = SearchTelling(p, threeD);
+    ASSERT_EQ(told.size(), 1);
+    const std::string said = told.front().toStdString();
+    const std::string counts = threeD ? "Lead: 6 samples at 3 locations; Zinc: 2 samples at 1 location."
+                                      : "Lead: 7 samples at 3 locations; Zinc: 3 samples at 1 location.";
+    EXPECT_NE(said.find("for the same contaminant): " + counts), std::string::npos) << said;
+    EXPECT_EQ(said.find("Copper"), std::string::npos) << said;
+    EXPECT_NE(said.find("a blue row at its end; a click on that row opens the Duplicate Data window"),
+              std::string::npos)
+        << said;
+  }
+}
+
+// Past ten contaminants the warning names the first ten and counts the others.
+TEST(SearchForDuplicates, TheWarningNamesTenContaminantsAndCountsTheRest) {
+  std::string csv = "Easting,Northing,Name,Value\n";
+  for (int c = 1; c <= 12; ++c)
+    for (int k = 0; k < 2; ++k)
+      csv += "3,4,C" + std::to_string(100 + c) + "," + std::to_string(k + 1) + "\n";
+  auto p = datatest::BuildProject(datatest::WriteFile("twelve.csv", csv), "twelve");
+  const QStringList told = SearchTelling(p, false);
+  ASSERT_EQ(told.size(), 1);
+  const std::string said = told.front().toStdString();
+  EXPECT_NE(said.find("C110: 2 samples at 1 location; and 2 other contaminants."), std::string::npos) << said;
+  EXPECT_EQ(said.find("C111"), std::string::npos) << said;
 }
 
 TEST(FindContaminantsWithDuplicates, NumbersOnlyTheListedContaminantsAsTheRecordsetsDo) {

@@ -3,7 +3,10 @@
 #include "platform/forms/LongTextBoxes.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,29 @@ TEST_F(LongTextBoxesTest, TheAnalystTypingKeepsTheCursorAndLeavingShowsTheBeginn
   elsewhere->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+// A key typed on a grid cell opens the cell's editor with its text selected, and the key takes its
+// place: the rule leaves the editor of a grid cell as the grid sets it.
+TEST_F(LongTextBoxesTest, TypingOnAGridCellReplacesItsText) {
+  QStandardItemModel model(2, 2);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c)
+      model.setItem(r, c, new QStandardItem("seven"));
+  QTableView grid(&window);
+  grid.setGeometry(10, 80, 280, 100);
+  grid.setModel(&model);
+  grid.setEditTriggers(QAbstractItemView::AnyKeyPressed);
+  grid.show();
+  grid.setCurrentIndex(model.index(1, 1));
+  grid.setFocus();
+  QApplication::processEvents();
+  QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+  QApplication::sendEvent(&grid, &seven);
+  QApplication::processEvents();
+  auto *editor = grid.viewport()->findChild<QLineEdit *>();
+  ASSERT_NE(editor, nullptr) << "the key opened no editor";
+  EXPECT_EQ(editor->text().toStdString(), "7");
 }
 
 } // namespace

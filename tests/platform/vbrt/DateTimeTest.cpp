@@ -63,6 +63,21 @@ TEST(DateTimeTest, TimesAndNegativeDates) {
   EXPECT_EQ(ErrorNumberOf([] { vbrt::SplitDate(std::nan("")); }), 5);
 }
 
+// The calendar runs from 1/1/100 (day -657434) to 12/31/9999 (day 2958465, the last before day
+// 2958466 = 1/1/10000; both days from Python's calendar); a date is readable exactly when it says so.
+TEST(DateTimeTest, CalendarDatesAreThoseThatSplit) {
+  const struct {
+    double day;
+    bool calendar;
+  } cases[] = {{-657434, true},     {2958465.99, true},   {0, true},
+               {-657434.01, false}, {2958466, false},     {2.730253938169061e29, false},
+               {-1e300, false},     {std::nan(""), false}, {INFINITY, false}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(vbrt::IsCalendarDate(c.day), c.calendar) << c.day;
+    EXPECT_EQ(ErrorNumberOf([&] { vbrt::SplitDate(c.day); }), c.calendar ? 0 : 5) << c.day;
+  }
+}
+
 TEST(DateTimeTest, TextForms) {
   double day = vbrt::DateSerial(2026, 12, 15);
   double stamp = day + vbrt::TimeSerial(14, 16, 5);

@@ -135,16 +135,41 @@ TEST(Mdb2SqliteTest, TruncatedFilesConvertWholeOrFailSayingSo) {
 
 // A damaged file whose table declares indexes the reader cannot read is refused with the reason,
 // never followed into the missing index list (which ended the converter on a null pointer).
-TEST(Mdb2SqliteTest, AFileWhoseIndexesCannotBeReadIsRefusedSayingSo) {
-  const std::string folder = kova::test::MakeScratchFolder("mdb2sqlite-indexes");
-  const std::string source = kova::test::FixturesDir() + "/mdb/indexes-unread.mdb";
+// The converter run on a damaged fixture of tests/fixtures/mdb in a child with a time limit: its
+// exit status and what it wrote to its error output.
+struct DamagedRun {
+  int status = -1;
+  std::string message;
+};
+DamagedRun ConvertDamaged(const std::string &fixture, const std::string &scratch) {
+  const std::string folder = kova::test::MakeScratchFolder(scratch);
+  const std::string source = kova::test::FixturesDir() + "/mdb/" + fixture;
   const std::string out = folder + "/copy.db", errors = folder + "/errors.txt";
-  const int status = std::system(("timeout 120 " + std::string(MDB2SQLITE) + " " + Quoted(source) + " " +
-                                  Quoted(out) + " 2>" + Quoted(errors))
-                                     .c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << "the converter was ended by a signal";
-  EXPECT_NE(WEXITSTATUS(status), 0);
+  DamagedRun run;
+  run.status = std::system(("timeout 120 " + std::string(MDB2SQLITE) + " " + Quoted(source) + " " + Quoted(out) +
+                            " 2>" + Quoted(errors))
+                               .c_str());
   std::ifstream said(errors);
-  const std::string message((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
-  EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
+  run.message.assign(std::istreambuf_iterator<char>(said), std::istreambuf_iterator<char>());
+  return run;
+}
+
+TEST(Mdb2SqliteTest, AFileWhoseIndexesCannotBeReadIsRefusedSayingSo) {
+  const DamagedRun run = ConvertDamaged("indexes-unread.mdb", "mdb2sqlite-indexes");
+  ASSERT_TRUE(WIFEXITED(run.status)) << "the converter was ended by a signal";
+  EXPECT_NE(WEXITSTATUS(run.status), 0);
+  EXPECT_NE(run.message.find("cannot be read"), std::string::npos) << run.message;
+}
+
+// A date cell beyond the calendar is refused at the copy, naming its table, row and field: a copy
+// called complete would fail whoever reads the date back. The file is the fixture DateTestDatabase.mdb
+// damaged: the TimeCol of its second row (IDCol 2, "Year 9999"), day 2958101 at byte 85900 of the
+// file, there reads 2.730254E+29.
+TEST(Mdb2SqliteTest, ADateBeyondTheCalendarIsRefusedNamingTableRowAndField) {
+  const DamagedRun run = ConvertDamaged("date-beyond-calendar.mdb", "mdb2sqlite-dates");
+  ASSERT_TRUE(WIFEXITED(run.status)) << "the converter was ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(run.status), 4); // damaged
+  EXPECT_NE(run.message.find("row 2 of the table DateTe"), std::string::npos) << run.message;
+  EXPECT_NE(run.message.find("in its field TimeCol"), std::string::npos) << run.message;
+  EXPECT_NE(run.message.find("2.73025E+29 days"), std::string::npos) << run.message;
 }

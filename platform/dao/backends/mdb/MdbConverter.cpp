@@ -1,6 +1,7 @@
 #include "platform/dao/backends/mdb/MdbConverter.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/RtError.h"
 
 #include <mdbtools.h>
@@ -122,6 +123,21 @@ template <class T> T &Listed(GPtrArray *list, long i, const char *what, const st
   if (!list || i < 0 || static_cast<unsigned long>(i) >= list->len || !g_ptr_array_index(list, i))
     Refuse("the " + std::string(what) + " of the table " + table + " cannot be read");
   return *static_cast<T *>(g_ptr_array_index(list, i));
+}
+
+// A date cell holds a day of the calendar (the years 100 to 9999): a copy holding any other
+// number would fail whoever reads the date back.
+void ExpectCalendarDate(MdbHandle *mdb, const MdbColumn &col, const MdbField &f, const std::string &table,
+                        unsigned long row) {
+  if (col.col_type != MDB_DATETIME || f.is_null)
+    return;
+  const double days = mdb_get_double(mdb->pg_buf, f.start);
+  if (vbrt::IsCalendarDate(days))
+    return;
+  char number[32];
+  std::snprintf(number, sizeof number, "%.6G", days);
+  Refuse("row " + std::to_string(row) + " of the table " + table + " holds in its field " + col.name +
+         " a date of " + number + " days, beyond the years 100 to 9999 that a date can lie in");
 }
 
 void ExpectAllRows(const std::string &table, unsigned long declared, unsigned long copied) {
@@ -265,6 +281,7 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
             MdbColumn &col = Listed<MdbColumn>(table->columns, colIndex, "columns", tableName);
             if (colIndex >= static_cast<int>(table->num_cols))
               Refuse("the columns of the table " + tableName + " cannot be read");
+            ExpectCalendarDate(mdb.get(), col, fields[k], tableName, copied);
             rs->Fields(colIndex).SetValue(ReadValue(mdb.get(), col, fields[k], bound[colIndex].data()));
           }
           rs->Update();

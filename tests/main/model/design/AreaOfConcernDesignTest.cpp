@@ -279,7 +279,9 @@ TEST_F(AreaOfConcern, SeparatedSamplesThatRunOutOfBlocksEndWithTheMessage) {
                                          "samples for simulation. You will need "
                                          "to lower the number of samples, increase the grid density, or "
                                          "reduce relax the sampling constraints such "
-                                         "as minimum separation distance.");
+                                         "as minimum separation distance. The minimum separation distance "
+                                         "keeps new samples that far from the existing samples too, not only "
+                                         "from each other.");
   ExpectUnchanged(results);
 }
 
@@ -294,7 +296,8 @@ TEST_F(AreaOfConcern, SeparationThatLeavesNoBlockInAnyRingEndsWithTheMinimisingM
       "Either the minimum separation distance constraint is too large or all grid blocks are in excess of "
       "the "
       "decision criteria (6). KOVA cannot estimate locations where new samples might reduce the area of "
-      "concern.");
+      "concern. The minimum separation distance keeps new samples that far from the existing samples too, "
+      "not only from each other.");
   ExpectUnchanged(results);
 }
 

@@ -13,7 +13,9 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ModalAnswer.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -51,6 +53,57 @@ TEST_F(DataManagementWindowsTest, ABadCellOfAnImportIsMendedInTheEditorAndTheImp
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]"),
             (Table{{"Lead", "0", "5"}, {"Lead", "5", "7.5"}, {"Zinc", "10", "3"}}));
+}
+
+// A key typed where the analyst's typing goes: the window's focus widget.
+void Type(frmDataEditor &editor, int key, const QString &text) {
+  QWidget *target = editor.focusWidget() ? editor.focusWidget() : &editor;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// Every bad cell of an import names its line and column of the file, not only the first, and
+// the cell Find next error selects takes what the analyst types.
+TEST_F(DataManagementWindowsTest, EveryBadCellOfAnImportNamesItsPlaceAndTheFoundCellTakesTyping) {
+  QStringList notes;
+  QString typedDetect;
+  kova::test::AnswerNextModal<frmDataEditor>([&](frmDataEditor &editor) {
+    notes << editor.Label1->text();
+    for (int k = 0; k < 3; ++k) {
+      // The button takes the focus as a click of the mouse gives it.
+      editor.Command3->setFocus();
+      editor.Command3->click();
+      notes << editor.Label1->text();
+      if (k == 1) { // the Detect cell: typed as the analyst types it
+        Type(editor, Qt::Key_1, "1");
+        Type(editor, Qt::Key_Return, "\r");
+        QApplication::processEvents(); // the cell takes the typed text once the line edit closes
+        typedDetect = QString::fromStdString(std::string(editor.Cells().Value(3, 6)));
+      }
+    }
+    // With the first row deleted, the rows below keep their places in the file.
+    editor.Grid->setCurrentIndex(editor.Grid->model()->index(0, 0));
+    editor.Grid->selectRow(0);
+    editor.cmdDelete->click();
+    editor.ErrorMessageLabelControl(3, 9);
+    notes << editor.Label1->text();
+    editor.Command2->click();
+  });
+  StartCreatingProjectWithData(dir + "/notes.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                                                   "Lead,7439-92-1,5,5,0,seven,1,SO,12/31/2020\n"
+                                                   "Zinc,,10,0,x,3,0,GW,3/1/2020\n"
+                                                   "Zinc,,12,0,0,3,2,GW,\n");
+  ASSERT_EQ(notes.size(), 5);
+  EXPECT_TRUE(notes[0].contains("This is on line 3 of the file samples.csv, column 6 (Value).")) << notes[0].toStdString();
+  EXPECT_EQ(notes[1].toStdString(), "Depth coordinates has a non numerical or empty value. This is on line 4 of "
+                                    "the file samples.csv, column 5 (Depth).");
+  EXPECT_EQ(notes[2].toStdString(), "Values of 0 (non-detect) and 1 (detect) are expected for detection "
+                                    "qualifiers. This is on line 5 of the file samples.csv, column 7 (Detect).");
+  EXPECT_EQ(notes[3].toStdString(), "Date value is empty. This is on line 5 of the file samples.csv, column 9 (Date).");
+  EXPECT_EQ(notes[4], notes[3]);
+  EXPECT_EQ(typedDetect, "1");
 }
 
 TEST_F(DataManagementWindowsTest, EditingSampledDataGoesThroughTheEditorIntoTheSamples) {

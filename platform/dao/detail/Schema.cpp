@@ -58,7 +58,15 @@ namespace {
 // One structure change as a unit: undone completely when any step of it fails.
 class DdlUnit {
 public:
-  explicit DdlUnit(Connection &c) : mC(c) { mC.Exec("SAVEPOINT kova_ddl"); }
+  explicit DdlUnit(Connection &c) : mC(c) {
+    mC.Exec("SAVEPOINT kova_ddl");
+    try {
+      mC.NoteSchemaBeforeChange();
+    } catch (...) {
+      sqlite3_exec(mC.db(), "ROLLBACK TO kova_ddl; RELEASE kova_ddl", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
   void Done() {
     mC.Exec("RELEASE kova_ddl");
     mDone = true;

@@ -2,8 +2,10 @@
 
 #include "main/core/modKOVAINIFileOperations.h"
 
+#include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 #include <QString>
 
@@ -33,6 +35,10 @@ std::string SettingsFileMessage(const modKOVAINIFileOperations::SettingsFileOpen
   if (opening.problem.empty())
     return "The settings file " + opening.path + damage +
            " has been made anew: the list of recent projects and the preferences start afresh." + kept;
+  if (opening.inUse)
+    return "The settings file " + opening.path + " " + opening.problem +
+           ".  It is left as it is, and KOVA goes on without storing its settings in this session: the list "
+           "of recent projects and the preferences are not kept.";
   return "KOVA cannot store its settings: the settings file " + opening.path + damage + " " +
          opening.problem + "." + kept +
          "  The list of recent projects and the preferences are not kept in this session.  Make room in "
@@ -45,8 +51,22 @@ std::string SettingsFileMessage(const modKOVAINIFileOperations::SettingsFileOpen
 
 bool SettingsCanBeStored(const modKOVAINIFileOperations::SettingsFileOpening &opening) {
   if (!opening.damage.empty() || !opening.problem.empty())
-    Tell(SettingsFileMessage(opening), opening.problem.empty() ? forms::vbExclamation : forms::vbCritical);
+    Tell(SettingsFileMessage(opening),
+         opening.problem.empty() || opening.inUse ? forms::vbExclamation : forms::vbCritical);
   return opening.problem.empty();
+}
+
+bool OpenTheSettingsOfTheStart(std::shared_ptr<dao::Database> &db, clsEnvironmentalPreferences &prefs) {
+  modKOVAINIFileOperations::SettingsFileOpening opening = modKOVAINIFileOperations::OpenSettingsDatabase(db);
+  const std::string unwritable = modKOVAINIFileOperations::ReadEnvironmentPreferences(db, prefs);
+  if (opening.problem.empty())
+    opening.problem = unwritable;
+  if (SettingsCanBeStored(opening))
+    return true;
+  if (db)
+    vbrt::IgnoreErrors([&] { db->Close(); });
+  db.reset();
+  return false;
 }
 
 bool ProgramFolderIsUsable() {

@@ -1,6 +1,12 @@
 #pragma once
 // The program folder at start: KOVA keeps its working copies of projects, its settings and its
 // work files there, and starts only where it can use it.
+#include <memory>
+
+class clsEnvironmentalPreferences;
+namespace dao {
+class Database;
+}
 namespace modKOVAINIFileOperations {
 struct SettingsFileOpening;
 }
@@ -15,5 +21,11 @@ bool ProgramFolderIsUsable();
 // analyst is told, in a message box and on the standard error, of a damaged settings file
 // made anew (and where it was put aside), and of settings that cannot be stored and why.
 bool SettingsCanBeStored(const modKOVAINIFileOperations::SettingsFileOpening &opening);
+
+// The settings of a start: opens the settings file into `db` and reads the preferences into
+// `prefs`, and tells the analyst once what SettingsCanBeStored tells, also of a file that
+// cannot take the preferences. Gives whether the settings can be stored in this run; when
+// not, `db` is left unset, so that nothing later tries to store them and tells it again.
+bool OpenTheSettingsOfTheStart(std::shared_ptr<dao::Database> &db, clsEnvironmentalPreferences &prefs);
 
 } // namespace app

@@ -146,8 +146,7 @@ void Main(const std::string &commandLine) {
   modMiscellaneousCode::ResetSession();
   clsEnvironmentalPreferences &prefs = kova::CurrentSession().Preferences();
   // The analyst hears of a settings file made anew, or of settings this run cannot keep.
-  app::SettingsCanBeStored(modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings));
-  modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, prefs);
+  app::OpenTheSettingsOfTheStart(gdbSettings, prefs);
   ApplyAccessConversionLimits(prefs);
   frame.mnuShowOpenDialogueAtStartup->setChecked(!prefs.HideOpenWizardAtStartup());
   modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frame);

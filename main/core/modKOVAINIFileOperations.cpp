@@ -14,6 +14,7 @@
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Integrity.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
@@ -130,29 +131,52 @@ std::string FreeDamagedName(const std::string &path) {
   }
 }
 
+// Reads every row of a table once, each of its fields.
+void ReadEveryRow(dao::Database &db, const char *table) {
+  auto rs = db.OpenRecordset(table, dao::dbOpenTable);
+  for (; !rs->Eof(); rs->MoveNext())
+    for (int f = 0; f < rs->Fields().Count(); ++f)
+      (void)rs->Fields(f).Value();
+  rs->Close();
+}
+
 // Opens the settings file that is there. Empty when it is open; otherwise why it is no
-// settings file (`damaged`) or why it cannot be opened.
-std::string OpenExisting(const std::string &path, std::shared_ptr<dao::Database> &db, bool &damaged) {
+// settings file (`damaged`), or why it cannot be opened (`inUse` when another program holds
+// it).
+std::string OpenExisting(const std::string &path, std::shared_ptr<dao::Database> &db, bool &damaged,
+                         bool &inUse) {
   damaged = false;
+  inUse = false;
   try {
     db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
     db->TableDefs().Refresh();
     // A file without the preferences is one of an older start; without the recent list it
     // is no settings file.
-    if (db->TableDefs().Find(kPreviousWorkspaces))
-      return {};
-    damaged = true;
-    return "it holds no list of recent projects";
+    if (!db->TableDefs().Find(kPreviousWorkspaces)) {
+      damaged = true;
+      return "it holds no list of recent projects";
+    }
+    // What the start reads is read whole here: a file that fails while it is read is damaged.
+    ReadEveryRow(*db, kPreviousWorkspaces);
+    if (db->TableDefs().Find(kEnvironmentPreferences))
+      ReadEveryRow(*db, kEnvironmentPreferences);
+    return {};
   } catch (const vbrt::RtError &e) {
     if (db)
       vbrt::IgnoreErrors([&] { db->Close(); });
     db.reset();
+    // A file another program holds is left as it is.
+    inUse = e.Number() == dao::errFileInUse;
+    if (inUse)
+      return "is in use by another KOVA4 or another program";
     damaged = e.Number() == dao::errUnrecognizedFormat;
     if (!damaged)
       return "cannot be opened (" + e.Description() + ")";
     std::error_code error;
-    return std::filesystem::file_size(path, error) == 0 && !error ? "it is empty"
-                                                                  : "it is not a settings database";
+    if (std::filesystem::file_size(path, error) == 0 && !error)
+      return "it is empty";
+    const std::string damage = dao::DamageOfFile(path);
+    return damage.empty() ? "it is not a settings database" : "it is " + damage;
   }
 }
 
@@ -164,7 +188,7 @@ SettingsFileOpening OpenSettingsDatabase(std::shared_ptr<dao::Database> &db) {
   db.reset();
   if (IsThere(opening.path)) {
     bool damaged = false;
-    const std::string why = OpenExisting(opening.path, db, damaged);
+    const std::string why = OpenExisting(opening.path, db, damaged, opening.inUse);
     if (db && why.empty())
       return opening;
     if (db)
@@ -267,23 +291,27 @@ void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db)
   transaction.Commit();
 }
 
-void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
-                                clsEnvironmentalPreferences &prefs) {
+std::string ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
+                                       clsEnvironmentalPreferences &prefs) {
   if (!db)
-    return;
+    return {};
   std::shared_ptr<dao::Recordset> rs;
   try {
     rs = OpenKeyed(*db, kEnvironmentPreferences);
   } catch (const vbrt::RtError &e) {
     if (e.Number() != dao::errTableNotFound)
-      return;
-    // Without the table the preferences keep their defaults; the failed making left nothing.
-    if (!vbrt::IgnoreErrors([&] { CreateEnvironmentPreferencesTable(db); }))
-      return;
+      return {};
+    // Without the table the preferences keep their defaults; the failed making left nothing,
+    // and no preference can be stored.
+    try {
+      CreateEnvironmentPreferencesTable(db);
+    } catch (const vbrt::RtError &making) {
+      return "cannot be written (" + making.Description() + ")";
+    }
     vbrt::IgnoreErrors([&] { rs = OpenKeyed(*db, kEnvironmentPreferences); });
   }
   if (!rs)
-    return;
+    return {};
   vbrt::IgnoreErrors([&] {
     rs->Seek("=", 1L);
     if (rs->NoMatch())
@@ -295,7 +323,8 @@ void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
             [&](long v) { prefs.setAccessConversionMemoryMB(v); });
   ReadLimit(*rs, kAccessSecondsRow, clsEnvironmentalPreferences::kAccessSecondsDescription, kMaximumSeconds,
             [&](long v) { prefs.setAccessConversionSeconds(v); });
-  rs->Close();
+  vbrt::IgnoreErrors([&] { rs->Close(); });
+  return {};
 }
 
 void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
@@ -333,8 +362,9 @@ std::vector<std::string> ReadPreviousWorkspaceNames(const std::shared_ptr<dao::D
       });
     }
   }
+  // A file that fails while it is read keeps the list empty: the start goes on.
   if (rs)
-    rs->Close();
+    vbrt::IgnoreErrors([&] { rs->Close(); });
   places.resize(static_cast<size_t>(count + 1));
   places.erase(places.begin());
   return places;

@@ -29,13 +29,17 @@ struct SettingsFileOpening {
   // Where the damaged file was put aside (renamed); empty when it held nothing.
   std::string keptAs;
   // Why no settings can be stored in this run ("could not be made (...)", "cannot be
-  // opened (...)", ...); empty when the reference is set.
+  // opened (...)", "cannot be written (...)", ...); empty when the reference is set.
   std::string problem;
+  // Another program (another KOVA4) holds the file: it is left as it is, and this run stores
+  // no settings.
+  bool inUse = false;
 };
 
-// Opens the settings database. A missing file is made; one that is empty, no database, or
-// without the recent list is put aside (an empty one simply replaced) and made anew. Any
-// failure leaves the reference unset and says why.
+// Opens the settings database. A missing file is made; one that is empty, no database,
+// without the recent list, or that fails while it is read is put aside (an empty one simply
+// replaced) and made anew; one another program holds is left as it is. Any failure leaves the
+// reference unset and says why.
 SettingsFileOpening OpenSettingsDatabase(std::shared_ptr<dao::Database> &db);
 // Makes the settings file with its recent list, complete in a temporary beside it that then
 // takes its place, and opens it; raises the failing step's error and leaves no file then.
@@ -44,7 +48,10 @@ void CreateSettingsDatabase(std::shared_ptr<dao::Database> &db);
 // layer's error, none: the settings file is left as it was.
 void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db);
 void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db);
-void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db, clsEnvironmentalPreferences &prefs);
+// Reads the preferences; a file without them gets them first. Gives why the file cannot take
+// them ("cannot be written (...)"), empty otherwise (a failed read keeps the defaults).
+std::string ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
+                                       clsEnvironmentalPreferences &prefs);
 void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
                                  const clsEnvironmentalPreferences &prefs);
 // The recently used project files in the table, most recent first (at most 4); empty

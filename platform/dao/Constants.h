@@ -72,6 +72,7 @@ enum ErrorNumber : long {
   errDiskIO = 3043,
   errDiskFull = 3026, // Not enough space on disk.
   errInvalidPath = 3044,
+  errFileInUse = 3045, // another program holds the file locked
   errNullKey = 3058,
   errTooFewParameters = 3061,
   errSyntax = 3075,

@@ -116,8 +116,13 @@ std::shared_ptr<Connection> OpenSqlite(const std::string &file, const std::strin
   char *err = nullptr;
   rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
   sqlite3_free(err);
-  if (rc != SQLITE_OK)
+  if (rc != SQLITE_OK) {
+    // A file another program holds locked, or one the disk cannot give, is no damaged file.
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_IOERR)
+      conn->RaiseSqlite(rc);
     Fail(errUnrecognizedFormat, name);
+  }
   if (!readOnly) {
     // A page cache of up to 32 MiB keeps a large import's pages in memory until commit.
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768",

@@ -62,6 +62,8 @@ std::string Describe(long number, const std::string &d) {
     return "Cannot update. Database or object is read-only.";
   case errDiskIO:
     return "Disk or network error.";
+  case errFileInUse:
+    return "Could not use " + Quoted(d) + "; file already in use.";
   case errInvalidPath:
     return Quoted(d) +
            " is not a valid path. Make sure that the path name is spelled correctly and that you are "
@@ -317,6 +319,9 @@ void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sq
     Fail(errTableExists, std::string(table));
   if (primary == SQLITE_READONLY)
     Fail(errReadOnly);
+  // Another program holds the file longer than the wait for it: the file is in use, not bad.
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    Fail(errFileInUse, mName);
   if (primary == SQLITE_FULL)
     Fail(kErrDiskFull);
   // A write past the file-size limit is told as the system tells it, with the number of a
@@ -440,18 +445,30 @@ void Connection::EndBatchIfIdle() {
 
 void Connection::Savepoint(int depth) {
   CheckOpen();
+  // Inside a transaction SQLite undid, SAVEPOINT would begin a new one: the level's work
+  // would be stored alone. While an undone batch's recordsets are open (or an outer level
+  // stands refused) the level is begun refused here alone, so that the other databases of
+  // the session begin theirs: the refusal is told to the writes of this file. A level inside
+  // the caller's own undone levels is refused to the caller.
+  if (PendingWorkUndone() && (mRefusedLevel > 0 || (mDepth == 0 && openCursors > 0))) {
+    if (mRefusedLevel == 0)
+      mRefusedLevel = depth;
+    mDepth = depth;
+    return;
+  }
   if (depth == 1)
     CommitImplicit();
-  // Inside a transaction SQLite undid, SAVEPOINT would begin a new one: the level's work
-  // would be stored alone.
   RefuseWorkOfAnUndoneTransaction();
   Exec("SAVEPOINT kova_t" + std::to_string(depth));
   mDepth = depth;
 }
 
 bool Connection::PendingWorkUndone() {
-  if (mDb && (mDepth > 0 || mImplicit) && sqlite3_get_autocommit(mDb))
+  if (mDb && !mUndone && (mDepth > 0 || mImplicit) && sqlite3_get_autocommit(mDb)) {
     mUndone = true;
+    // Tables made or dropped in the undone work are as they were before it.
+    InvalidateSchema();
+  }
   return mUndone;
 }
 
@@ -483,6 +500,11 @@ void Connection::RefuseWorkOfAnUndoneTransaction() {
 
 void Connection::Release(int depth) {
   CheckOpen();
+  // A level begun refused holds nothing of this file: every write in it was refused and told.
+  if (mRefusedLevel > 0 && depth >= mRefusedLevel) {
+    EndRefusedLevel(depth);
+    return;
+  }
   RefuseWorkOfAnUndoneTransaction();
   if (depth == 1)
     FlushAutoNumbers();
@@ -497,6 +519,10 @@ void Connection::RollbackTo(int depth) {
   // SQLite undoes the whole transaction itself after some failed writes (a full disk): its
   // savepoints are gone with it and nothing is left to undo. The refusal of later work
   // ends with the caller's outermost level.
+  if (mRefusedLevel > 0 && depth >= mRefusedLevel) {
+    EndRefusedLevel(depth);
+    return;
+  }
   if (PendingWorkUndone()) {
     mDepth = depth - 1;
     if (mDepth == 0)
@@ -517,6 +543,16 @@ void Connection::RollbackTo(int depth) {
     throw;
   }
   mDepth = depth - 1;
+}
+
+void Connection::EndRefusedLevel(int depth) {
+  mDepth = depth - 1;
+  if (depth == mRefusedLevel)
+    mRefusedLevel = 0;
+  // The undone work below the levels (a batch whose recordsets are open) stays refused until
+  // it ends; work undone inside the caller's levels ends with the outermost.
+  if (mDepth == 0 && !mImplicit)
+    mUndone = false;
 }
 
 void Connection::InvalidateSchema() {
@@ -604,7 +640,7 @@ TableMeta Connection::DescribeForeign(const std::string &table, std::string *row
   sqlite3_stmt *s = PrepareRaw("PRAGMA table_info(" + Quote(table) + ")");
   int keyColumns = 0;
   std::string key, keyType;
-  while (sqlite3_step(s) == SQLITE_ROW) {
+  while (NextRow(s)) {
     FieldMeta f;
     f.name = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
     const char *decl = reinterpret_cast<const char *>(sqlite3_column_text(s, 2));
@@ -622,7 +658,7 @@ TableMeta Connection::DescribeForeign(const std::string &table, std::string *row
   if (rowidKey && keyColumns == 1 && SameName(keyType, "INTEGER"))
     *rowidKey = key;
   s = PrepareRaw("PRAGMA index_list(" + Quote(table) + ")");
-  while (sqlite3_step(s) == SQLITE_ROW) {
+  while (NextRow(s)) {
     IndexMeta ix;
     ix.physical = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
     ix.name = ix.physical;
@@ -631,8 +667,23 @@ TableMeta Connection::DescribeForeign(const std::string &table, std::string *row
     ix.primary = origin && std::strcmp(origin, "pk") == 0;
     if (ix.primary)
       ix.name = "PrimaryKey";
-    sqlite3_stmt *c = PrepareRaw("PRAGMA index_xinfo(" + Quote(ix.physical) + ")");
-    while (sqlite3_step(c) == SQLITE_ROW) {
+    sqlite3_stmt *c = nullptr;
+    try {
+      c = PrepareRaw("PRAGMA index_xinfo(" + Quote(ix.physical) + ")");
+    } catch (...) {
+      sqlite3_finalize(s);
+      throw;
+    }
+    while (true) {
+      bool row = false;
+      try {
+        row = NextRow(c);
+      } catch (...) {
+        sqlite3_finalize(s);
+        throw;
+      }
+      if (!row)
+        break;
       if (sqlite3_column_int(c, 5) == 0 || sqlite3_column_type(c, 2) == SQLITE_NULL)
         continue;
       ix.fields.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(c, 2)),
@@ -694,7 +745,7 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
                                where + " ORDER BY Ordinal");
   if (onlyTable)
     sqlite3_bind_text(f, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
-  while (sqlite3_step(f) == SQLITE_ROW) {
+  while (NextRow(f)) {
     const std::string table = ColumnText(f, 0);
     read.fields[table].push_back({ColumnText(f, 1), sqlite3_column_int(f, 2),
                                   static_cast<long>(sqlite3_column_int(f, 3)),
@@ -708,7 +759,7 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
                                where + " ORDER BY rowid");
   if (onlyTable)
     sqlite3_bind_text(x, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
-  while (sqlite3_step(x) == SQLITE_ROW) {
+  while (NextRow(x)) {
     const std::string table = ColumnText(x, 0);
     AppendRowText(read.texts[table], "index", x);
     IndexMeta ix;
@@ -761,15 +812,40 @@ TableMeta Connection::DescribeTable(const std::string &n, const LayerDescription
   return t;
 }
 
+long long Connection::SchemaCookie() {
+  Statement s = Prepare("PRAGMA schema_version");
+  Step(s.get());
+  return sqlite3_column_int64(s.get(), 0);
+}
+
+bool Connection::NextRow(sqlite3_stmt *s) {
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW)
+    return true;
+  if (rc == SQLITE_DONE)
+    return false;
+  const std::string sql = sqlite3_sql(s) ? sqlite3_sql(s) : "";
+  sqlite3_finalize(s);
+  RaiseSqlite(sqlite3_extended_errcode(mDb), {}, sql);
+}
+
 void Connection::LoadSchema() {
   CheckOpen();
+  // A load that fails (the file held by another program) leaves no description to be
+  // trusted: the next use loads again.
+  mSchemaLoaded = false;
+  for (auto &[k, t] : mTables)
+    if (t.autoLoaded)
+      mSavedCounters[k] = t.nextAuto;
   mTables.clear();
   mOrder.clear();
   mChangedTables.clear();
+  // Read before the tables: a change made after it shows as another count at the next use.
+  const long long cookie = SchemaCookie();
   {
     sqlite3_stmt *s =
         PrepareRaw("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='MSysDaoFields'");
-    sqlite3_step(s);
+    NextRow(s);
     mHasMeta = sqlite3_column_int(s, 0) > 0;
     sqlite3_finalize(s);
   }
@@ -779,7 +855,7 @@ void Connection::LoadSchema() {
     sqlite3_stmt *s = nullptr;
     if (sqlite3_prepare_v2(mDb, "SELECT count(*) FROM MSysDaoDb WHERE Name = 'MadeElsewhere'", -1, &s,
                            nullptr) == SQLITE_OK)
-      mMadeElsewhere = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) > 0;
+      mMadeElsewhere = NextRow(s) && sqlite3_column_int(s, 0) > 0;
     sqlite3_finalize(s);
   }
   // The tables in creation order, each with the text SQLite keeps of it and of its indexes:
@@ -790,7 +866,7 @@ void Connection::LoadSchema() {
   {
     sqlite3_stmt *s = PrepareRaw("SELECT type, name, tbl_name, sql FROM sqlite_master "
                                  "WHERE type IN ('table', 'index') ORDER BY rowid");
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (NextRow(s)) {
       const std::string type = ColumnText(s, 0), name = ColumnText(s, 1);
       if (type == "table") {
         names.push_back(name);
@@ -825,7 +901,14 @@ void Connection::LoadSchema() {
   }
   mDeclared = std::move(declaredNow);
   mSavedCounters.clear();
+  mSchemaCookie = cookie;
   mSchemaLoaded = true;
+}
+
+void Connection::NoteSchemaBeforeChange() {
+  // Inside the transaction no other program can change the structure until it ends.
+  if (mSchemaLoaded && SchemaCookie() != mSchemaCookie)
+    InvalidateSchema();
 }
 
 void Connection::InvalidateTable(std::string_view name) {
@@ -836,6 +919,9 @@ void Connection::InvalidateTable(std::string_view name) {
   mChangedTables.insert(key);
   // A table described by the last full load is described anew from the file.
   mDeclared.erase(key);
+  // What SQLite counts now is this change of the layer's own (the transaction holds the
+  // file): another count at the next use is someone else's change, or an undone one.
+  mSchemaCookie = SchemaCookie();
 }
 
 void Connection::ReloadChangedTables() {
@@ -843,7 +929,7 @@ void Connection::ReloadChangedTables() {
   std::vector<std::string> names;
   {
     sqlite3_stmt *s = PrepareRaw("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
-    while (sqlite3_step(s) == SQLITE_ROW)
+    while (NextRow(s))
       names.push_back(ColumnText(s, 0));
     sqlite3_finalize(s);
   }
@@ -874,8 +960,19 @@ void Connection::ReloadChangedTables() {
 void Connection::EnsureSchema() {
   if (!mSchemaLoaded)
     LoadSchema();
-  else if (!mChangedTables.empty())
-    ReloadChangedTables();
+  else if (SchemaCookie() != mSchemaCookie) {
+    // Changed by another program, or a change SQLite undid: the description is made anew.
+    InvalidateSchema();
+    LoadSchema();
+  } else if (!mChangedTables.empty()) {
+    try {
+      ReloadChangedTables();
+    } catch (...) {
+      // Half a reload is no description: the next use loads the whole schema.
+      InvalidateSchema();
+      throw;
+    }
+  }
 }
 
 TableMeta Connection::WithItsCounters(const std::string &key, TableMeta t) const {

@@ -130,6 +130,10 @@ public:
   TableMeta &Table(std::string_view name); // 3078 when missing
   std::vector<std::string> TableNames();
   void InvalidateSchema();
+  // A structure change of the layer's begins (inside its transaction, before its first
+  // statement): a change SQLite counted since the last description is another program's, and
+  // the whole schema is then described anew.
+  void NoteSchemaBeforeChange();
   // The structure of one table changed through the layer: only that table is described anew.
   void InvalidateTable(std::string_view name);
   long SchemaVersion() const { return mSchemaVersion; }
@@ -155,11 +159,17 @@ private:
   bool PendingWorkUndone();
   void RefuseWorkOfAnUndoneTransaction();
   [[noreturn]] void RefuseUndoneWork() const;
+  // Ends the caller's level `depth` begun refused (see mRefusedLevel).
+  void EndRefusedLevel(int depth);
   // Ends an undone batch when no recordset is open and no level of the caller's; true then.
   bool EndUndoneBatchIfIdle();
   // The schema as the file holds it: loaded whole after a change the layer cannot place
   // (a rollback, an outside statement), and only the tables changed since otherwise.
   void EnsureSchema();
+  // SQLite's count of the changes to the file's structure ("PRAGMA schema_version").
+  long long SchemaCookie();
+  // The next row of a one-off statement; a failed step finalizes it and is raised.
+  bool NextRow(sqlite3_stmt *s);
   void LoadSchema();
   void ReloadChangedTables();
   // The layer's own description of the tables (of one table, or of all), by the tables'
@@ -189,10 +199,16 @@ private:
   int mDepth = 0;
   // SQLite undid work the caller takes as pending (see PendingWorkUndone).
   bool mUndone = false;
+  // The outermost of the caller's levels begun while this file's work stood undone: no
+  // savepoint holds them, every write in them is refused, and they end without a word of
+  // their own (0 when none).
+  int mRefusedLevel = 0;
   // What the system said when the database file was last refused, as the last failure told
   // here found it (the file keeps that word until it is refused again).
   int mFileErrorTold = 0;
   bool mSchemaLoaded = false;
+  // SQLite's count of structure changes that the description matches (see SchemaCookie).
+  long long mSchemaCookie = -1;
   long mSchemaVersion = 0;
   bool mHasMeta = false;
   // The file was written with another tool before this layer described any of its tables.

@@ -53,7 +53,9 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &table, bool 
 Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const std::string &sql,
                const std::vector<Value> &params, int type, const std::string &updatableTable)
     : mConn(std::move(conn)), mIsTable(false), mName(name), mType(type) {
-  TableMeta *target = updatableTable.empty() ? nullptr : mConn->FindTable(updatableTable);
+  const TableMeta *target = updatableTable.empty() ? nullptr : mConn->FindTable(updatableTable);
+  // By name: a later look at the schema may describe it anew.
+  const std::string targetName = target ? target->name : std::string();
   bool withRowid = target && type != dbOpenSnapshot && !mConn->ReadOnly();
   std::string text = sql;
   if (withRowid) {
@@ -87,7 +89,7 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const 
           copy.name = f.name;
           f = copy;
           known = true;
-          if (target && SameName(tm->name, target->name))
+          if (!targetName.empty() && SameName(tm->name, targetName))
             tableColumn = k;
         }
       }
@@ -143,7 +145,7 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const 
   }
   mFieldMeta = metas;
   if (withRowid) {
-    mTable = target->name;
+    mTable = targetName;
     mUpdatable = true;
   }
   MakeFields(mFieldMeta, sources);

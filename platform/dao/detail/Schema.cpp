@@ -58,7 +58,15 @@ namespace {
 // One structure change as a unit: undone completely when any step of it fails.
 class DdlUnit {
 public:
-  explicit DdlUnit(Connection &c) : mC(c) { mC.Exec("SAVEPOINT kova_ddl"); }
+  explicit DdlUnit(Connection &c) : mC(c) {
+    mC.Exec("SAVEPOINT kova_ddl");
+    try {
+      mC.NoteSchemaBeforeChange();
+    } catch (...) {
+      sqlite3_exec(mC.db(), "ROLLBACK TO kova_ddl; RELEASE kova_ddl", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
   void Done() {
     mC.Exec("RELEASE kova_ddl");
     mDone = true;
@@ -160,12 +168,13 @@ void DropTable(Connection &c, std::string_view name) {
 
 void RenameTable(Connection &c, std::string_view from, const std::string &to) {
   CheckObjectName(to, false);
-  TableMeta *t = c.FindTable(from);
+  const TableMeta *t = c.FindTable(from);
   if (!t)
     Fail(errItemNotFound);
+  // Copied first: the next look at the schema may describe it anew.
+  TableMeta copy = *t;
   if (!SameName(from, to) && c.FindTable(to))
     Fail(errTableExists, to);
-  TableMeta copy = *t;
   c.BeginWrite();
   DdlUnit unit(c);
   c.Exec("ALTER TABLE " + Quote(copy.name) + " RENAME TO " + Quote(to));

@@ -1,18 +1,24 @@
 #include "main/app/ProgramFolderCheck.h"
 
+#include "main/core/Session.h"
+#include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/ChildWithTimeLimit.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,6 +159,161 @@ TEST(SettingsFileCheck, AStartOnAFullDiskLeavesNoSettingsFileAndSaysSo) {
                 "stored\n"
                 "0\n"
                 "kvdfl.ini\n");
+}
+
+// A start as the program makes it: the settings file opened and the preferences read, with
+// what it tells and whether it keeps the settings file open to store them.
+struct ProgramStart {
+  bool canStore = false;
+  bool keptOpen = false;
+  std::vector<std::string> told;
+  std::vector<std::string> recent;
+};
+
+ProgramStart StartAsTheProgramDoes() {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  std::shared_ptr<dao::Database> db;
+  clsEnvironmentalPreferences prefs;
+  ProgramStart start;
+  start.canStore = app::OpenTheSettingsOfTheStart(db, prefs);
+  start.keptOpen = db != nullptr;
+  start.recent = modKOVAINIFileOperations::ReadPreviousWorkspaceNames(db);
+  if (db)
+    db->Close();
+  for (const QString &text : responder.promptTexts())
+    start.told.push_back(text.toStdString());
+  return start;
+}
+
+// The settings tables the file holds, as SQLite lists them.
+int SettingsTablesIn(const std::string &path) {
+  sqlite3 *db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return -1;
+  }
+  sqlite3_stmt *s = nullptr;
+  int tables = -1;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Previous "
+                         "Workspaces', 'Environment Preferences')",
+                         -1, &s, nullptr) == SQLITE_OK &&
+      sqlite3_step(s) == SQLITE_ROW)
+    tables = sqlite3_column_int(s, 0);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return tables;
+}
+
+// A settings file another program holds locked longer than the wait for it (a second start on
+// the same program folder that commits, a database tool) is in use, not damaged: the start
+// says so once, leaves the file as it is and stores no settings; once the other program is
+// done, the next start finds the file as it was and says nothing.
+TEST(SettingsFileCheck, ASettingsFileAnotherProgramHoldsIsLeftAsItIs) {
+  const std::string folder = kova::test::MakeScratchFolder("settings-in-use");
+  const QByteArray saved = qgetenv("KOVA4_HOME");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+  const std::string path = folder + "/kvdfl.ini";
+  {
+    std::shared_ptr<dao::Database> db;
+    modKOVAINIFileOperations::OpenSettingsDatabase(db);
+    ASSERT_TRUE(db);
+    kova::CurrentSession().SetProjectFileName("/p/A.kvd");
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(db, {});
+    kova::CurrentSession().SetProjectFileName("");
+    db->Close();
+  }
+  const std::string before = kova::test::FileBytes(path);
+  sqlite3 *other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const ProgramStart held = StartAsTheProgramDoes();
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(held.canStore);
+  EXPECT_FALSE(held.keptOpen);
+  EXPECT_EQ(held.told,
+            std::vector<std::string>{"The settings file " + path +
+                                     " is in use by another KOVA4 or another program.  It is left as "
+                                     "it is, and KOVA goes on without storing its settings in this "
+                                     "session: the list of recent projects and the preferences are "
+                                     "not kept."});
+  EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{"kvdfl.ini"});
+  EXPECT_TRUE(kova::test::FileBytes(path) == before) << "the file another program holds is left as it is";
+  const ProgramStart next = StartAsTheProgramDoes();
+  EXPECT_TRUE(next.canStore);
+  EXPECT_EQ(next.told, std::vector<std::string>{});
+  EXPECT_EQ(next.recent, std::vector<std::string>{"/p/A.kvd"});
+  qputenv("KOVA4_HOME", saved);
+}
+
+// Starts on a program folder with a little room, from one free page to room for the whole
+// settings file (a small file system mounted over the folder and filled up, in a child of its
+// own; skipped where nothing can be mounted): a start either keeps a complete settings file
+// and says nothing, or says once, in the words of a full disk, that it cannot store its
+// settings, and keeps nothing open that a later write would try and tell again.
+TEST(SettingsFileCheck, AStartWithLittleRoomSaysOnceThatItCannotStoreItsSettings) {
+  const std::string folder = kova::test::MakeScratchFolder("settings-little-room");
+  const QByteArray saved = qgetenv("KOVA4_HOME");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+  const std::string path = folder + "/kvdfl.ini";
+  constexpr long kPage = 4096;
+  const auto run = kova::test::RunInChildWithTimeLimit(std::chrono::seconds(120), [&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=512k") != 0)
+      return "cannot mount";
+    const std::string filler = folder + "/filler";
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string block(kPage, 'x');
+    off_t full = 0;
+    ssize_t written = 0;
+    while (fd >= 0 && (written = ::write(fd, block.data(), block.size())) > 0)
+      full += written;
+    std::ostringstream lines;
+    for (long pages = 1; pages <= 100; ++pages) {
+      for (const char *leftover : {"", "-journal"})
+        ::unlink((path + leftover).c_str());
+      if (::ftruncate(fd, full - pages * kPage) != 0)
+        return "cannot free room";
+      const ProgramStart start = StartAsTheProgramDoes();
+      bool fullDiskWords = !start.told.empty();
+      for (const std::string &told : start.told)
+        fullDiskWords = fullDiskWords && told.find("(Not enough space on disk.)") != std::string::npos &&
+                        told.find("Make room in the program folder") != std::string::npos;
+      lines << pages << " " << start.canStore << " " << start.keptOpen << " " << start.told.size() << " "
+            << fullDiskWords << " " << SettingsTablesIn(path) << "\n";
+      if (start.canStore)
+        break;
+    }
+    ::close(fd);
+    ::umount2(folder.c_str(), MNT_DETACH);
+    return lines.str();
+  });
+  qputenv("KOVA4_HOME", saved);
+  ASSERT_TRUE(run.ended) << "the starts did not end";
+  if (run.text == "cannot mount")
+    GTEST_SKIP() << "no file system can be mounted here";
+  std::istringstream lines(run.text);
+  long pages = 0;
+  int canStore = 0, keptOpen = 0, told = 0, fullDiskWords = 0, tables = 0;
+  bool stored = false, fileMadeWithoutRoomForThePreferences = false;
+  while (lines >> pages >> canStore >> keptOpen >> told >> fullDiskWords >> tables) {
+    SCOPED_TRACE(std::to_string(pages) + " pages free");
+    if (canStore) {
+      stored = true;
+      EXPECT_TRUE(keptOpen);
+      EXPECT_EQ(told, 0);
+      EXPECT_EQ(tables, 2) << "a settings file kept open holds the recent list and the preferences";
+    } else {
+      EXPECT_FALSE(keptOpen);
+      EXPECT_EQ(told, 1);
+      EXPECT_TRUE(fullDiskWords);
+      fileMadeWithoutRoomForThePreferences = fileMadeWithoutRoomForThePreferences || tables == 1;
+    }
+  }
+  EXPECT_TRUE(stored) << run.text;
+  EXPECT_TRUE(fileMadeWithoutRoomForThePreferences) << run.text;
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
+#include <sqlite3.h>
+
 using namespace modKOVAINIFileOperations;
 using Places = std::vector<std::string>;
 
@@ -266,6 +268,72 @@ TEST(SettingsFileOpening, AFailedMakingLeavesNoSettingsFile) {
       db->Close();
     });
     EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
+  }
+  qputenv("KOVA4_HOME", oldHome);
+}
+
+namespace {
+
+// Garbage over the first page of a table's rows, read from SQLite's own list of the file.
+void DamageTheRowsOf(const std::string &path, const std::string &table) {
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt *s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  const long long page = sqlite3_column_int64(s, 0);
+  sqlite3_finalize(s);
+  sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &s, nullptr);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  const long long pageSize = sqlite3_column_int64(s, 0);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  ASSERT_GT(page, 1);
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp((page - 1) * pageSize);
+  const std::string garbage(static_cast<size_t>(pageSize), '\x5a');
+  file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+} // namespace
+
+// A settings file whose tables are listed but whose rows cannot be read is damaged like any
+// other: the reads of a start keep their defaults without raising, and the opening puts the
+// file aside with a word and makes it anew.
+TEST(SettingsFileOpening, AFileThatFailsWhileItIsReadIsPutAsideAndMadeAnew) {
+  const QByteArray oldHome = qgetenv("KOVA4_HOME");
+  for (const char *table : {"Previous Workspaces", "Environment Preferences"}) {
+    SCOPED_TRACE(table);
+    const std::string folder = kova::test::MakeScratchFolder("settings-unreadable");
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+    const std::string path = folder + "/" + kSettingsFileName;
+    std::shared_ptr<dao::Database> db;
+    OpenSettingsDatabase(db);
+    ASSERT_TRUE(db);
+    clsEnvironmentalPreferences prefs;
+    EXPECT_EQ(ReadEnvironmentPreferences(db, prefs), "");
+    kova::CurrentSession().SetProjectFileName("/p/A.kvd");
+    WritePreviousWorkspaceNames(db, {});
+    kova::CurrentSession().SetProjectFileName("");
+    db->Close();
+    DamageTheRowsOf(path, table);
+    const std::string before = FileText(path);
+
+    ASSERT_NO_THROW(db = dao::DBEngine().Workspaces(0).OpenDatabase(path));
+    EXPECT_NO_THROW(ReadPreviousWorkspaceNames(db));
+    EXPECT_NO_THROW(ReadEnvironmentPreferences(db, prefs));
+    // The handle closes whatever the end of its reads says.
+    vbrt::IgnoreErrors([&] { db->Close(); });
+
+    const SettingsFileOpening opening = OpenSettingsDatabase(db);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(opening.problem, "");
+    EXPECT_EQ(opening.damage.rfind("it is damaged (", 0), 0u) << opening.damage;
+    EXPECT_EQ(opening.keptAs, path + ".damaged");
+    EXPECT_TRUE(FileText(opening.keptAs) == before) << "the damaged file is kept as it was";
+    EXPECT_EQ(ReadPreviousWorkspaceNames(db), Places{});
+    db->Close();
   }
   qputenv("KOVA4_HOME", oldHome);
 }

@@ -1,0 +1,186 @@
+// The layer's description of a file against what SQLite holds: tables changed by another
+// connection, a file another connection holds locked, and work SQLite undid itself.
+#include "platform/dao/DBEngine.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/platform/dao/DaoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+using namespace dao;
+using dao::test::ErrorOf;
+
+namespace {
+
+// A second connection to the file, as another program has it.
+class OtherProgram {
+public:
+  explicit OtherProgram(const std::string &path) {
+    sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE, nullptr);
+  }
+  ~OtherProgram() { sqlite3_close_v2(mDb); }
+  OtherProgram(const OtherProgram &) = delete;
+  OtherProgram &operator=(const OtherProgram &) = delete;
+  int Exec(const std::string &sql) { return sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, nullptr); }
+  std::vector<std::string> Column(const std::string &sql) {
+    std::vector<std::string> values;
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(mDb, sql.c_str(), -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      const unsigned char *text = sqlite3_column_text(s, 0);
+      values.emplace_back(text ? reinterpret_cast<const char *>(text) : "");
+    }
+    sqlite3_finalize(s);
+    return values;
+  }
+
+private:
+  sqlite3 *mDb = nullptr;
+};
+
+void AddItem(Recordset &rs, const std::string &name) {
+  rs.AddNew();
+  rs.Set("Name", Value(name));
+  rs.Update();
+}
+
+void MakeTable(Database &db, const std::string &name, const std::vector<std::string> &fields) {
+  auto t = db.CreateTableDef(name);
+  for (const auto &f : fields)
+    t->Fields().Append(t->CreateField(f, dbDouble));
+  db.TableDefs().Append(t);
+}
+
+double FieldOfFirstRow(Database &db, const std::string &table, const std::string &field) {
+  auto rs = db.OpenRecordset(table);
+  const double value = rs->Fields(field).Value().AsDouble();
+  rs->Close();
+  return value;
+}
+
+// A table another program changes after the layer described it is read as that program left
+// it, also when the layer changed another table since.
+TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
+  struct Case {
+    const char *name;
+    const char *change;
+  };
+  const Case cases[] = {
+      {"columns swapped", "BEGIN; CREATE TABLE Swapped AS SELECT Northing, Easting FROM Points; DROP TABLE "
+                          "Points; ALTER TABLE Swapped RENAME TO Points; COMMIT"},
+      {"made again with other columns", "BEGIN; DROP TABLE Points; CREATE TABLE Points (Label TEXT, Northing "
+                                        "DOUBLE, Depth DOUBLE, Easting DOUBLE); INSERT INTO Points VALUES "
+                                        "('p', 2, 9, 1); COMMIT"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path;
+    auto db = test::NewDatabase("outside-change", &path);
+    MakeTable(*db, "Points", {"Easting", "Northing"});
+    db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+    ASSERT_EQ(FieldOfFirstRow(*db, "Points", "Easting"), 1.0);
+    OtherProgram other(path);
+    ASSERT_EQ(other.Exec(c.change), SQLITE_OK);
+    // The layer changes another table of the file.
+    MakeTable(*db, "Later", {"X"});
+    EXPECT_EQ(FieldOfFirstRow(*db, "Points", "Easting"), 1.0);
+    EXPECT_EQ(FieldOfFirstRow(*db, "Points", "Northing"), 2.0);
+    auto def = db->TableDefs().Find("Later");
+    EXPECT_TRUE(def);
+    db->Close();
+  }
+}
+
+// The first read of the tables while another program holds the file locked is refused as a
+// file in use, and leaves no empty description behind: once the lock is gone the tables are
+// there and a write is stored.
+TEST(SecondConnectionTest, ATableReadRefusedForALockIsReadAgainOnceTheLockIsGone) {
+  std::string path;
+  auto made = test::NewDatabase("locked-first-read", &path);
+  test::MakeItemsTable(*made);
+  made->Close();
+  auto db = DBEngine().OpenDatabase(path);
+  OtherProgram other(path);
+  ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+  EXPECT_EQ(ErrorOf([&] { db->OpenRecordset("Items"); }), errFileInUse);
+  ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+  EXPECT_EQ(ErrorOf([&] { AddItem(*db->OpenRecordset("Items"), "after the lock"); }), 0);
+  db->Close();
+  EXPECT_EQ(other.Column("SELECT Name FROM Items"), std::vector<std::string>{"after the lock"});
+}
+
+// A database whose file may not grow any more: the next write that needs a page is refused as
+// on a full disk, and SQLite then undoes the whole transaction of the file itself.
+void MayNotGrow(Database &db) {
+  db.Execute("PRAGMA max_page_count = 1");
+}
+void FillUp(Database &db) {
+  db.Execute("INSERT INTO Items (Name) VALUES (printf('%100000d', 1))");
+}
+
+// A table made in a batch of writes that SQLite then undid is gone: it is not listed, it
+// cannot be opened, and it can be made again.
+TEST(SecondConnectionTest, ATableMadeInWorkSQLiteUndidIsGone) {
+  std::string path;
+  auto db = test::NewDatabase("undone-table", &path);
+  test::MakeItemsTable(*db);
+  // A recordset left open keeps the writes in the batch.
+  auto open = db->OpenRecordset("Items");
+  AddItem(*open, "batched");
+  MakeTable(*db, "Made", {"X"});
+  ASSERT_TRUE(db->TableDefs().Find("Made"));
+  MayNotGrow(*db);
+  EXPECT_EQ(ErrorOf([&] { FillUp(*db); }), errDiskFull);
+  ErrorOf([&] { open->Close(); }); // the batch's refusal is told here
+  db->Execute("PRAGMA max_page_count = 1000000");
+  OtherProgram other(path);
+  EXPECT_EQ(other.Column("SELECT name FROM sqlite_master WHERE name = 'Made'"), std::vector<std::string>{});
+  EXPECT_FALSE(db->TableDefs().Find("Made"));
+  EXPECT_EQ(ErrorOf([&] { db->OpenRecordset("Made"); }), errTableNotFound);
+  EXPECT_EQ(ErrorOf([&] { MakeTable(*db, "Made", {"X"}); }), 0);
+  EXPECT_EQ(ErrorOf([&] { db->OpenRecordset("Made")->Close(); }), 0);
+  db->Close();
+  EXPECT_EQ(other.Column("SELECT name FROM sqlite_master WHERE name = 'Made'"),
+            std::vector<std::string>{"Made"});
+}
+
+// While one database holds work SQLite undid, with its recordset still open, a transaction of
+// the session begins and commits on the others; the refusal stays with the writes of the
+// database whose work was undone.
+TEST(SecondConnectionTest, TheRefusalOfUndoneWorkStaysWithItsDatabase) {
+  auto &ws = DBEngine().Workspaces(0);
+  std::string undonePath, otherPath;
+  auto undone = test::NewDatabase("undone-keeps-refusal", &undonePath);
+  test::MakeItemsTable(*undone);
+  auto other = test::NewDatabase("other-begins", &otherPath);
+  test::MakeItemsTable(*other);
+  auto open = undone->OpenRecordset("Items");
+  AddItem(*open, "batched");
+  MayNotGrow(*undone);
+  EXPECT_EQ(ErrorOf([&] { FillUp(*undone); }), errDiskFull);
+
+  EXPECT_EQ(ErrorOf([&] { ws.BeginTrans(); }), 0);
+  EXPECT_EQ(ErrorOf([&] { AddItem(*other->OpenRecordset("Items"), "in the transaction"); }), 0);
+  EXPECT_EQ(ErrorOf([&] { AddItem(*undone->OpenRecordset("Items"), "alone"); }), errDiskIO);
+  EXPECT_EQ(ErrorOf([&] { ws.CommitTrans(); }), 0);
+  EXPECT_EQ(ws.TransactionDepth(), 0);
+  // A transaction rolled back ends there as well.
+  EXPECT_EQ(ErrorOf([&] { ws.BeginTrans(); }), 0);
+  EXPECT_EQ(ErrorOf([&] { ws.Rollback(); }), 0);
+  EXPECT_EQ(ws.TransactionDepth(), 0);
+
+  EXPECT_EQ(ErrorOf([&] { open->Close(); }), errDiskIO) << "the undone batch is refused to its writer";
+  undone->Execute("PRAGMA max_page_count = 1000000");
+  EXPECT_EQ(ErrorOf([&] { AddItem(*undone->OpenRecordset("Items"), "after"); }), 0);
+  undone->Close();
+  other->Close();
+  EXPECT_EQ(OtherProgram(otherPath).Column("SELECT Name FROM Items"),
+            std::vector<std::string>{"in the transaction"});
+  EXPECT_EQ(OtherProgram(undonePath).Column("SELECT Name FROM Items"), std::vector<std::string>{"after"});
+}
+
+} // namespace

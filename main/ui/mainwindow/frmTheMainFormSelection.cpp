@@ -771,9 +771,13 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
       Filling() { frmControlPanel::mbFillingInTheForm = true; }
       ~Filling() { frmControlPanel::mbFillingInTheForm = false; }
     } filling;
+    // A prior's grid step shows the prior's own grid, every other data set the project's.
+    const std::shared_ptr<clsGridDefinition> &shownGrid =
+        CurrentMedium(TheSession()) == kGeobayesianMedium && TheSession().Records().gridDefinition
+            ? TheSession().Records().gridDefinition
+            : TheSession().Records().projectGridDefinition;
     if (frmControlPanel *panel = LoadedStepPanel())
-      panel->FillInTheForm(panelsupport::CurrentGeospatialParameters(),
-                           TheSession().Records().projectGridDefinition.get());
+      panel->FillInTheForm(panelsupport::CurrentGeospatialParameters(), shownGrid.get());
   }
   StepForm *search = gcolStepForms ? gcolStepForms->Item(13) : nullptr;
   if (search)

@@ -615,11 +615,18 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   if (TheSession().Records().layers)
     TheSession().Records().layers->setSiteBoundary(TheSession().Records().siteBoundaries);
   if (!loading) {
+    // A prior without hard data holds no samples: the depths of the extent are those of the data
+    // shown before it, none of which is the prior's.
+    const auto &support = TheSession().Contaminants().softDataSupport;
+    const auto current = static_cast<size_t>(TheSession().CurrentContaminant());
+    const bool samplesShown =
+        medium != kGeobayesianMedium || (current < support.size() && support[current] > 0);
+    const clsDataSpatialExtent *samplesExtent = samplesShown ? TheSession().Records().dataExtent.get() : nullptr;
     if (site && TheSession().Records().layerDesigns)
-      site->PopulateVerticalLayeringInformation(
-          TheSession().Records().layerDesigns->CurrentLayerDesign(), TheSession().Records().siteBoundaries,
-          TheSession().Records().dataExtent.get(), gbShowOnlyActivePolygons, CurrentGoalId(), true);
-    if (TheSession().Records().dataExtent && TheSession().Records().layers)
+      site->PopulateVerticalLayeringInformation(TheSession().Records().layerDesigns->CurrentLayerDesign(),
+                                                TheSession().Records().siteBoundaries, samplesExtent,
+                                                gbShowOnlyActivePolygons, CurrentGoalId(), true);
+    if (samplesExtent && TheSession().Records().layers)
       modGeneralModeling::WarnAboutDataOutsideLayering(*TheSession().Records().dataExtent,
                                                        *TheSession().Records().layers);
   }

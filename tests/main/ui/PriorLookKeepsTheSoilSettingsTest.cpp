@@ -197,4 +197,29 @@ TEST_F(PriorLookKeepsTheSoilSettingsTest, AnotherAnalysisTypeAfterALookAtThePrio
   ExpectNothingToSave("back to General");
 }
 
+// A prior without hard data holds no samples: choosing it in a project whose soil samples lie
+// deeper than the prior's layering warns of no data outside the layering.
+TEST_F(PriorLookKeepsTheSoilSettingsTest, APriorWithoutHardDataWarnsOfNoDataOutsideItsLayering) {
+  CloseProject();
+  const std::string layered = dir + "/layered.kvd";
+  CreateProjectWithData(layered, "Arsenic,7440-38-2,100,200,0,14.3,1,SO,1/15/2023\n"
+                                 "Arsenic,7440-38-2,300,200,2,26.7,1,SO,1/15/2023\n"
+                                 "Arsenic,7440-38-2,100,320,4.5,8.1,1,SO,1/15/2023\n"
+                                 "Arsenic,7440-38-2,300,320,1,19.0,1,SO,1/15/2023\n");
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(S().Settings().threeDFramework);
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  responder.clear();
+  priorWindows.answers = {{"Expert Opinion", 10, 10}};
+  priorWindows.hardData = 0;
+  Frame().RunCommand("mnuCreateANewPrior");
+  ASSERT_GE(Frame().cmbMedia->findText("Geobayesian Data"), 0)
+      << responder.promptTexts().join("|").toStdString();
+  ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+  for (const QString &prompt : responder.promptTexts())
+    EXPECT_FALSE(prompt.contains("layering scheme")) << prompt.toStdString();
+}
+
 } // namespace

@@ -3,11 +3,23 @@
 #include "main/core/ProjectRecords.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
+#include "platform/vbrt/Format.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace kova {
 
 namespace {
 constexpr long kResultsGalleryMedium = 10;
+
+// A count of cells over a range, rounded half to even as the grid is applied; 0 when no cell
+// fits or the count leaves the 32-bit range.
+long CellsOver(double range, double size) {
+  const double cells = std::nearbyint(range / size);
+  return cells >= 1 && cells <= std::numeric_limits<int32_t>::max() ? static_cast<long>(cells) : 0;
+}
 } // namespace
 
 bool AStoredResultIsShown(const ProjectRecords &records) {
@@ -36,6 +48,39 @@ void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records
   const clsDataSpatialExtent site = StoredSiteBoundary(records);
   grid.setXbegin(site.EastingMinimum());
   grid.setYbegin(site.NorthingMinimum());
+}
+
+clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
+  clsGridDefinition shown = grid;
+  if (!site || grid.GridIsStatic())
+    return shown;
+  const double eastingRange = vbrt::TidyDifference(site->EastingMaximum(), site->EastingMinimum());
+  const double northingRange = vbrt::TidyDifference(site->NorthingMaximum(), site->NorthingMinimum());
+  if (!(eastingRange > 0 && northingRange > 0))
+    return shown;
+  if (!grid.GridSpecificationBySize()) {
+    if (grid.NumberOfX() > 0)
+      shown.setXSize(vbrt::TidyNumber(eastingRange / static_cast<double>(grid.NumberOfX())));
+    if (grid.NumberOfY() > 0)
+      shown.setYSize(vbrt::TidyNumber(northingRange / static_cast<double>(grid.NumberOfY())));
+    return shown;
+  }
+  if (grid.XSize() > 0 && CellsOver(eastingRange, grid.XSize()) > 0)
+    shown.setNumberOfX(CellsOver(eastingRange, grid.XSize()));
+  if (grid.YSize() > 0 && CellsOver(northingRange, grid.YSize()) > 0)
+    shown.setNumberOfY(CellsOver(northingRange, grid.YSize()));
+  return shown;
+}
+
+clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records) {
+  const std::shared_ptr<clsDataSpatialExtent> &site = ProjectSiteBoundary(records);
+  if (!site || !records.allSamplesExtent || site != records.userDefinedSite || grid.GridIsStatic())
+    return grid;
+  const clsDataSpatialExtent stored = StoredSiteBoundary(records);
+  clsGridDefinition kept = GridOverTheSite(grid, &stored);
+  kept.setXbegin(stored.EastingMinimum());
+  kept.setYbegin(stored.NorthingMinimum());
+  return kept;
 }
 
 } // namespace kova

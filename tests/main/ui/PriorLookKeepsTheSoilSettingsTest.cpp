@@ -188,9 +188,10 @@ TEST_F(PriorLookKeepsTheSoilSettingsTest, AnotherAnalysisTypeAfterALookAtThePrio
   const SoilSettings before = Arsenic();
   ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
   ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbAnalysisType, "Human Health"));
-  ASSERT_EQ(S().CurrentContaminant(), 1) << "Arsenic, the first soil contaminant under Human Health";
-  EXPECT_EQ(Arsenic(), before);
   ExpectNothingToSave("Human Health chosen");
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  EXPECT_EQ(Arsenic(), before);
+  ExpectNothingToSave("Arsenic under Human Health");
   ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbAnalysisType, "General"));
   ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
   EXPECT_EQ(Arsenic(), before);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
@@ -43,7 +44,6 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
-#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmControlPanelSupport.h"
@@ -621,7 +621,8 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
     const auto current = static_cast<size_t>(TheSession().CurrentContaminant());
     const bool samplesShown =
         medium != kGeobayesianMedium || (current < support.size() && support[current] > 0);
-    const clsDataSpatialExtent *samplesExtent = samplesShown ? TheSession().Records().dataExtent.get() : nullptr;
+    const clsDataSpatialExtent *samplesExtent =
+        samplesShown ? TheSession().Records().dataExtent.get() : nullptr;
     if (site && TheSession().Records().layerDesigns)
       site->PopulateVerticalLayeringInformation(TheSession().Records().layerDesigns->CurrentLayerDesign(),
                                                 TheSession().Records().siteBoundaries, samplesExtent,

@@ -20,6 +20,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/NothingToSaveTestSupport.h"
 #include "tests/main/ui/SiteBoundaryTestSupport.h"
 #include "tests/support/TestPaths.h"
 
@@ -37,18 +38,15 @@ protected:
   }
   static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
   static kova::Session &S() { return kova::CurrentSession(); }
-  static void Choose(forms::FormsComboBox &list, const QString &entry) {
-    const int position = list.findText(entry);
-    ASSERT_GE(position, 0) << entry.toStdString() << " is not offered";
-    list.SetListIndex(position);
-  }
+  static void Choose(forms::FormsComboBox &list, const QString &entry) { nothingtosave::Choose(list, entry); }
 
   // The QuickStart samples made into a project through the creation windows.
   void CreateTheQuickStartProject() {
     path = dir + "/quickstart.kvd";
     auto *files = new frmWorkspaceFileChoiceForm;
     files->ShowTheForm(true);
-    files->txtDataFile->setText(QString::fromStdString(kova::test::SourceDir() + "/data/QuickStartSamples.csv"));
+    files->txtDataFile->setText(
+        QString::fromStdString(kova::test::SourceDir() + "/data/QuickStartSamples.csv"));
     files->txtKOVAFile->setText(QString::fromStdString(path));
     ASSERT_TRUE(files->NextClicked());
     ASSERT_TRUE(files->NextWindow);
@@ -60,23 +58,9 @@ protected:
     ASSERT_EQ(S().Contaminants().count, 2);
   }
 
-  std::vector<std::string> File() {
-    auto file = projecttest::OpenFile(path);
-    const std::vector<std::string> saved = projecttest::Content(*file);
-    file->Close();
-    return saved;
-  }
-  // Nothing to save; else what a save would change, saved.
+  std::vector<std::string> File() { return nothingtosave::FileContent(path); }
   void ExpectNothingToSave(const std::string &after) {
-    SCOPED_TRACE(after);
-    if (!modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()))
-      return;
-    ADD_FAILURE() << "File > Close would ask to save";
-    const std::vector<std::string> before = File();
-    siteboundarytest::SaveFromTheFileMenu(responder);
-    for (const std::string &line : File())
-      if (std::find(before.begin(), before.end(), line) == before.end())
-        ADD_FAILURE() << "the save writes: " << line;
+    nothingtosave::ExpectNothingToSave(path, responder, after);
   }
 
   std::string path;
@@ -130,10 +114,9 @@ TEST_F(PictureRunKeepsTheProjectTest, ASaveOfANewSiteWithoutDataWritesItAsItWasM
   ASSERT_EQ(S().ProjectKind(), 2);
   const std::vector<std::string> made = File();
   siteboundarytest::SaveFromTheFileMenu(responder);
-  std::vector<std::string> saved = File();
-  for (const std::string &line : saved)
-    if (std::find(made.begin(), made.end(), line) == made.end())
-      ADD_FAILURE() << "the save writes: " << line;
+  const std::vector<std::string> saved = File();
+  for (const std::string &line : nothingtosave::Added(made, saved))
+    ADD_FAILURE() << "the save writes: " << line;
   EXPECT_EQ(saved.size(), made.size());
 }
 

@@ -26,6 +26,7 @@
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/plot/QuickStartRows.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/NothingToSaveTestSupport.h"
 #include "tests/main/ui/PriorWindowsFake.h"
 #include "tests/main/ui/SiteBoundaryTestSupport.h"
 
@@ -83,11 +84,7 @@ protected:
   }
   static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
   static kova::Session &S() { return kova::CurrentSession(); }
-  static void Choose(forms::FormsComboBox &list, const QString &entry) {
-    const int position = list.findText(entry);
-    ASSERT_GE(position, 0) << entry.toStdString() << " is not offered";
-    list.SetListIndex(position);
-  }
+  static void Choose(forms::FormsComboBox &list, const QString &entry) { nothingtosave::Choose(list, entry); }
   static void Show(const QString &medium, const QString &dataName) {
     Choose(*Frame().cmbMedia, medium);
     Choose(*Frame().AnalyteComboBox, dataName);
@@ -123,23 +120,9 @@ protected:
     s.power = own.InverseDistancePower();
     return s;
   }
-  std::vector<std::string> File() {
-    auto file = projecttest::OpenFile(path);
-    const std::vector<std::string> saved = projecttest::Content(*file);
-    file->Close();
-    return saved;
-  }
-  // Nothing to save; else what a save would change, saved.
+  std::vector<std::string> File() { return nothingtosave::FileContent(path); }
   void ExpectNothingToSave(const std::string &after) {
-    SCOPED_TRACE(after);
-    if (!modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()))
-      return;
-    ADD_FAILURE() << "File > Close would ask to save";
-    const std::vector<std::string> before = File();
-    siteboundarytest::SaveFromTheFileMenu(responder);
-    for (const std::string &line : File())
-      if (std::find(before.begin(), before.end(), line) == before.end())
-        ADD_FAILURE() << "the save writes: " << line;
+    nothingtosave::ExpectNothingToSave(path, responder, after);
   }
 
   std::string path;

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "main/core/CanvasEditingState.h"
-#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
@@ -44,6 +43,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmControlPanelSupport.h"

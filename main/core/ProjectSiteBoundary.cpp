@@ -76,6 +76,12 @@ clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const Proj
   const std::shared_ptr<clsDataSpatialExtent> &site = ProjectSiteBoundary(records);
   if (!site || !records.allSamplesExtent || site != records.userDefinedSite || grid.GridIsStatic())
     return grid;
+  // Only the grid as a run laid it over the boundary in force; a grid as the file gave it stays.
+  const clsGridDefinition laid = GridOverTheSite(grid, site.get());
+  if (laid.XSize() != grid.XSize() || laid.YSize() != grid.YSize() || laid.NumberOfX() != grid.NumberOfX() ||
+      laid.NumberOfY() != grid.NumberOfY() || grid.Xbegin() != site->EastingMinimum() ||
+      grid.Ybegin() != site->NorthingMinimum())
+    return grid;
   const clsDataSpatialExtent stored = StoredSiteBoundary(records);
   clsGridDefinition kept = GridOverTheSite(grid, &stored);
   kept.setXbegin(stored.EastingMinimum());

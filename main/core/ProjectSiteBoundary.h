@@ -35,7 +35,8 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
 // its sizes); the step shows it, and a picture runs it, laid over the site boundary in force.
 // While that boundary follows the samples of the contaminant shown, the file keeps the grid laid
 // over the boundary it keeps (the extent of all samples) and starting at its corner, so that a
-// picture run with nothing typed leaves the file's grid as it was; else the grid as it is.
+// picture run with nothing typed leaves the file's grid as it was; a grid not laid over the
+// boundary in force (as the file gave it), and any grid otherwise, is kept as it is.
 clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records);
 
 } // namespace kova

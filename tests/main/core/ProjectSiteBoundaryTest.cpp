@@ -29,8 +29,8 @@ clsGridDefinition Grid(bool bySize, long nx, long ny, double xSize, double ySize
   g.setNumberOfY(ny);
   g.setXSize(xSize);
   g.setYSize(ySize);
-  g.setXbegin(100);
-  g.setYbegin(200);
+  g.setXbegin(110);
+  g.setYbegin(210);
   g.setGridIsStatic(isStatic);
   return g;
 }
@@ -51,8 +51,10 @@ TEST(StoredEstimationGrid, FollowingTheSamplesTheFileKeepsTheGridOverAllSamples)
       {"by number", true, Grid(false, 50, 50, 3.8, 2.2), 100, 200, 4.1, 2.5, 50, 50},
       // 205 / 4 = 51.25 gives 51 blocks, 125 / 2.4 = 52.08 gives 52
       {"by size", true, Grid(true, 48, 46, 4, 2.4), 100, 200, 4, 2.4, 51, 52},
-      {"the analyst's boundary", false, Grid(false, 50, 50, 3.8, 2.2), 100, 200, 3.8, 2.2, 50, 50},
-      {"a grid of its own", true, Grid(false, 10, 10, 20, 12, true), 100, 200, 20, 12, 10, 10},
+      {"the analyst's boundary", false, Grid(false, 50, 50, 3.8, 2.2), 110, 210, 3.8, 2.2, 50, 50},
+      {"a grid of its own", true, Grid(false, 10, 10, 20, 12, true), 110, 210, 20, 12, 10, 10},
+      // as the file gave it, not laid over Arsenic's samples
+      {"a grid as read", true, Grid(false, 50, 50, 4.1, 2.5), 110, 210, 4.1, 2.5, 50, 50},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,14 +65,10 @@ TEST(StoredEstimationGrid, FollowingTheSamplesTheFileKeepsTheGridOverAllSamples)
       records.siteBoundaryFollowsTheSamples = true;
       records.allSamplesExtent = std::make_shared<clsDataSpatialExtent>(Extent(100, 305, 200, 325));
     }
-    clsGridDefinition grid = c.grid;
-    if (!c.follows) {
-      grid.setXbegin(110);
-      grid.setYbegin(210);
-    }
+    const clsGridDefinition grid = c.grid;
     const clsGridDefinition kept = kova::StoredEstimationGrid(grid, records);
-    EXPECT_DOUBLE_EQ(kept.Xbegin(), c.follows ? c.xBegin : 110);
-    EXPECT_DOUBLE_EQ(kept.Ybegin(), c.follows ? c.yBegin : 210);
+    EXPECT_DOUBLE_EQ(kept.Xbegin(), c.xBegin);
+    EXPECT_DOUBLE_EQ(kept.Ybegin(), c.yBegin);
     EXPECT_DOUBLE_EQ(kept.XSize(), c.xSize);
     EXPECT_DOUBLE_EQ(kept.YSize(), c.ySize);
     EXPECT_EQ(kept.NumberOfX(), c.nx);

@@ -12,6 +12,7 @@
 namespace kova {
 
 namespace {
+constexpr long kGeobayesianMedium = 8;
 constexpr long kResultsGalleryMedium = 10;
 
 // A count of cells over a range, rounded half to even as the grid is applied; 0 when no cell
@@ -24,6 +25,10 @@ long CellsOver(double range, double size) {
 
 bool AStoredResultIsShown(const ProjectRecords &records) {
   return records.mediaData && records.mediaData->MediaId() == kResultsGalleryMedium;
+}
+
+bool APriorIsShown(const ProjectRecords &records) {
+  return records.mediaData && records.mediaData->MediaId() == kGeobayesianMedium;
 }
 
 const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRecords &records) {

@@ -15,6 +15,8 @@ struct ProjectRecords;
 
 // Whether the data shown is a stored result of the results gallery.
 bool AStoredResultIsShown(const ProjectRecords &records);
+// Whether the data shown is a Geobayesian prior (drawn on a layer design of its own).
+bool APriorIsShown(const ProjectRecords &records);
 // The user-defined boundary (an open project always has one), else the boundary in force.
 const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRecords &records);
 // The site boundary the project keeps in its file, whatever is shown: while the boundary

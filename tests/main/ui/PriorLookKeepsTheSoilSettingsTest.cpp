@@ -156,6 +156,8 @@ TEST_F(PriorLookKeepsTheSoilSettingsTest, ArsenicKeepsItsGridAfterALookAtThePrio
     ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
     EXPECT_EQ(gcolStepForms->Item(12)->ctlAs<QLineEdit>("txtNumberEasting")->text(), "10")
         << "the prior's own grid";
+    // The project keeps the soil data's layer design while the prior is drawn on its own.
+    ExpectNothingToSave("the prior shown");
     ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
     EXPECT_EQ(Arsenic(), before);
     ExpectNothingToSave("back to Arsenic");

@@ -3,15 +3,32 @@
 #include "main/core/ProjectRecords.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
+#include "platform/vbrt/Format.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace kova {
 
 namespace {
+constexpr long kGeobayesianMedium = 8;
 constexpr long kResultsGalleryMedium = 10;
+
+// A count of cells over a range, rounded half to even as the grid is applied; 0 when no cell
+// fits or the count leaves the 32-bit range.
+long CellsOver(double range, double size) {
+  const double cells = std::nearbyint(range / size);
+  return cells >= 1 && cells <= std::numeric_limits<int32_t>::max() ? static_cast<long>(cells) : 0;
+}
 } // namespace
 
 bool AStoredResultIsShown(const ProjectRecords &records) {
   return records.mediaData && records.mediaData->MediaId() == kResultsGalleryMedium;
+}
+
+bool APriorIsShown(const ProjectRecords &records) {
+  return records.mediaData && records.mediaData->MediaId() == kGeobayesianMedium;
 }
 
 const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRecords &records) {
@@ -36,6 +53,45 @@ void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records
   const clsDataSpatialExtent site = StoredSiteBoundary(records);
   grid.setXbegin(site.EastingMinimum());
   grid.setYbegin(site.NorthingMinimum());
+}
+
+clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
+  clsGridDefinition shown = grid;
+  if (!site || grid.GridIsStatic())
+    return shown;
+  const double eastingRange = vbrt::TidyDifference(site->EastingMaximum(), site->EastingMinimum());
+  const double northingRange = vbrt::TidyDifference(site->NorthingMaximum(), site->NorthingMinimum());
+  if (!(eastingRange > 0 && northingRange > 0))
+    return shown;
+  if (!grid.GridSpecificationBySize()) {
+    if (grid.NumberOfX() > 0)
+      shown.setXSize(vbrt::TidyNumber(eastingRange / static_cast<double>(grid.NumberOfX())));
+    if (grid.NumberOfY() > 0)
+      shown.setYSize(vbrt::TidyNumber(northingRange / static_cast<double>(grid.NumberOfY())));
+    return shown;
+  }
+  if (grid.XSize() > 0 && CellsOver(eastingRange, grid.XSize()) > 0)
+    shown.setNumberOfX(CellsOver(eastingRange, grid.XSize()));
+  if (grid.YSize() > 0 && CellsOver(northingRange, grid.YSize()) > 0)
+    shown.setNumberOfY(CellsOver(northingRange, grid.YSize()));
+  return shown;
+}
+
+clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records) {
+  const std::shared_ptr<clsDataSpatialExtent> &site = ProjectSiteBoundary(records);
+  if (!site || !records.allSamplesExtent || site != records.userDefinedSite || grid.GridIsStatic())
+    return grid;
+  // Only the grid as a run laid it over the boundary in force; a grid as the file gave it stays.
+  const clsGridDefinition laid = GridOverTheSite(grid, site.get());
+  if (laid.XSize() != grid.XSize() || laid.YSize() != grid.YSize() || laid.NumberOfX() != grid.NumberOfX() ||
+      laid.NumberOfY() != grid.NumberOfY() || grid.Xbegin() != site->EastingMinimum() ||
+      grid.Ybegin() != site->NorthingMinimum())
+    return grid;
+  const clsDataSpatialExtent stored = StoredSiteBoundary(records);
+  clsGridDefinition kept = GridOverTheSite(grid, &stored);
+  kept.setXbegin(stored.EastingMinimum());
+  kept.setYbegin(stored.NorthingMinimum());
+  return kept;
 }
 
 } // namespace kova

@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "main/core/clsDataSpatialExtent.h"
-
-class clsGridDefinition;
+#include "main/core/clsGridDefinition.h"
 
 namespace kova {
 
@@ -16,6 +15,8 @@ struct ProjectRecords;
 
 // Whether the data shown is a stored result of the results gallery.
 bool AStoredResultIsShown(const ProjectRecords &records);
+// Whether the data shown is a Geobayesian prior (drawn on a layer design of its own).
+bool APriorIsShown(const ProjectRecords &records);
 // The user-defined boundary (an open project always has one), else the boundary in force.
 const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRecords &records);
 // The site boundary the project keeps in its file, whatever is shown: while the boundary
@@ -27,5 +28,17 @@ clsDataSpatialExtent StoredSiteBoundary(const ProjectRecords &records);
 // StoredSiteBoundary, whatever the data shown and whenever the grid is stored or saved. Without
 // a ProjectSiteBoundary the grid stays as it is.
 void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records);
+
+// The grid as it will be applied over `site` (what the grid boxes propose): given by number,
+// the sizes that divide the site; given by size, the counts that fit it. A grid of its own
+// (a stored result's or a prior's), a missing site or one without extent leave it as it is.
+clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site);
+// The estimation grid the project keeps in its file. The analyst gives the grid (its counts, or
+// its sizes); the step shows it, and a picture runs it, laid over the site boundary in force.
+// While that boundary follows the samples of the contaminant shown, the file keeps the grid laid
+// over the boundary it keeps (the extent of all samples) and starting at its corner, so that a
+// picture run with nothing typed leaves the file's grid as it was; a grid not laid over the
+// boundary in force (as the file gave it), and any grid otherwise, is kept as it is.
+clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records);
 
 } // namespace kova

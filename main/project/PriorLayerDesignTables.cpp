@@ -74,7 +74,10 @@ void ReadPriorGridDefinition(dao::Database &db, const std::string &priorName,
   const long rows = vbrt::CLng(NotNull(row, "NorthingBlockResolution").AsDouble());
   const double xSize = BlockSize(eastingMinimum, eastingMaximum, columns);
   const double ySize = BlockSize(northingMinimum, northingMaximum, rows);
-  if (!settings.GridDefinition())
+  // The prior's grid is its own. A grid not marked static is the project's estimation grid,
+  // which the soil contaminants' settings share: the prior takes a grid of its own rather than
+  // writing its blocks into theirs.
+  if (!settings.GridDefinition() || !settings.GridDefinition()->GridIsStatic())
     settings.setGridDefinition(std::make_shared<clsGridDefinition>());
   clsGridDefinition &grid = *settings.GridDefinition();
   grid.setNumberOfX(columns);

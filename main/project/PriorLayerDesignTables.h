@@ -12,7 +12,9 @@ class Database;
 
 namespace modDatabaseOperations {
 
-// Sets the settings' grid, in place, to the prior's block grid and marks it static. Raises,
+// Sets the settings' grid to the prior's block grid and marks it static: a static grid (the
+// prior's own) is changed in place, any other (the project's grid, shared) is left alone and
+// the settings get a grid of their own. Raises,
 // with the grid unchanged, when the prior has no row or the row cannot give a grid (a Null,
 // or a resolution of 0).
 void ReadPriorGridDefinition(dao::Database &db, const std::string &priorName,

@@ -195,11 +195,11 @@ private:
   std::vector<db::MovedSearchRadii> mMoved;
 };
 
-// The layer designs as the project keeps them: a recalled result is drawn on a design of its
-// own, but the design current for the data stays the one of the data.
+// The layer designs as the project keeps them: a recalled result and a prior are drawn on a
+// design of their own, but the design current for the data stays the one of the data.
 colLayerDesigns StoredLayerDesigns(const kova::ProjectRecords &records) {
   colLayerDesigns stored = *records.layerDesigns;
-  if (kova::AStoredResultIsShown(records))
+  if (kova::AStoredResultIsShown(records) || kova::APriorIsShown(records))
     stored.setCurrentLayerDesignName(stored.LastNonFixedLayerDesign());
   return stored;
 }
@@ -236,7 +236,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
   db::SaveNumberFormatTable(database, session.Settings().statisticalFormats);
-  db::WriteGridDefinition(database, db::kGridDefinitionTable, *session.Records().projectGridDefinition, ok);
+  db::WriteGridDefinition(
+      database, db::kGridDefinitionTable,
+      kova::StoredEstimationGrid(*session.Records().projectGridDefinition, session.Records()), ok);
   db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *session.Records().sampleGridDefinition,
                           ok);
   // Its failure is the save's, told once with its cause (a full disk named as one).

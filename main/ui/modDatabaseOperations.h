@@ -54,9 +54,7 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
                             const clsDataSpatialExtent &site);
 void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                            QLineEdit &numberEasting, QLineEdit &numberNorthing);
-// The grid as it will be applied over `site` (what the grid boxes propose): given by number,
-// the sizes that divide the site; given by size, the counts that fit it. A grid of its own
-// (a stored result's or a prior's), a missing site or one without extent leave it as it is.
+// The grid as it will be applied over `site` (what the grid boxes propose): kova::GridOverTheSite.
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site);
 // The boxes read into a copy of `grid` as ReadGridSpecificationEntries reads them, where a
 // derived box (a size of a grid given by number, a count of one given by size) that still

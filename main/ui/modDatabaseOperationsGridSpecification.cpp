@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "main/core/ProjectSiteBoundary.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/model/modGeneralModeling.h"
@@ -232,35 +233,8 @@ void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting
   show(numberNorthing, static_cast<double>(grid.NumberOfY()));
 }
 
-namespace {
-// A count of cells over a range, rounded half to even as the grid is applied; 0 when no cell
-// fits or the count leaves the 32-bit range.
-long CellsOver(double range, double size) {
-  const double cells = std::nearbyint(range / size);
-  return cells >= 1 && cells <= std::numeric_limits<int32_t>::max() ? static_cast<long>(cells) : 0;
-}
-} // namespace
-
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
-  clsGridDefinition shown = grid;
-  if (!site || grid.GridIsStatic())
-    return shown;
-  const double eastingRange = EastingRange(*site);
-  const double northingRange = NorthingRange(*site);
-  if (!(eastingRange > 0 && northingRange > 0))
-    return shown;
-  if (!grid.GridSpecificationBySize()) {
-    if (grid.NumberOfX() > 0)
-      shown.setXSize(vbrt::TidyNumber(eastingRange / static_cast<double>(grid.NumberOfX())));
-    if (grid.NumberOfY() > 0)
-      shown.setYSize(vbrt::TidyNumber(northingRange / static_cast<double>(grid.NumberOfY())));
-    return shown;
-  }
-  if (grid.XSize() > 0 && CellsOver(eastingRange, grid.XSize()) > 0)
-    shown.setNumberOfX(CellsOver(eastingRange, grid.XSize()));
-  if (grid.YSize() > 0 && CellsOver(northingRange, grid.YSize()) > 0)
-    shown.setNumberOfY(CellsOver(northingRange, grid.YSize()));
-  return shown;
+  return kova::GridOverTheSite(grid, site);
 }
 
 clsGridDefinition ReadGridBoxesOverTheSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,

@@ -258,6 +258,9 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
       const auto &settings =
           kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(added));
       settings->setChosenInterpolationScheme(kOrdinaryKriging);
+      // The prior's grid is its own, as an open of the project makes it: a later store of the
+      // steps leaves it to the prior instead of giving the prior the project's grid.
+      request.grid->setGridIsStatic(true);
       settings->setGridDefinition(request.grid);
     }
     if (kova::CurrentSession().Records().variographySets)

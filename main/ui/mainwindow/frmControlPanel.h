@@ -102,11 +102,15 @@ public:
   // steps show them, the defaults shown for settings never given included. While the analyst
   // only looks (leaving a contaminant, File > Save, the site step's Apply, a picture that shows
   // what is stored) a setting never given stays not given whatever default its step shows: the
-  // values the analyst typed or chose are stored either way.
-  enum class StoreOccasion { BeforeAStep, WhileLooking };
+  // values the analyst typed or chose are stored either way. Before a picture the steps it
+  // runs with are taken as before a step; the sample design step (unless the picture draws a
+  // sample design) and the vertical cone of a two-dimensional minor direction, which no
+  // computation of flat data reads, keep what was never given as while looking.
+  enum class StoreOccasion { BeforeAStep, WhileLooking, BeforeAPicture, BeforeASampleDesign };
   void HalfwayLoad(StoreOccasion occasion = StoreOccasion::BeforeAStep);
   // The occasion of the store before a picture of the content: the pictures of the samples
-  // and of what the project stores run no step.
+  // and of what the project stores run no step, the new samples picture runs the sample
+  // design step, every other picture the steps of its goal.
   static StoreOccasion StoreOccasionOfPicture(long pictureContent);
   void FillInTheForm(const clsGeospatialParameters *parameters);
 

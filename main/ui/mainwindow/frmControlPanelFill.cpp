@@ -131,6 +131,10 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
     SetOption(site, "optLayerInterpolatePoint",
               static_cast<int>(design->VerticalInterpolationOptionForAllLayers()), true);
 
+  // The project's number of new samples, with or without a contaminant shown: the store takes
+  // the box back.
+  ShowSetting(sampling, "txtNumberOfNewSamples",
+              static_cast<double>(kova::CurrentSession().Settings().numberOfNewSamples));
   Check(sampling, "chkCoreSample", kova::CurrentSession().Settings().coreSamples);
   if (kova::CurrentSession().Records().sampleDesignParameters)
     Check(sampling, "chkShowSamplesOnOtherLayers",
@@ -202,8 +206,6 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
     SetOption(ecological, "optEcoDecisionDoseBased", -1, basis == 2);
   }
 
-  ShowSetting(sampling, "txtNumberOfNewSamples",
-              static_cast<double>(kova::CurrentSession().Settings().numberOfNewSamples));
   ShowSetting(gcolStepForms->Item(15), "txtCostPerBlock",
               PerContaminant(kova::CurrentSession().Settings().costPerBlock,
                              kova::CurrentSession().CurrentContaminant()));

@@ -601,9 +601,11 @@ frmControlPanel::StoreOccasion frmControlPanel::StoreOccasionOfPicture(long pict
   case 41: // a stored result
   case 42: // the MARSSIM data
     return StoreOccasion::WhileLooking;
+  case 13: // the new samples of a sample design
+    return StoreOccasion::BeforeASampleDesign;
   default:
     return pictureContent >= 45 && pictureContent <= 61 ? StoreOccasion::WhileLooking
-                                                        : StoreOccasion::BeforeAStep;
+                                                        : StoreOccasion::BeforeAPicture;
   }
 }
 

@@ -137,6 +137,9 @@ template <class T> void SetPerContaminant(std::vector<T> &values, long contamina
 struct StagedStore {
   // the values never given keep their marker (the analyst only looks)
   bool whileLooking = false;
+  // the same for the sample design step and for a two-dimensional minor direction's vertical cone
+  bool designAsGiven = false;
+  bool flatConeAsGiven = false;
   // sampling step: random seed, tie break, radial and grid style, 2D and 3D hot spot
   std::optional<clsSampleDesignParameters> designParameters;
   std::optional<clsRadialSampleDesign> radial;
@@ -267,7 +270,7 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
     sampling->HalfwayLoadTieBreakerOptions(*s.designParameters);
     if (sampling->mclsElipGrid) {
       s.elipGrid = sampling->mclsElipGrid->Clone();
-      sampling->CheckTwoDEllipGridParameters(*s.elipGrid, -999, s.whileLooking);
+      sampling->CheckTwoDEllipGridParameters(*s.elipGrid, -999, s.designAsGiven);
     }
     s.radial = *kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign();
     sampling->HalfwayLoadRadialNestedParameters(*s.radial);
@@ -300,11 +303,11 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
   s.samplingChoice =
       SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), goalId, s.simulatedSampling,
                                  kova::CurrentSession().Settings().sampleDesignID);
-  // While the analyst only looks, the first design of a list the program filled is the one the
-  // session works with, and the project keeps its own; the tick that showing a design with a
-  // simulated variant sets is the design's, and the project's flag changes only with the
-  // analyst's click.
-  if (s.whileLooking && sampling) {
+  // While the analyst only looks, and before a picture that draws no sample design, the first
+  // design of a list the program filled is the one the session works with, and the project
+  // keeps its own; the tick that showing a design with a simulated variant sets is the
+  // design's, and the project's flag changes only with the analyst's click.
+  if (s.designAsGiven && sampling) {
     const kova::ProjectSettings &settings = kova::CurrentSession().Settings();
     const long projects = settings.heldSampleDesignID.value_or(settings.sampleDesignID);
     if (!sampling->DesignChosenByTheAnalyst() && s.samplingChoice != projects)
@@ -429,7 +432,7 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
         correlation->LoadCorrelationModelParameters(*s.cutoff, kova::CurrentSession().Settings().dataAre3D,
                                                     modGlobalVariables::galCorrelationModelOfComboIndex);
         correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework,
-                                               s.whileLooking);
+                                               s.flatConeAsGiven);
       }
     }
     const double backfill =
@@ -457,7 +460,7 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
   s.useSeparation = Checked(sampling, "chkNewSampleSeparation");
   const double separation = kova::CurrentSession().Settings().separationDistance;
   s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"),
-                          EmptyBoxGives(0, separation, separation <= 0, s.whileLooking), separation);
+                          EmptyBoxGives(0, separation, separation <= 0, s.designAsGiven), separation);
   if (const QString simulations = TextOf(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
       !simulations.isEmpty())
     s.aocSimulations = vbrt::CLng(simulations.toStdString());
@@ -635,6 +638,8 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
   clsGeospatialParameters *current = CurrentGeospatialParameters();
   StagedStore s;
   s.whileLooking = occasion == StoreOccasion::WhileLooking;
+  s.designAsGiven = s.whileLooking || occasion == StoreOccasion::BeforeAPicture;
+  s.flatConeAsGiven = s.designAsGiven || occasion == StoreOccasion::BeforeASampleDesign;
 
   // ---- stage: read and convert everything ----
   StageTheSampleDesign(f, chemical, mGoalId, current, s);

@@ -613,11 +613,19 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   if (TheSession().Records().layers)
     TheSession().Records().layers->setSiteBoundary(TheSession().Records().siteBoundaries);
   if (!loading) {
+    // A prior without hard data holds no samples: the depths of the extent are those of the data
+    // shown before it, none of which is the prior's.
+    const auto &support = TheSession().Contaminants().softDataSupport;
+    const auto current = static_cast<size_t>(TheSession().CurrentContaminant());
+    const bool samplesShown =
+        medium != kGeobayesianMedium || (current < support.size() && support[current] > 0);
+    const clsDataSpatialExtent *samplesExtent =
+        samplesShown ? TheSession().Records().dataExtent.get() : nullptr;
     if (site && TheSession().Records().layerDesigns)
-      site->PopulateVerticalLayeringInformation(
-          TheSession().Records().layerDesigns->CurrentLayerDesign(), TheSession().Records().siteBoundaries,
-          TheSession().Records().dataExtent.get(), gbShowOnlyActivePolygons, CurrentGoalId(), true);
-    if (TheSession().Records().dataExtent && TheSession().Records().layers)
+      site->PopulateVerticalLayeringInformation(TheSession().Records().layerDesigns->CurrentLayerDesign(),
+                                                TheSession().Records().siteBoundaries, samplesExtent,
+                                                gbShowOnlyActivePolygons, CurrentGoalId(), true);
+    if (samplesExtent && TheSession().Records().layers)
       modGeneralModeling::WarnAboutDataOutsideLayering(*TheSession().Records().dataExtent,
                                                        *TheSession().Records().layers);
   }
@@ -769,9 +777,13 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
       Filling() { frmControlPanel::mbFillingInTheForm = true; }
       ~Filling() { frmControlPanel::mbFillingInTheForm = false; }
     } filling;
+    // A prior's grid step shows the prior's own grid, every other data set the project's.
+    const std::shared_ptr<clsGridDefinition> &shownGrid =
+        CurrentMedium(TheSession()) == kGeobayesianMedium && TheSession().Records().gridDefinition
+            ? TheSession().Records().gridDefinition
+            : TheSession().Records().projectGridDefinition;
     if (frmControlPanel *panel = LoadedStepPanel())
-      panel->FillInTheForm(panelsupport::CurrentGeospatialParameters(),
-                           TheSession().Records().projectGridDefinition.get());
+      panel->FillInTheForm(panelsupport::CurrentGeospatialParameters(), shownGrid.get());
   }
   StepForm *search = gcolStepForms ? gcolStepForms->Item(13) : nullptr;
   if (search)

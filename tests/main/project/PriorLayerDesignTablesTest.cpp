@@ -76,33 +76,47 @@ TEST_F(PriorLayerDesignTablesTest, GridFromThePriorsRow) {
       {"null edge", {"P", dao::Value(), 10.0, 0.0, 10.0, 2L, 3L, ""}, "P", std::nullopt, 94},
   };
   long file = 0;
-  for (const GridCase &c : cases) {
-    SCOPED_TRACE(c.what);
-    auto database = Manager("grid-" + std::to_string(++file) + ".kvd", {c.row});
-    clsGeospatialParameters settings;
-    auto grid = std::make_shared<clsGridDefinition>();
-    grid->setXbegin(-1);
-    grid->setNumberOfX(-1);
-    settings.setGridDefinition(grid);
-    if (!c.grid) {
-      try {
-        db::ReadPriorGridDefinition(*database, c.asked, settings);
-        ADD_FAILURE() << "no error";
-      } catch (const vbrt::RtError &error) {
-        EXPECT_EQ(error.Number(), c.error);
+  for (const GridCase &c : cases)
+    for (const bool own : {true, false}) {
+      // The prior's own grid (static) is changed in place; the project's grid, which the other
+      // entries share (not static), is left as it is and the prior gets a grid of its own.
+      SCOPED_TRACE(std::string(c.what) + (own ? ", the prior's own grid" : ", the project's grid"));
+      auto database = Manager("grid-" + std::to_string(++file) + ".kvd", {c.row});
+      clsGeospatialParameters settings;
+      auto grid = std::make_shared<clsGridDefinition>();
+      grid->setXbegin(-1);
+      grid->setNumberOfX(-1);
+      grid->setGridIsStatic(own);
+      settings.setGridDefinition(grid);
+      if (!c.grid) {
+        try {
+          db::ReadPriorGridDefinition(*database, c.asked, settings);
+          ADD_FAILURE() << "no error";
+        } catch (const vbrt::RtError &error) {
+          EXPECT_EQ(error.Number(), c.error);
+        }
+        EXPECT_EQ(settings.GridDefinition(), grid);
+        EXPECT_EQ(grid->Xbegin(), -1);
+        EXPECT_EQ(grid->NumberOfX(), -1);
+        EXPECT_EQ(grid->GridIsStatic(), own);
+        continue;
       }
-      EXPECT_EQ(grid->Xbegin(), -1);
-      EXPECT_EQ(grid->NumberOfX(), -1);
-      EXPECT_FALSE(grid->GridIsStatic());
-      continue;
+      db::ReadPriorGridDefinition(*database, c.asked, settings);
+      const std::shared_ptr<clsGridDefinition> read = settings.GridDefinition();
+      ASSERT_TRUE(read);
+      if (own) {
+        EXPECT_EQ(read, grid); // changed in place
+      } else {
+        EXPECT_NE(read, grid);
+        EXPECT_EQ(grid->Xbegin(), -1);
+        EXPECT_EQ(grid->NumberOfX(), -1);
+        EXPECT_FALSE(grid->GridIsStatic());
+      }
+      const std::vector<double> got = {read->Xbegin(), read->XSize(), static_cast<double>(read->NumberOfX()),
+                                       read->Ybegin(), read->YSize(), static_cast<double>(read->NumberOfY())};
+      EXPECT_EQ(got, *c.grid);
+      EXPECT_TRUE(read->GridIsStatic());
     }
-    db::ReadPriorGridDefinition(*database, c.asked, settings);
-    ASSERT_EQ(settings.GridDefinition(), grid); // changed in place
-    const std::vector<double> got = {grid->Xbegin(), grid->XSize(), static_cast<double>(grid->NumberOfX()),
-                                     grid->Ybegin(), grid->YSize(), static_cast<double>(grid->NumberOfY())};
-    EXPECT_EQ(got, *c.grid);
-    EXPECT_TRUE(grid->GridIsStatic());
-  }
 }
 
 // Two priors whose names differ only in letter case each find their own row.

@@ -347,11 +347,12 @@ TEST_F(FillInTheFormTest, WithoutACurrentContaminantOnlyTheSharedSettingsAreShow
   kova::CurrentSession().SetCurrentContaminant(0);
   panel.FillInTheForm(nullptr, kova::CurrentSession().Records().projectGridDefinition.get());
 
-  EXPECT_EQ(Text(16, "txtNumberOfNewSamples"), "kept");
   EXPECT_EQ(Text(15, "txtCostPerBlock"), "kept");
   EXPECT_EQ(Text(13, "SearchParametersTextBox", 0), "kept");
   EXPECT_TRUE(Checked(26, "DecisionFrameworkOption", 0));
-  // The settings shared by all contaminants are shown all the same.
+  // The settings shared by all contaminants are shown all the same, the project's number of new
+  // samples among them (the store takes the box back).
+  EXPECT_EQ(Text(16, "txtNumberOfNewSamples"), "12");
   EXPECT_TRUE(Checked(16, "chkCoreSample"));
   EXPECT_EQ(Text(12, "txtNumberEasting"), "33");
   EXPECT_FALSE(frmControlPanel::mbFillingInTheForm);

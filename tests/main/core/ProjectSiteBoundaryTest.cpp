@@ -1,0 +1,82 @@
+// The estimation grid the project keeps in its file while its site boundary follows the samples
+// of the contaminant shown: laid over the extent of all samples, as the file keeps the boundary.
+#include "main/core/ProjectSiteBoundary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "main/core/ProjectRecords.h"
+#include "main/core/clsGridDefinition.h"
+
+namespace {
+
+clsDataSpatialExtent Extent(double eastingMinimum, double eastingMaximum, double northingMinimum,
+                            double northingMaximum) {
+  clsDataSpatialExtent e;
+  e.setEastingMinimum(eastingMinimum);
+  e.setEastingMaximum(eastingMaximum);
+  e.setNorthingMinimum(northingMinimum);
+  e.setNorthingMaximum(northingMaximum);
+  return e;
+}
+
+clsGridDefinition Grid(bool bySize, long nx, long ny, double xSize, double ySize, bool isStatic = false) {
+  clsGridDefinition g;
+  g.setGridSpecificationBySize(bySize);
+  g.setNumberOfX(nx);
+  g.setNumberOfY(ny);
+  g.setXSize(xSize);
+  g.setYSize(ySize);
+  g.setXbegin(110);
+  g.setYbegin(210);
+  g.setGridIsStatic(isStatic);
+  return g;
+}
+
+struct Case {
+  const char *what;
+  bool follows; // the boundary follows the samples shown (all samples: 100-305 by 200-325)
+  clsGridDefinition grid;
+  // Expected Xbegin, Ybegin, XSize, YSize, NumberOfX, NumberOfY.
+  double xBegin, yBegin, xSize, ySize;
+  long nx, ny;
+};
+
+TEST(StoredEstimationGrid, FollowingTheSamplesTheFileKeepsTheGridOverAllSamples) {
+  // Arsenic shown: its samples span 110-300 by 210-320; the grid as its run applied it there.
+  const Case cases[] = {
+      // (305 - 100) / 50 = 4.1, (325 - 200) / 50 = 2.5
+      {"by number", true, Grid(false, 50, 50, 3.8, 2.2), 100, 200, 4.1, 2.5, 50, 50},
+      // 205 / 4 = 51.25 gives 51 blocks, 125 / 2.4 = 52.08 gives 52
+      {"by size", true, Grid(true, 48, 46, 4, 2.4), 100, 200, 4, 2.4, 51, 52},
+      {"the analyst's boundary", false, Grid(false, 50, 50, 3.8, 2.2), 110, 210, 3.8, 2.2, 50, 50},
+      {"a grid of its own", true, Grid(false, 10, 10, 20, 12, true), 110, 210, 20, 12, 10, 10},
+      // as the file gave it, not laid over Arsenic's samples
+      {"a grid as read", true, Grid(false, 50, 50, 4.1, 2.5), 110, 210, 4.1, 2.5, 50, 50},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    kova::ProjectRecords records;
+    records.userDefinedSite = std::make_shared<clsDataSpatialExtent>(Extent(110, 300, 210, 320));
+    records.siteBoundaries = records.userDefinedSite;
+    if (c.follows) {
+      records.siteBoundaryFollowsTheSamples = true;
+      records.allSamplesExtent = std::make_shared<clsDataSpatialExtent>(Extent(100, 305, 200, 325));
+    }
+    const clsGridDefinition grid = c.grid;
+    const clsGridDefinition kept = kova::StoredEstimationGrid(grid, records);
+    EXPECT_DOUBLE_EQ(kept.Xbegin(), c.xBegin);
+    EXPECT_DOUBLE_EQ(kept.Ybegin(), c.yBegin);
+    EXPECT_DOUBLE_EQ(kept.XSize(), c.xSize);
+    EXPECT_DOUBLE_EQ(kept.YSize(), c.ySize);
+    EXPECT_EQ(kept.NumberOfX(), c.nx);
+    EXPECT_EQ(kept.NumberOfY(), c.ny);
+    EXPECT_EQ(kept.GridSpecificationBySize(), c.grid.GridSpecificationBySize());
+    // The session's grid, the one the run uses, stays as it was.
+    EXPECT_DOUBLE_EQ(grid.XSize(), c.grid.XSize());
+  }
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// Whether a project holds anything a save would write, and, when it does, what: the tests of
+// looks and runs that must leave a project as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "main/core/Session.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/SiteBoundaryTestSupport.h"
+
+namespace nothingtosave {
+
+// The list's entry chosen as the analyst chooses it (its Click raised); a failure when it is not
+// offered.
+inline void Choose(forms::FormsComboBox &list, const QString &entry) {
+  const int position = list.findText(entry);
+  ASSERT_GE(position, 0) << entry.toStdString() << " is not offered";
+  list.SetListIndex(position);
+}
+
+// Every table of the project file at `path`, row by row.
+inline std::vector<std::string> FileContent(const std::string &path) {
+  auto file = projecttest::OpenFile(path);
+  const std::vector<std::string> content = projecttest::Content(*file);
+  file->Close();
+  return content;
+}
+
+// The lines of `after` that `before` lacks.
+inline std::vector<std::string> Added(const std::vector<std::string> &before,
+                                      const std::vector<std::string> &after) {
+  std::vector<std::string> added;
+  for (const std::string &line : after)
+    if (std::find(before.begin(), before.end(), line) == before.end())
+      added.push_back(line);
+  return added;
+}
+
+// File > Close would ask nothing of the open project at `path`; else a failure naming every row
+// a save (made here) writes.
+inline void ExpectNothingToSave(const std::string &path, forms::ScriptedResponder &responder,
+                                const std::string &after) {
+  SCOPED_TRACE(after);
+  if (!modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+    return;
+  ADD_FAILURE() << "File > Close would ask to save";
+  const std::vector<std::string> before = FileContent(path);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  for (const std::string &line : Added(before, FileContent(path)))
+    ADD_FAILURE() << "the save writes: " << line;
+}
+
+} // namespace nothingtosave

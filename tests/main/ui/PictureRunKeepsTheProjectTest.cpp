@@ -1,0 +1,123 @@
+// A picture drawn with the defaults the steps show stores only what the analyst set: a project
+// made by the creation windows, its data interpolated and shown with nothing typed, holds
+// nothing to save, and the steps the picture does not run with keep what was never given.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "main/core/Session.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/data/ProjectCreationWindows.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/forms/FormsComboBox.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/NothingToSaveTestSupport.h"
+#include "tests/main/ui/SiteBoundaryTestSupport.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+class PictureRunKeepsTheProjectTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
+  }
+  void TearDown() override {
+    plot::SetPictureDispatcher(previousDispatcher);
+    ProjectTest::TearDown();
+  }
+  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
+  static kova::Session &S() { return kova::CurrentSession(); }
+  static void Choose(forms::FormsComboBox &list, const QString &entry) { nothingtosave::Choose(list, entry); }
+
+  // The QuickStart samples made into a project through the creation windows.
+  void CreateTheQuickStartProject() {
+    path = dir + "/quickstart.kvd";
+    auto *files = new frmWorkspaceFileChoiceForm;
+    files->ShowTheForm(true);
+    files->txtDataFile->setText(
+        QString::fromStdString(kova::test::SourceDir() + "/data/QuickStartSamples.csv"));
+    files->txtKOVAFile->setText(QString::fromStdString(path));
+    ASSERT_TRUE(files->NextClicked());
+    ASSERT_TRUE(files->NextWindow);
+    frmColumnDefinitionsForm *roles = files->NextWindow;
+    roles->Roles.Combo1[0]->setCurrentIndex(4); // Contaminant Name*: Name
+    roles->Roles.Combo1[5]->setCurrentIndex(5); // Values*: Value
+    roles->cmdNext->click();
+    ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join(" | ").toStdString();
+    ASSERT_EQ(S().Contaminants().count, 2);
+  }
+
+  std::vector<std::string> File() { return nothingtosave::FileContent(path); }
+  void ExpectNothingToSave(const std::string &after) {
+    nothingtosave::ExpectNothingToSave(path, responder, after);
+  }
+
+  std::string path;
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previousDispatcher = nullptr;
+};
+
+TEST_F(PictureRunKeepsTheProjectTest, AnInterpolationWithTheDefaultsLeavesANewProjectAsItWasMade) {
+  ASSERT_NO_FATAL_FAILURE(CreateTheQuickStartProject());
+  ExpectNothingToSave("the creation");
+  ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbInterviewComboBox, "Interpolate my data"));
+  ExpectNothingToSave("the goal chosen");
+  Frame().ControlPanel().cmdShowMe->click();
+  ASSERT_FALSE(dispatcher.requestedContents.empty()) << responder.promptTexts().join(" | ").toStdString();
+  EXPECT_EQ(dispatcher.requestedContents.back(), 8);
+  // The estimate's run takes the steps as it begins (the grid applied over the boundary in force).
+  Frame().ControlPanel().LoadTheForm(8);
+  // The run estimates on the 50 by 50 blocks over Arsenic's samples, (300 - 100) / 50 by
+  // (320 - 200) / 50, as the grid step shows them.
+  const clsGridDefinition &run = *S().Records().projectGridDefinition;
+  EXPECT_DOUBLE_EQ(run.XSize(), 4.0);
+  EXPECT_DOUBLE_EQ(run.YSize(), 2.4);
+  EXPECT_EQ(run.NumberOfX(), 50);
+  ExpectNothingToSave("the estimate shown");
+  // The file keeps the grid over all samples, (305 - 100) / 50 by (325 - 200) / 50 from (100, 200).
+  const std::vector<std::vector<std::string>> kept = {{"100"}, {"200"}, {"4.1"}, {"2.5"}, {"50"}, {"50"}};
+  auto file = projecttest::OpenFile(path);
+  EXPECT_EQ(projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] WHERE [TableIndexer] <= 6 "
+                                     "ORDER BY [TableIndexer]"),
+            kept);
+  file->Close();
+  // Saved, reopened and saved again, the project shows and keeps the same grid.
+  SaveCloseAndReopen(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join(" | ").toStdString();
+  ExpectNothingToSave("the reopen");
+  const std::vector<std::string> reopened = File();
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  EXPECT_EQ(File(), reopened);
+  EXPECT_DOUBLE_EQ(S().Records().projectGridDefinition->XSize(), 4.1);
+}
+
+// A site without data as the creation windows leave it is what a save of it writes, also once
+// its steps were shown.
+TEST_F(PictureRunKeepsTheProjectTest, ASaveOfANewSiteWithoutDataWritesItAsItWasMade) {
+  path = dir + "/site.kvd";
+  auto *files = new frmWorkspaceFileChoiceForm;
+  files->ShowTheForm(false);
+  files->txtKOVAFile->setText(QString::fromStdString(path));
+  ASSERT_TRUE(files->NextClicked());
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join(" | ").toStdString();
+  ASSERT_EQ(S().ProjectKind(), 2);
+  const std::vector<std::string> made = File();
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  const std::vector<std::string> saved = File();
+  for (const std::string &line : nothingtosave::Added(made, saved))
+    ADD_FAILURE() << "the save writes: " << line;
+  EXPECT_EQ(saved.size(), made.size());
+}
+
+} // namespace

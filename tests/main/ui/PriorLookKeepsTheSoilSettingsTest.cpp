@@ -1,0 +1,211 @@
+// A look at a Geobayesian prior leaves the soil contaminants as they were: their grid (shown,
+// stored and estimated on), their interpolation and search settings, and the project file,
+// whatever is chosen after it (the soil data again, another analysis type).
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/forms/FormsComboBox.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/plot/QuickStartRows.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/NothingToSaveTestSupport.h"
+#include "tests/main/ui/PriorWindowsFake.h"
+#include "tests/main/ui/SiteBoundaryTestSupport.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr long kHumanHealth = 2;
+
+// What a soil contaminant is estimated with: its grid as the grid step shows it and as the
+// project holds it, and its own interpolation and search settings.
+struct SoilSettings {
+  std::vector<std::string> gridBoxes;
+  std::vector<double> grid;
+  long method = 0, minimumData = 0, maximumData = 0;
+  double power = 0;
+  bool operator==(const SoilSettings &) const = default;
+};
+
+void PrintTo(const SoilSettings &s, std::ostream *os) {
+  *os << "grid boxes";
+  for (const std::string &box : s.gridBoxes)
+    *os << " " << box;
+  *os << ", grid";
+  for (const double value : s.grid)
+    *os << " " << value;
+  *os << ", method " << s.method << ", data " << s.minimumData << "/" << s.maximumData << ", power "
+      << s.power;
+}
+
+class PriorLookKeepsTheSoilSettingsTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
+    previousPriorSteps = analysis::SetPriorSteps(&priorWindows);
+    path = dir + "/quickstart.kvd";
+    long leadRows = 0;
+    CreateProjectWithData(path, QuickStartRows(leadRows));
+    ASSERT_EQ(S().Contaminants().count, 2);
+    // The human-health analysis with Arsenic and Lead registered in it.
+    clsAnalysisTypes &types = *S().Records().analysisTypes;
+    types.setSetup(kHumanHealth, true);
+    std::vector<std::string> names = S().Contaminants().names, cas = S().Contaminants().casNumbers;
+    std::vector<bool> registered = {false, true, true};
+    std::vector<long> indexes = {0, 1, 2};
+    modAnalysisFunctions::WriteAnalysisIndexTable(*S().ProjectDatabase(), types, kHumanHealth, names, cas,
+                                                  registered, indexes, 2, S().Contaminants().mediumOf);
+    responder.clear();
+  }
+  void TearDown() override {
+    analysis::SetPriorSteps(previousPriorSteps);
+    plot::SetPictureDispatcher(previousDispatcher);
+    ProjectTest::TearDown();
+  }
+  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
+  static kova::Session &S() { return kova::CurrentSession(); }
+  static void Choose(forms::FormsComboBox &list, const QString &entry) { nothingtosave::Choose(list, entry); }
+  static void Show(const QString &medium, const QString &dataName) {
+    Choose(*Frame().cmbMedia, medium);
+    Choose(*Frame().AnalyteComboBox, dataName);
+  }
+  // A prior of 10 by 10 blocks of 20 by 12 over its own corner, as the analyst gives it.
+  void CreateAPrior() {
+    priorWindows.answers = {{"Expert Opinion", 10, 10}};
+    priorWindows.hardData = 0;
+    Frame().RunCommand("mnuCreateANewPrior");
+    ASSERT_GE(Frame().cmbMedia->findText("Geobayesian Data"), 0)
+        << responder.promptTexts().join("|").toStdString();
+    auto grid = S().Records().geospatialParameters->Item("3")->GridDefinition();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->NumberOfX(), 10);
+    responder.clear();
+  }
+  static SoilSettings Arsenic() {
+    SoilSettings s;
+    StepForm *grid = gcolStepForms->Item(12);
+    for (const char *box : {"txtSizeEasting", "txtSizeNorthing", "txtNumberEasting", "txtNumberNorthing"})
+      s.gridBoxes.push_back(grid->ctlAs<QLineEdit>(box)->text().toStdString());
+    const clsGridDefinition &stored = *S().Records().projectGridDefinition;
+    s.grid = {stored.Xbegin(),
+              stored.Ybegin(),
+              stored.XSize(),
+              stored.YSize(),
+              static_cast<double>(stored.NumberOfX()),
+              static_cast<double>(stored.NumberOfY())};
+    const clsGeospatialParameters &own = *S().Records().geospatialParameters->Item("1");
+    s.method = own.ChosenInterpolationScheme();
+    s.minimumData = own.MinimumData();
+    s.maximumData = own.MaximumData();
+    s.power = own.InverseDistancePower();
+    return s;
+  }
+  std::vector<std::string> File() { return nothingtosave::FileContent(path); }
+  void ExpectNothingToSave(const std::string &after) {
+    nothingtosave::ExpectNothingToSave(path, responder, after);
+  }
+
+  std::string path;
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previousDispatcher = nullptr;
+  PriorWindowsFake priorWindows;
+  analysis::PriorSteps *previousPriorSteps = nullptr;
+};
+
+// Arsenic shown, the prior looked at and Arsenic shown again: the grid step shows Arsenic's grid,
+// the project holds it and nothing is left to save, also when Arsenic's steps were stored in
+// between (the store that hands every entry without a grid of its own the project's grid).
+TEST_F(PriorLookKeepsTheSoilSettingsTest, ArsenicKeepsItsGridAfterALookAtThePrior) {
+  ASSERT_NO_FATAL_FAILURE(CreateAPrior());
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::BeforeAStep);
+  // A store of Arsenic's steps (as before a picture) leaves the prior its own grid, which its
+  // painting window reads its blocks by.
+  EXPECT_EQ(S().Records().geospatialParameters->Item("3")->GridDefinition()->NumberOfX(), 10);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  const SoilSettings before = Arsenic();
+  ASSERT_EQ(before.gridBoxes[2], "50");
+  ExpectNothingToSave("Arsenic shown");
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "after a store of Arsenic's steps" : "a mere look");
+    if (stored) {
+      Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::BeforeAStep);
+      siteboundarytest::SaveFromTheFileMenu(responder);
+      ASSERT_EQ(Arsenic(), before) << "the store";
+    }
+    ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+    EXPECT_EQ(gcolStepForms->Item(12)->ctlAs<QLineEdit>("txtNumberEasting")->text(), "10")
+        << "the prior's own grid";
+    // The project keeps the soil data's layer design while the prior is drawn on its own.
+    ExpectNothingToSave("the prior shown");
+    ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+    EXPECT_EQ(Arsenic(), before);
+    ExpectNothingToSave("back to Arsenic");
+  }
+}
+
+// After a look at the prior another analysis type is chosen: Arsenic keeps its own interpolation
+// method, search and grid, and nothing is left to save.
+TEST_F(PriorLookKeepsTheSoilSettingsTest, AnotherAnalysisTypeAfterALookAtThePriorKeepsArsenic) {
+  ASSERT_NO_FATAL_FAILURE(CreateAPrior());
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  const SoilSettings before = Arsenic();
+  ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+  ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbAnalysisType, "Human Health"));
+  ExpectNothingToSave("Human Health chosen");
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  EXPECT_EQ(Arsenic(), before);
+  ExpectNothingToSave("Arsenic under Human Health");
+  ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbAnalysisType, "General"));
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  EXPECT_EQ(Arsenic(), before);
+  ExpectNothingToSave("back to General");
+}
+
+// A prior without hard data holds no samples: choosing it in a project whose soil samples lie
+// deeper than the prior's layering warns of no data outside the layering.
+TEST_F(PriorLookKeepsTheSoilSettingsTest, APriorWithoutHardDataWarnsOfNoDataOutsideItsLayering) {
+  CloseProject();
+  const std::string layered = dir + "/layered.kvd";
+  CreateProjectWithData(layered, "Arsenic,7440-38-2,100,200,0,14.3,1,SO,1/15/2023\n"
+                                 "Arsenic,7440-38-2,300,200,2,26.7,1,SO,1/15/2023\n"
+                                 "Arsenic,7440-38-2,100,320,4.5,8.1,1,SO,1/15/2023\n"
+                                 "Arsenic,7440-38-2,300,320,1,19.0,1,SO,1/15/2023\n");
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(S().Settings().threeDFramework);
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  responder.clear();
+  priorWindows.answers = {{"Expert Opinion", 10, 10}};
+  priorWindows.hardData = 0;
+  Frame().RunCommand("mnuCreateANewPrior");
+  ASSERT_GE(Frame().cmbMedia->findText("Geobayesian Data"), 0)
+      << responder.promptTexts().join("|").toStdString();
+  ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+  for (const QString &prompt : responder.promptTexts())
+    EXPECT_FALSE(prompt.contains("layering scheme")) << prompt.toStdString();
+}
+
+} // namespace

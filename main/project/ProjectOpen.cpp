@@ -578,13 +578,18 @@ std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerpri
   } catch (const kova::StoreFailure &e) {
     return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
   }
-  if (source.opened)
+  if (source.opened) {
+    // The recovered changes keep the time they were made until the analyst changes them.
+    std::error_code ignored;
+    std::filesystem::last_write_time(kova::CurrentSession().WorkingCopyName(),
+                                     std::filesystem::last_write_time(source.file, ignored), ignored);
     projectfile::RememberRecoveredProjectFile(kova::CurrentSession().WorkingCopyName(),
                                               kova::CurrentSession().ProjectFileName(), *source.opened,
                                               source.found);
-  else
+  } else {
     projectfile::RememberProjectFile(kova::CurrentSession().WorkingCopyName(),
                                      kova::CurrentSession().ProjectFileName(), fingerprint);
+  }
   ShowTheProjectInTheMainTitle();
   kova::Windows().SaveRecentFilesMenu();
   kova::Windows().LoadRecentFilesMenu();

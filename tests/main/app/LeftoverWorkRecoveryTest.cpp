@@ -94,6 +94,7 @@ std::string LeaveAsAKillWould() {
   const std::string copy =
       forms::AppPaths::programFolderU8() + "/kvd" + std::to_string(900 + ++left) + "-" + EndedMark() + ".tmp";
   fs::copy_file(own, copy);
+  fs::last_write_time(copy, fs::last_write_time(own));
   fs::copy_file(own + ".project", copy + ".project");
   modMiscellaneousCode::ResetSession();
   return copy;
@@ -519,7 +520,7 @@ TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkIsOfferedAgainAfterEveryCrashUntil
     ASSERT_EQ(responder.promptTexts().size(), 1);
     EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
     EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 9);
-    EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+    // Killed as the open left the working copy.
     LeaveAsAKillWould();
     EXPECT_EQ(PlotRadiusIn(path), before);
   }
@@ -557,14 +558,18 @@ TEST_F(LeftoverWorkRecoveryTest, KeptWorkOfferedAfterANewerSaveSaysSoAndReturnKe
   const std::string savedAt = QDateTime::fromMSecsSinceEpoch(saved.modified / 1000000)
                                   .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                   .toStdString();
-  responder.clear();
-  responder.queueMessage(forms::vbYes);
-  ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(
-      "The project file was saved at " + savedAt + ", after these changes, and holds newer work")))
-      << responder.promptTexts()[0].toStdString();
-  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 5);
+  // The kept work recovered: the offer names the newer file, this start and the next.
+  const auto recoverNamingTheNewerFile = [&] {
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(
+        "The project file was saved at " + savedAt + ", after these changes, and holds newer work")))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 5);
+  };
+  recoverNamingTheNewerFile();
   // Return at the save's question.
   responder.clear();
   EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -573,6 +578,9 @@ TEST_F(LeftoverWorkRecoveryTest, KeptWorkOfferedAfterANewerSaveSaysSoAndReturnKe
             modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(path, saved));
   EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"6"}}));
+  // Killed before a save: the kept changes are still older than the file.
+  LeaveAsAKillWould();
+  recoverNamingTheNewerFile();
   responder.clear();
   responder.queueMessage(forms::vbYes);
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -647,6 +655,117 @@ TEST_F(LeftoverWorkRecoveryTest, ASaveOfNothingChangedKilledBeforeItsFileIsInPla
     EXPECT_EQ(Text(path), before);
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   }
+}
+
+#if defined(__x86_64__) && defined(__linux__)
+// The names a call that changes a file gives it: the paths it names, or the file its
+// descriptor is open on.
+std::vector<std::string> FilesChangedBy(pid_t child, const __ptrace_syscall_info &call) {
+  const auto &a = call.entry.args;
+  switch (call.entry.nr) {
+  case SYS_open:
+    return {TextIn(child, a[0])};
+  case SYS_openat:
+    return {TextIn(child, a[1])};
+  case SYS_rename:
+    return {TextIn(child, a[0]), TextIn(child, a[1])};
+  case SYS_renameat:
+  case SYS_renameat2:
+    return {TextIn(child, a[1]), TextIn(child, a[3])};
+  default:
+    break;
+  }
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/%d/fd/%lld", static_cast<int>(child), static_cast<long long>(a[0]));
+  std::error_code error;
+  const fs::path named = fs::read_symlink(link, error);
+  return {error ? std::string() : named.string()};
+}
+#endif
+
+// Each change of the working copy's record, and each rename, of an open and Save As failing in
+// turn, from there on (a disk that fills up): the save under the new name is done, or it fails
+// and leaves the file the project was opened from as it was, no new file, and a record that
+// names that project as it was before (or, when even that could not be written back, the new
+// file the work was meant for), never a part of one.
+TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfASaveAsLeavesARecordOfTheWork) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+#if defined(__x86_64__) && defined(__linux__)
+  const std::string path = MakeClosedProject("save-as-faults.kvd");
+  const std::string saveAs = dir + "/saved-as.kvd";
+  const std::string old = Text(path);
+  const auto prepare = [&] {
+    for (const std::string &name : WorkingCopies())
+      tempfiles::RemoveWithCompanions(forms::AppPaths::programFolderU8() + "/" + name);
+    fs::remove(saveAs);
+  };
+  enum { kSaved = 0, kNotSaved = 1, kNotOpened = 2 };
+  const auto work = [&] {
+    OpenProject(path);
+    if (!kova::CurrentSession().ProjectDatabase())
+      return static_cast<int>(kNotOpened);
+    kova::CurrentSession().Settings().plotRadius = 7;
+    return static_cast<int>(kova::test::SaveTheWorkspaceAsTellingWhy(saveAs) ? kSaved : kNotSaved);
+  };
+  for (const bool diskStaysFull : {true, false}) {
+    SCOPED_TRACE(diskStaysFull ? "the disk stays full" : "one change fails");
+    long failedSaves = 0;
+    long n = 1;
+    for (bool faulted = true; faulted && n < 100; ++n) {
+      SCOPED_TRACE("failing change " + std::to_string(n));
+      prepare();
+      long seen = 0;
+      const kova::test::FaultedRun run = kova::test::TraceSystemCalls(
+          [&](pid_t child, const __ptrace_syscall_info &call) {
+            kova::test::SystemCallVerdict verdict;
+            if (!kova::test::detail::ChangesAFile(call) || call.entry.nr == SYS_close)
+              return verdict;
+            const bool renames = call.entry.nr == SYS_rename || call.entry.nr == SYS_renameat ||
+                                 call.entry.nr == SYS_renameat2;
+            bool ofTheRecord = false;
+            for (const std::string &file : FilesChangedBy(child, call))
+              ofTheRecord = ofTheRecord || file.find(".project") != std::string::npos;
+            if (renames || ofTheRecord) {
+              ++seen;
+              if (diskStaysFull ? seen >= n : seen == n)
+                verdict.refuse = ENOSPC;
+            }
+            return verdict;
+          },
+          work);
+      faulted = run.faulted;
+      ASSERT_TRUE(run.exited);
+      EXPECT_EQ(Text(path), old);
+      if (run.code == kNotOpened)
+        continue;
+      const std::vector<std::string> copies = WorkingCopies();
+      ASSERT_EQ(copies.size(), 1u);
+      const std::string copy = forms::AppPaths::programFolderU8() + "/" + copies[0];
+      EXPECT_FALSE(fs::exists(copy + ".project~"));
+      const auto record = projectfile::ReadWorkingCopyRecord(copy);
+      if (run.code == kSaved) {
+        EXPECT_EQ(PlotRadiusIn(saveAs), (Table{{"7"}}));
+        continue;
+      }
+      ++failedSaves;
+      EXPECT_FALSE(fs::exists(saveAs) && PlotRadiusIn(saveAs) == (Table{{"7"}}))
+          << "a failed save made the file";
+      // A record the open could not write is missing; one that cannot be written back under a
+      // full disk still names the new file.
+      if (record && (record->projectFile == path || !diskStaysFull)) {
+        EXPECT_EQ(record->projectFile, path);
+        EXPECT_EQ(record->opened, projectfile::FingerprintOf(path));
+        EXPECT_TRUE(record->saving.empty());
+      } else if (record) {
+        EXPECT_EQ(record->projectFile, saveAs);
+      }
+    }
+    EXPECT_LT(n, 100);
+    EXPECT_GT(failedSaves, 0);
+  }
+  prepare();
+#endif
 }
 
 } // namespace

@@ -40,6 +40,7 @@ bool OfferToRecoverLeftoverWork() {
   projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), RecentProjectFolders());
   vbrt::AddEachOnce(kept, scan.KeptContents());
   // A file whose save was broken off and that may be cut: where its complete content is.
+  kept = projectfile::NotNamedBefore(kept);
   if (!kept.empty())
     forms::MsgBox(QString::fromStdString(vbrt::KeptLeftoversMessage(kept)),
                   forms::vbOKOnly | forms::vbExclamation);

@@ -422,10 +422,12 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
                            !projectfile::OfferToPutTheProjectBack({ofTheProject, kept.end()}, refusal))
     return RefuseOpen(refusal);
   kept.erase(ofTheProject, kept.end());
-  // The start that offers a leftover working copy has named what is kept beside its project.
+  // The start that offers a leftover working copy has named what is kept beside its project;
+  // what this run of the program has named once is not named again.
   const bool fromALeftover = sourceFile != kova::CurrentSession().ProjectFileName();
-  if (!kept.empty() && !fromALeftover)
-    kova::Prompts().Tell(vbrt::KeptLeftoversMessage(kept));
+  if (!fromALeftover)
+    if (const auto notNamed = projectfile::NotNamedBefore(kept); !notNamed.empty())
+      kova::Prompts().Tell(vbrt::KeptLeftoversMessage(notNamed));
   if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);
       settled.outcome != dao::SettleOutcome::Settled) {
     return RefuseOpen(

@@ -232,6 +232,14 @@ std::vector<vbrt::KeptLeftover> RemoveEndedProgramsFilesBeside(const std::string
   return kept;
 }
 
+std::vector<vbrt::KeptLeftover> NotNamedBefore(const std::vector<vbrt::KeptLeftover> &kept) {
+  static std::set<std::string> named;
+  std::vector<vbrt::KeptLeftover> notYet;
+  std::copy_if(kept.begin(), kept.end(), std::back_inserter(notYet),
+               [](const vbrt::KeptLeftover &leftover) { return named.insert(leftover.whole).second; });
+  return notYet;
+}
+
 namespace {
 
 std::string TimeText(std::int64_t ns, const char *format) {

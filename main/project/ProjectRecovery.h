@@ -53,6 +53,10 @@ private:
 // contents that could not be put in place.
 [[nodiscard]] std::vector<vbrt::KeptLeftover> RemoveEndedProgramsFilesBeside(const std::string &projectFile);
 
+// Of the kept contents, those this run of the program has not named to the analyst yet; they
+// count as named from now on, so that a start and the opens after it name each once.
+std::vector<vbrt::KeptLeftover> NotNamedBefore(const std::vector<vbrt::KeptLeftover> &kept);
+
 // The question that offers a recoverable working copy: Yes recovers it, No deletes it,
 // Cancel keeps it for the next start. A project file saved since the work was begun is
 // named with the time of its last save.

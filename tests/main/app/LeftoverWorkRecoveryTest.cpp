@@ -124,11 +124,37 @@ std::string RenamedTo(pid_t child, const __ptrace_syscall_info &call) {
 // Where a program is stopped for good in the middle of the save that puts a file in place.
 enum class KilledAt { TheRenameOntoTheFile, JustAfterThatRename };
 
+// The command line of the program's second copy with `steps`, its output going to `output`,
+// made before a fork: the child of a process with threads only opens the output and executes
+// the program (it takes no lock another thread may have held at the fork).
+class SecondProgramCommand {
+public:
+  SecondProgramCommand(const std::vector<std::string> &steps, std::string output)
+      : mProgram(kova::test::BinaryDir() + "/bin/kova_second_program"), mOutput(std::move(output)) {
+    mArguments.push_back(mProgram);
+    mArguments.insert(mArguments.end(), steps.begin(), steps.end());
+    for (std::string &argument : mArguments)
+      mArgv.push_back(argument.data());
+    mArgv.push_back(nullptr);
+  }
+  int Run() const {
+    const int out = ::open(mOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::dup2(out, STDOUT_FILENO);
+    ::execv(mProgram.c_str(), mArgv.data());
+    return 127;
+  }
+
+private:
+  std::string mProgram, mOutput;
+  std::vector<std::string> mArguments;
+  std::vector<char *> mArgv;
+};
+
 // The program's second copy run with `steps` and killed at the rename that puts `file` in
 // place, or just after it; false when it got there no time (or calls cannot be traced).
 bool RunSecondProgramKilledAt(const std::vector<std::string> &steps, const std::string &file, KilledAt at) {
 #if defined(__x86_64__) && defined(__linux__)
-  const std::string program = kova::test::BinaryDir() + "/bin/kova_second_program";
+  const SecondProgramCommand command(steps, "/dev/null");
   bool renamed = false;
   const kova::test::FaultedRun run = kova::test::TraceSystemCalls(
       [&](pid_t child, const __ptrace_syscall_info &call) {
@@ -144,18 +170,7 @@ bool RunSecondProgramKilledAt(const std::vector<std::string> &steps, const std::
         }
         return verdict;
       },
-      [&] {
-        std::vector<std::string> arguments{program};
-        arguments.insert(arguments.end(), steps.begin(), steps.end());
-        std::vector<char *> argv;
-        for (auto &argument : arguments)
-          argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDOUT_FILENO);
-        ::execv(program.c_str(), argv.data());
-        return 127;
-      });
+      [&] { return command.Run(); });
   return run.faulted;
 #else
   (void)steps;
@@ -167,6 +182,14 @@ bool RunSecondProgramKilledAt(const std::vector<std::string> &steps, const std::
 
 class LeftoverWorkRecoveryTest : public ProjectTest {
 protected:
+  // The program folder is every test's of this run: working copies that earlier tests' child
+  // processes left under this process's mark (no project is open between tests) are not this
+  // test's to count.
+  void SetUp() override {
+    ProjectTest::SetUp();
+    for (const std::string &name : WorkingCopies())
+      tempfiles::RemoveWithCompanions(forms::AppPaths::programFolderU8() + "/" + name);
+  }
   std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
   // A working copy of `project` as an ended program with `mark` left it, with its record;
   // `radius` changes it after the record was written (0: unchanged since).
@@ -336,9 +359,8 @@ TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNam
 
 // A hard-linked project cut by a broken-off save on a file system without user extended
 // attributes, its work left in a working copy: the start names the kept content once, before
-// it offers the work, and the open of that work does not name it again.
-// The start names the kept content once; the recovery of the project it belongs to offers to
-// put it in place, so the project is not left cut while it is open.
+// it offers the work, and the open of that work offers to put it in place, so the project is
+// not left cut while it is open.
 TEST_F(LeftoverWorkRecoveryTest, AKeptContentBesideRecoveredWorkIsNamedOnceAndOfferedBack) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
@@ -363,6 +385,28 @@ TEST_F(LeftoverWorkRecoveryTest, AKeptContentBesideRecoveredWorkIsNamedOnceAndOf
   EXPECT_EQ(Text(other), whole);
   for (const std::string &name : FilesIn(dir))
     EXPECT_NE(name.rfind(".linked.kvd.whole", 0), 0u) << name;
+}
+
+// A kept content the start named is not named again in the same run when a project of its
+// folder is opened.
+TEST_F(LeftoverWorkRecoveryTest, AKeptContentTheStartNamedIsNotNamedAgainByAnOpenBesideIt) {
+  const std::string path = MakeClosedProject("first-of-folder.kvd");
+  const std::string other = MakeClosedProject("second-of-folder.kvd");
+  Leftover(path, EndedMark(), 3);
+  const std::string kept = dir + "/.gone.csv.wholeNn22Mm";
+  std::ofstream(kept) << "the whole new gone";
+  responder.clear();
+  responder.queueMessage(forms::vbOK);
+  responder.queueMessage(forms::vbNo);
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(kept)));
+  responder.clear();
+  OpenProject(other);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  CloseProject();
+  fs::remove(kept);
 }
 
 // A program ended in the middle of a save, its work written into the working copy and the
@@ -700,13 +744,15 @@ TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfASaveAsLeavesARecordOfTheWork
       tempfiles::RemoveWithCompanions(forms::AppPaths::programFolderU8() + "/" + name);
     fs::remove(saveAs);
   };
+  // The second program opens the project, changes it and saves it under the new name.
+  const std::string output = dir + "/second-program-output.txt";
+  const SecondProgramCommand command({"open", path, "radius", "7", "saveas", saveAs}, output);
   enum { kSaved = 0, kNotSaved = 1, kNotOpened = 2 };
-  const auto work = [&] {
-    OpenProject(path);
-    if (!kova::CurrentSession().ProjectDatabase())
-      return static_cast<int>(kNotOpened);
-    kova::CurrentSession().Settings().plotRadius = 7;
-    return static_cast<int>(kova::test::SaveTheWorkspaceAsTellingWhy(saveAs) ? kSaved : kNotSaved);
+  const auto said = [&] {
+    const std::string text = Text(output);
+    if (text.find("\nsaved " + saveAs) != std::string::npos)
+      return static_cast<int>(kSaved);
+    return static_cast<int>(text.find("not saved " + saveAs) != std::string::npos ? kNotSaved : kNotOpened);
   };
   for (const bool diskStaysFull : {true, false}) {
     SCOPED_TRACE(diskStaysFull ? "the disk stays full" : "one change fails");
@@ -733,18 +779,19 @@ TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfASaveAsLeavesARecordOfTheWork
             }
             return verdict;
           },
-          work);
+          [&] { return command.Run(); });
       faulted = run.faulted;
       ASSERT_TRUE(run.exited);
       EXPECT_EQ(Text(path), old);
-      if (run.code == kNotOpened)
+      const int outcome = said();
+      if (outcome == kNotOpened)
         continue;
       const std::vector<std::string> copies = WorkingCopies();
       ASSERT_EQ(copies.size(), 1u);
       const std::string copy = forms::AppPaths::programFolderU8() + "/" + copies[0];
       EXPECT_FALSE(fs::exists(copy + ".project~"));
       const auto record = projectfile::ReadWorkingCopyRecord(copy);
-      if (run.code == kSaved) {
+      if (outcome == kSaved) {
         EXPECT_EQ(PlotRadiusIn(saveAs), (Table{{"7"}}));
         continue;
       }

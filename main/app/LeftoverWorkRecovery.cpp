@@ -40,6 +40,7 @@ bool OfferToRecoverLeftoverWork() {
   projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), RecentProjectFolders());
   vbrt::AddEachOnce(kept, scan.KeptContents());
   // A file whose save was broken off and that may be cut: where its complete content is.
+  kept = projectfile::NotNamedBefore(kept);
   if (!kept.empty())
     forms::MsgBox(QString::fromStdString(vbrt::KeptLeftoversMessage(kept)),
                   forms::vbOKOnly | forms::vbExclamation);
@@ -53,7 +54,7 @@ bool OfferToRecoverLeftoverWork() {
     if (answer != forms::vbYes)
       continue;
     const std::string refusal = modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
-        leftover.workingCopy, leftover.projectFile, leftover.opened);
+        leftover.workingCopy, leftover.projectFile, leftover.opened, leftover.found);
     if (!refusal.empty())
       forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
     // A leftover that could not be opened (the analyst has been told why) stays for another

@@ -23,7 +23,7 @@ void AnalystPrompts::Tell(const std::string &text) {
   std::cerr << text << '\n';
 }
 
-QuestionAnswer AnalystPrompts::Ask(const std::string &, QuestionButtons buttons, bool) {
+QuestionAnswer AnalystPrompts::Ask(const std::string &, QuestionButtons buttons, bool, QuestionAnswer) {
   return buttons == QuestionButtons::YesNoCancel ? QuestionAnswer::Cancel : QuestionAnswer::No;
 }
 
@@ -44,6 +44,11 @@ AnalystPrompts *InstallAnalystPrompts(AnalystPrompts *prompts) {
 
 bool AskYesNo(const std::string &question, bool questionMark) {
   return Prompts().Ask(question, QuestionButtons::YesNo, questionMark) == QuestionAnswer::Yes;
+}
+
+bool AskBeforeReplacing(const std::string &question, bool questionMark) {
+  return Prompts().Ask(question, QuestionButtons::YesNo, questionMark, QuestionAnswer::No) ==
+         QuestionAnswer::Yes;
 }
 
 } // namespace kova

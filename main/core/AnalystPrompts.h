@@ -19,8 +19,9 @@ public:
   virtual ~AnalystPrompts() = default;
   // A note with an OK button (a warning or what was done; failures are returned instead).
   virtual void Tell(const std::string &text);
-  // A question; `questionMark` shows the question icon.
-  virtual QuestionAnswer Ask(const std::string &question, QuestionButtons buttons, bool questionMark = false);
+  // A question; `questionMark` shows the question icon; `byDefault` is the answer Return gives.
+  virtual QuestionAnswer Ask(const std::string &question, QuestionButtons buttons, bool questionMark = false,
+                             QuestionAnswer byDefault = QuestionAnswer::Yes);
   // The open or save dialog with an initial name, a filter ("Text|*.txt|All|*.*") and a
   // title (the dialog's own when empty); true and the full path in `chosen` when the analyst
   // chose a file.
@@ -36,5 +37,7 @@ AnalystPrompts *InstallAnalystPrompts(AnalystPrompts *prompts);
 
 // Shorthand for the common Yes/No question: true only for Yes.
 bool AskYesNo(const std::string &question, bool questionMark = false);
+// A Yes/No question whose Yes replaces a file: Return answers No, which keeps it.
+bool AskBeforeReplacing(const std::string &question, bool questionMark = false);
 
 } // namespace kova

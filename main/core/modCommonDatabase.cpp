@@ -28,7 +28,7 @@ void ChooseOutputFile(const std::string &initialName, const std::string &filter,
       return;
     }
     if (info.exists() && !info.isDir()) {
-      if (!kova::AskYesNo(modCommonFileFunctions::ReplaceQuestion(chosen)))
+      if (!kova::AskBeforeReplacing(modCommonFileFunctions::ReplaceQuestion(chosen)))
         continue;
     } else if (info.isDir() || !info.absoluteDir().exists()) {
       kova::Prompts().Tell(modCommonFileFunctions::CheckFailedMessage(info.isDir() ? 75 : 76));

@@ -71,7 +71,7 @@ void ChoosePictureOutputFile(bool pictureHasEstimatedValues, std::string &folder
       return;
     const long outcome = ExistenceOutcome(path);
     if (outcome == 0) {
-      if (!kova::AskYesNo(ReplaceQuestion(path)))
+      if (!kova::AskBeforeReplacing(ReplaceQuestion(path)))
         continue;
     } else if (outcome == 52) {
       // A path that names no file is refused instead of being handed on half split.

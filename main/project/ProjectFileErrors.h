@@ -40,6 +40,10 @@ std::string SettingsWriteFailureMessage(const std::string &projectFile, const st
 // The question before a save replaces a project file that is no longer the file that was
 // opened or last saved (`now` is the file as it is).
 std::string ChangedFileQuestion(const std::string &projectFile, const projectfile::Fingerprint &now);
+// The question before a save of recovered work replaces the file the start named as saved
+// after that work was made (`now`, as it still is).
+std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
+                                           const projectfile::Fingerprint &now);
 
 // The load of LoadTheWorkspace, with what went wrong in `reason` when it fails.
 [[nodiscard]] bool LoadTheWorkspace(dao::Database &db, std::string &reason);

@@ -98,6 +98,7 @@ std::optional<long long> WholeNumber(const std::string &text) {
 struct ProjectFileNoted {
   std::string projectFile;
   Fingerprint fingerprint;
+  std::optional<Fingerprint> savedBeforeTheRecovery;
 };
 
 std::optional<ProjectFileNoted> &Noted() {
@@ -213,9 +214,24 @@ void WriteWorkingCopyRecord(const std::string &workingCopy, const std::string &p
 
 void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
                          const Fingerprint &fingerprint) {
-  Noted() = ProjectFileNoted{projectFile, fingerprint};
+  Noted() = ProjectFileNoted{projectFile, fingerprint, std::nullopt};
   if (!workingCopy.empty())
     WriteWorkingCopyRecord(workingCopy, projectFile, fingerprint, FingerprintOf(workingCopy).hash, {}, {});
+}
+
+void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
+                                  const Fingerprint &opened, const Fingerprint &found) {
+  Noted() = ProjectFileNoted{
+      projectFile, opened, ContentDiffers(opened, found) ? std::optional<Fingerprint>(found) : std::nullopt};
+  // No content hash of the copy: whatever it holds now is in no file.
+  if (!workingCopy.empty())
+    WriteWorkingCopyRecord(workingCopy, projectFile, opened, {}, {}, {});
+}
+
+std::optional<Fingerprint> FileSavedBeforeTheRecovery(const std::string &projectFile) {
+  if (!Noted() || Noted()->projectFile != projectFile)
+    return std::nullopt;
+  return Noted()->savedBeforeTheRecovery;
 }
 
 void NoteSaveUnderWay(const std::string &workingCopy, const std::string &projectFile,
@@ -224,6 +240,19 @@ void NoteSaveUnderWay(const std::string &workingCopy, const std::string &project
   if (record && record->projectFile == projectFile)
     WriteWorkingCopyRecord(workingCopy, projectFile, record->opened, record->copy, saving,
                            FingerprintOf(workingCopy).hash);
+}
+
+std::optional<WorkingCopyRecord> NoteSaveAsUnderWay(const std::string &workingCopy,
+                                                    const std::string &newFile, const Fingerprint &before) {
+  const std::optional<WorkingCopyRecord> record = ReadWorkingCopyRecord(workingCopy);
+  if (record)
+    WriteWorkingCopyRecord(workingCopy, newFile, before, record->copy, {}, {});
+  return record;
+}
+
+void RestoreWorkingCopyRecord(const std::string &workingCopy, const WorkingCopyRecord &record) {
+  WriteWorkingCopyRecord(workingCopy, record.projectFile, record.opened, record.copy, record.saving,
+                         record.taken);
 }
 
 std::optional<Fingerprint> RememberedFingerprint(const std::string &projectFile) {

@@ -37,6 +37,15 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
 // unchanged since is known to hold no work).
 void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
                          const Fingerprint &fingerprint);
+// Notes the project file of a project opened with the work an ended program left: the save
+// compares the file with `opened`, the file as that program had opened it; `found` is the
+// file as the start found it when it offered the work. The record beside `workingCopy` notes
+// that the working copy holds work no file holds, until it is saved.
+void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
+                                  const Fingerprint &opened, const Fingerprint &found);
+// The project file as the start found it when it offered the recovered work, when the file
+// had been saved since that work was begun; none otherwise, and none after the first save.
+std::optional<Fingerprint> FileSavedBeforeTheRecovery(const std::string &projectFile);
 // A save of the open project is putting the content of hash `saving` in place of
 // `projectFile`: the record beside `workingCopy` notes it, with the working copy as the save
 // took it, so that a start after the save was broken off knows the file that save wrote.
@@ -50,12 +59,24 @@ std::optional<Fingerprint> RememberedFingerprint(const std::string &projectFile)
 struct WorkingCopyRecord {
   std::string projectFile;
   Fingerprint opened;
-  std::string copy; // the working copy's content hash when the project was opened or saved
+  // The working copy's content hash when the project was opened or saved; empty when it was
+  // opened with work no file holds (recovered).
+  std::string copy;
   // The content hash of the file a save was putting in place (NoteSaveUnderWay), while that
   // save was under way; empty otherwise.
   std::string saving;
   std::string taken; // the working copy's content hash when that save took it
 };
 std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workingCopy);
+// A save under another name of the open project into `newFile` (which is `before` until the
+// save puts its content in place) has begun: the record beside `workingCopy` names that file
+// from now on (NoteSaveUnderWay then notes the content being put in place), so that a start
+// after the save was broken off offers the work as the work of the new file, or removes it
+// when that file holds it. Gives the record as it was, for a save that fails
+// (RestoreWorkingCopyRecord).
+std::optional<WorkingCopyRecord> NoteSaveAsUnderWay(const std::string &workingCopy,
+                                                    const std::string &newFile, const Fingerprint &before);
+// Writes `record` beside `workingCopy` again as it was read.
+void RestoreWorkingCopyRecord(const std::string &workingCopy, const WorkingCopyRecord &record);
 
 } // namespace projectfile

@@ -370,6 +370,7 @@ VersionRead ReadVersion(dao::Database &database, std::string &text, long &major,
 struct OpenSource {
   std::string file;
   std::optional<projectfile::Fingerprint> opened;
+  projectfile::Fingerprint found; // the project file as the start found it, for a leftover
 };
 
 // The message of a working copy that could not be made: a full disk under the program
@@ -416,7 +417,8 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
   // the analyst has had its complete content put in place.
   std::vector<vbrt::KeptLeftover> kept =
       projectfile::RemoveEndedProgramsFilesBeside(kova::CurrentSession().ProjectFileName());
-  const std::string target = vbrt::FinalTarget(sourceFile);
+  // The project's own kept contents, also when the open takes a leftover working copy.
+  const std::string target = vbrt::FinalTarget(kova::CurrentSession().ProjectFileName());
   const auto ofTheProject =
       std::stable_partition(kept.begin(), kept.end(), [&](const vbrt::KeptLeftover &leftover) {
         return !projectfile::BelongsIn(leftover, target);
@@ -425,10 +427,12 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
                            !projectfile::OfferToPutTheProjectBack({ofTheProject, kept.end()}, refusal))
     return RefuseOpen(refusal);
   kept.erase(ofTheProject, kept.end());
-  // The start that offers a leftover working copy has named what is kept beside its project.
+  // The start that offers a leftover working copy has named what is kept beside its project;
+  // what this run of the program has named once is not named again.
   const bool fromALeftover = sourceFile != kova::CurrentSession().ProjectFileName();
-  if (!kept.empty() && !fromALeftover)
-    kova::Prompts().Tell(vbrt::KeptLeftoversMessage(kept));
+  if (!fromALeftover)
+    if (const auto notNamed = projectfile::NotNamedBefore(kept); !notNamed.empty())
+      kova::Prompts().Tell(vbrt::KeptLeftoversMessage(notNamed));
   if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);
       settled.outcome != dao::SettleOutcome::Settled) {
     return RefuseOpen(
@@ -581,9 +585,18 @@ std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerpri
   } catch (const kova::StoreFailure &e) {
     return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
   }
-  projectfile::RememberProjectFile(kova::CurrentSession().WorkingCopyName(),
-                                   kova::CurrentSession().ProjectFileName(),
-                                   source.opened.value_or(fingerprint));
+  if (source.opened) {
+    // The recovered changes keep the time they were made until the analyst changes them.
+    std::error_code ignored;
+    std::filesystem::last_write_time(kova::CurrentSession().WorkingCopyName(),
+                                     std::filesystem::last_write_time(source.file, ignored), ignored);
+    projectfile::RememberRecoveredProjectFile(kova::CurrentSession().WorkingCopyName(),
+                                              kova::CurrentSession().ProjectFileName(), *source.opened,
+                                              source.found);
+  } else {
+    projectfile::RememberProjectFile(kova::CurrentSession().WorkingCopyName(),
+                                     kova::CurrentSession().ProjectFileName(), fingerprint);
+  }
   ShowTheProjectInTheMainTitle();
   kova::Windows().SaveRecentFilesMenu();
   kova::Windows().LoadRecentFilesMenu();
@@ -668,9 +681,10 @@ std::string OpenTheWorkspace() {
 }
 
 std::string OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
-                                         const projectfile::Fingerprint &opened) {
+                                         const projectfile::Fingerprint &opened,
+                                         const projectfile::Fingerprint &found) {
   kova::CurrentSession().SetProjectFileName(projectFile);
-  return OpenGuarded({leftover, opened});
+  return OpenGuarded({leftover, opened, found});
 }
 
 } // namespace modGlobalizedRoutines

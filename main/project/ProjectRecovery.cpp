@@ -1,6 +1,7 @@
 #include "main/project/ProjectRecovery.h"
 
 #include "main/core/AnalystPrompts.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DatabaseFiles.h"
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/ReplacementLeftovers.h"
@@ -125,8 +126,10 @@ bool ProcessIsAlive(const std::string &mark) {
 // Whether the working copy holds changes since its record was written. A program killed in
 // the middle of a write leaves the pages it had written so far in the file and their old
 // content in a journal beside it: SQLite rolls that back first, so a write that never
-// committed counts as no change.
-bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record) {
+// committed counts as no change. A copy whose tables hold what the project file's hold (a
+// save ended before its file was in place, which had written the settings as they were)
+// holds no work either.
+bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record, const Fingerprint &file) {
   // A journal that cannot be rolled back leaves the copy as it is, offered: it may hold work.
   // Only a plain file is settled: what a link names is not ours to write.
   std::error_code ec;
@@ -137,17 +140,17 @@ bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record) {
     return false;
   // A save that had put its file in place when the program ended: the working copy as that save
   // took it, or as it took the file's content after, holds nothing the file does not.
-  return record.saving.empty() || FingerprintOf(record.projectFile).hash != record.saving ||
-         (copy != record.taken && copy != record.saving);
+  if (!record.saving.empty() && file.hash == record.saving && (copy == record.taken || copy == record.saving))
+    return false;
+  return !file.exists || !modGlobalizedRoutines::SameProjectContent(path, record.projectFile);
 }
 
 // The project file as the ended program last wrote it: the file its broken-off save put in
 // place, when that is the file now, or the file as that program opened or last saved it.
-Fingerprint OpenedAsLeft(const WorkingCopyRecord &record) {
+Fingerprint OpenedAsLeft(const WorkingCopyRecord &record, const Fingerprint &file) {
   if (record.saving.empty())
     return record.opened;
-  const Fingerprint now = FingerprintOf(record.projectFile);
-  return now.hash == record.saving ? now : record.opened;
+  return file.hash == record.saving ? file : record.opened;
 }
 
 // `claimed`: the marks of ended programs this program holds while it clears their files. The
@@ -188,8 +191,9 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
       folders.insert(fs::path(record->projectFile).parent_path().string());
     // The time of the last change, before a roll-back of a broken-off write touches the file.
     const std::int64_t changed = ChangedNs(path);
-    if (record && fs::exists(path) && HoldsWorkSince(path, *record))
-      mRecoverable.push_back({path, record->projectFile, OpenedAsLeft(*record), changed});
+    const Fingerprint file = record ? FingerprintOf(record->projectFile) : Fingerprint{};
+    if (record && fs::exists(path) && HoldsWorkSince(path, *record, file))
+      mRecoverable.push_back({path, record->projectFile, OpenedAsLeft(*record, file), file, changed});
     else
       tempfiles::RemoveWithCompanions(path);
   }
@@ -228,12 +232,41 @@ std::vector<vbrt::KeptLeftover> RemoveEndedProgramsFilesBeside(const std::string
   return kept;
 }
 
+std::vector<vbrt::KeptLeftover> NotNamedBefore(const std::vector<vbrt::KeptLeftover> &kept) {
+  static std::set<std::string> named;
+  std::vector<vbrt::KeptLeftover> notYet;
+  std::copy_if(kept.begin(), kept.end(), std::back_inserter(notYet),
+               [](const vbrt::KeptLeftover &leftover) { return named.insert(leftover.whole).second; });
+  return notYet;
+}
+
+namespace {
+
+std::string TimeText(std::int64_t ns, const char *format) {
+  return QDateTime::fromMSecsSinceEpoch(ns / 1000000).toString(QString::fromLatin1(format)).toStdString();
+}
+
+// What the start knows of the project file when it is no longer the file the work was begun on.
+std::string FileSinceTheWork(const LeftoverWorkingCopy &leftover) {
+  if (!ContentDiffers(leftover.opened, leftover.found))
+    return {};
+  if (!leftover.found.exists)
+    return "  The project file is no longer there: it has been moved or deleted since.";
+  const std::string saved = TimeText(leftover.found.modified, "yyyy-MM-dd HH:mm:ss");
+  if (leftover.found.modified > leftover.changed)
+    return "  The project file was saved at " + saved +
+           ", after these changes, and holds newer work than they do: saving the recovered project would "
+           "replace it.";
+  return "  The project file has been saved at " + saved + " since these changes were begun.";
+}
+
+} // namespace
+
 std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover) {
-  const QString when =
-      QDateTime::fromMSecsSinceEpoch(leftover.changed / 1000000).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
   return "KOVA ended without saving the project " + leftover.projectFile +
-         ".  Its last changes, made up to " + when.toStdString() +
-         ", are kept in a working copy.  Do you want to recover them?\n\nYes opens the project with these "
+         ".  Its last changes, made up to " + TimeText(leftover.changed, "yyyy-MM-dd HH:mm") +
+         ", are kept in a working copy." + FileSinceTheWork(leftover) +
+         "  Do you want to recover them?\n\nYes opens the project with these "
          "changes (save it to keep them), No deletes them, Cancel keeps them until KOVA starts again.";
 }
 

@@ -21,6 +21,7 @@ struct LeftoverWorkingCopy {
   std::string workingCopy;  // the ended program's working copy
   std::string projectFile;  // the project file it was made from
   Fingerprint opened;       // the project file as that program opened or last saved it
+  Fingerprint found;        // the project file as the start found it
   std::int64_t changed = 0; // when the working copy was last changed, ns since the epoch
 };
 
@@ -52,8 +53,13 @@ private:
 // contents that could not be put in place.
 [[nodiscard]] std::vector<vbrt::KeptLeftover> RemoveEndedProgramsFilesBeside(const std::string &projectFile);
 
+// Of the kept contents, those this run of the program has not named to the analyst yet; they
+// count as named from now on, so that a start and the opens after it name each once.
+std::vector<vbrt::KeptLeftover> NotNamedBefore(const std::vector<vbrt::KeptLeftover> &kept);
+
 // The question that offers a recoverable working copy: Yes recovers it, No deletes it,
-// Cancel keeps it for the next start.
+// Cancel keeps it for the next start. A project file saved since the work was begun is
+// named with the time of its last save.
 std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover);
 
 // Whether the kept content belongs in `file` (under any of the paths that lead to it).

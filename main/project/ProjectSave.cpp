@@ -431,6 +431,16 @@ std::string ChangedFileQuestion(const std::string &projectFile, const projectfil
          "file as it is; you can then save your work under another name with Save As.";
 }
 
+std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
+                                           const projectfile::Fingerprint &now) {
+  const QString when = QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString("yyyy-MM-dd HH:mm:ss");
+  return "The KOVA file " + projectFile + " was saved at " + when.toStdString() +
+         ", after the changes recovered into this project were made, and holds newer work than they do.  "
+         "Saving replaces it with this project.  Do you want to replace it?  Choose No to keep the file as "
+         "it "
+         "is; you can then save this project under another name with Save As.";
+}
+
 namespace {
 
 // Takes the project file's target for the save: no other program may hold it, and when it
@@ -444,8 +454,16 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
   if (!remembered)
     return true;
   const projectfile::Fingerprint now = lock->Current();
-  return !projectfile::ContentDiffers(*remembered, now) ||
-         kova::AskYesNo(ChangedFileQuestion(kova::CurrentSession().ProjectFileName(), now), true);
+  if (!projectfile::ContentDiffers(*remembered, now))
+    return true;
+  // The newer file the start named when it offered the recovered work is not another
+  // program's change.
+  const std::string &projectFile = kova::CurrentSession().ProjectFileName();
+  const auto savedBefore = projectfile::FileSavedBeforeTheRecovery(projectFile);
+  return kova::AskBeforeReplacing(savedBefore && !projectfile::ContentDiffers(*savedBefore, now)
+                                      ? SavedBeforeTheRecoveryQuestion(projectFile, now)
+                                      : ChangedFileQuestion(projectFile, now),
+                                  true);
 }
 
 // Replaces `target`, the file of the project `projectFile`, by a compacted copy of the working
@@ -531,8 +549,21 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
     vbrt::Raise(kFileInUse, lock.Problem());
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   RefuseSaveOfAChangeHeldInATransaction(newPath, workingCopy);
-  UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
-  ReplaceTheFileByTheWorkingCopy(target, newPath);
+  // From here on the record names the new file: should the program end before the save is
+  // done, the next start offers the work as that file's, or knows that the file holds it. A
+  // save that fails leaves the record of the project as it was.
+  const std::optional<projectfile::WorkingCopyRecord> before =
+      projectfile::NoteSaveAsUnderWay(workingCopy, newPath, lock.Current());
+  try {
+    UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
+    ReplaceTheFileByTheWorkingCopy(target, newPath, [&](const std::string &saving) {
+      projectfile::NoteSaveUnderWay(workingCopy, newPath, saving);
+    });
+  } catch (...) {
+    if (before)
+      projectfile::RestoreWorkingCopyRecord(workingCopy, *before);
+    throw;
+  }
   kova::CurrentSession().SetProjectFileName(newPath);
   projectfile::RememberProjectFile(workingCopy, kova::CurrentSession().ProjectFileName(),
                                    projectfile::FingerprintOf(target));

@@ -123,4 +123,18 @@ bool ProjectHoldsUnsavedWork(kova::Session &session) {
   return differs;
 }
 
+bool SameProjectContent(const std::string &first, const std::string &second) {
+  if (!IsSQLiteFile(first) || !IsSQLiteFile(second))
+    return false;
+  bool same = false;
+  vbrt::IgnoreErrors([&] {
+    auto a = dao::DBEngine().Workspaces(0).OpenDatabase(first, false, true);
+    auto b = dao::DBEngine().Workspaces(0).OpenDatabase(second, false, true);
+    same = SameContent(*a, *b);
+    a->Close();
+    b->Close();
+  });
+  return same;
+}
+
 } // namespace modGlobalizedRoutines

@@ -37,10 +37,13 @@ extern const char *const kBetaMessage;
 [[nodiscard]] std::string OpenTheWorkspace();
 // Opens the project `projectFile` with the work that an ended program left in its working
 // copy `leftover`: the leftover is taken over into a working copy of this program, and the
-// save compares the project file with `opened`, the file as that program had opened it.
+// save compares the project file with `opened`, the file as that program had opened it, and
+// asks before it replaces `found`, the file as the start found it, when that was saved since.
+// The new working copy holds work no file holds until it is saved.
 [[nodiscard]] std::string OpenTheWorkspaceFromLeftover(const std::string &leftover,
                                                        const std::string &projectFile,
-                                                       const projectfile::Fingerprint &opened);
+                                                       const projectfile::Fingerprint &opened,
+                                                       const projectfile::Fingerprint &found);
 // Reads every settings table of the open working copy into the program-wide state;
 // false when the load failed (gbOperationSucceeded cleared).
 [[nodiscard]] bool LoadTheWorkspace(dao::Database &db);
@@ -84,6 +87,9 @@ void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, l
 // the file's content (true as well when the file was changed by another program since, or
 // cannot be compared). The working copy is left as it was.
 [[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session);
+// Whether two project files (of this version's format) hold the same tables with the same
+// rows, whatever the order of their storage; false when either cannot be read.
+[[nodiscard]] bool SameProjectContent(const std::string &first, const std::string &second);
 
 // The main window's title names the open project ("KOVA (<path>)", marked when the file may
 // only be read).

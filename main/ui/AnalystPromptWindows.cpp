@@ -11,9 +11,13 @@ void AnalystPromptWindows::Tell(const std::string &text) {
 }
 
 kova::QuestionAnswer AnalystPromptWindows::Ask(const std::string &question, kova::QuestionButtons buttons,
-                                               bool questionMark) {
+                                               bool questionMark, kova::QuestionAnswer byDefault) {
+  // The buttons stand as Yes, No, Cancel.
+  const int defaultButton = byDefault == kova::QuestionAnswer::No       ? forms::vbDefaultButton2
+                            : byDefault == kova::QuestionAnswer::Cancel ? forms::vbDefaultButton3
+                                                                        : forms::vbDefaultButton1;
   const int style = (buttons == kova::QuestionButtons::YesNoCancel ? forms::vbYesNoCancel : forms::vbYesNo) |
-                    (questionMark ? forms::vbQuestion : 0);
+                    (questionMark ? forms::vbQuestion : 0) | defaultButton;
   switch (forms::MsgBox(QString::fromStdString(question), style)) {
   case forms::vbYes:
     return kova::QuestionAnswer::Yes;

@@ -8,8 +8,8 @@ namespace ui {
 class AnalystPromptWindows : public kova::AnalystPrompts {
 public:
   void Tell(const std::string &text) override;
-  kova::QuestionAnswer Ask(const std::string &question, kova::QuestionButtons buttons,
-                           bool questionMark) override;
+  kova::QuestionAnswer Ask(const std::string &question, kova::QuestionButtons buttons, bool questionMark,
+                           kova::QuestionAnswer byDefault) override;
   bool ChooseFile(kova::FileDialogKind kind, const std::string &initialName, const std::string &filter,
                   std::string &chosen, const std::string &title) override;
 };

@@ -43,7 +43,7 @@ void CheckChosenFile(const std::string &kind, const std::string &path, bool quie
     forms::MsgBox(QString::fromStdString(verdict.refusal), forms::vbOKOnly);
   else if (verdict.existsAlready)
     ok = forms::MsgBox("A KOVA file with this name already exists.  Do you want to replace it?",
-                       forms::vbYesNoCancel) == forms::vbYes;
+                       forms::vbYesNoCancel | forms::vbDefaultButton2) == forms::vbYes;
 }
 
 } // namespace modMiscellaneousCode

@@ -18,8 +18,10 @@ public:
   FakeAnalystPrompts &operator=(const FakeAnalystPrompts &) = delete;
 
   void Tell(const std::string &text) override { told.push_back(text); }
-  kova::QuestionAnswer Ask(const std::string &question, kova::QuestionButtons buttons, bool) override {
+  kova::QuestionAnswer Ask(const std::string &question, kova::QuestionButtons buttons, bool,
+                           kova::QuestionAnswer byDefault) override {
     asked.push_back(question);
+    defaults.push_back(byDefault);
     if (!answers.empty()) {
       const kova::QuestionAnswer answer = answers.front();
       answers.pop_front();
@@ -39,6 +41,7 @@ public:
 
   std::vector<std::string> told;
   std::vector<std::string> asked;
+  std::vector<kova::QuestionAnswer> defaults; // the answer Return gives, of each question asked
   std::deque<kova::QuestionAnswer> answers;
   std::deque<std::string> files;
   int dialogs = 0;

@@ -8,6 +8,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/CompactedProjectFile.h"
+#include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectRecovery.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -18,11 +19,17 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/BrokenOffCopy.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ReplacedFile.h"
+#include "tests/support/SystemCallFaults.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestPaths.h"
+
+#include <QDateTime>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +53,10 @@ std::string EndedMark() {
   int status = 0;
   ::waitpid(child, &status, 0);
   return std::to_string(child);
+}
+
+std::string Text(const std::string &path) {
+  return kova::test::FileBytes(path);
 }
 
 std::vector<std::string> FilesIn(const std::string &folder) {
@@ -75,8 +86,110 @@ void KillInTheMiddleOfAWrite(const std::string &copy) {
   ::waitpid(child, &status, 0);
 }
 
+// The working copy of the open project as a kill of this program would leave it: under the
+// mark of a program that has ended, with its record; this program lets go of its own.
+std::string LeaveAsAKillWould() {
+  static int left = 0;
+  const std::string own = kova::CurrentSession().WorkingCopyName();
+  const std::string copy =
+      forms::AppPaths::programFolderU8() + "/kvd" + std::to_string(900 + ++left) + "-" + EndedMark() + ".tmp";
+  fs::copy_file(own, copy);
+  fs::last_write_time(copy, fs::last_write_time(own));
+  fs::copy_file(own + ".project", copy + ".project");
+  modMiscellaneousCode::ResetSession();
+  return copy;
+}
+
+#if defined(__x86_64__) && defined(__linux__)
+// The text at `address` in the memory of the traced process `child`.
+std::string TextIn(pid_t child, unsigned long long address) {
+  std::ifstream memory("/proc/" + std::to_string(child) + "/mem", std::ios::binary);
+  memory.seekg(static_cast<std::streamoff>(address));
+  std::string text;
+  for (char c = 0; text.size() < 4096 && memory.get(c) && c != '\0';)
+    text += c;
+  return text;
+}
+
+// The name a rename gives its file, empty for any other call.
+std::string RenamedTo(pid_t child, const __ptrace_syscall_info &call) {
+  if (call.entry.nr == SYS_rename)
+    return TextIn(child, call.entry.args[1]);
+  if (call.entry.nr == SYS_renameat || call.entry.nr == SYS_renameat2)
+    return TextIn(child, call.entry.args[3]);
+  return {};
+}
+#endif
+
+// Where a program is stopped for good in the middle of the save that puts a file in place.
+enum class KilledAt { TheRenameOntoTheFile, JustAfterThatRename };
+
+// The command line of the program's second copy with `steps`, its output going to `output`,
+// made before a fork: the child of a process with threads only opens the output and executes
+// the program (it takes no lock another thread may have held at the fork).
+class SecondProgramCommand {
+public:
+  SecondProgramCommand(const std::vector<std::string> &steps, std::string output)
+      : mProgram(kova::test::BinaryDir() + "/bin/kova_second_program"), mOutput(std::move(output)) {
+    mArguments.push_back(mProgram);
+    mArguments.insert(mArguments.end(), steps.begin(), steps.end());
+    for (std::string &argument : mArguments)
+      mArgv.push_back(argument.data());
+    mArgv.push_back(nullptr);
+  }
+  int Run() const {
+    const int out = ::open(mOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::dup2(out, STDOUT_FILENO);
+    ::execv(mProgram.c_str(), mArgv.data());
+    return 127;
+  }
+
+private:
+  std::string mProgram, mOutput;
+  std::vector<std::string> mArguments;
+  std::vector<char *> mArgv;
+};
+
+// The program's second copy run with `steps` and killed at the rename that puts `file` in
+// place, or just after it; false when it got there no time (or calls cannot be traced).
+bool RunSecondProgramKilledAt(const std::vector<std::string> &steps, const std::string &file, KilledAt at) {
+#if defined(__x86_64__) && defined(__linux__)
+  const SecondProgramCommand command(steps, "/dev/null");
+  bool renamed = false;
+  const kova::test::FaultedRun run = kova::test::TraceSystemCalls(
+      [&](pid_t child, const __ptrace_syscall_info &call) {
+        kova::test::SystemCallVerdict verdict;
+        if (renamed) {
+          verdict.kill = true;
+          return verdict;
+        }
+        const std::string to = RenamedTo(child, call);
+        if (!to.empty() && fs::weakly_canonical(to) == fs::weakly_canonical(file)) {
+          renamed = true;
+          verdict.kill = at == KilledAt::TheRenameOntoTheFile;
+        }
+        return verdict;
+      },
+      [&] { return command.Run(); });
+  return run.faulted;
+#else
+  (void)steps;
+  (void)file;
+  (void)at;
+  return false;
+#endif
+}
+
 class LeftoverWorkRecoveryTest : public ProjectTest {
 protected:
+  // The program folder is every test's of this run: working copies that earlier tests' child
+  // processes left under this process's mark (no project is open between tests) are not this
+  // test's to count.
+  void SetUp() override {
+    ProjectTest::SetUp();
+    for (const std::string &name : WorkingCopies())
+      tempfiles::RemoveWithCompanions(forms::AppPaths::programFolderU8() + "/" + name);
+  }
   std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
   // A working copy of `project` as an ended program with `mark` left it, with its record;
   // `radius` changes it after the record was written (0: unchanged since).
@@ -246,27 +359,54 @@ TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNam
 
 // A hard-linked project cut by a broken-off save on a file system without user extended
 // attributes, its work left in a working copy: the start names the kept content once, before
-// it offers the work, and the open of that work does not name it again.
-TEST_F(LeftoverWorkRecoveryTest, AKeptContentBesideRecoveredWorkIsNamedOnce) {
+// it offers the work, and the open of that work offers to put it in place, so the project is
+// not left cut while it is open.
+TEST_F(LeftoverWorkRecoveryTest, AKeptContentBesideRecoveredWorkIsNamedOnceAndOfferedBack) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const std::string path = MakeClosedProject("linked.kvd");
-  fs::create_hard_link(path, dir + "/other-name.kvd");
+  const std::string other = dir + "/other-name.kvd";
+  fs::create_hard_link(path, other);
   const std::string copy = Leftover(path, EndedMark(), 8);
-  ASSERT_TRUE(
-      kova::test::KillWhileCopiedIn(path, kova::test::BytesOf(copy), 1, kova::test::UserAttributes::Refused));
+  const std::string whole = kova::test::BytesOf(copy);
+  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, whole, 1, kova::test::UserAttributes::Refused));
   responder.queueMessage(forms::vbOK);
+  responder.queueMessage(forms::vbYes);
   responder.queueMessage(forms::vbYes);
   ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
   const QStringList texts = responder.promptTexts();
-  ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+  ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
   EXPECT_TRUE(texts[0].contains(QStringLiteral(".linked.kvd.whole"))) << texts[0].toStdString();
   EXPECT_TRUE(texts[1].startsWith(QString::fromStdString(Question(path)))) << texts[1].toStdString();
+  EXPECT_TRUE(texts[2].contains(QStringLiteral("Do you want to put the complete content")))
+      << texts[2].toStdString();
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 8);
-  // The project is a recent one now: what is kept beside it would be named at every later start.
+  EXPECT_EQ(Text(path), whole);
+  EXPECT_EQ(Text(other), whole);
   for (const std::string &name : FilesIn(dir))
-    if (name.rfind(".linked.kvd.whole", 0) == 0)
-      fs::remove(dir + "/" + name);
+    EXPECT_NE(name.rfind(".linked.kvd.whole", 0), 0u) << name;
+}
+
+// A kept content the start named is not named again in the same run when a project of its
+// folder is opened.
+TEST_F(LeftoverWorkRecoveryTest, AKeptContentTheStartNamedIsNotNamedAgainByAnOpenBesideIt) {
+  const std::string path = MakeClosedProject("first-of-folder.kvd");
+  const std::string other = MakeClosedProject("second-of-folder.kvd");
+  Leftover(path, EndedMark(), 3);
+  const std::string kept = dir + "/.gone.csv.wholeNn22Mm";
+  std::ofstream(kept) << "the whole new gone";
+  responder.clear();
+  responder.queueMessage(forms::vbOK);
+  responder.queueMessage(forms::vbNo);
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(kept)));
+  responder.clear();
+  OpenProject(other);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  CloseProject();
+  fs::remove(kept);
 }
 
 // A program ended in the middle of a save, its work written into the working copy and the
@@ -407,6 +547,272 @@ TEST_F(LeftoverWorkRecoveryTest, AWriteKilledBeforeItsCommitIsNoChange) {
       modMiscellaneousCode::ResetSession();
     }
   }
+}
+
+// Recovered work is in no file until it is saved: a program killed again before that save
+// leaves it to be offered at the next start, as often as that happens; once it is saved, a
+// kill leaves nothing to offer.
+TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkIsOfferedAgainAfterEveryCrashUntilItIsSaved) {
+  const std::string path = MakeClosedProject("twice.kvd");
+  const Table before = PlotRadiusIn(path);
+  Leftover(path, EndedMark(), 9);
+  for (int crash = 1; crash <= 2; ++crash) {
+    SCOPED_TRACE("crash after recovery " + std::to_string(crash));
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 9);
+    // Killed as the open left the working copy.
+    LeaveAsAKillWould();
+    EXPECT_EQ(PlotRadiusIn(path), before);
+  }
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+  responder.clear();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
+  const std::string copy = LeaveAsAKillWould();
+  responder.clear();
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_FALSE(fs::exists(copy));
+}
+
+// Work kept with Cancel, and the project saved after it with newer work: the offer says when
+// the file was saved and that it holds newer work; the save of the recovered work asks before
+// it replaces that file, without taking it for another program's change, and Return keeps it.
+TEST_F(LeftoverWorkRecoveryTest, KeptWorkOfferedAfterANewerSaveSaysSoAndReturnKeepsTheNewerFile) {
+  const std::string path = MakeClosedProject("newer.kvd");
+  const std::string copy = Leftover(path, EndedMark(), 5);
+  fs::last_write_time(copy, fs::last_write_time(copy) - std::chrono::hours(1));
+  responder.queueMessage(forms::vbCancel);
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  ASSERT_TRUE(fs::exists(copy));
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  kova::CurrentSession().Settings().plotRadius = 6;
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  ASSERT_EQ(PlotRadiusIn(path), (Table{{"6"}}));
+  const projectfile::Fingerprint saved = projectfile::FingerprintOf(path);
+  const std::string savedAt = QDateTime::fromMSecsSinceEpoch(saved.modified / 1000000)
+                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                  .toStdString();
+  // The kept work recovered: the offer names the newer file, this start and the next.
+  const auto recoverNamingTheNewerFile = [&] {
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(
+        "The project file was saved at " + savedAt + ", after these changes, and holds newer work")))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 5);
+  };
+  recoverNamingTheNewerFile();
+  // Return at the save's question.
+  responder.clear();
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(responder.promptTexts()[0].toStdString(),
+            modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(path, saved));
+  EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"6"}}));
+  // Killed before a save: the kept changes are still older than the file.
+  LeaveAsAKillWould();
+  recoverNamingTheNewerFile();
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"5"}}));
+}
+
+// A program killed in the middle of a Save As: once the new file is in place, it holds the
+// work and nothing is offered; before that, the work is offered as the new file's, and its
+// save writes the new file. The file the project was opened from is never written.
+TEST_F(LeftoverWorkRecoveryTest, AKillDuringSaveAsOffersTheWorkOfTheNewFileOrNothing) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be traced on this platform";
+  for (const KilledAt at : {KilledAt::JustAfterThatRename, KilledAt::TheRenameOntoTheFile}) {
+    const bool inPlace = at == KilledAt::JustAfterThatRename;
+    SCOPED_TRACE(inPlace ? "killed just after the new file was put in place" : "killed at that rename");
+    const std::string path = MakeClosedProject(inPlace ? "old-a.kvd" : "old-b.kvd");
+    const std::string saveAs = dir + (inPlace ? "/new-a.kvd" : "/new-b.kvd");
+    const std::string old = Text(path);
+    ASSERT_TRUE(RunSecondProgramKilledAt({"open", path, "radius", "7", "saveas", saveAs}, saveAs, at));
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    const bool recovered = app::OfferToRecoverLeftoverWork();
+    EXPECT_EQ(recovered, !inPlace) << responder.promptTexts().join("|").toStdString();
+    if (inPlace) {
+      EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+      EXPECT_EQ(PlotRadiusIn(saveAs), (Table{{"7"}}));
+    } else {
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(saveAs))))
+          << responder.promptTexts()[0].toStdString();
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+      EXPECT_EQ(kova::CurrentSession().ProjectFileName(), saveAs);
+      EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
+      responder.clear();
+      EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+      EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+      EXPECT_EQ(PlotRadiusIn(saveAs), (Table{{"7"}}));
+      CloseProject();
+    }
+    EXPECT_EQ(Text(path), old) << "the file the project was opened from was written";
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  }
+}
+
+// A save killed before its file is in place: with nothing changed since the open, the working
+// copy holds what the file holds and nothing is offered; with a change, the change is offered.
+TEST_F(LeftoverWorkRecoveryTest, ASaveOfNothingChangedKilledBeforeItsFileIsInPlaceOffersNothing) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be traced on this platform";
+  for (const std::string radius : {"", "8"}) {
+    SCOPED_TRACE(radius.empty() ? "nothing changed" : "the radius changed");
+    const std::string path = MakeClosedProject("unchanged" + radius + ".kvd");
+    // The file as every save writes it.
+    OpenProject(path);
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    CloseProject();
+    const std::string before = Text(path);
+    std::vector<std::string> steps{"open", path};
+    if (!radius.empty())
+      steps.insert(steps.end(), {"radius", radius});
+    steps.push_back("save");
+    ASSERT_TRUE(RunSecondProgramKilledAt(steps, path, KilledAt::TheRenameOntoTheFile));
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+    if (radius.empty()) {
+      EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    } else {
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+    }
+    EXPECT_EQ(Text(path), before);
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  }
+}
+
+#if defined(__x86_64__) && defined(__linux__)
+// The names a call that changes a file gives it: the paths it names, or the file its
+// descriptor is open on.
+std::vector<std::string> FilesChangedBy(pid_t child, const __ptrace_syscall_info &call) {
+  const auto &a = call.entry.args;
+  switch (call.entry.nr) {
+  case SYS_open:
+    return {TextIn(child, a[0])};
+  case SYS_openat:
+    return {TextIn(child, a[1])};
+  case SYS_rename:
+    return {TextIn(child, a[0]), TextIn(child, a[1])};
+  case SYS_renameat:
+  case SYS_renameat2:
+    return {TextIn(child, a[1]), TextIn(child, a[3])};
+  default:
+    break;
+  }
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/%d/fd/%lld", static_cast<int>(child), static_cast<long long>(a[0]));
+  std::error_code error;
+  const fs::path named = fs::read_symlink(link, error);
+  return {error ? std::string() : named.string()};
+}
+#endif
+
+// Each change of the working copy's record, and each rename, of an open and Save As failing in
+// turn, from there on (a disk that fills up): the save under the new name is done, or it fails
+// and leaves the file the project was opened from as it was, no new file, and a record that
+// names that project as it was before (or, when even that could not be written back, the new
+// file the work was meant for), never a part of one.
+TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfASaveAsLeavesARecordOfTheWork) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+#if defined(__x86_64__) && defined(__linux__)
+  const std::string path = MakeClosedProject("save-as-faults.kvd");
+  const std::string saveAs = dir + "/saved-as.kvd";
+  const std::string old = Text(path);
+  const auto prepare = [&] {
+    for (const std::string &name : WorkingCopies())
+      tempfiles::RemoveWithCompanions(forms::AppPaths::programFolderU8() + "/" + name);
+    fs::remove(saveAs);
+  };
+  // The second program opens the project, changes it and saves it under the new name.
+  const std::string output = dir + "/second-program-output.txt";
+  const SecondProgramCommand command({"open", path, "radius", "7", "saveas", saveAs}, output);
+  enum { kSaved = 0, kNotSaved = 1, kNotOpened = 2 };
+  const auto said = [&] {
+    const std::string text = Text(output);
+    if (text.find("\nsaved " + saveAs) != std::string::npos)
+      return static_cast<int>(kSaved);
+    return static_cast<int>(text.find("not saved " + saveAs) != std::string::npos ? kNotSaved : kNotOpened);
+  };
+  for (const bool diskStaysFull : {true, false}) {
+    SCOPED_TRACE(diskStaysFull ? "the disk stays full" : "one change fails");
+    long failedSaves = 0;
+    long n = 1;
+    for (bool faulted = true; faulted && n < 100; ++n) {
+      SCOPED_TRACE("failing change " + std::to_string(n));
+      prepare();
+      long seen = 0;
+      const kova::test::FaultedRun run = kova::test::TraceSystemCalls(
+          [&](pid_t child, const __ptrace_syscall_info &call) {
+            kova::test::SystemCallVerdict verdict;
+            if (!kova::test::detail::ChangesAFile(call) || call.entry.nr == SYS_close)
+              return verdict;
+            const bool renames = call.entry.nr == SYS_rename || call.entry.nr == SYS_renameat ||
+                                 call.entry.nr == SYS_renameat2;
+            bool ofTheRecord = false;
+            for (const std::string &file : FilesChangedBy(child, call))
+              ofTheRecord = ofTheRecord || file.find(".project") != std::string::npos;
+            if (renames || ofTheRecord) {
+              ++seen;
+              if (diskStaysFull ? seen >= n : seen == n)
+                verdict.refuse = ENOSPC;
+            }
+            return verdict;
+          },
+          [&] { return command.Run(); });
+      faulted = run.faulted;
+      ASSERT_TRUE(run.exited);
+      EXPECT_EQ(Text(path), old);
+      const int outcome = said();
+      if (outcome == kNotOpened)
+        continue;
+      const std::vector<std::string> copies = WorkingCopies();
+      ASSERT_EQ(copies.size(), 1u);
+      const std::string copy = forms::AppPaths::programFolderU8() + "/" + copies[0];
+      EXPECT_FALSE(fs::exists(copy + ".project~"));
+      const auto record = projectfile::ReadWorkingCopyRecord(copy);
+      if (outcome == kSaved) {
+        EXPECT_EQ(PlotRadiusIn(saveAs), (Table{{"7"}}));
+        continue;
+      }
+      ++failedSaves;
+      EXPECT_FALSE(fs::exists(saveAs) && PlotRadiusIn(saveAs) == (Table{{"7"}}))
+          << "a failed save made the file";
+      // A record the open could not write is missing; one that cannot be written back under a
+      // full disk still names the new file.
+      if (record && (record->projectFile == path || !diskStaysFull)) {
+        EXPECT_EQ(record->projectFile, path);
+        EXPECT_EQ(record->opened, projectfile::FingerprintOf(path));
+        EXPECT_TRUE(record->saving.empty());
+      } else if (record) {
+        EXPECT_EQ(record->projectFile, saveAs);
+      }
+    }
+    EXPECT_LT(n, 100);
+    EXPECT_GT(failedSaves, 0);
+  }
+  prepare();
+#endif
 }
 
 } // namespace

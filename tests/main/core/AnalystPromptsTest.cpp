@@ -61,6 +61,8 @@ TEST(ChooseCommaDelimitedOutputFile, AnExistingFileIsTakenOnlyAfterYes) {
     EXPECT_EQ(analyst.dialogs, c.dialogs);
     EXPECT_EQ(analyst.asked,
               std::vector<std::string>{existing + " already exists.  Do you want to replace it?"});
+    // Return keeps the file.
+    EXPECT_EQ(analyst.defaults, std::vector<QuestionAnswer>{QuestionAnswer::No});
   }
 }
 

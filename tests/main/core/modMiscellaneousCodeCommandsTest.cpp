@@ -247,6 +247,9 @@ TEST(PictureOutputFile, SplitsTheChosenPathAndAsksBeforeReplacing) {
   modCommonFileFunctions::ChoosePictureOutputFile(false, chosenFolder, fileName, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(responder.dialogs().size(), 2u);
+  // Return keeps the file.
+  ASSERT_EQ(responder.prompts().size(), 1u);
+  EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
   EXPECT_EQ(responder.dialogs()[0].filter, "Comma Delimited File (*.csv)|*.csv|All Files(*.*)|*.*");
   modGlobalVariables::glPictureContent = 0;
 }

@@ -165,6 +165,8 @@ TEST_F(ChosenFile, KvdKindAsksBeforeReplacingAndRefusesInvalidNames) {
     EXPECT_EQ(responder.promptTexts()[0],
               "A KOVA file with this name already exists.  Do you want to replace it?");
     EXPECT_EQ(responder.prompts()[0].buttons, forms::vbYesNoCancel);
+    // Return keeps the file.
+    EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
   }
 
   responder.clear();

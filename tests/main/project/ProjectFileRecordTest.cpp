@@ -77,6 +77,54 @@ TEST(ProjectFileRecordTest, TheRecordBesideAWorkingCopyReadsBackForAnyPath) {
   EXPECT_FALSE(fs::exists(working + ".project~"));
 }
 
+// A project opened with recovered work: its working copy holds work no file holds, so a record
+// that reads back names no content of it; the file the start found saved since is known until
+// the next save. A Save As that begins names its new file, and the record as it was comes back.
+TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack) {
+  const std::string folder = Folder();
+  const std::string working = folder + "/kvd1-1.tmp";
+  std::ofstream(working) << "recovered";
+  const projectfile::Fingerprint opened{true, 5, 7, std::string(64, 'a')};
+  const projectfile::Fingerprint newer{true, 6, 9, std::string(64, 'b')};
+  for (const bool savedSince : {true, false}) {
+    SCOPED_TRACE(savedSince ? "the file saved since" : "the file as it was opened");
+    const projectfile::Fingerprint found = savedSince ? newer : opened;
+    projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found);
+    const auto record = projectfile::ReadWorkingCopyRecord(working);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->projectFile, "/site.kvd");
+    EXPECT_EQ(record->opened, opened);
+    EXPECT_EQ(record->copy, "");
+    EXPECT_NE(record->copy, projectfile::FingerprintOf(working).hash);
+    EXPECT_EQ(projectfile::RememberedFingerprint("/site.kvd"), opened);
+    EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/site.kvd"),
+              savedSince ? std::optional<projectfile::Fingerprint>(newer) : std::nullopt);
+    EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/elsewhere.kvd"), std::nullopt);
+  }
+  // Save As begins, then fails: the record comes back as it was.
+  const projectfile::Fingerprint none;
+  const auto before = projectfile::NoteSaveAsUnderWay(working, "/new.kvd", none);
+  ASSERT_TRUE(before);
+  const auto during = projectfile::ReadWorkingCopyRecord(working);
+  ASSERT_TRUE(during);
+  EXPECT_EQ(during->projectFile, "/new.kvd");
+  EXPECT_EQ(during->opened, none);
+  EXPECT_EQ(during->copy, before->copy);
+  projectfile::NoteSaveUnderWay(working, "/new.kvd", std::string(64, 'c'));
+  EXPECT_EQ(projectfile::ReadWorkingCopyRecord(working)->saving, std::string(64, 'c'));
+  projectfile::RestoreWorkingCopyRecord(working, *before);
+  const auto after = projectfile::ReadWorkingCopyRecord(working);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->projectFile, "/site.kvd");
+  EXPECT_EQ(after->opened, opened);
+  EXPECT_EQ(after->copy, before->copy);
+  EXPECT_EQ(after->saving, "");
+  // The first save forgets the newer file.
+  projectfile::RememberProjectFile(working, "/site.kvd", newer);
+  EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/site.kvd"), std::nullopt);
+  EXPECT_EQ(projectfile::ReadWorkingCopyRecord(working)->copy, projectfile::FingerprintOf(working).hash);
+}
+
 // The record is written while the disk fills up: it is the old record or the new one, never a
 // part of one, and a record that could not be written leaves no part behind. A disk that takes
 // no more bytes while names can still change (the file size limit) and one on which every

@@ -189,6 +189,29 @@ TEST(CMorvelGridDrawing, TheIsosurfaceIsDrawnInTheLegendColourOfItsLevel) {
   EXPECT_TRUE(near(s.gl.pixel(10, 190), kBlack));
 }
 
+// A level above every block draws no surface: the status names the level and the blocks' own
+// range (0 to 10) instead of "Ready"; a level within it is drawn and the status is "Ready".
+TEST(CMorvelGridDrawing, AnIsosurfaceLevelNoBlockReachesIsToldInTheStatus) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  s.values.assign(18, 0.0);
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 3; ++i)
+      s.values[Scene::block(i, j, 2)] = 10;
+  s.view->bDrawIsoSurface = true;
+  s.view->dLevelToHitIfDrawingIsoSurface = 70;
+  s.paint();
+  ASSERT_EQ(s.grid.singleShells().Count(), 1);
+  EXPECT_EQ(s.grid.singleShells().Item(1).numberTriangles(), 0);
+  EXPECT_EQ(s.status.current,
+            "No surface at 7.0E+1: blocks 0.0E+0 to 1.0E+1");
+  s.view->dLevelToHitIfDrawingIsoSurface = 7;
+  s.grid.bIsosurfaceNeedsUpdate = true;
+  s.paint();
+  EXPECT_GT(s.grid.singleShells().Item(1).numberTriangles(), 0);
+  EXPECT_EQ(s.status.current, "Ready");
+}
+
 } // namespace
 } // namespace oxel
 

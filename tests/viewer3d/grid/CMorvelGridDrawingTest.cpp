@@ -61,6 +61,14 @@ struct Scene {
                         std::make_shared<const std::vector<double>>(remediation));
     };
   }
+  // 0 in the lower layer, 10 in the upper, drawn as an isosurface.
+  void isosurfaceOverTwoLayers() {
+    values.assign(18, 0.0);
+    for (int j = 1; j <= 3; ++j)
+      for (int i = 1; i <= 3; ++i)
+        values[block(i, j, 2)] = 10;
+    view->bDrawIsoSurface = true;
+  }
   static std::size_t block(int i, int j, int k) {
     return static_cast<std::size_t>((i - 1) + 3 * (j - 1) + 9 * (k - 1));
   }
@@ -170,13 +178,8 @@ TEST(CMorvelGridDrawing, ACancelStopsTheWalkAndSwitchesToTheIsosurface) {
 TEST(CMorvelGridDrawing, TheIsosurfaceIsDrawnInTheLegendColourOfItsLevel) {
   Scene s;
   OXEL_REQUIRE_GL(s.gl);
-  // 0 in the lower layer, 10 in the upper: the surface at 7 is a level sheet at z 1.2 over
-  // the box of block centres, x and y 0.5 to 2.5.
-  s.values.assign(18, 0.0);
-  for (int j = 1; j <= 3; ++j)
-    for (int i = 1; i <= 3; ++i)
-      s.values[Scene::block(i, j, 2)] = 10;
-  s.view->bDrawIsoSurface = true;
+  // The surface at 7 is a level sheet at z 1.2 over the box of block centres, x and y 0.5 to 2.5.
+  s.isosurfaceOverTwoLayers();
   s.view->dLevelToHitIfDrawingIsoSurface = 7; // red in the legend
   bool done = false;
   s.grid.DoneRendering = [&](CMorvelGrid &) { done = true; };
@@ -194,11 +197,7 @@ TEST(CMorvelGridDrawing, TheIsosurfaceIsDrawnInTheLegendColourOfItsLevel) {
 TEST(CMorvelGridDrawing, AnIsosurfaceLevelNoBlockReachesIsToldInTheStatus) {
   Scene s;
   OXEL_REQUIRE_GL(s.gl);
-  s.values.assign(18, 0.0);
-  for (int j = 1; j <= 3; ++j)
-    for (int i = 1; i <= 3; ++i)
-      s.values[Scene::block(i, j, 2)] = 10;
-  s.view->bDrawIsoSurface = true;
+  s.isosurfaceOverTwoLayers();
   s.view->dLevelToHitIfDrawingIsoSurface = 70;
   s.paint();
   ASSERT_EQ(s.grid.singleShells().Count(), 1);

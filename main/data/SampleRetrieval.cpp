@@ -197,11 +197,13 @@ SampleSetReading ReadSampleSetInSteps(dao::Database &db, const SampleQueryClause
 }
 
 // The shared body of the retrievals; labels of a single contaminant without samples keep
-// their old contents.
+// their old contents. A contaminant without samples under the query is told of when
+// tellNoSamples holds.
 void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
               long numberOfContaminants, long contaminantNumber, const clsQueryParameters &query,
               SampleArrays &s, long &count, const std::vector<long> &roles,
-              const std::vector<std::string> &names, kova::Feedback &feedback, bool &canceled) {
+              const std::vector<std::string> &names, kova::Feedback &feedback, bool &canceled,
+              bool tellNoSamples) {
   const long nonDetectOption = ReadNonDetectOption(db);
   std::string labelField;
   if (modDuplicates::UsesLabelField(query.LabelField()))
@@ -224,8 +226,9 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
   if (!reading)
     reading = ReadSampleSetInSteps(db, clause, roles, labelField, nonDetectOption);
   if (reading->total == 0) {
-    modDatabaseOperations::CurrentImportWindows().ShowMessage(
-        "No data was found for the given contaminant under the current data query choices.");
+    if (tellNoSamples)
+      modDatabaseOperations::CurrentImportWindows().ShowMessage(
+          "No data was found for the given contaminant under the current data query choices.");
     std::vector<std::string> keep = s.Labels;
     Resize(s, 0, false);
     s.Labels = keep;
@@ -255,7 +258,7 @@ void RetrieveContaminantData(dao::Database &db, const clsMediaData &media, clsDu
                              const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
                              bool &canceled) {
   Retrieve(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples, count,
-           primaryDataColumns, fieldNames, feedback, canceled);
+           primaryDataColumns, fieldNames, feedback, canceled, true);
 }
 
 void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media,
@@ -268,8 +271,10 @@ void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media
   SampleArrays own;
   own.Labels = labels;
   long count = 0;
+  // Only the labels are wanted: the retrieval of the samples themselves tells the analyst
+  // when the query leaves none, once.
   Retrieve(db, media, duplicates, numberOfContaminants, contaminantNumber, query, own, count,
-           primaryDataColumns, fieldNames, feedback, canceled);
+           primaryDataColumns, fieldNames, feedback, canceled, false);
   labels = own.Labels;
 }
 

@@ -207,6 +207,7 @@ void RetrieveContaminantData(dao::Database &db, const clsMediaData &media, clsDu
                              const std::vector<long> &primaryDataColumns,
                              const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
                              bool &canceled);
+// Only the labels of the contaminant's samples; a query that leaves none says nothing here.
 void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media,
                                     clsDuplicatesData &duplicates, long numberOfContaminants,
                                     long contaminantNumber, const clsQueryParameters &query,

@@ -13,8 +13,12 @@ namespace modTwoDataSets {
 struct SampleSet {
   std::vector<double> eastings{0.0}, northings{0.0}, depths{0.0}, values{0.0};
   std::vector<bool> included{false};
+  // Whether each sample is a detect; its value is then its measurement, else the value the
+  // project's non-detect choice gives it.
+  std::vector<bool> detects{false};
   long Count() const { return static_cast<long>(values.size()) - 1; }
   bool Included(long i) const { return static_cast<size_t>(i) < included.size() && included[size_t(i)]; }
+  bool NonDetect(long i) const { return static_cast<size_t>(i) < detects.size() && !detects[size_t(i)]; }
 };
 
 // The values (1-based) of the included samples, in sample order.
@@ -24,6 +28,10 @@ std::vector<double> IncludedValues(const SampleSet &set);
 void DetermineColocatedData(const SampleSet &first, const SampleSet &second,
                             std::vector<double> &firstColocated, std::vector<double> &secondColocated,
                             long &numberOfColocated);
+
+// How many of the values IncludedValues (colocated false) or DetermineColocatedData
+// (colocated true) gives each set are non-detects.
+std::pair<long, long> NonDetectCounts(const SampleSet &first, const SampleSet &second, bool colocated);
 
 // A data set as the analyst chose it: its contaminant, medium and layer, as the choice names them.
 struct DataSetChoice {

@@ -145,6 +145,7 @@ modTwoDataSets::SampleSet SamplesOf(modDatabaseOperations::SampleArrays &&retrie
   set.northings = std::move(retrieved.Northings);
   set.depths = std::move(retrieved.Depths);
   set.values = std::move(retrieved.Values);
+  set.detects = std::move(retrieved.Detects);
   set.included.assign(set.values.size(), false);
   return set;
 }

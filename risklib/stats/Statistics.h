@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "risklib/stats/NonDetectNote.h"
+
 namespace dao {
 class Database;
 }
@@ -258,12 +260,13 @@ public:
                                                     double adDecisionGoal,
                                                     const std::string &asHTMLReportDirectory,
                                                     const std::string &asHTMLReportName) = 0;
-  // The Wilcoxon rank sum test of two data sets.
+  // The Wilcoxon rank sum test of two data sets, whose window tells the non-detects among them.
   virtual void ShowWilcoxonRankSum(const std::string &asFirstName, const std::string &asSecondName,
                                    const std::vector<double> &adFirstValues,
                                    const std::vector<double> &adSecondValues,
                                    const std::string &asHTMLReportDirectory,
-                                   const std::string &asHTMLReportName) = 0;
+                                   const std::string &asHTMLReportName,
+                                   const modStats::NonDetects &nonDetects) = 0;
   // The univariate statistics of groups of samples: group g is named names[g] and its
   // records start at firstPositions[g] in the record arrays (all 1-based); a record is a
   // detect when the absolute value of its flag is 1.
@@ -300,10 +303,12 @@ public:
                                                               double adProportionInSurveyUnit,
                                                               double &adTotal, double &adSurvey,
                                                               double &adReference, bool &abOK) = 0;
-  // The quantile test of a survey unit (first) against a reference area (second).
+  // The quantile test of a survey unit (first) against a reference area (second), whose
+  // window tells the non-detects among them.
   virtual void ShowQuantileTest(dao::Database &adbDataBase, const std::string &asContaminantOne,
                                 const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
-                                const std::vector<double> &adSecondValues) = 0;
+                                const std::vector<double> &adSecondValues,
+                                const modStats::NonDetects &nonDetects) = 0;
   // The paired sign test of two series of equal length, one- or two-sided.
   virtual void ShowSignTest_OneSided(dao::Database &adbDataBase, const std::string &asContaminantOne,
                                      const std::string &asContaminantTwo,

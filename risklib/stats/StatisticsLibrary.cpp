@@ -213,12 +213,13 @@ void StatisticsLibrary::ShowWilcoxonRankSum(const std::string &asFirstName, cons
                                             const std::vector<double> &adFirstValues,
                                             const std::vector<double> &adSecondValues,
                                             const std::string &asHTMLReportDirectory,
-                                            const std::string &asHTMLReportName) {
+                                            const std::string &asHTMLReportName,
+                                            const modStats::NonDetects &nonDetects) {
   const std::vector<double> first = FromElementOne(adFirstValues), second = FromElementOne(adSecondValues);
   if (!BothHoldData(first, second))
     return;
   plova::Create<StatisticsWindows>()->WilcoxonRankSumTest(asFirstName, asSecondName, first, second,
-                                                          {asHTMLReportDirectory, asHTMLReportName});
+                                                          {asHTMLReportDirectory, asHTMLReportName}, nonDetects);
 }
 
 void StatisticsLibrary::ShowUnivariateStatistics(
@@ -298,12 +299,13 @@ void StatisticsLibrary::ReturnWRSTestSampleSizeEstimatefromProbability(double ad
 void StatisticsLibrary::ShowQuantileTest(dao::Database &adbDataBase, const std::string &asContaminantOne,
                                          const std::string &asContaminantTwo,
                                          const std::vector<double> &adFirstValues,
-                                         const std::vector<double> &adSecondValues) {
+                                         const std::vector<double> &adSecondValues,
+                                         const modStats::NonDetects &nonDetects) {
   const std::vector<double> first = FromElementOne(adFirstValues), second = FromElementOne(adSecondValues);
   if (!BothHoldData(first, second))
     return;
   plova::Create<StatisticsWindows>()->QuantileTest(adbDataBase, asContaminantOne, asContaminantTwo, first,
-                                                   second);
+                                                   second, nonDetects);
 }
 
 void StatisticsLibrary::ShowSignTest_OneSided(dao::Database &, const std::string &asContaminantOne,

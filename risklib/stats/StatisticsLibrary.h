@@ -40,8 +40,8 @@ public:
   void ShowWilcoxonRankSum(const std::string &asFirstName, const std::string &asSecondName,
                            const std::vector<double> &adFirstValues,
                            const std::vector<double> &adSecondValues,
-                           const std::string &asHTMLReportDirectory,
-                           const std::string &asHTMLReportName) override;
+                           const std::string &asHTMLReportDirectory, const std::string &asHTMLReportName,
+                           const modStats::NonDetects &nonDetects) override;
   void ShowUnivariateStatistics(const std::vector<std::string> &asNames,
                                 const std::vector<long> &alFirstPositions,
                                 const std::vector<double> &adEastings, const std::vector<double> &adNorthings,
@@ -72,7 +72,8 @@ public:
                                                       bool &abOK) override;
   void ShowQuantileTest(dao::Database &adbDataBase, const std::string &asContaminantOne,
                         const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
-                        const std::vector<double> &adSecondValues) override;
+                        const std::vector<double> &adSecondValues,
+                        const modStats::NonDetects &nonDetects) override;
   void ShowSignTest_OneSided(dao::Database &adbDataBase, const std::string &asContaminantOne,
                              const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
                              const std::vector<double> &adSecondValues) override;

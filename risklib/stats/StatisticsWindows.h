@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "risklib/common/ObjectFactory.h"
+#include "risklib/stats/NonDetectNote.h"
 
 namespace dao {
 class Database;
@@ -36,9 +37,10 @@ public:
                         const std::vector<double> &data2, long testType, const ReportPlace &report) = 0;
   virtual void WilcoxonRankSumTest(const std::string &name1, const std::string &name2,
                                    const std::vector<double> &data1, const std::vector<double> &data2,
-                                   const ReportPlace &report) = 0;
+                                   const ReportPlace &report, const modStats::NonDetects &nonDetects) = 0;
   virtual void QuantileTest(dao::Database &database, const std::string &name1, const std::string &name2,
-                            const std::vector<double> &data1, const std::vector<double> &data2) = 0;
+                            const std::vector<double> &data1, const std::vector<double> &data2,
+                            const modStats::NonDetects &nonDetects) = 0;
   virtual void PairedBivariate(const std::string &name1, const std::string &name2,
                                const std::vector<double> &data1, const std::vector<double> &data2) = 0;
   // Group g is named names[g]; its records start at firstPositions[g] (1-based).

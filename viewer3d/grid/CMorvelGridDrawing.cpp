@@ -4,6 +4,7 @@
 
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/IStatusLogger.h"
+#include "viewer3d/grid/IsosurfaceReach.h"
 #include "viewer3d/grid/ViewingEye.h"
 #include "viewer3d/grid/cShellOptions.h"
 #include "viewer3d/scene/CLighting.h"
@@ -360,6 +361,13 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
   // The chair cut shows no shells, so they wait while it is on; the box cut through the
   // shells draws them.
   const bool shellsShown = !mUseBoxChairCut || mUseBoxCutWithShells;
+  // A single surface at a level no block reaches draws nothing: the status says why.
+  const std::string ready =
+      shellsShown && mShellMode == enmShellMode_SingleShell
+          ? IsosurfaceBeyondTheBlocksNote(
+                values, static_cast<std::size_t>(std::max<std::int64_t>(shellGridDescription().numberBlocks(), 0)),
+                view.dLevelToHitIfDrawingIsoSurface, view.badPointCutoffIfDrawingIsoSurface)
+          : std::string();
   if (shellsShown && mShellMode == enmShellMode_SingleShell && bIsosurfaceNeedsUpdate) {
     setUpSingleIsosurface(values, view.dLevelToHitIfDrawingIsoSurface,
                           view.badPointCutoffIfDrawingIsoSurface);
@@ -378,7 +386,7 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
     status("Render surface: ");
     drawCuts(legend, order, eye);
     status(formerStatus);
-    status("Ready");
+    status(ready.empty() ? "Ready" : ready);
     if (DoneRendering)
       DoneRendering(*this);
     return;
@@ -425,7 +433,7 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
       shell.spitOutTrianglesInListOrder(mOrigin);
   }
   status(formerStatus);
-  status("Ready");
+  status(ready.empty() ? "Ready" : ready);
   if (DoneRendering)
     DoneRendering(*this);
 }

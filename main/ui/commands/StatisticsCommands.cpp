@@ -15,6 +15,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/modDuplicates.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/TwoDataSets.h"
 #include "main/plot/PictureContentTests.h"
@@ -203,6 +204,13 @@ bool StatisticsCommands::ChooseTwoDataSets(TwoDataSets &chosen) {
   };
   std::tie(chosen.firstName, chosen.secondName) =
       modTwoDataSets::DistinctNames(choice(chooser.First, first), choice(chooser.Second, second));
+  // The windows tell how many of the values are non-detects and the value the project's
+  // choice gave them as they were read.
+  std::tie(chosen.nonDetects.first, chosen.nonDetects.second) =
+      modTwoDataSets::NonDetectCounts(chooser.First.samples, chooser.Second.samples, mUseColocatedDataOnly);
+  if (chosen.nonDetects.first + chosen.nonDetects.second > 0 && kova::CurrentSession().ProjectDatabase())
+    chosen.nonDetects.treatment =
+        modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
   return true;
 }
 
@@ -212,7 +220,7 @@ void StatisticsCommands::mnuWilcoxonRankSumTest() {
   if (ChooseTwoDataSets(chosen))
     plova::Create<Statistics>()->ShowWilcoxonRankSum(chosen.firstName, chosen.secondName, chosen.first,
                                                      chosen.second, report.directory,
-                                                     report.workingReportName);
+                                                     report.workingReportName, chosen.nonDetects);
   results::ReloadCurrentReport(kova::CurrentSession());
 }
 
@@ -220,7 +228,8 @@ void StatisticsCommands::mnuQuantileTest() {
   TwoDataSets chosen;
   if (kova::CurrentSession().ProjectDatabase() && ChooseTwoDataSets(chosen))
     plova::Create<Statistics>()->ShowQuantileTest(*kova::CurrentSession().ProjectDatabase(), chosen.firstName,
-                                                  chosen.secondName, chosen.first, chosen.second);
+                                                  chosen.secondName, chosen.first, chosen.second,
+                                                  chosen.nonDetects);
 }
 
 // ---------------------------------------------------------------- number of samples

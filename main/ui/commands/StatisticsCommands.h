@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "risklib/stats/NonDetectNote.h"
+
 namespace commands {
 
 class MainWindowHost;
@@ -41,6 +43,7 @@ private:
   struct TwoDataSets {
     std::vector<double> first, second;
     std::string firstName, secondName;
+    modStats::NonDetects nonDetects;
   };
   // False when the analyst cancelled.
   bool ChooseTwoDataSets(TwoDataSets &chosen);

@@ -81,23 +81,27 @@ void StatisticsWindowsLibrary::SignTest(const std::string &name1, const std::str
 void StatisticsWindowsLibrary::WilcoxonRankSumTest(const std::string &name1, const std::string &name2,
                                                    const std::vector<double> &data1,
                                                    const std::vector<double> &data2,
-                                                   const ReportPlace &report) {
+                                                   const ReportPlace &report,
+                                                   const modStats::NonDetects &nonDetects) {
   frmStatisticsWilcoxonRankSumTest window;
   window.setContaminantOne(name1);
   window.setContaminantTwo(name2);
   window.setDataValuesContaminantOne(data1);
   window.setDataValuesContaminantTwo(data2);
+  window.setNonDetects(nonDetects);
   window.ShowTheForm(report.directory, report.name);
 }
 
 void StatisticsWindowsLibrary::QuantileTest(dao::Database &database, const std::string &name1,
                                             const std::string &name2, const std::vector<double> &data1,
-                                            const std::vector<double> &data2) {
+                                            const std::vector<double> &data2,
+                                            const modStats::NonDetects &nonDetects) {
   frmStatisticsQuantileTest window;
   window.setContaminantOne(name1);
   window.setContaminantTwo(name2);
   window.setDataValuesContaminantOne(data1);
   window.setDataValuesContaminantTwo(data2);
+  window.setNonDetects(nonDetects);
   window.setDatabase(&database);
   window.ShowTheForm();
 }

@@ -14,9 +14,10 @@ public:
                 const std::vector<double> &data2, long testType, const ReportPlace &report) override;
   void WilcoxonRankSumTest(const std::string &name1, const std::string &name2,
                            const std::vector<double> &data1, const std::vector<double> &data2,
-                           const ReportPlace &report) override;
+                           const ReportPlace &report, const modStats::NonDetects &nonDetects) override;
   void QuantileTest(dao::Database &database, const std::string &name1, const std::string &name2,
-                    const std::vector<double> &data1, const std::vector<double> &data2) override;
+                    const std::vector<double> &data1, const std::vector<double> &data2,
+                    const modStats::NonDetects &nonDetects) override;
   void PairedBivariate(const std::string &name1, const std::string &name2, const std::vector<double> &data1,
                        const std::vector<double> &data2) override;
   void UnivariateStatistics(const std::vector<std::string> &names, const std::vector<long> &firstPositions,

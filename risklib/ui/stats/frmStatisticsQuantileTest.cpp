@@ -77,8 +77,9 @@ frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(
       plova::kRedText);
   lblTwoPopulationsHaveSameMean = plova::ResultLabel("lblTwoPopulationsHaveSameMean");
   lblTwoPopulationsHaveSameMean->setMinimumHeight(forms::Twips::ToPixels(900));
-  for (QLabel *label :
-       {lblSurveySamples, lblReferenceSamples, lblAlpha, Label4, Label5, lblTwoPopulationsHaveSameMean})
+  lblNonDetects = plova::ResultLabel("lblNonDetects");
+  for (QLabel *label : {lblSurveySamples, lblReferenceSamples, lblAlpha, Label4, Label5,
+                        lblTwoPopulationsHaveSameMean, lblNonDetects})
     inside->addWidget(label);
   layout->addWidget(Frame1);
   layout->addLayout(plova::OkAndHelpRow(cmdOK, cmdHelp));
@@ -122,4 +123,7 @@ void frmStatisticsQuantileTest::PopulateForm() {
   lblAlpha->setText(QString::fromStdString(AlphaText(mOutcome)));
   lblTwoPopulationsHaveSameMean->setText(
       QString::fromStdString(VerdictText(mOutcome, mAlpha, mName1, mName2)));
+  plova::ShowResultText(*lblNonDetects,
+                        modStats::NonDetectNote(mNonDetects, mName1, static_cast<long>(mData1.size()), mName2,
+                                                static_cast<long>(mData2.size())));
 }

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include "risklib/stats/NonDetectNote.h"
 #include "risklib/stats/modStats.h"
 
 class QGroupBox;
@@ -33,6 +34,8 @@ public:
   void setDataValuesContaminantTwo(const std::vector<double> &values) { mData2 = values; }
   void setContaminantOne(const std::string &name) { mName1 = name; }
   void setContaminantTwo(const std::string &name) { mName2 = name; }
+  // How many of each set's values are non-detects and the value they were ranked at.
+  void setNonDetects(const modStats::NonDetects &nonDetects) { mNonDetects = nonDetects; }
   void setDatabase(dao::Database *database) { mDatabase = database; }
   double Alpha() const { return mAlpha; }
   const modStats::QuantileOutcome &Outcome() const { return mOutcome; }
@@ -50,12 +53,13 @@ public:
   QGroupBox *Frame1;
   forms::FormsComboBox *cmbAlpha;
   QLabel *lblTestType, *lblSurveySamples, *lblReferenceSamples, *lblAlpha, *Label4, *Label5,
-      *lblTwoPopulationsHaveSameMean;
+      *lblTwoPopulationsHaveSameMean, *lblNonDetects;
   QPushButton *cmdOK, *cmdHelp;
 
 private:
   std::vector<double> mData1, mData2;
   std::string mName1, mName2;
+  modStats::NonDetects mNonDetects;
   dao::Database *mDatabase = nullptr;
   double mAlpha = 0;
   long mRiskHelpContextID = 1023;

@@ -76,6 +76,8 @@ frmStatisticsWilcoxonRankSumTest::frmStatisticsWilcoxonRankSumTest(QWidget *pare
   lblConclusion = plova::ResultLabel("lblConclusion");
   lblConclusion->setMinimumHeight(forms::Twips::ToPixels(1800));
   resultsLayout->addWidget(lblConclusion);
+  lblNonDetects = plova::ResultLabel("lblNonDetects");
+  resultsLayout->addWidget(lblNonDetects);
   inside->addWidget(results);
   frmWRS->setMinimumWidth(forms::Twips::ToPixels(6600));
   body->addWidget(frmWRS, 3);
@@ -199,6 +201,7 @@ void frmStatisticsWilcoxonRankSumTest::PopulateForm() {
   if (r.accepted)
     plova::SetTextColour(*lblConclusion, *r.accepted ? plova::kBlueText : plova::kRedText);
   plova::ShowResultText(*lblConclusion, mConclusion);
+  plova::ShowResultText(*lblNonDetects, modStats::NonDetectNote(mNonDetects, mName1, r.n1, mName2, r.n2));
   LoadFlexGrid();
 }
 
@@ -244,7 +247,8 @@ void frmStatisticsWilcoxonRankSumTest::LoadFlexGrid() {
              {lblCriticalValue->text().toStdString()},
              {kHo},
              {kHa},
-             {mConclusion}};
+             {mConclusion},
+             {lblNonDetects->text().toStdString()}};
 }
 
 modOutputFunctions::GridCells frmStatisticsWilcoxonRankSumTest::RankingCells() const {

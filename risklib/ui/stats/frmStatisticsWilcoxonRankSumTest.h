@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include "risklib/stats/NonDetectNote.h"
 #include "risklib/stats/modStats.h"
 #include "risklib/ui/common/ResultOutputs.h"
 
@@ -42,6 +43,8 @@ public:
   void setTestType(long type) { mTestType = type; }
   void setContaminantOne(const std::string &name) { mName1 = name; }
   void setContaminantTwo(const std::string &name) { mName2 = name; }
+  // How many of each set's values are non-detects and the value they were ranked at.
+  void setNonDetects(const modStats::NonDetects &nonDetects) { mNonDetects = nonDetects; }
   // The ranking and verdict of the last computation (null before the first).
   const modStats::Ranking *Ranking() const { return mRanking.get(); }
 
@@ -57,7 +60,8 @@ public:
   QTableView *msflexWRS;
   QGroupBox *frmWRS;
   QLabel *lblHo, *lblHa, *lblmn, *lblContaminantOneStats, *lblSumofRanksContaminantOne,
-      *lblContaminantTwoStats, *lblSumofRanksContaminantTwo, *lblCriticalValue, *lblConclusion;
+      *lblContaminantTwoStats, *lblSumofRanksContaminantTwo, *lblCriticalValue, *lblConclusion,
+      *lblNonDetects;
   forms::FormsComboBox *cmbAlpha;
   QPushButton *cmdOK, *cmdHelp;
 
@@ -77,6 +81,7 @@ private:
   double mAlpha = 0;
   long mTestType = 2;
   double mMean1 = 0, mMean2 = 0, mVariance1 = 0, mVariance2 = 0;
+  modStats::NonDetects mNonDetects;
   std::shared_ptr<modStats::Ranking> mRanking;
   RankGridModel *mRankGrid = nullptr;
   plova::TextGrid mExport;

@@ -152,6 +152,30 @@ TEST(RetrieveContaminantData, NoSamplesGivesTheMessageAndKeepsLabels) {
             "No data was found for the given contaminant under the current data query choices.");
 }
 
+// A project opened on a query that leaves the contaminant no sample reads its labels and its
+// samples: the analyst is told once, by the samples' retrieval.
+TEST(RetrieveContaminantData, TheLabelsOfNoSamplesAreReadWithoutASecondMessage) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto p = datatest::BuildProject(
+      datatest::WriteFile("nolabels.csv", "Easting,Northing,Name,Value,Lab\n1,1,Lead,2,A\n"), "nolabels");
+  clsDuplicatesData dups;
+  clsQueryParameters q = datatest::UnboundedQuery();
+  q.setLabelField("Lab");
+  q.setBeginningX(50);
+  std::vector<std::string> labels{"", "old"};
+  bool canceled = false;
+  RetrieveLabeledContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, q, labels, p.roles,
+                                 p.fieldNames, kova::NoFeedback(), canceled);
+  EXPECT_FALSE(canceled);
+  EXPECT_EQ(labels, (std::vector<std::string>{"", "old"}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  Retrieval r = Retrieve(p, 1, q, dups);
+  EXPECT_EQ(r.count, 0);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"No data was found for the given contaminant under the current data query choices."});
+}
+
 TEST(RetrieveContaminantData, NonDetectOptionsZeroHalfFull) {
   auto p = datatest::BuildProject(datatest::WriteFile("nd.csv", "Easting,Northing,Name,Value,Detect\n"
                                                                 "1,1,Lead,10,0\n2,2,Lead,10,1\n"),

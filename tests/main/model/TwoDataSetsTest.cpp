@@ -53,6 +53,22 @@ TEST(TwoDataSets, PairOrderFollowsTheNestedWalkOverBothSets) {
   EXPECT_EQ(n, 5);
 }
 
+// The non-detects counted are those among the values each way of choosing gives: the included
+// samples, or the samples of each pair (a sample in two pairs counts twice, as its value does).
+TEST(TwoDataSets, NonDetectsAreCountedAmongTheValuesTheTestTakes) {
+  auto first = Set({{0, 0, 0, 1, 1}, {5, 5, 0, 2, 1}, {0, 0, 0, 3, 1}, {9, 9, 1, 4, 1}, {7, 7, 0, 5, 0}});
+  auto second = Set({{0, 0, 0, 10, 1}, {9, 9, 2, 20, 1}, {7, 7, 0, 30, 1}, {5, 5, 0, 40, 0}});
+  first.detects = {false, false, true, true, false, false};
+  second.detects = {false, false, false, true, false};
+  // Included: first samples 1 and 4 are non-detects (5 is excluded); second 1 and 2 are.
+  EXPECT_EQ(modTwoDataSets::NonDetectCounts(first, second, false), (std::pair<long, long>{2, 2}));
+  // Pairs (1, 1) and (3, 1): first sample 1 is a non-detect, second sample 1 twice.
+  EXPECT_EQ(modTwoDataSets::NonDetectCounts(first, second, true), (std::pair<long, long>{1, 2}));
+  // Detect flags that were never read leave a sample a detect, not a non-detect.
+  EXPECT_EQ(modTwoDataSets::NonDetectCounts(Set({{0, 0, 0, 1, 1}}), Set({{0, 0, 0, 1, 1}}), false),
+            (std::pair<long, long>{0, 0}));
+}
+
 TEST(TwoDataSets, NoSharedPlaceOrAnEmptySetMakesNoPair) {
   std::vector<double> a, b;
   long n = -1;

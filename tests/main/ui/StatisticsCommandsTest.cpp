@@ -13,6 +13,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/StepFormCreation.h"
@@ -382,6 +383,40 @@ TEST_F(StatisticsCommandsTest, QuantileTestRunsOnTheChosenSurveyAndReferenceData
   ASSERT_EQ(StatisticsFake::rankSumCalls().size(), 1u);
   EXPECT_EQ(StatisticsFake::rankSumCalls()[0].firstValues, (std::vector<double>{0.0, 4.5}));
   EXPECT_EQ(StatisticsFake::rankSumCalls()[0].secondValues, (std::vector<double>{0.0, 2.5}));
+}
+
+// Both tests hand their window the non-detects among the values they take and the value the
+// project's non-detect choice gave them.
+TEST_F(StatisticsCommandsTest, BothTestsTellTheirWindowTheNonDetectsAmongTheChosenValues) {
+  modDatabaseOperations::CreateNonDetectOptionTable(*kova::CurrentSession().ProjectDatabase());
+  modDatabaseOperations::WriteNonDetectOption(*kova::CurrentSession().ProjectDatabase(), 1);
+  for (const char *command : {"mnuWilcoxonRankSumTest", "mnuQuantileTest"}) {
+    SCOPED_TRACE(command);
+    StatisticsFake::rankSumCalls().clear();
+    QTimer::singleShot(0, [&] {
+      auto *dialog = qobject_cast<frmChooseTwoContaminants *>(QApplication::activeModalWidget());
+      if (!dialog)
+        return;
+      // First: a detect, an included non-detect and an excluded non-detect; second: a detect.
+      for (const auto &[value, included, detect] :
+           {std::tuple{4.0, true, true}, std::tuple{0.5, true, false}, std::tuple{0.25, false, false}}) {
+        dialog->First.samples.values.push_back(value);
+        dialog->First.samples.included.push_back(included);
+        dialog->First.samples.detects.push_back(detect);
+      }
+      dialog->Second.samples.values.push_back(2.0);
+      dialog->Second.samples.included.push_back(true);
+      dialog->Second.samples.detects.push_back(true);
+      dialog->cmdOK->click();
+    });
+    frame.RunCommand(command);
+    ASSERT_EQ(StatisticsFake::rankSumCalls().size(), 1u);
+    const auto &call = StatisticsFake::rankSumCalls()[0];
+    EXPECT_EQ(call.firstValues, (std::vector<double>{0.0, 4.0, 0.5}));
+    EXPECT_EQ(call.nonDetects.first, 1);
+    EXPECT_EQ(call.nonDetects.second, 0);
+    EXPECT_EQ(call.nonDetects.treatment, 1);
+  }
 }
 
 // ---------------------------------------------------------------- number of samples

@@ -61,9 +61,10 @@ public:
   }
   void ShowWilcoxonRankSum(const std::string &first, const std::string &second,
                            const std::vector<double> &firstValues, const std::vector<double> &secondValues,
-                           const std::string &directory, const std::string &report) override {
+                           const std::string &directory, const std::string &report,
+                           const modStats::NonDetects &nonDetects) override {
     log.push_back("rank sum test");
-    rankSumCalls().push_back({first, second, firstValues, secondValues, directory, report});
+    rankSumCalls().push_back({first, second, firstValues, secondValues, directory, report, nonDetects});
   }
   void ShowUnivariateStatistics(const std::vector<std::string> &names,
                                 const std::vector<long> &firstPositions, const std::vector<double> &eastings,
@@ -103,9 +104,10 @@ public:
   }
   void ShowQuantileTest(dao::Database &, const std::string &first, const std::string &second,
                         const std::vector<double> &firstValues,
-                        const std::vector<double> &secondValues) override {
+                        const std::vector<double> &secondValues,
+                        const modStats::NonDetects &nonDetects) override {
     log.push_back("quantile test");
-    rankSumCalls().push_back({first, second, firstValues, secondValues, "", ""});
+    rankSumCalls().push_back({first, second, firstValues, secondValues, "", "", nonDetects});
   }
   void ShowSignTest_OneSided(dao::Database &, const std::string &, const std::string &,
                              const std::vector<double> &, const std::vector<double> &) override {
@@ -141,6 +143,7 @@ public:
     std::string firstName, secondName;
     std::vector<double> firstValues, secondValues;
     std::string reportDirectory, reportName;
+    modStats::NonDetects nonDetects;
   };
   static std::vector<RankSumCall> &rankSumCalls() {
     static std::vector<RankSumCall> made;

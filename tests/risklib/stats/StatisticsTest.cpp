@@ -27,6 +27,7 @@ struct WindowCalls {
   std::vector<long> firstPositions;
   std::string secondName;
   long testType = 0;
+  modStats::NonDetects nonDetects;
   StatisticsWindows::SampleSizeValues given, answer;
   bool ok = false;
 };
@@ -65,14 +66,17 @@ public:
   }
   void WilcoxonRankSumTest(const std::string &name1, const std::string &name2,
                            const std::vector<double> &data1, const std::vector<double> &data2,
-                           const ReportPlace &) override {
+                           const ReportPlace &, const modStats::NonDetects &nonDetects) override {
     calls.log.push_back("rank sum test " + name1 + " " + name2);
     calls.firstSeries = data1;
     calls.secondSeries = data2;
+    calls.nonDetects = nonDetects;
   }
   void QuantileTest(dao::Database &, const std::string &name1, const std::string &name2,
-                    const std::vector<double> &, const std::vector<double> &) override {
+                    const std::vector<double> &, const std::vector<double> &,
+                    const modStats::NonDetects &nonDetects) override {
     calls.log.push_back("quantile test " + name1 + " " + name2);
+    calls.nonDetects = nonDetects;
   }
   void PairedBivariate(const std::string &name1, const std::string &name2, const std::vector<double> &,
                        const std::vector<double> &) override {
@@ -220,8 +224,8 @@ TEST_F(StatisticsEntryPoints, SignTestAgainstACriterionPairsTheValuesWithAConsta
 
 TEST_F(StatisticsEntryPoints, EmptyDataSetsOpenNoWindow) {
   statistics->ShowSignTest_VersusDecisionCriterion("Zinc", "General", {0}, 5, "", "");
-  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {0, 1, 2}, {0}, "", "");
-  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {}, {0, 1}, "", "");
+  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {0, 1, 2}, {0}, "", "", {});
+  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {}, {0, 1}, "", "", {});
   EXPECT_TRUE(calls.log.empty());
   EXPECT_EQ(responder.promptTexts(),
             QStringList({"No data to perform the test with.", "One or both of the arrays contains no data.",
@@ -229,8 +233,11 @@ TEST_F(StatisticsEntryPoints, EmptyDataSetsOpenNoWindow) {
   ASSERT_EQ(responder.prompts().size(), 3u);
   EXPECT_EQ(responder.prompts()[0].title, "KOVA 4");
   EXPECT_EQ(responder.prompts()[1].title, "KOVA");
-  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {0, 1, 2}, {0, 3}, "", "");
+  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {0, 1, 2}, {0, 3}, "", "", {1, 0, 0});
   EXPECT_EQ(calls.log, std::vector<std::string>{"rank sum test Zinc Lead"});
+  EXPECT_EQ(calls.nonDetects.first, 1);
+  EXPECT_EQ(calls.nonDetects.second, 0);
+  EXPECT_EQ(calls.nonDetects.treatment, 0);
   EXPECT_EQ(calls.firstSeries, (std::vector<double>{1, 2}));
   EXPECT_EQ(calls.secondSeries, std::vector<double>{3});
 }
@@ -238,13 +245,16 @@ TEST_F(StatisticsEntryPoints, EmptyDataSetsOpenNoWindow) {
 TEST_F(StatisticsEntryPoints, QuantileTestRefusesAnEmptyReferenceArea) {
   // With no reference values every survey value is among the r largest: a verdict about
   // nothing.
-  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0, 1, 2, 3}, {0});
-  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0}, {0, 1});
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0, 1, 2, 3}, {0}, {});
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0}, {0, 1}, {});
   EXPECT_TRUE(calls.log.empty());
   EXPECT_EQ(responder.promptTexts(), QStringList({"One or both of the arrays contains no data.",
                                                   "One or both of the arrays contains no data."}));
-  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0, 1, 2, 3}, {0, 4});
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0, 1, 2, 3}, {0, 4}, {2, 1, 1});
   EXPECT_EQ(calls.log, std::vector<std::string>{"quantile test Zinc Background"});
+  EXPECT_EQ(calls.nonDetects.first, 2);
+  EXPECT_EQ(calls.nonDetects.second, 1);
+  EXPECT_EQ(calls.nonDetects.treatment, 1);
 }
 
 TEST_F(StatisticsEntryPoints, PairedWindowsNeedDataAndEqualLengths) {

@@ -61,6 +61,14 @@ struct Scene {
                         std::make_shared<const std::vector<double>>(remediation));
     };
   }
+  // 0 in the lower layer, 10 in the upper, drawn as an isosurface.
+  void isosurfaceOverTwoLayers() {
+    values.assign(18, 0.0);
+    for (int j = 1; j <= 3; ++j)
+      for (int i = 1; i <= 3; ++i)
+        values[block(i, j, 2)] = 10;
+    view->bDrawIsoSurface = true;
+  }
   static std::size_t block(int i, int j, int k) {
     return static_cast<std::size_t>((i - 1) + 3 * (j - 1) + 9 * (k - 1));
   }
@@ -170,13 +178,8 @@ TEST(CMorvelGridDrawing, ACancelStopsTheWalkAndSwitchesToTheIsosurface) {
 TEST(CMorvelGridDrawing, TheIsosurfaceIsDrawnInTheLegendColourOfItsLevel) {
   Scene s;
   OXEL_REQUIRE_GL(s.gl);
-  // 0 in the lower layer, 10 in the upper: the surface at 7 is a level sheet at z 1.2 over
-  // the box of block centres, x and y 0.5 to 2.5.
-  s.values.assign(18, 0.0);
-  for (int j = 1; j <= 3; ++j)
-    for (int i = 1; i <= 3; ++i)
-      s.values[Scene::block(i, j, 2)] = 10;
-  s.view->bDrawIsoSurface = true;
+  // The surface at 7 is a level sheet at z 1.2 over the box of block centres, x and y 0.5 to 2.5.
+  s.isosurfaceOverTwoLayers();
   s.view->dLevelToHitIfDrawingIsoSurface = 7; // red in the legend
   bool done = false;
   s.grid.DoneRendering = [&](CMorvelGrid &) { done = true; };
@@ -187,6 +190,25 @@ TEST(CMorvelGridDrawing, TheIsosurfaceIsDrawnInTheLegendColourOfItsLevel) {
   EXPECT_GT(s.grid.singleShells().Item(1).numberTriangles(), 0);
   EXPECT_TRUE(near(s.over(2, 2), kRed));
   EXPECT_TRUE(near(s.gl.pixel(10, 190), kBlack));
+}
+
+// A level above every block draws no surface: the status names the level and the blocks' own
+// range (0 to 10) instead of "Ready"; a level within it is drawn and the status is "Ready".
+TEST(CMorvelGridDrawing, AnIsosurfaceLevelNoBlockReachesIsToldInTheStatus) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  s.isosurfaceOverTwoLayers();
+  s.view->dLevelToHitIfDrawingIsoSurface = 70;
+  s.paint();
+  ASSERT_EQ(s.grid.singleShells().Count(), 1);
+  EXPECT_EQ(s.grid.singleShells().Item(1).numberTriangles(), 0);
+  EXPECT_EQ(s.status.current,
+            "No surface at 7.0E+1: blocks 0.0E+0 to 1.0E+1");
+  s.view->dLevelToHitIfDrawingIsoSurface = 7;
+  s.grid.bIsosurfaceNeedsUpdate = true;
+  s.paint();
+  EXPECT_GT(s.grid.singleShells().Item(1).numberTriangles(), 0);
+  EXPECT_EQ(s.status.current, "Ready");
 }
 
 } // namespace

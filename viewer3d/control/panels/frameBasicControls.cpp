@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "platform/forms/CommitLineEdit.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -164,6 +166,8 @@ void frameBasicControls::buildBlocksOrIsosurface(QWidget &parent) {
   auto *frame = new QGroupBox("Blocks/Isosurface", &parent);
   frame->setObjectName("frameBlocksOrIsosurface");
   placeTwips(*frame, 120, 210, 1605, 2205 + kBelowBlocks - 120);
+  // Below the title and frame line of the frame around it, which would else cross its title.
+  frame->move(frame->x(), std::max(frame->y(), parent.contentsRect().top()));
   mOptBlocks = new forms::FormsOptionButton("Blocks", frame);
   mOptBlocks->setObjectName("optBlocks");
   placeTwips(*mOptBlocks, 90, 240, 1305, 240);

@@ -119,7 +119,8 @@ public:
                                             const std::vector<double> &, double, const std::string &,
                                             const std::string &) override {}
   void ShowWilcoxonRankSum(const std::string &, const std::string &, const std::vector<double> &,
-                           const std::vector<double> &, const std::string &, const std::string &) override {}
+                           const std::vector<double> &, const std::string &, const std::string &,
+                           const modStats::NonDetects &) override {}
   void ShowUnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
                                 const std::vector<double> &, const std::vector<double> &,
                                 const std::vector<double> &, const std::vector<double> &,

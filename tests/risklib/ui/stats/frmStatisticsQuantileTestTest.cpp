@@ -86,6 +86,37 @@ TEST_F(QuantileTestWindow, ActualLevelOfRAndKAndTheVerdict) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
+// Every non-detect choice of the project is named as the ranking's value of a non-detect;
+// without non-detects the note only says there are none.
+TEST_F(QuantileTestWindow, TheResultTellsTheNonDetectsAndHowTheyWereRanked) {
+  window.setDataValuesContaminantOne(Consecutive(1, 20));
+  window.setDataValuesContaminantTwo(Consecutive(21, 20));
+  struct Case {
+    modStats::NonDetects nonDetects;
+    const char *note;
+  } cases[] = {
+      {{0, 0, 1}, "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values."},
+      {{3, 0, 0},
+       "Non-detects: 3 of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values; each "
+       "non-detect is ranked at zero like any other value, tied values at their mean rank."},
+      {{0, 2, 2},
+       "Non-detects: none of the 20 Arsenic (Soil) values, 2 of the 20 Arsenic (Background) values; each "
+       "non-detect is ranked at its detection limit like any other value, tied values at their mean rank."},
+  };
+  window.FormLoad();
+  window.cmbAlpha->SetListIndex(2);
+  const std::string verdict = Shown(window.lblTwoPopulationsHaveSameMean);
+  ASSERT_EQ(verdict.rfind("At alpha = 0.05, Ho is accepted", 0), 0u) << verdict;
+  for (const Case &c : cases) {
+    window.setNonDetects(c.nonDetects);
+    window.PopulateForm();
+    EXPECT_EQ(Shown(window.lblNonDetects), c.note);
+    EXPECT_EQ(window.lblNonDetects->parentWidget(), window.Frame1);
+    // The verdict's words stay as they are.
+    EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean), verdict);
+  }
+}
+
 TEST_F(QuantileTestWindow, AFailedTableLookupStatesNoVerdict) {
   window.setDataValuesContaminantOne(Consecutive(101, 20));
   window.setDataValuesContaminantTwo(Consecutive(21, 20));

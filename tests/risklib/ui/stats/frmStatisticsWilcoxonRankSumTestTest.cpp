@@ -77,10 +77,29 @@ TEST(RankSumTestWindow, TiedWorkedCaseShowsRanksStatisticsAndAcceptance) {
                        0),
             0u)
       << Shown(window.lblConclusion);
-  ASSERT_EQ(window.ExportGrid().size(), 11u);
+  ASSERT_EQ(window.ExportGrid().size(), 12u);
   EXPECT_EQ(window.ExportGrid()[0][0], "A - B");
   EXPECT_EQ(window.ExportGrid()[1][0], "alpha = 0.1");
   EXPECT_EQ(window.ExportGrid()[7][0], "WRS Critical Value = 7");
+  EXPECT_EQ(window.ExportGrid()[11][0], "Non-detects: none of the 2 A values, none of the 2 B values.");
+}
+
+// The non-detects the window was told of are named beside the conclusion and in what the
+// report takes; the ranks are the ones of the values as given (the worked case above).
+TEST(RankSumTestWindow, TheResultTellsTheNonDetectsAndHowTheyWereRanked) {
+  frmStatisticsWilcoxonRankSumTest window;
+  Give(window, {1, 2}, {2, 3});
+  window.setNonDetects({1, 0, 1});
+  window.PopulateComboBox();
+  window.PopulateForm();
+  const std::string note = "Non-detects: 1 of the 2 A values, none of the 2 B values; each non-detect is "
+                           "ranked at half its detection limit like any other value, tied values at their "
+                           "mean rank.";
+  EXPECT_EQ(Shown(window.lblNonDetects), note);
+  EXPECT_EQ(window.lblNonDetects->parentWidget(), window.lblConclusion->parentWidget());
+  EXPECT_EQ(Shown(window.lblSumofRanksContaminantOne), "Sum of Ranks for A = 3.5");
+  ASSERT_EQ(window.ExportGrid().size(), 12u);
+  EXPECT_EQ(window.ExportGrid()[11][0], note);
 }
 
 TEST(RankSumTestWindow, SeparatedDataSetsAreRejectedNamingTheExceedingRankSum) {
@@ -250,17 +269,18 @@ TEST(RankSumTestWindow, CopyToClipboardCopiesTheSummaryAndThePooledRanking) {
   window.Toolbar1_ButtonClick("copy");
   const QString copied = QGuiApplication::clipboard()->text();
   const QStringList rows = copied.split("\r\n");
-  ASSERT_EQ(rows.size(), 11 + 1 + 5 + 1) << copied.toStdString();
+  ASSERT_EQ(rows.size(), 12 + 1 + 5 + 1) << copied.toStdString();
   EXPECT_EQ(rows[0], "A - B");
   EXPECT_EQ(rows[7], "WRS Critical Value = 7");
   EXPECT_TRUE(rows[10].startsWith("\"A(1) does not exceed B(2) (or vice-versa).\n\nNeither"))
       << rows[10].toStdString();
   EXPECT_FALSE(rows[10].contains('\r'));
-  EXPECT_EQ(rows[11], "");
-  EXPECT_EQ(rows[12], "Value\tDataSet\tRank\tTied?");
-  EXPECT_EQ(rows[14], "2\tA\t2.5\tTrue");
-  EXPECT_EQ(rows[16], "3\tB\t4\tFalse");
-  EXPECT_EQ(rows[17], "") << "every row ends with CR LF";
+  EXPECT_EQ(rows[11], "Non-detects: none of the 2 A values, none of the 2 B values.");
+  EXPECT_EQ(rows[12], "");
+  EXPECT_EQ(rows[13], "Value\tDataSet\tRank\tTied?");
+  EXPECT_EQ(rows[15], "2\tA\t2.5\tTrue");
+  EXPECT_EQ(rows[17], "3\tB\t4\tFalse");
+  EXPECT_EQ(rows[18], "") << "every row ends with CR LF";
 }
 
 } // namespace

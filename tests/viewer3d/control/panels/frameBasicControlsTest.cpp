@@ -523,3 +523,28 @@ TEST_F(BasicControlsTest, NoShownControlOfTheOptionsFrameLiesOverAnother) {
 }
 
 } // namespace
+
+#include <QGroupBox>
+
+namespace {
+
+// A group inside another starts below the title and frame line of the one around it (where
+// its contents begin), so that the frame line never runs through the inner group's title.
+TEST_F(BasicControlsTest, NoGroupTitleIsCrossedByTheFrameLineOfTheGroupAroundIt) {
+  host.grid = paneltest::makeGrid(3, 3, 3);
+  panel.AllNumberValuesSetToAtLeastTwo();
+  panel.loadValuesIntoOptionControls(host.view.get(), {});
+  control.show();
+  int nested = 0;
+  for (QGroupBox *inner : panel.findChildren<QGroupBox *>()) {
+    auto *outer = qobject_cast<QGroupBox *>(inner->parentWidget());
+    if (!outer || !inner->isVisibleTo(&panel) || inner->title().isEmpty())
+      continue;
+    ++nested;
+    SCOPED_TRACE(inner->title().toStdString() + " in " + outer->title().toStdString());
+    EXPECT_GE(inner->y(), outer->contentsRect().top());
+  }
+  EXPECT_EQ(nested, 2) << "Blocks/Isosurface and When moving, draw, in Basic Options";
+}
+
+} // namespace

@@ -130,6 +130,21 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(contaminant);
     kova::CurrentSession().Records().mediaData->setMediaId(2);
   }
+  // The working copy holds `before`, without the editor's scratch table: Close asks nothing.
+  void ExpectTheProjectAsItWas(const std::vector<std::string> &before) {
+    EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
+    EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before);
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+        << "Close would ask to save";
+  }
+  // A save writes the samples as the project was made and no scratch table into `path`.
+  void ExpectTheSaveToWriteTheSamplesAsTheyWere(const std::string &path) {
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    EXPECT_FALSE(HasTable(*projecttest::OpenFile(path), kTemp));
+    EXPECT_EQ(Rows(*projecttest::OpenFile(path), "SELECT [Name], [Easting], [Value], [ChemicalId] FROM "
+                                                 "[Selected Data] ORDER BY [ChemicalId], [Easting]"),
+              original);
+  }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   DataWindowsFake windows;
   datawindows::DataManagementWindows *previous = nullptr;
@@ -210,16 +225,9 @@ TEST_F(DataCommandsTest, ACancelLeavesTheProjectAsItWasAndNothingForTheSave) {
       Choose(c.contaminant);
     frame.RunCommand(c.command);
     ASSERT_EQ(windows.editors.size(), 1u);
-    EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
-    EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before);
-    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
-        << "Close would ask to save";
+    ExpectTheProjectAsItWas(before);
   }
-  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  EXPECT_FALSE(HasTable(*projecttest::OpenFile(path), kTemp));
-  EXPECT_EQ(Rows(*projecttest::OpenFile(path), "SELECT [Name], [Easting], [Value], [ChemicalId] FROM "
-                                               "[Selected Data] ORDER BY [ChemicalId], [Easting]"),
-            original);
+  ExpectTheSaveToWriteTheSamplesAsTheyWere(path);
 }
 
 // A Submit refused on a full disk ("No sample was changed.") leaves nothing of the refused
@@ -259,15 +267,9 @@ TEST_F(DataCommandsTest, ASubmitRefusedOnAFullDiskLeavesNothingForTheNextSave) {
     ASSERT_FALSE(responder.promptTexts().empty());
     EXPECT_TRUE(responder.promptTexts().back().startsWith(told))
         << responder.promptTexts().join("|").toStdString();
-    EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before);
-    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
-        << "Close would ask to save";
+    ExpectTheProjectAsItWas(before);
   }
-  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  EXPECT_FALSE(HasTable(*projecttest::OpenFile(path), kTemp));
-  EXPECT_EQ(Rows(*projecttest::OpenFile(path), "SELECT [Name], [Easting], [Value], [ChemicalId] FROM "
-                                               "[Selected Data] ORDER BY [ChemicalId], [Easting]"),
-            original);
+  ExpectTheSaveToWriteTheSamplesAsTheyWere(path);
 }
 
 // The steps panel keeps its Help after a Submit, as after a Cancel: the goal's steps stay.

@@ -85,9 +85,11 @@ std::string BytesOf(const std::string &path) {
 class NewProjectFileNotWrittenTest : public ProjectTest {
 protected:
   // Creates the project of kSamples at `projectPath`; true when the creation wrote its file.
-  bool Create(std::string &projectPath, ProgressWithAHook &progress) {
-    const std::string csv = dir + "/samples.csv";
-    std::ofstream(csv) << kSamples;
+  // Without data, a project of a site without samples.
+  bool Create(std::string &projectPath, ProgressWithAHook &progress, bool withData = true) {
+    const std::string csv = withData ? dir + "/samples.csv" : std::string();
+    if (withData)
+      std::ofstream(csv) << kSamples;
     std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
                                       "Depth", "Value", "Detect", "Media",   "Date"};
     clsMediaData media;
@@ -122,36 +124,54 @@ protected:
   }
 };
 
-// The folder chosen for the project is gone when its file is written: the project is open
-// unsaved, and Save As into another folder writes it whole.
+// The folder chosen for the project is gone when its file is written, for a project with data
+// and for a site without data: the project is open unsaved, and Save As into another folder
+// writes it whole (opened again, it holds the samples or none).
 TEST_F(NewProjectFileNotWrittenTest, AProjectWhoseFolderIsGoneStaysOpenForSaveAs) {
-  const std::string chosen = dir + "/gone/site.kvd";
-  fs::create_directories(dir + "/gone");
-  ProgressWithAHook counted;
-  std::string first = dir + "/first.kvd";
-  ASSERT_TRUE(Create(first, counted));
-  Reset();
-  ProgressWithAHook progress;
-  progress.at = counted.hides;
-  progress.hook = [&] { fs::remove_all(dir + "/gone"); };
-  std::string projectPath = chosen;
-  EXPECT_FALSE(Create(projectPath, progress));
-  EXPECT_EQ(projectPath, chosen);
-  EXPECT_FALSE(fs::exists(chosen));
-  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  ASSERT_FALSE(responder.promptTexts().empty());
-  const std::string told = responder.promptTexts().back().toStdString();
-  EXPECT_EQ(told.rfind("The new project is open, but it is not saved yet.  The KOVA file " + chosen +
-                           " could not be ",
-                       0),
-            0u)
-      << told;
-  EXPECT_NE(told.find("Save As"), std::string::npos) << told;
-  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
-  const std::string elsewhere = dir + "/elsewhere.kvd";
-  ASSERT_TRUE(kova::test::SaveTheWorkspaceAsTellingWhy(elsewhere));
-  EXPECT_EQ(Rows(*OpenFile(elsewhere), kSamplesQuery), kStoredSamples);
-  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  for (const bool withData : {true, false}) {
+    SCOPED_TRACE(withData ? "with data" : "without data");
+    const std::string chosen = dir + "/gone/site.kvd";
+    fs::create_directories(dir + "/gone");
+    ProgressWithAHook counted;
+    std::string first = dir + (withData ? "/first.kvd" : "/first-without.kvd");
+    ASSERT_TRUE(Create(first, counted, withData));
+    // Saved as the creation windows save a new project.
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    Reset();
+    ProgressWithAHook progress;
+    progress.at = counted.hides;
+    progress.hook = [&] { fs::remove_all(dir + "/gone"); };
+    std::string projectPath = chosen;
+    responder.clear();
+    EXPECT_FALSE(Create(projectPath, progress, withData));
+    EXPECT_EQ(projectPath, chosen);
+    EXPECT_FALSE(fs::exists(chosen));
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+    const std::string told = responder.promptTexts().back().toStdString();
+    EXPECT_EQ(told.rfind("The new project is open, but it is not saved yet.  The KOVA file " + chosen +
+                             " could not be ",
+                         0),
+              0u)
+        << told;
+    EXPECT_NE(told.find("Save As"), std::string::npos) << told;
+    EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+    const std::string elsewhere = dir + (withData ? "/elsewhere.kvd" : "/elsewhere-without.kvd");
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceAsTellingWhy(elsewhere));
+    // The tables of the same project written where its folder was there.
+    EXPECT_EQ(TableNames(*OpenFile(elsewhere)), TableNames(*OpenFile(first)));
+    if (withData)
+      EXPECT_EQ(Rows(*OpenFile(elsewhere), kSamplesQuery), kStoredSamples);
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+    // Opened again from the file Save As wrote, the project is the same.
+    modGlobalVariables::ReleaseGlobalObjects();
+    modGlobalVariables::CreateGlobalObjects();
+    OpenProject(elsewhere);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(kova::CurrentSession().ProjectHasSampleData(), withData);
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+    Reset();
+  }
 }
 
 // The disk fills up at each write in turn from the import of the data on, and from the

@@ -390,10 +390,19 @@ std::optional<FileNotWritten> ReplaceTheProjectFile(const std::string &workPath,
   return std::nullopt;
 }
 
+// The file the project path names (links followed) when it is a plain file or none.
+std::optional<std::string> PlainFileOrNone(const std::string &projectPath) {
+  try {
+    return projectfile::ProjectFileTarget(projectPath);
+  } catch (const vbrt::RtError &) {
+    return std::nullopt;
+  }
+}
+
 // What the analyst is told of a new project that is open from its working copy because its
 // file could not be written: that it is not saved, where and why, and what to do.
-std::string NotSavedMessage(const std::string &projectPath, const FileNotWritten &failure) {
-  const std::string target = projectfile::ProjectFileTarget(projectPath);
+std::string NotSavedMessage(const std::string &projectPath, const std::string &target,
+                            const FileNotWritten &failure) {
   std::error_code ec;
   const bool exists = std::filesystem::exists(target, ec);
   const std::string why =
@@ -604,16 +613,20 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
     hourglass.reset();
     // The project is complete in its working database: it is opened from there, as a
     // working copy left by an ended program is, so that Save or Save As can still write it.
-    const std::string target = projectfile::ProjectFileTarget(projectPath);
-    const std::string refusal =
-        OpenTheNewProject(projectPath, progress, UnsavedProject{work.path, projectfile::FingerprintOf(target)});
-    if (refusal.empty()) {
-      Message(NotSavedMessage(projectPath, *failure));
-      return false;
+    // Only where a plain file or none stands at the project path (what else stands there is
+    // not read, and no save could write it).
+    std::string refusal;
+    if (const std::optional<std::string> target = PlainFileOrNone(projectPath)) {
+      refusal = OpenTheNewProject(projectPath, progress,
+                                  UnsavedProject{work.path, projectfile::FingerprintOf(*target)});
+      if (refusal.empty()) {
+        Message(NotSavedMessage(projectPath, *target, *failure));
+        return false;
+      }
     }
     Message("An error (" + failure->description + ") has occurred while finalizing the KOVA file " +
-            projectPath + ".  No project was made, and no file of that name was written; its work could not " +
-            "be kept open either: " + refusal);
+            projectPath + ".  No project was made, and no file of that name was written." +
+            (refusal.empty() ? "" : "  Its work could not be kept open either: " + refusal));
     cleanUp();
     return false;
   }

@@ -28,7 +28,9 @@
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
 #include "main/project/ProjectFileLock.h"
+#include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectFilePaths.h"
+#include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StatisticalTables.h"
@@ -44,6 +46,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 
 namespace modDatabaseOperations {
@@ -360,9 +363,16 @@ bool BuildSiteWithoutData(dao::Database &db, clsMediaData &media, CreationProgre
   return true;
 }
 
+// Why the project file could not be written: the error's number (0 when another program
+// held the file) and its words.
+struct FileNotWritten {
+  long number = 0;
+  std::string description;
+};
+
 // A complete, compacted copy of the working database replaces any earlier file at the
 // project path as a save replaces it (CompactedProjectFile.h); gives why not when it did not.
-std::optional<std::string> ReplaceTheProjectFile(const std::string &workPath, std::string &projectPath) {
+std::optional<FileNotWritten> ReplaceTheProjectFile(const std::string &workPath, std::string &projectPath) {
   try {
     // A bare name is a file of the current folder, which the reset below changes: from here
     // on the project is named by its full path (caption, recent list, Save).
@@ -372,12 +382,36 @@ std::optional<std::string> ReplaceTheProjectFile(const std::string &workPath, st
     // No other program may be writing an earlier file there meanwhile.
     const projectfile::ReplacementLock lock(target);
     if (!lock.Problem().empty())
-      return lock.Problem();
+      return FileNotWritten{0, lock.Problem()};
     projectfile::ReplaceByCompactedCopy(workPath, target);
   } catch (const vbrt::RtError &e) {
-    return e.Description();
+    return FileNotWritten{e.Number(), e.Description()};
   }
   return std::nullopt;
+}
+
+// The file the project path names (links followed) when it is a plain file or none.
+std::optional<std::string> PlainFileOrNone(const std::string &projectPath) {
+  try {
+    return projectfile::ProjectFileTarget(projectPath);
+  } catch (const vbrt::RtError &) {
+    return std::nullopt;
+  }
+}
+
+// What the analyst is told of a new project that is open from its working copy because its
+// file could not be written: that it is not saved, where and why, and what to do.
+std::string NotSavedMessage(const std::string &projectPath, const std::string &target,
+                            const FileNotWritten &failure) {
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(target, ec);
+  const std::string why =
+      failure.number == 0
+          ? "The KOVA file " + projectPath + " could not be written (" + failure.description +
+                ").  Your work is still open; save it again later, or under another name with Save As."
+          : modGlobalizedRoutines::SaveFailureMessage(projectPath, kova::CurrentSession().WorkingCopyName(),
+                                                      failure.number, failure.description, exists);
+  return "The new project is open, but it is not saved yet.  " + why;
 }
 
 // How the writing of a new project's tables ended.
@@ -446,8 +480,18 @@ std::optional<std::string> CreateTheWorkingDatabase(WorkingDatabase &work) {
   return std::nullopt;
 }
 
-// The finished project becomes the program's open project.
-void OpenTheNewProject(const std::string &projectPath, CreationProgress &progress) {
+// The working database a new project is opened from when its file could not be written,
+// and the file at the project path as it was then.
+struct UnsavedProject {
+  std::string workingDatabase;
+  projectfile::Fingerprint fileThere;
+};
+
+// The finished project becomes the program's open project: from its file, or from its working
+// database when the file could not be written. Gives why it could not be opened (empty when it
+// opened).
+std::string OpenTheNewProject(const std::string &projectPath, CreationProgress &progress,
+                              const std::optional<UnsavedProject> &unsaved) {
   progress.SetText("Data Import/Conversion (Finished)");
   progress.SetMaximum(100);
   progress.SetProgress(100);
@@ -455,13 +499,17 @@ void OpenTheNewProject(const std::string &projectPath, CreationProgress &progres
   modGlobalVariables::CreateGlobalObjects();
   progress.HideProgress();
   kova::CurrentSession().SetProjectFileName(projectPath);
-  if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
-    Message(refusal);
+  const std::string refusal = unsaved ? modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
+                                            unsaved->workingDatabase, projectPath, unsaved->fileThere)
+                                      : modGlobalizedRoutines::OpenTheWorkspace();
+  if (!refusal.empty() || kova::CurrentSession().ProjectDatabase())
+    return refusal;
+  return "the project could not be opened";
 }
 
 } // namespace
 
-void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &source,
+bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &source,
                        const std::string &versionText, clsMediaData &media,
                        const NewProjectEnvironment &environment, const clsAnalysisTypes &analysisTypes,
                        CreationProgress &progress, bool &backToColumns) {
@@ -480,7 +528,7 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
 
   std::shared_ptr<dao::Database> statistics = OpenStatisticalTables(progress);
   if (!statistics)
-    return;
+    return false;
 
   // Clean-up of a failed creation: no project, a fresh program-wide state.
   auto cleanUp = [&] {
@@ -504,7 +552,7 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
   if (const std::optional<std::string> failure = CreateTheWorkingDatabase(work)) {
     Message("An error (" + *failure + ") has occurred while finalizing the KOVA file.");
     cleanUp();
-    return;
+    return false;
   }
   dao::Database &db = *work.db;
   progress.SetProjectBeingCreated(projectPath);
@@ -512,7 +560,7 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
 
   if (!CopyStatisticalTables(*statistics, db)) {
     cleanUp();
-    return;
+    return false;
   }
   vbrt::IgnoreErrors([&] { statistics->Close(); });
 
@@ -521,20 +569,20 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
                                *signTest, *rankSum, *quantile, grid, flag)) {
     case NewProjectStep::TableNotWritten:
       failed();
-      return;
+      return false;
     case NewProjectStep::BackToColumns:
       // The column definition window comes back so that the roles can be changed.
       backToColumns = true;
       progress.HideProgress();
-      return; // the working database goes with `work`
+      return false; // the working database goes with `work`
     case NewProjectStep::DataNotImported:
       cleanUp();
-      return;
+      return false;
     case NewProjectStep::DesignsNotWritten:
       Message(
           "An error (the layer designs could not be written) has occurred while finalizing the KOVA file.");
       cleanUp();
-      return;
+      return false;
     case NewProjectStep::Written:
       break;
     }
@@ -542,12 +590,12 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
     // A write the disk refused: nothing half-made is kept.
     Message("An error (" + e.Description() + ") has occurred while finalizing the KOVA file.");
     cleanUp();
-    return;
+    return false;
   } catch (const std::bad_alloc &) {
     Message(
         "An error (there is not enough memory for the data) has occurred while finalizing the KOVA file.");
     cleanUp();
-    return;
+    return false;
   }
 
   progress.HideProgress();
@@ -558,17 +606,34 @@ void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
     hourglass.reset();
     Message("An error (" + e.Description() + ") has occurred while finalizing the KOVA file.");
     cleanUp();
-    return;
+    return false;
   }
   work.db.reset();
-  if (const std::optional<std::string> failure = ReplaceTheProjectFile(work.path, projectPath)) {
+  if (const std::optional<FileNotWritten> failure = ReplaceTheProjectFile(work.path, projectPath)) {
     hourglass.reset();
-    Message("An error (" + *failure + ") has occurred while finalizing the KOVA file.");
+    // The project is complete in its working database: it is opened from there, as a
+    // working copy left by an ended program is, so that Save or Save As can still write it.
+    // Only where a plain file or none stands at the project path (what else stands there is
+    // not read, and no save could write it).
+    std::string refusal;
+    if (const std::optional<std::string> target = PlainFileOrNone(projectPath)) {
+      refusal = OpenTheNewProject(projectPath, progress,
+                                  UnsavedProject{work.path, projectfile::FingerprintOf(*target)});
+      if (refusal.empty()) {
+        Message(NotSavedMessage(projectPath, *target, *failure));
+        return false;
+      }
+    }
+    Message("An error (" + failure->description + ") has occurred while finalizing the KOVA file " +
+            projectPath + ".  No project was made, and no file of that name was written." +
+            (refusal.empty() ? "" : "  Its work could not be kept open either: " + refusal));
     cleanUp();
-    return;
+    return false;
   }
-  OpenTheNewProject(projectPath, progress);
+  if (const std::string refusal = OpenTheNewProject(projectPath, progress, std::nullopt); !refusal.empty())
+    Message(refusal);
   backToColumns = false;
+  return true;
 }
 
 } // namespace modDatabaseOperations

@@ -420,7 +420,9 @@ struct SelectedPoints {
 // Builds a new project file at `projectPath` (an existing file there is replaced only when
 // the new one is complete) and opens it. An empty `dataFilePath` makes a site without data.
 // Per-contaminant results go to the program-wide state. `projectPath` is emptied when
-// no project was made; `backToColumns` is set when reading the data source failed.
+// no project was made; `backToColumns` is set when reading the data source failed. A new
+// project whose file could not be written is opened from its working database, unsaved, and
+// the analyst is told where it could not be written. True only when the file was written.
 // What a new project's data comes from: the import table (of a database file), the kind of
 // source, the data file (empty for a site without data), and its columns with their roles.
 struct NewProjectDataSource {
@@ -437,7 +439,7 @@ struct NewProjectEnvironment {
   double targetRisk = 0;
   double targetIndex = 0;
 };
-void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &source,
+bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &source,
                        const std::string &versionText, clsMediaData &media,
                        const NewProjectEnvironment &environment, const clsAnalysisTypes &analysisTypes,
                        CreationProgress &progress, bool &backToColumns);

@@ -272,6 +272,10 @@ void DataCommands::mnuEditData() {
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   const long medium = kova::CurrentSession().Records().mediaData->MediaId();
   bool ok = false;
+  // The editor's scratch table, the samples and the data summary change together or not at
+  // all: a Cancel, a refusal or a failed write leaves the project without the scratch table,
+  // and a Submit deletes it with the move of its rows.
+  projecttables::Transaction transaction;
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
         db, FieldIndexOfRole(kova::CurrentSession().DataColumns().primary, modDatabaseOperations::kRoleMedia),
@@ -300,8 +304,6 @@ void DataCommands::mnuEditData() {
   if (!ok)
     return;
   {
-    // The samples and the data summary change together or not at all.
-    projecttables::Transaction transaction;
     std::vector<bool> duplicates;
     MoveNewDataIntoDataSet(
         db, kova::CurrentSession().Contaminants().count, edited, kova::CurrentSession().DataColumns().names,
@@ -400,6 +402,10 @@ void DataCommands::mnuAddANewContaminant() {
   kova::CurrentSession().Contaminants().names[0] = name;
   kova::CurrentSession().Contaminants().casNumbers[0] = cas;
   bool ok = false;
+  // The editor's scratch table, the new samples and the new contaminant's registration are
+  // kept together or not at all: a Cancel, a refusal or a failed write leaves the project
+  // without the scratch table.
+  projecttables::Transaction transaction;
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
         db, FieldIndexOfRole(kova::CurrentSession().DataColumns().primary, modDatabaseOperations::kRoleMedia),
@@ -426,8 +432,6 @@ void DataCommands::mnuAddANewContaminant() {
     return;
   const long added = kova::CurrentSession().Contaminants().count + 1;
   {
-    // The new samples and the new contaminant's registration are kept together or not at all.
-    projecttables::Transaction transaction;
     try {
       AssignTheNewContaminantTheCorrectChemicalID(db, kTemporarySelectedData, added);
     } catch (const std::exception &failure) {

@@ -88,10 +88,12 @@ CreateProjectCall DefaultCreateProject() {
         .targetIndex = kova::CurrentSession().Records().riskParameters
                            ? kova::CurrentSession().Records().riskParameters->TargetIndex()
                            : 0.0};
-    modDatabaseOperations::CreateProjectFile(projectPath, source, gsVersionText, media, environment,
-                                             *kova::CurrentSession().Records().analysisTypes, progress,
-                                             backToColumns);
-    if (!backToColumns && kova::CurrentSession().ProjectDatabase())
+    // A project open unsaved (its file could not be written) is not saved again here: the
+    // analyst has been told and chooses where.
+    const bool written = modDatabaseOperations::CreateProjectFile(
+        projectPath, source, gsVersionText, media, environment,
+        *kova::CurrentSession().Records().analysisTypes, progress, backToColumns);
+    if (written && !backToColumns && kova::CurrentSession().ProjectDatabase())
       SaveTheNewProject();
   };
 }

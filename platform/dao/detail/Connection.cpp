@@ -530,8 +530,15 @@ void Connection::RollbackTo(int depth) {
     return;
   }
   try {
-    Exec("ROLLBACK TO kova_t" + std::to_string(depth));
-    Exec("RELEASE kova_t" + std::to_string(depth));
+    if (depth == 1) {
+      // The outermost level is the file's transaction: it ends undone. Released after being
+      // rolled back to its start, it would be committed, which a full disk can refuse although
+      // nothing of it is kept.
+      Exec("ROLLBACK");
+    } else {
+      Exec("ROLLBACK TO kova_t" + std::to_string(depth));
+      Exec("RELEASE kova_t" + std::to_string(depth));
+    }
   } catch (...) {
     // The level ends also when undoing it failed; the outermost one ends the file's
     // transaction as a whole, so that no later write lands inside it.

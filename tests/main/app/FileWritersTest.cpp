@@ -455,9 +455,10 @@ protected:
                        project,
                        [this](const WriteArgs &args) {
                          StartAsTheProgram(args);
-                         StartCreatingProjectWithData(args.path, kSampleRows);
-                         return ToldBy(kova::CurrentSession().ProjectDatabase() != nullptr,
-                                       responder.promptTexts().join("|").toStdString());
+                         // A project whose file was refused stays open unsaved: the file
+                         // written is what counts.
+                         const bool written = StartCreatingProjectWithData(args.path, kSampleRows);
+                         return ToldBy(written, responder.promptTexts().join("|").toStdString());
                        },
                        {},
                        [](const std::string &bytes) {

@@ -73,7 +73,7 @@ void ProjectTest::CreateProjectWithData(const std::string &path, const std::stri
   ASSERT_EQ(kova::CurrentSession().ProjectKind(), 1);
 }
 
-void ProjectTest::StartCreatingProjectWithData(const std::string &path, const std::string &sampleRows) {
+bool ProjectTest::StartCreatingProjectWithData(const std::string &path, const std::string &sampleRows) {
   const std::string csv = dir + "/samples.csv";
   std::ofstream(csv) << "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n" << sampleRows;
   std::string projectPath = path;
@@ -82,9 +82,10 @@ void ProjectTest::StartCreatingProjectWithData(const std::string &path, const st
   clsMediaData media;
   clsAnalysisTypes types;
   bool back = true;
-  modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                                           "Version 4.1.50", media, {1, 1e-6, 1}, types,
-                                           frmCreationProgress::DefaultInstance(), back);
+  return modDatabaseOperations::CreateProjectFile(projectPath,
+                                                  {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                                  "Version 4.1.50", media, {1, 1e-6, 1}, types,
+                                                  frmCreationProgress::DefaultInstance(), back);
 }
 
 std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows) {

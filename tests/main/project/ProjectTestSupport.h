@@ -33,8 +33,9 @@ protected:
   // Northing, Depth, Value, Detect, Media and Date (one role per column, in that order) and
   // leaves it open.
   void CreateProjectWithData(const std::string &path, const std::string &sampleRows);
-  // The same creation, the analyst's messages in `responder`, whatever its end.
-  void StartCreatingProjectWithData(const std::string &path, const std::string &sampleRows);
+  // The same creation, the analyst's messages in `responder`, whatever its end; true when it
+  // wrote the project file (a project whose file could not be written may still be open).
+  bool StartCreatingProjectWithData(const std::string &path, const std::string &sampleRows);
   // A closed project with data (CreateProjectWithData) at `name` in the scratch folder; its path.
   std::string MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows);
   // Opens `path` as the File menu does (no project open after a refusal); closes the project.

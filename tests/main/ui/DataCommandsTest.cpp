@@ -35,6 +35,7 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/DiskThatFills.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <fstream>
 #include <functional>
@@ -50,6 +51,12 @@ using Table = std::vector<std::vector<std::string>>;
 using Edit = std::function<bool(dao::Database &, datawindows::DataEditorSetup &)>;
 
 constexpr const char *kTemp = "Temporary Selected Data";
+// The one sample of copper the analyst types into the editor of a new contaminant.
+const char *const kCopperSample =
+    "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], [Value], "
+    "[Detect], "
+    "[Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, "
+    "'6', '1', 'GW', 0, 0, -1)";
 constexpr const char *kQuestion =
     "You must have at least one data point for each contaminant. If you do not add a data point now, no "
     "changes will be made. Do you wish to correct them now?";
@@ -123,6 +130,21 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(contaminant);
     kova::CurrentSession().Records().mediaData->setMediaId(2);
   }
+  // The working copy holds `before`, without the editor's scratch table: Close asks nothing.
+  void ExpectTheProjectAsItWas(const std::vector<std::string> &before) {
+    EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
+    EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before);
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+        << "Close would ask to save";
+  }
+  // A save writes the samples as the project was made and no scratch table into `path`.
+  void ExpectTheSaveToWriteTheSamplesAsTheyWere(const std::string &path) {
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    EXPECT_FALSE(HasTable(*projecttest::OpenFile(path), kTemp));
+    EXPECT_EQ(Rows(*projecttest::OpenFile(path), "SELECT [Name], [Easting], [Value], [ChemicalId] FROM "
+                                                 "[Selected Data] ORDER BY [ChemicalId], [Easting]"),
+              original);
+  }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   DataWindowsFake windows;
   datawindows::DataManagementWindows *previous = nullptr;
@@ -160,6 +182,94 @@ TEST_F(DataCommandsTest, ACancelledEditorChangesNoSample) {
   }};
   frame.RunCommand("mnuEditData");
   EXPECT_EQ(Samples(), original);
+}
+
+// A Cancel of the data editor, of Add New Data Directly or of the question for an emptied
+// contaminant leaves the working copy exactly as it was: no scratch table, nothing for Close
+// to ask about, and the next save writes no scratch table into the project file.
+TEST_F(DataCommandsTest, ACancelLeavesTheProjectAsItWasAndNothingForTheSave) {
+  const std::string path = dir + "/data.kvd";
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  const struct {
+    const char *what;
+    const char *command;
+    long contaminant;
+    int answer; // to the question for an emptied contaminant; 0: none asked
+  } cases[] = {
+      {"the data editor cancelled", "mnuEditData", 1, 0},
+      {"the pooled entry's editor cancelled", "mnuEditData", 3 + 2, 0},
+      {"an emptied contaminant, No", "mnuEditData", 1, forms::vbNo},
+      {"Add New Data Directly cancelled", "mnuAddANewContaminant", 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+    const std::vector<std::string> before = Content(db);
+    windows.editors.clear();
+    windows.newName = "Copper";
+    windows.newMedium = 3;
+    const int answer = c.answer;
+    windows.edits = {[answer](dao::Database &working, datawindows::DataEditorSetup &) {
+      if (answer != 0) {
+        working.Execute("DELETE FROM [Temporary Selected Data]");
+        return true;
+      }
+      working.Execute("UPDATE [Temporary Selected Data] SET [Value] = '9'");
+      return false;
+    }};
+    responder.clear();
+    if (c.answer != 0)
+      responder.queueMessage(c.answer);
+    if (c.contaminant != 0)
+      Choose(c.contaminant);
+    frame.RunCommand(c.command);
+    ASSERT_EQ(windows.editors.size(), 1u);
+    ExpectTheProjectAsItWas(before);
+  }
+  ExpectTheSaveToWriteTheSamplesAsTheyWere(path);
+}
+
+// A Submit refused on a full disk ("No sample was changed.") leaves nothing of the refused
+// edit behind: the working copy is as before the editor, Close asks nothing, and the next save
+// writes neither the edit nor a scratch table into the project file.
+TEST_F(DataCommandsTest, ASubmitRefusedOnAFullDiskLeavesNothingForTheNextSave) {
+  const std::string path = dir + "/data.kvd";
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
+  const struct {
+    const char *command;
+    const char *told; // the start of the analyst's message
+  } cases[] = {
+      {"mnuEditData", "An error (Not enough space on disk.) occurred while moving the edited samples into "
+                      "the project. No sample was changed."},
+      // The settings, written first, meet the full disk.
+      {"mnuAddANewContaminant", "An error occurred while updating: the disk that holds KOVA's working copy"},
+  };
+  for (const auto &[command, told] : cases) {
+    SCOPED_TRACE(command);
+    windows.editors.clear();
+    windows.newName = "Copper";
+    windows.newMedium = 3;
+    windows.edits = {[](dao::Database &db, datawindows::DataEditorSetup &) {
+      db.Execute("UPDATE [Temporary Selected Data] SET [Value] = '8'");
+      db.Execute(kCopperSample);
+      kova::test::FillDiskFromWrite(1);
+      return true;
+    }};
+    responder.clear();
+    Choose(1);
+    frame.RunCommand(command);
+    const long refused = kova::test::WritesRefusedForAFullDisk();
+    kova::test::FillDiskFromWrite(0);
+    ASSERT_EQ(windows.editors.size(), 1u);
+    ASSERT_GT(refused, 0);
+    ASSERT_FALSE(responder.promptTexts().empty());
+    EXPECT_TRUE(responder.promptTexts().back().startsWith(told))
+        << responder.promptTexts().join("|").toStdString();
+    ExpectTheProjectAsItWas(before);
+  }
+  ExpectTheSaveToWriteTheSamplesAsTheyWere(path);
 }
 
 // The steps panel keeps its Help after a Submit, as after a Cancel: the goal's steps stay.
@@ -458,16 +568,17 @@ TEST_F(DataCommandsTest, AnEditThatLeavesAContaminantWithoutRowsAsksAndNoKeepsEv
 
 TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
   for (const kova::test::FaultMode mode :
-       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent, kova::test::FaultMode::FullDisk}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
-      std::vector<std::string> before;
+      // The project before the command: a refused move leaves it so, without the editor's
+      // scratch table or the edit it held.
+      const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
       const kova::ProjectSettings datesBefore = kova::CurrentSession().Settings();
       windows.editors.clear();
       windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
         db.Execute("UPDATE [Temporary Selected Data] SET [Value] = '8' WHERE [Easting] = 0");
         db.Execute("DELETE FROM [Temporary Selected Data] WHERE [Easting] = 5");
         // Every write from here on belongs to the move back (and the refresh after it).
-        before = Content(db);
         probe.Arm();
         return true;
       }};
@@ -475,10 +586,12 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
       Choose(3 + 2);
       frame.RunCommand("mnuEditData");
       probe.Disarm();
-      // The working table goes with the last write of the move; a refresh of the step panel
-      // after it may still meet the failure without touching the samples.
-      const bool moved = !HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp);
+      // A refresh of the step panel after the move may still meet the failure without
+      // touching the samples.
+      const bool moved = Samples() == Table{{"Lead", "0", "8", "1"}, {"Zinc", "10", "3", "2"},
+                                            {"Arsenic", "2", "1", "3"}};
       const kova::ProjectSettings &dates = kova::CurrentSession().Settings();
+      EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp)) << probe.What();
       if (moved) {
         EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                        "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] <> 2 "
@@ -501,13 +614,6 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
     EXPECT_GT(failures, 3) << kova::test::NameOf(mode);
   }
 }
-
-// The one sample of copper the analyst types into the editor of a new contaminant.
-const char *const kCopperSample =
-    "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], [Value], "
-    "[Detect], "
-    "[Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, "
-    "'6', '1', 'GW', 0, 0, -1)";
 
 // The typed samples, dated after the project's last, are in the date range and its "(All)" query
 // of the project reloaded after the addition; the range the analyst added stays.
@@ -576,7 +682,9 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
     bool added = false;
     long failures = 0, settingsWrites = -1;
     for (long n = 1; !added && n < 200; ++n) {
-      std::vector<std::string> before;
+      // The project before the command: a refused addition leaves it so, without the editor's
+      // scratch table or the samples typed into it.
+      const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
       windows.editors.clear();
       windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
         db.Execute("INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], "
@@ -589,7 +697,6 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
           modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
           settingsWrites = dao::testing::WritesSinceArmed();
         }
-        before = Content(db);
         // On a full disk the writes are the disk's, the settings' among them.
         if (mode == kova::test::FaultMode::FullDisk)
           kova::test::FillDiskFromWrite(n);

@@ -295,24 +295,23 @@ TEST_F(SiteBoundaryDepthTest, EachFailedWriteOfTheSubmitKeepsTheSamplesAndTheBou
   for (const kova::test::FaultMode mode :
        {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
-      std::vector<std::string> before;
       const bool threeDBefore = kova::CurrentSession().Settings().threeDFramework;
       class Deepening : public siteboundarytest::EditorSubmitting {
       public:
-        Deepening(kova::test::FaultProbe &p, std::vector<std::string> &b)
-            : EditorSubmitting(kArsenicDeeper), mProbe(p), mBefore(b) {}
+        explicit Deepening(kova::test::FaultProbe &p) : EditorSubmitting(kArsenicDeeper), mProbe(p) {}
         bool ShowEditor(datawindows::DataEditorSetup &setup) override {
           EditorSubmitting::ShowEditor(setup);
-          mBefore = projecttest::Content(*setup.KOVAFile);
           mProbe.Arm();
           return true;
         }
 
       private:
         kova::test::FaultProbe &mProbe;
-        std::vector<std::string> &mBefore;
-      } editor(probe, before);
+      } editor(probe);
       ShowArsenicInTheSoil();
+      // The project before the command: a refused Submit leaves it so, without the editor's
+      // scratch table or the edit it held.
+      const std::vector<std::string> before = projecttest::Content(Db());
       responder.clear();
       datawindows::DataManagementWindows *previous = datawindows::SetDataManagementWindows(&editor);
       // The step panel's refresh after the change stores the settings it holds, which may meet

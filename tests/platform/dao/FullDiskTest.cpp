@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace dao;
 using dao::test::ErrorOf;
@@ -201,4 +205,71 @@ TEST(FullDiskTest, EveryWriteRefusedInTurnLosesNoPartOfAPieceOfWork) {
   }
   EXPECT_LT(n, 200) << "the work still writes after 200 writes";
   EXPECT_GT(n, 2) << "too few writes to probe";
+}
+
+// The outermost level of work that meets a full disk, undone while the disk is still full at
+// each write in turn: the undo is no failure of its own (nothing of the work is kept, and the
+// owner of the work has nothing more to tell), the file read through a connection of its own
+// holds the rows committed before and nothing of the work, and once room is freed a later
+// write is stored.
+TEST(FullDiskTest, UndoingTheOutermostLevelOnAFullDiskKeepsNothingAndSucceeds) {
+  auto &ws = DBEngine().Workspaces(0);
+  const std::string fixture = EmptyItemsFile("fulldisk-undo");
+  {
+    auto db = DBEngine().OpenDatabase(fixture);
+    AddItem(*db->OpenRecordset("Items"), "before");
+    db->Close();
+  }
+  const std::string path = fixture + ".run";
+  long n = 1, refusedRuns = 0;
+  for (; n <= 200; ++n) {
+    SCOPED_TRACE("refused from write " + std::to_string(n));
+    fs::copy_file(fixture, path, fs::copy_options::overwrite_existing);
+    auto db = DBEngine().OpenDatabase(path);
+    ws.BeginTrans();
+    bool told = false;
+    kova::test::FillDiskFromWrite(n);
+    try {
+      db->Execute("SELECT * INTO Copied FROM Items");
+      AddItems(*db->OpenRecordset("Items"), 300);
+      db->Execute("DELETE FROM Other");
+      AddItems(*db->OpenRecordset("Other"), 300);
+    } catch (const vbrt::RtError &) {
+      told = true;
+    }
+    if (!told) {
+      kova::test::FillDiskFromWrite(0);
+      EXPECT_EQ(ErrorOf([&] { ws.CommitTrans(); }), 0);
+      db->Close();
+      EXPECT_EQ(NamesIn(path, "Copied"), std::set<std::string>{"before"});
+      break;
+    }
+    ++refusedRuns;
+    EXPECT_EQ(ErrorOf([&] { ws.Rollback(); }), 0) << "an undo that kept nothing told as a failure";
+    EXPECT_EQ(ws.TransactionDepth(), 0);
+    {
+      // The file as another connection reads it, the disk still full.
+      sqlite3 *other = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+      std::vector<std::string> names;
+      sqlite3_stmt *statement = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT Name FROM Items UNION ALL SELECT Name FROM Other", -1,
+                                   &statement, nullptr),
+                SQLITE_OK);
+      while (sqlite3_step(statement) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+      sqlite3_finalize(statement);
+      EXPECT_EQ(sqlite3_prepare_v2(other, "SELECT * FROM Copied", -1, &statement, nullptr), SQLITE_ERROR)
+          << "the table made by the work is kept";
+      sqlite3_finalize(statement);
+      sqlite3_close(other);
+      EXPECT_EQ(names, std::vector<std::string>{"before"});
+    }
+    kova::test::FillDiskFromWrite(0);
+    AddItem(*db->OpenRecordset("Other"), "later");
+    db->Close();
+    EXPECT_EQ(NamesIn(path, "Other"), std::set<std::string>{"later"});
+  }
+  EXPECT_LT(n, 200) << "the work still writes after 200 writes";
+  EXPECT_GT(refusedRuns, 2) << "too few writes to probe";
 }

@@ -16,6 +16,8 @@
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/project/AppendWindowsAnswered.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/DiskThatFills.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -128,6 +130,53 @@ TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesS
   expectTheAppendedProject();
   SaveCloseAndReopen(path);
   expectTheAppendedProject();
+}
+
+// An append into a saved project on a disk that fills up from each write in turn: the samples
+// are appended, or the analyst is told once, in true words, that the disk is full and the
+// project is as it was (nothing of the import is kept, so nothing is said of an undo that
+// failed); later work is stored.
+TEST_F(ImportNewDataTest, AnAppendRefusedOnAFullDiskIsToldOnceAndKeepsTheProject) {
+  const std::string path = dir + "/append-full.kvd";
+  CreateProjectWithData(path, "Lead,7439-92-1,0,0,0,10,1,SO,2001-01-01\n"
+                              "Lead,7439-92-1,5,5,0,20,1,SO,2001-01-02\n");
+  SaveCloseAndReopen(path);
+  const std::string more =
+      datatest::WriteFile("more-full.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                           "Lead,7439-92-1,9,9,0,30,1,SO,2002-01-01\n"
+                                           "Zinc,7440-66-6,1,2,0,40,1,SO,2002-01-02\n");
+  const std::vector<std::string> before = projecttest::Content(*kova::CurrentSession().ProjectDatabase());
+  long refusedRuns = 0;
+  bool appended = false;
+  for (long n = 1; !appended && n < 100000; n = n < 8 ? n + 1 : n * 2) {
+    const std::string what = "full from write " + std::to_string(n);
+    responder.clear();
+    {
+      AppendWindowsAnswered windows(more);
+      kova::test::FillDiskFromWrite(n);
+      modGlobalizedRoutines::ImportNewData();
+    }
+    const bool refused = kova::test::WritesRefusedForAFullDisk() > 0;
+    kova::test::FillDiskFromWrite(0);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << what << ": "
+                                                          << responder.promptTexts().join("|").toStdString();
+    if (!refused) {
+      appended = true;
+      EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
+                (std::vector<std::vector<std::string>>{{"4"}}))
+          << what;
+      break;
+    }
+    ++refusedRuns;
+    ASSERT_EQ(responder.promptTexts().size(), 1) << what << ": " << responder.promptTexts().join("|").toStdString();
+    const std::string told = responder.promptTexts()[0].toStdString();
+    EXPECT_NE(told.find("full"), std::string::npos) << what << ": " << told;
+    EXPECT_EQ(told.find("could not be undone"), std::string::npos) << what << ": " << told;
+    EXPECT_EQ(projecttest::Content(*kova::CurrentSession().ProjectDatabase()), before) << what;
+    kova::test::ExpectALaterWriteStored(*kova::CurrentSession().ProjectDatabase(), what);
+  }
+  EXPECT_TRUE(appended);
+  EXPECT_GT(refusedRuns, 3);
 }
 
 // A project made from a database table whose contaminant is "Arsenic " (a blank after it), then

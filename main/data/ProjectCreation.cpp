@@ -500,7 +500,8 @@ std::string OpenTheNewProject(const std::string &projectPath, CreationProgress &
   progress.HideProgress();
   kova::CurrentSession().SetProjectFileName(projectPath);
   const std::string refusal = unsaved ? modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
-                                            unsaved->workingDatabase, projectPath, unsaved->fileThere)
+                                            unsaved->workingDatabase, projectPath, unsaved->fileThere,
+                                            unsaved->fileThere)
                                       : modGlobalizedRoutines::OpenTheWorkspace();
   if (!refusal.empty() || kova::CurrentSession().ProjectDatabase())
     return refusal;

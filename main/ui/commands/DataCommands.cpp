@@ -34,6 +34,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ContaminantWindows.h"
 #include "main/ui/data/DataManagementWindows.h"
+#include "main/ui/data/WorkingCopyRefusal.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/plot/frmMap.h"
@@ -143,10 +144,15 @@ void TakeTheRenewedDates(kova::Session &session, const modDataManagerFunctions::
 
 void Report(const std::string &what, const std::exception &failure) {
   const auto *error = dynamic_cast<const vbrt::RtError *>(&failure);
-  forms::MsgBox(QString::fromStdString("An error (" +
-                                       (error ? error->Description() : std::string(failure.what())) +
-                                       ") occurred while " + what),
-                forms::vbOKOnly);
+  const std::string description = error ? error->Description() : std::string(failure.what());
+  std::string told = "An error (" + description + ") occurred while " + what;
+  // A disk or a program folder that refused the working copy's write is named, with what to do.
+  if (error && kova::CurrentSession().ProjectDatabase())
+    if (const std::string refusal = modDataManagerFunctions::WorkingCopyRefusal(
+            description, error->Number(), kova::CurrentSession().ProjectDatabase()->Name(), "try again");
+        !refusal.empty())
+      told += " " + refusal;
+  forms::MsgBox(QString::fromStdString(told), forms::vbOKOnly);
 }
 
 } // namespace

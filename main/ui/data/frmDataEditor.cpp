@@ -6,6 +6,7 @@
 #include "main/ui/FixedDialogLayout.h"
 #include "main/ui/data/DataEditorModel.h"
 #include "main/ui/data/WindowCentring.h"
+#include "main/ui/data/WorkingCopyRefusal.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Constants.h"
@@ -45,31 +46,16 @@ constexpr const char *kLastRowMessage = "You must have at one sample value. If y
 
 using forms::Twips;
 
-// Whether the working copy may not be written: it or its folder refused the write, or SQLite
-// could not make its journal beside it.
-bool WorkingCopyMayNotBeWritten(const std::string &description, long number) {
-  return number == dao::errReadOnly ||
-         (number == dao::errReserved &&
-          description.find("unable to open database file") != std::string::npos);
-}
-
 // Why the rows could not be written back: a disk or a folder that refused the write is named
 // (the data are not at fault then); any other error may come from what the cells still hold.
 std::string UpdateFailureMessage(const std::string &description, long number,
                                  const std::string &workingCopy) {
   const std::string start = "An error occurred (" + description + ") while updating the dataset. ";
   const std::string unchanged = "The data set was not changed.";
-  const std::string folder = std::filesystem::path(workingCopy).parent_path().string();
-  const std::string disk = "The disk that holds KOVA's working copy of the project (in " + folder + ") ";
-  if (number == modGlobalizedRoutines::kDatabaseDiskFull || number == modGlobalizedRoutines::kErrorDiskFull)
-    return start + disk + "is full: free some space on it and submit again. " + unchanged;
-  if (number == dao::errDiskIO)
-    return start + disk + "could not be written: check it and submit again. " + unchanged;
-  if (WorkingCopyMayNotBeWritten(description, number))
-    return start + "KOVA's working copy of the project cannot be written in its program folder " + folder +
-           ": the folder or the working copy may not be written.  Make that folder one KOVA can write and "
-           "submit again. " +
-           unchanged;
+  const std::string refusal =
+      modDataManagerFunctions::WorkingCopyRefusal(description, number, workingCopy, "submit again");
+  if (!refusal.empty())
+    return start + refusal + " " + unchanged;
   return start + "This is likely due to errors that may still exist in your data set. " + unchanged;
 }
 

@@ -37,6 +37,7 @@
 #include "tests/support/DiskThatFills.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -228,6 +229,35 @@ TEST_F(DataCommandsTest, ACancelLeavesTheProjectAsItWasAndNothingForTheSave) {
     ExpectTheProjectAsItWas(before);
   }
   ExpectTheSaveToWriteTheSamplesAsTheyWere(path);
+}
+
+// An editor that cannot be opened because the program folder refuses the working copy's
+// writes names that folder and says what to do, as its Submit does; nothing is changed.
+TEST_F(DataCommandsTest, AnEditorThatTheProgramFolderRefusesNamesTheFolder) {
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+  const std::vector<std::string> before = Content(db);
+  const std::string folder = std::filesystem::path(db.Name()).parent_path().string();
+  Choose(1);
+  for (const char *command : {"mnuEditData", "mnuAddANewContaminant"}) {
+    SCOPED_TRACE(command);
+    windows.editors.clear();
+    windows.newName = "Copper";
+    windows.newMedium = 3;
+    responder.clear();
+    dao::testing::FailEveryWriteFrom(1, dao::errReadOnly);
+    frame.RunCommand(command);
+    dao::testing::FailEveryWriteFrom(0);
+    EXPECT_TRUE(windows.editors.empty());
+    ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+    const std::string told = responder.promptTexts()[0].toStdString();
+    EXPECT_NE(told.find("cannot be written in its program folder " + folder +
+                        ": the folder or the working copy may not be written.  Make that folder one KOVA "
+                        "can write and try again."),
+              std::string::npos)
+        << told;
+    ExpectTheProjectAsItWas(before);
+  }
 }
 
 // A Submit refused on a full disk ("No sample was changed.") leaves nothing of the refused

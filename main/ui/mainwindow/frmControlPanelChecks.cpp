@@ -753,11 +753,6 @@ void frmControlPanel::BringTheRefusedBoxOnScreen() {
   box = refusedstepbox::Box();
   if (!box)
     return;
-  // Where the step's rules for this goal hide the box, it shows all the same until the next
-  // step is chosen: a refused entry the analyst cannot reach would refuse every save.
-  for (QWidget *w = box; w && !qobject_cast<StepForm *>(w); w = w->parentWidget())
-    if (w->isHidden())
-      w->show();
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
 }

@@ -53,6 +53,8 @@ public:
   void lblStep_Click(long position);
   // Shows the current step's form under the display rule, for the sample design code.
   void ShowTheCurrentStepForm(long samplingChoice);
+  // The step form of `stepId` beside the panel, whether or not the goal's steps list it.
+  void ShowTheStepForm(long stepId, long samplingChoice);
   // The interpolation step's method list and options for the current contaminant and goal.
   void FillInterpolationStep(const clsGeospatialParameters *parameters);
   // Whether the main window may close the panel (only when the main window closes).
@@ -98,6 +100,10 @@ public:
   // After a refused check: the step of the refused box on screen, the box focused and its
   // text selected. Nothing when the check noted no box.
   void BringTheRefusedBoxOnScreen();
+  // Before another goal of the goal list takes over: the typed entries checked. A refusal is
+  // told once, the goal holding the box stays (the list shows it again) and the box is
+  // brought on screen; false then.
+  bool TheTypedEntriesLetTheGoalChange();
   // Why the step values are stored. Before a step that works with them they are taken as the
   // steps show them, the defaults shown for settings never given included. While the analyst
   // only looks (leaving a contaminant, File > Save, the site step's Apply, a picture that shows

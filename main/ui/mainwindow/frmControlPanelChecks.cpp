@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "main/analysis/HumanHealthRiskServices.h"
@@ -736,17 +738,41 @@ void frmControlPanel::BringTheRefusedBoxOnScreen() {
   if (!box)
     return;
   const long step = refusedstepbox::StepIdOf(box);
-  if (step != 0 && step != mCurrentStepId && gclsInterview)
-    for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
-      if (gclsInterview->Step(position) == step) {
-        ui::RunTellingAFailedStore([this, position] { lblStep_Click(position); });
-        break;
-      }
+  if (step != 0 && step != mCurrentStepId && gclsInterview) {
+    long position = 0;
+    for (long p = 1; p <= gclsInterview->NumberOfSteps() && position == 0; ++p)
+      if (gclsInterview->Step(p) == step)
+        position = p;
+    // A box of a step the goal does not list is still shown, so that the analyst can mend
+    // what the check refused.
+    if (position > 0)
+      ui::RunTellingAFailedStore([this, position] { lblStep_Click(position); });
+    else
+      vbrt::IgnoreErrors([this, step] { ShowTheStepForm(step, CurrentSamplingChoice()); });
+  }
   box = refusedstepbox::Box();
   if (!box)
     return;
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
+}
+
+bool frmControlPanel::TheTypedEntriesLetTheGoalChange() {
+  {
+    refusedstepbox::TakingTheEntries taking;
+    HalfwayCheck();
+  }
+  if (gbStepParametersOK)
+    return true;
+  const std::vector<long> &listed = galInterviewIdOfComboIndex;
+  forms::FormsComboBox *goals = CurrentStepPanelHost().GoalList();
+  if (goals && !listed.empty())
+    if (const auto kept = std::find(listed.begin() + 1, listed.end(), mGoalId); kept != listed.end()) {
+      const QSignalBlocker quiet(goals);
+      goals->SetListIndex(static_cast<int>(kept - listed.begin()) - 1);
+    }
+  BringTheRefusedBoxOnScreen();
+  return false;
 }
 
 // ---------------------------------------------------------------- estimation settings

@@ -203,6 +203,10 @@ void frmControlPanel::lblStep_Click(long position) {
 }
 
 void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
+  ShowTheStepForm(mCurrentStepId, samplingChoice);
+}
+
+void frmControlPanel::ShowTheStepForm(long stepId, long samplingChoice) {
   const long kind = kova::CurrentSession().ProjectKind();
   if ((kind != 1 && kind != 2) || !gcolStepForms || !gclsInterview)
     return;
@@ -220,7 +224,7 @@ void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
           ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
           : nullptr;
   gclsInterview->SetVisiblePropertiesForStepID(
-      mCurrentStepId, *gcolStepForms, pooled, scheme, samplingChoice, method, SelectedAnalysis(), mGoalId,
+      stepId, *gcolStepForms, pooled, scheme, samplingChoice, method, SelectedAnalysis(), mGoalId,
       CurrentMedium(), kova::CurrentSession().Records().marssimSampleDesign.get(), kind, layerDesign);
 }
 

@@ -561,8 +561,13 @@ void frmTheMainForm::cmbLayers_Click() {
 }
 
 void frmTheMainForm::cmbInterviewComboBox_Click() {
+  frmControlPanel *panel = LoadedStepPanel();
+  // The analyst's choice of another goal leaves the step on screen as a step change does: a
+  // typed entry its check refuses keeps the goal that holds its box.
+  const bool analystsChoice = !gbSuppressClickEvent && !gr::gbProjectIsLoading;
+  const bool changes = !panel || !analystsChoice || panel->TheTypedEntriesLetTheGoalChange();
   CopyChoiceToToolTip(*cmbInterviewComboBox);
-  if (frmControlPanel *panel = LoadedStepPanel())
+  if (panel && changes)
     panel->InterviewListHasChangedEvent();
 }
 

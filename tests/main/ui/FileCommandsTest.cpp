@@ -73,6 +73,8 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/plot/QuickStartRows.h"
+#include "tests/main/ui/NothingToSaveTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/FileBytes.h"
@@ -1825,6 +1827,110 @@ TEST_F(RefusedBoxTest, SaveWithARefusedEntryShowsItsBoxAndWritesNothing) {
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 12);
+}
+
+// The seed typed wrong on the sample design step, then another goal chosen, in a site without
+// data and in a project with data: the refusal is told once, the goal of the design step stays
+// (the list shows it) with the box on screen and focused, and the project is never trapped: once
+// the seed is mended, Save writes it and the other goal is taken.
+TEST_F(RefusedBoxTest, AnotherGoalChosenWithARefusedSeedKeepsTheGoalAndItsBox) {
+  const RefusedEntry &entry = kRefusedEntries[0];
+  for (const bool withData : {false, true}) {
+    SCOPED_TRACE(withData ? "with data" : "without data");
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    if (!gcolStepForms)
+      CreateGlobalObjects();
+    const std::string path = dir + (withData ? "/goal-data.kvd" : "/goal-site.kvd");
+    if (withData) {
+      long leadRows = 0;
+      CreateProjectWithData(path, QuickStartRows(leadRows));
+    } else {
+      CreateSiteWithoutData(path);
+    }
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    const std::string savedContent = kova::test::FileBytes(path);
+    forms::FormsComboBox &goals = *Frame().cmbInterviewComboBox;
+    frmControlPanel &panel = Frame().ControlPanel();
+    ASSERT_NO_FATAL_FAILURE(nothingtosave::Choose(goals, "Develop sample design"));
+    const int designGoal = goals.currentIndex();
+    const long designGoalId = panel.CurrentGoalId();
+    long designStep = 0;
+    for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
+      if (gclsInterview->Step(position) == entry.step)
+        designStep = position;
+    ASSERT_GT(designStep, 0);
+    panel.lblStep_Click(designStep);
+    QLineEdit *box = Box(entry);
+    box->selectAll();
+    box->insert(entry.typed);
+    ASSERT_GE(goals.count(), 2);
+    for (int other = 0; other < goals.count(); ++other) {
+      if (other == designGoal)
+        continue;
+      SCOPED_TRACE(goals.itemText(other).toStdString());
+      responder.clear();
+      goals.SetListIndex(other);
+      EXPECT_EQ(Told(), entry.refusal);
+      EXPECT_EQ(goals.currentIndex(), designGoal) << "the goal list shows another goal";
+      EXPECT_EQ(panel.CurrentGoalId(), designGoalId);
+      EXPECT_TRUE(StepIsOfTheGoal(entry.step));
+      EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(entry.step));
+      EXPECT_EQ(box->text(), entry.typed);
+      EXPECT_EQ(box->selectedText(), entry.typed) << "the box is not focused";
+      responder.clear();
+      EXPECT_FALSE(Frame().RunCommand("SaveWorkspace"));
+      EXPECT_EQ(Told(), entry.refusal);
+      EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    }
+    box->selectAll();
+    box->insert("12");
+    responder.clear();
+    ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 12);
+    const int other = designGoal == 0 ? 1 : 0;
+    responder.clear();
+    goals.SetListIndex(other);
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(goals.currentIndex(), other);
+    EXPECT_NE(panel.CurrentGoalId(), designGoalId);
+    modMiscellaneousCode::ResetSession();
+  }
+}
+
+// A box refused in a step that the goal on screen does not list is still brought on screen
+// and focused by Save's refusal, so that the analyst can mend it; Save then writes the mended
+// entry.
+TEST_F(RefusedBoxTest, ARefusedBoxOfAStepTheGoalDoesNotListIsShownAndCanBeMended) {
+  const std::string path = MakeOpenProject("unlisted.kvd");
+  bool tried = false;
+  for (const RefusedEntry &entry : kRefusedEntries) {
+    if (StepIsOfTheGoal(entry.step))
+      continue;
+    tried = true;
+    SCOPED_TRACE(entry.box);
+    QLineEdit *box = Box(entry);
+    ASSERT_TRUE(box);
+    const QString before = box->text();
+    TypeWhileOnAnotherStep(entry);
+    responder.clear();
+    EXPECT_FALSE(Frame().RunCommand("SaveWorkspace"));
+    EXPECT_EQ(Told(), entry.refusal);
+    StepForm *form = gcolStepForms->Item(entry.step);
+    EXPECT_EQ(gcolStepForms->CurrentStepForm(), form);
+    QMdiSubWindow *frame = Frame().MdiFrameOf(form);
+    EXPECT_TRUE(frame && !frame->isHidden() && !form->isHidden() && box->isVisibleTo(form))
+        << "the refused box is not on screen";
+    EXPECT_EQ(box->selectedText(), entry.typed);
+    box->selectAll();
+    box->insert(before);
+    responder.clear();
+    EXPECT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
+    EXPECT_EQ(Told(), "");
+  }
+  EXPECT_TRUE(tried) << "every refused entry's step is of the goal";
 }
 
 // A project just made by the creation windows, its site step only visited: nothing was typed

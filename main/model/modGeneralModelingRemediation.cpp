@@ -138,7 +138,9 @@ std::vector<double> StepVolumes(const Candidates &c, const std::vector<CleaningS
   std::vector<bool> cleaned(At(perLayer * layers.Count()) + 1, false);
   std::vector<long> cleanedInLayer(At(layers.Count()) + 1, 0);
   const auto clean = [&](long block) {
-    cleaned.at(At(block)) = true;
+    if (cleaned.at(At(block)))
+      return;
+    cleaned[At(block)] = true;
     ++cleanedInLayer.at(At((block - 1) / perLayer + 1));
   };
   std::vector<double> volumes{0.0};

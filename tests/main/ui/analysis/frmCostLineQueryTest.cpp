@@ -50,6 +50,25 @@ struct Inquiry {
   }
 };
 
+// The site-scale cost curve of one row of 2 x 2 blocks in one layer without thickness at 10
+// per unit, every block with the same backfill.
+modCostFunctions::CostCurve SiteCurveOfOneRow(const std::vector<double> &values, double backfill) {
+  clsGridDefinition grid;
+  grid.setNumberOfX(static_cast<long>(values.size()) - 1);
+  grid.setNumberOfY(1);
+  grid.setXSize(2);
+  grid.setYSize(2);
+  colLayer layers;
+  layers.Add(std::make_shared<clslayer>());
+  modCostFunctions::CostCurve curve;
+  bool success = false;
+  modCostFunctions::CalculateSiteScaleCostCurve(grid, layers, values, std::vector<bool>(values.size(), true),
+                                                10, curve, std::vector<double>(values.size(), backfill), 100,
+                                                false, success, kova::NoFeedback());
+  EXPECT_TRUE(success);
+  return curve;
+}
+
 TEST(LineInquiryTest, ReadsYAtXAndXAtYOnTheFirstSegmentHoldingTheValue) {
   Inquiry inquiry;
   // approx(c(10,20,40), c(300,100,0), xout = 15) = 200; at a point the point's y exactly,
@@ -102,20 +121,8 @@ TEST(LineInquiryTest, TheFormatOptionShowsResultsInTheAxisFormats) {
 // 18/5, the lowest (the 3 would raise it). Every goal from 3.6 to 5.2 is read off; one below
 // 3.6 cannot be reached.
 TEST(LineInquiryTest, ReadsTheSiteScaleCostCurveDownToTheLowestReachableAverage) {
-  clsGridDefinition grid;
-  grid.setNumberOfX(5);
-  grid.setNumberOfY(1);
-  grid.setXSize(2);
-  grid.setYSize(2);
-  colLayer layers;
-  layers.Add(std::make_shared<clslayer>());
-  const std::vector<double> values{0, 1, 12, 2, 8, 3};
-  modCostFunctions::CostCurve curve;
-  bool success = false;
-  modCostFunctions::CalculateSiteScaleCostCurve(grid, layers, values, std::vector<bool>(values.size(), true),
-                                                10, curve, std::vector<double>(values.size(), 6), 100, false,
-                                                success, kova::NoFeedback());
-  ASSERT_TRUE(success);
+  const modCostFunctions::CostCurve curve = SiteCurveOfOneRow({0, 1, 12, 2, 8, 3}, 6);
+  ASSERT_EQ(curve.levels.size(), 4u);
   Inquiry inquiry;
   const auto boxes = inquiry.Calculate({{"4", nullptr}, {"3.8", nullptr}, {"3.5", nullptr}}, false,
                                        curve.levels, curve.costs);
@@ -130,20 +137,7 @@ TEST(LineInquiryTest, ReadsTheSiteScaleCostCurveDownToTheLowestReachableAverage)
 // curve one point: the site as it is, average 1.5 at no cost. At that goal and above it
 // nothing is cleaned (0); below it no cleaning reaches. The cost 0 reads the goal 1.5 back.
 TEST(LineInquiryTest, ACurveOfOnePointReadsItsPoint) {
-  clsGridDefinition grid;
-  grid.setNumberOfX(2);
-  grid.setNumberOfY(1);
-  grid.setXSize(2);
-  grid.setYSize(2);
-  colLayer layers;
-  layers.Add(std::make_shared<clslayer>());
-  const std::vector<double> values{0, 1, 2};
-  modCostFunctions::CostCurve curve;
-  bool success = false;
-  modCostFunctions::CalculateSiteScaleCostCurve(grid, layers, values, std::vector<bool>(values.size(), true),
-                                                10, curve, std::vector<double>(values.size(), 5), 100, false,
-                                                success, kova::NoFeedback());
-  ASSERT_TRUE(success);
+  const modCostFunctions::CostCurve curve = SiteCurveOfOneRow({0, 1, 2}, 5);
   ASSERT_EQ(curve.levels, (std::vector<double>{0, 1.5}));
   Inquiry inquiry;
   const auto boxes = inquiry.Calculate({{"1.5", nullptr}, {"7", nullptr}, {"1.4", nullptr}}, false,

@@ -172,8 +172,10 @@ void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &s
                                                 clsRemedialDesign &design, std::vector<double> &flags,
                                                 bool showWarning, bool &warningShown);
 // The highest blocks, one after the other, until the thickness-weighted site average (a
-// cleaned block counting with its backfill value) meets the goal; a goal out of reach
-// cleans the fewest highest blocks that give the lowest average, and the analyst is told.
+// cleaned block counting with its backfill value; a block of a layer without thickness
+// weighing as one unit) meets the goal; a block at or below its backfill value is never
+// cleaned. A goal out of reach cleans the fewest highest blocks that give the lowest
+// average, and the analyst is told that average in full.
 void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
                                    const std::vector<bool> &included, const std::vector<double> &values,
                                    std::vector<double> &flags, clsRemedialDesign &design,

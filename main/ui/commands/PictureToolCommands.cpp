@@ -88,10 +88,10 @@ bool PictureToolCommands::CostLineQueryTool() {
     x = &kova::CurrentSession().Curves().cdfValues;
     y = &kova::CurrentSession().Curves().cdfFrequencies;
   }
-  if (x && kova::CurrentSession().Records().pictureProperties)
-    analysis::CurrentCostLineQuery().ShowTheForm(
-        *x, *y, kova::CurrentSession().Records().pictureProperties->CurrentXAxisNumberFormat(),
-        kova::CurrentSession().Records().pictureProperties->CurrentYAxisNumberFormat(), ends);
+  const auto &properties = kova::CurrentSession().Records().pictureProperties;
+  if (x && properties)
+    analysis::CurrentCostLineQuery().ShowTheForm(*x, *y, properties->CurrentXAxisNumberFormat(),
+                                                 properties->CurrentYAxisNumberFormat(), ends);
   return true;
 }
 

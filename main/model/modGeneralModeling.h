@@ -172,8 +172,10 @@ void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &s
                                                 clsRemedialDesign &design, std::vector<double> &flags,
                                                 bool showWarning, bool &warningShown);
 // The highest blocks, one after the other, until the thickness-weighted site average (a
-// cleaned block counting with its backfill value) meets the goal; a goal out of reach
-// cleans the fewest highest blocks that give the lowest average, and the analyst is told.
+// cleaned block counting with its backfill value; a block of a layer without thickness
+// weighing as one unit) meets the goal; a block at or below its backfill value is never
+// cleaned. A goal out of reach cleans the fewest highest blocks that give the lowest
+// average, and the analyst is told that average in full.
 void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
                                    const std::vector<bool> &included, const std::vector<double> &values,
                                    std::vector<double> &flags, clsRemedialDesign &design,
@@ -183,14 +185,16 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
 // Blocks over a cleaned block are removed too: every layer above the deepest cleaned block
 // of each column position.
 void AddOverburdenToRemediation(long nx, long ny, long numberOfLayers, std::vector<double> &flags);
-// The site average and the cumulative cleaned volume after cleaning the highest 0, 1, 2 ...
-// blocks, for the cost curve: entry 1 the site as it is, then each number of cleaned blocks
-// that brings the average below every fewer number, up to the lowest average (the steps
-// the site-scale area to clean is chosen from).
+// The site average and the cumulative cleaned volume after cleaning the highest blocks one
+// after the other, for the cost curve: entry 1 the site as it is, then one entry for each
+// block that lowers the average (a block at or above its backfill value is never cleaned),
+// up to the lowest average (the steps the site-scale area to clean is chosen from). The
+// volume is measured as the area to clean is: with the overburden the blocks above each
+// cleaned block, and a layer without thickness in a layering with thick ones adds none.
 void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDefinition &grid,
                                         const std::vector<bool> &included, const std::vector<double> &values,
                                         std::vector<double> &averages, std::vector<double> &volumes,
-                                        const std::vector<double> &backfill, bool &ok,
+                                        const std::vector<double> &backfill, bool overburden, bool &ok,
                                         kova::Feedback &progress);
 // Counts the cleaned blocks and their volume (XSize * YSize * layer thickness; XSize *
 // YSize per block when no layer has a thickness); warns once about layerings that mix

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "main/core/Feedback.h"
@@ -71,56 +72,38 @@ bool SortHighestFirst(Candidates &c, kova::Feedback &progress) {
   return true;
 }
 
-// Weighted sums of the site: S(k) with the first k - 1 sorted candidates cleaned, kept as a
-// running sum. The average is S(k) over the sum of the thicknesses.
-struct SiteAverages {
-  explicit SiteAverages(const Candidates &c) : candidates(c) {
-    for (long k = 1; k <= c.Count(); ++k) {
-      sum += c.values[At(k)] * c.thickness[At(k)];
-      totalThickness += c.thickness[At(k)];
-    }
-  }
-  // Moves from S(k) to S(k + 1): candidate k is cleaned.
-  void Clean(long k) {
-    sum += (candidates.backfill[At(k)] - candidates.values[At(k)]) * candidates.thickness[At(k)];
-  }
-  const Candidates &candidates;
-  double sum = 0;
-  double totalThickness = 0;
-};
-
 // One step of the ranked cleaning (the candidates cleaned highest first, each taking its
-// backfill value): how many are cleaned, the site average that leaves and the summed
-// thickness of the cleaned candidates.
+// backfill value): the candidate this step cleans (0 for the site as it is) and the site
+// average that leaves with it and every earlier step cleaned.
 struct CleaningStep {
-  long cleaned = 0;
+  long candidate = 0;
   double average = 0;
-  double cleanedThickness = 0;
 };
 
-// The steps of the ranked cleaning that bring the site average below every earlier step,
-// from the site as it is to the first step with the lowest average it reaches. A step that
-// keeps or raises the average (a block at or below its backfill value) is not one of them:
-// it brings no goal nearer. The area to clean and the cost curve are both read off these.
-// Whether a step lowers the average follows the running sum, which a block at its backfill
-// value leaves as it was; the average given is the sum of the cleaned candidates' backfill
-// and of the others' values, without the noise the running sum gathers (with the backfill
-// 0 every block cleaned gives 0, not a few units of the last digit either side of it).
+// The steps of the ranked cleaning, from the site as it is to the lowest average it reaches.
+// A candidate at or below its backfill value is left out: cleaning it keeps or raises the
+// average, so it brings no goal nearer, and every later step stands for the cleaning of the
+// candidates of the steps up to it, never of that one. The area to clean and the cost curve
+// are both read off these steps. The average given is the sum of the cleaned candidates'
+// backfill and of the others' values, without the noise a running sum gathers (with the
+// backfill 0 every block cleaned gives 0, not a few units of the last digit either side of
+// it).
 std::vector<CleaningStep> RankedCleaning(const Candidates &c) {
   std::vector<double> remaining(At(c.Count()) + 2, 0.0);
-  for (long k = c.Count(); k >= 1; --k)
+  double totalThickness = 0;
+  for (long k = c.Count(); k >= 1; --k) {
     remaining[At(k)] = remaining[At(k + 1)] + c.values[At(k)] * c.thickness[At(k)];
-  SiteAverages site(c);
-  std::vector<CleaningStep> steps{{0, remaining[1] / site.totalThickness, 0}};
-  double lowest = site.sum, cleanedSum = 0, cleanedThickness = 0;
+    totalThickness += c.thickness[At(k)];
+  }
+  std::vector<CleaningStep> steps{{0, remaining[1] / totalThickness}};
+  double cleanedSum = 0, keptSum = 0;
   for (long k = 1; k <= c.Count(); ++k) {
-    site.Clean(k);
-    cleanedSum += c.backfill[At(k)] * c.thickness[At(k)];
-    cleanedThickness += c.thickness[At(k)];
-    if (site.sum < lowest) {
-      lowest = site.sum;
-      steps.push_back({k, (cleanedSum + remaining[At(k + 1)]) / site.totalThickness, cleanedThickness});
+    if (c.values[At(k)] <= c.backfill[At(k)]) {
+      keptSum += c.values[At(k)] * c.thickness[At(k)];
+      continue;
     }
+    cleanedSum += c.backfill[At(k)] * c.thickness[At(k)];
+    steps.push_back({k, (cleanedSum + keptSum + remaining[At(k + 1)]) / totalThickness});
   }
   return steps;
 }
@@ -135,6 +118,43 @@ double LayerBlockVolume(const clsGridDefinition &grid, const colLayer &layers, l
   return thick ? area * model::LayerNumbered(layers, l).ZThickness() : area;
 }
 
+// The volume of cleaned blocks counted per layer (1-based): each layer's count times its
+// block volume, so that it holds no noise of a running sum over thousands of blocks.
+double CountedVolume(const clsGridDefinition &grid, const colLayer &layers,
+                     const std::vector<long> &cleanedInLayer) {
+  double volume = 0;
+  for (long l = 1; l <= layers.Count(); ++l)
+    if (cleanedInLayer.at(At(l)) > 0)
+      volume += static_cast<double>(cleanedInLayer[At(l)]) * LayerBlockVolume(grid, layers, l);
+  return volume;
+}
+
+// The cleaned volume of each step: step i cleans the candidates of steps 1 to i and, with
+// the overburden removed too, every block above each of them, measured as the area to clean
+// is measured.
+std::vector<double> StepVolumes(const Candidates &c, const std::vector<CleaningStep> &steps,
+                                const clsGridDefinition &grid, const colLayer &layers, bool overburden) {
+  const long perLayer = BlocksPerLayer(grid);
+  std::vector<bool> cleaned(At(perLayer * layers.Count()) + 1, false);
+  std::vector<long> cleanedInLayer(At(layers.Count()) + 1, 0);
+  const auto clean = [&](long block) {
+    if (cleaned.at(At(block)))
+      return;
+    cleaned[At(block)] = true;
+    ++cleanedInLayer.at(At((block - 1) / perLayer + 1));
+  };
+  std::vector<double> volumes{0.0};
+  for (size_t i = 1; i < steps.size(); ++i) {
+    const long block = c.blocks[At(steps[i].candidate)];
+    clean(block);
+    // A block above that is already cleaned has every block above it cleaned as well.
+    for (long above = block - perLayer; overburden && above >= 1 && !cleaned[At(above)]; above -= perLayer)
+      clean(above);
+    volumes.push_back(CountedVolume(grid, layers, cleanedInLayer));
+  }
+  return volumes;
+}
+
 void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &settings,
                      std::vector<double> &flags, bool showWarning, bool &warningShown) {
   const clsGridDefinition &grid = *settings.GridDefinition();
@@ -147,11 +167,19 @@ void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &s
   design.setNumberOfBlocksToClean(count);
 }
 
+// The lowest average in full: the shortest text that reads back as the same number, so that
+// the number told, typed as the goal, is met.
+std::string ExactNumber(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
 void ShowGoalNotAchievable(double lowestAverage) {
   model::TellAnalyst(
       "It is not possible to achieve the decision goal given the post remediation value.  The lowest site "
       "average possible is " +
-      vbrt::CStr(lowestAverage) + ". Result shows area to remediate to achieve this value.");
+      ExactNumber(lowestAverage) + ". Result shows area to remediate to achieve this value.");
 }
 
 double BlockFlag(const clslayer &layer, bool included, double value, double goal) {
@@ -238,13 +266,13 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
     // the lowest average flagged, and those are the ones counted and measured.
     const std::vector<CleaningStep> steps = RankedCleaning(c);
     const double goal = design.TheDecisionGoal();
-    const auto met = std::find_if(steps.begin(), steps.end(),
-                                  [goal](const CleaningStep &step) { return step.average <= goal; });
-    const CleaningStep &chosen = met != steps.end() ? *met : steps.back();
-    if (met == steps.end())
-      ShowGoalNotAchievable(chosen.average);
-    for (long k = 1; k <= chosen.cleaned; ++k)
-      flags[At(c.blocks[At(k)])] = kCleaned;
+    size_t chosen = 0;
+    while (chosen + 1 < steps.size() && steps[chosen].average > goal)
+      ++chosen;
+    if (steps[chosen].average > goal)
+      ShowGoalNotAchievable(steps[chosen].average);
+    for (size_t i = 1; i <= chosen; ++i)
+      flags[At(c.blocks[At(steps[i].candidate)])] = kCleaned;
   }
   StoreQuantities(design, settings, flags, showWarning, warningShown);
 }
@@ -264,7 +292,7 @@ void AddOverburdenToRemediation(long nx, long ny, long numberOfLayers, std::vect
 void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDefinition &grid,
                                         const std::vector<bool> &included, const std::vector<double> &values,
                                         std::vector<double> &averages, std::vector<double> &volumes,
-                                        const std::vector<double> &backfill, bool &ok,
+                                        const std::vector<double> &backfill, bool overburden, bool &ok,
                                         kova::Feedback &progress) {
   ok = true;
   const long perLayer = BlocksPerLayer(grid);
@@ -278,13 +306,13 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
     ok = false;
     return;
   }
-  const double area = grid.XSize() * grid.YSize();
   const std::vector<CleaningStep> steps = RankedCleaning(c);
+  const std::vector<double> cleaned = StepVolumes(c, steps, grid, layers, overburden);
   averages.assign(steps.size() + 1, 0.0);
   volumes.assign(steps.size() + 1, 0.0);
   for (size_t i = 0; i < steps.size(); ++i) {
     averages[i + 1] = steps[i].average;
-    volumes[i + 1] = area * steps[i].cleanedThickness;
+    volumes[i + 1] = cleaned[i];
   }
 }
 
@@ -309,8 +337,6 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
         "the layer setup and assign them a non-zero thickness.");
     warningShown = true;
   }
-  // The volume is each layer's count times its block volume, so that it holds no noise of
-  // a running sum over thousands of blocks.
   const long perLayer = BlocksPerLayer(grid);
   std::vector<long> cleanedInLayer(At(layers.Count()) + 1, 0);
   numberToClean = 0;
@@ -321,9 +347,7 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
     ++numberToClean;
     ++cleanedInLayer.at(At(static_cast<long>(k - 1) / perLayer + 1));
   }
-  for (long l = 1; l <= layers.Count(); ++l)
-    if (cleanedInLayer[At(l)] > 0)
-      volume += static_cast<double>(cleanedInLayer[At(l)]) * LayerBlockVolume(grid, layers, l);
+  volume = CountedVolume(grid, layers, cleanedInLayer);
 }
 
 std::vector<double> BlockVolumes(const clsGridDefinition &grid, const colLayer &layers, size_t size) {

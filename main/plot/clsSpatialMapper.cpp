@@ -383,7 +383,8 @@ bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPo
       DrawThePolygons(map, level);
       DrawLegendOrHide(map);
     }
-    modMapTargets::SetMapStatus(map, Content(map) == 10 ? CleanupSummary(map) : map.StatusBarMessage);
+    const bool areaOfConcern = Content(map) == 10 || Content(map) == 39;
+    modMapTargets::SetMapStatus(map, areaOfConcern ? CleanupSummary(map) : map.StatusBarMessage);
     return true;
   } catch (const vbrt::RtError &) {
     // A block map stops silently; what was drawn stays.

@@ -126,14 +126,14 @@ bool CalculateBlockScaleCostCurve(long points, const std::vector<double> &values
 void CalculateSiteScaleCostCurve(const clsGridDefinition &grid, const colLayer &layers,
                                  const std::vector<double> &values, const std::vector<bool> &included,
                                  double costPerUnitVolume, CostCurve &curve,
-                                 const std::vector<double> &backfill, long points, bool &success,
-                                 kova::Feedback &progress) {
+                                 const std::vector<double> &backfill, long points, bool overburden,
+                                 bool &success, kova::Feedback &progress) {
   const long blocks = modGeneralModeling::NumberOfBlocks(grid.NumberOfX(), grid.NumberOfY(), layers.Count());
   if (CountValidBlocks(values, included, blocks) == 0)
     return;
   std::vector<double> averages, volumes;
   modGeneralModeling::CalculateRemediationVolumesForCost(layers, grid, included, values, averages, volumes,
-                                                         backfill, success, progress);
+                                                         backfill, overburden, success, progress);
   const long available = volumes.empty() ? 0 : long(volumes.size()) - 1;
   if (!success || available == 0) {
     success = false;
@@ -175,7 +175,8 @@ void CalculateCostBenefitCurve(const producers::PictureInputs &inputs, const est
       bool done = false;
       CalculateSiteScaleCostCurve(*basis.settings->GridDefinition(), *basis.settings->Layers(), basis.values,
                                   basis.included, request.costPerUnitVolume, built, basis.backfill,
-                                  request.points, done, inputs.status ? *inputs.status : kova::NoFeedback());
+                                  request.points, design.CalculateOverBurden(), done,
+                                  inputs.status ? *inputs.status : kova::NoFeedback());
       if (!done) {
         errors.setErrorID(-1);
         return;

@@ -37,16 +37,17 @@ bool CalculateBlockScaleCostCurve(long points, const std::vector<double> &values
                                   CostCurve &curve);
 
 // The site average after cleaning the 0, 1, 2 ... highest blocks (a cleaned block counting
-// with its post-remediation value) against the priced cleaned volume; with more than N
-// points every c-th of them, c = ceil(points / N), and always the last (every block
-// cleaned), in the place of the N-th when there would be more than N (N = 1 keeps the
-// first alone). Without a valid block the curve and the success flag are untouched; a
+// with its post-remediation value; a block at or below it is never cleaned) against the
+// priced cleaned volume, measured as the area of concern measures it (with the overburden
+// when it is removed too); with more than N points every c-th of them, c = ceil(points /
+// N), and always the last (every block cleaned), in the place of the N-th when there would
+// be more than N (N = 1 keeps the first alone). Without a valid block the curve and the success flag are untouched; a
 // cancelled sort leaves success false.
 void CalculateSiteScaleCostCurve(const clsGridDefinition &grid, const colLayer &layers,
                                  const std::vector<double> &values, const std::vector<bool> &included,
                                  double costPerUnitVolume, CostCurve &curve,
-                                 const std::vector<double> &backfill, long points, bool &success,
-                                 kova::Feedback &progress);
+                                 const std::vector<double> &backfill, long points, bool overburden,
+                                 bool &success, kova::Feedback &progress);
 
 struct CostBenefitRequest {
   long contaminantNumber = 0;

@@ -6,13 +6,21 @@
 
 namespace analysis {
 
+// What a curve is known to hold beyond its ends in x: its end point's y (a cost curve whose
+// goals beyond an end clean as much as at that end), or nothing.
+struct CurveEnds {
+  bool belowHoldsTheEnd = false;
+  bool aboveHoldsTheEnd = false;
+  bool operator==(const CurveEnds &) const = default;
+};
+
 class CostLineQuery {
 public:
   virtual ~CostLineQuery() = default;
   // Shows the window modally over the curve's x and y values (1-based, entry 0 unused)
   // with the axis number formats of the current picture.
   virtual void ShowTheForm(const std::vector<double> &xValues, const std::vector<double> &yValues,
-                           const std::string &xFormat, const std::string &yFormat) = 0;
+                           const std::string &xFormat, const std::string &yFormat, CurveEnds ends) = 0;
 };
 
 // The window in use; never null.

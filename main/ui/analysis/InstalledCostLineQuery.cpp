@@ -11,9 +11,9 @@ namespace {
 class LineInquiryWindow : public CostLineQuery {
 public:
   void ShowTheForm(const std::vector<double> &xValues, const std::vector<double> &yValues,
-                   const std::string &xFormat, const std::string &yFormat) override {
+                   const std::string &xFormat, const std::string &yFormat, CurveEnds ends) override {
     frmCostLineQuery window;
-    window.ShowTheForm(xValues, yValues, xFormat, yFormat);
+    window.ShowTheForm(xValues, yValues, xFormat, yFormat, ends);
   }
 };
 

@@ -113,7 +113,8 @@ frmCostLineQuery::frmCostLineQuery(QWidget *parent) : forms::DialogBase(parent) 
 }
 
 void frmCostLineQuery::ShowTheForm(const std::vector<double> &xValues, const std::vector<double> &yValues,
-                                   const std::string &xFormat, const std::string &yFormat) {
+                                   const std::string &xFormat, const std::string &yFormat,
+                                   analysis::CurveEnds ends) {
   const size_t n = xValues.empty() ? 0 : xValues.size() - 1;
   mX.assign(n + 1, 0.0);
   mY.assign(n + 1, 0.0);
@@ -121,6 +122,7 @@ void frmCostLineQuery::ShowTheForm(const std::vector<double> &xValues, const std
     mX[i] = xValues[i];
     mY[i] = i < yValues.size() ? yValues[i] : kNoValue;
   }
+  mEnds = ends;
   mXFormat = xFormat;
   mYFormat = yFormat;
   chkFormatOption->setChecked(true);
@@ -139,18 +141,27 @@ QString frmCostLineQuery::Refusal(int i) const {
 }
 
 QString frmCostLineQuery::ReadOff(const std::vector<double> &from, const std::vector<double> &to, double v,
-                                  const std::string &format, const char *aboveRange) const {
+                                  const std::string &format, analysis::CurveEnds ends) const {
+  constexpr const char *kOutOfRange = "Out of range";
   if (from.size() < 2)
-    return "Out of range";
+    return kOutOfRange;
   const auto [low, high] = std::minmax_element(from.begin() + 1, from.end());
-  if (v > *high)
-    return aboveRange;
-  if (v < *low)
-    return "Out of range";
-  const double result = modGeneralModeling::InterpolateCostCurveValue(from, to, v);
-  // A curve of one point has no segment to read a value from.
-  if (result == kNoValue)
-    return "Out of range";
+  const auto ordinateAt = [&](auto point) { return to.at(static_cast<size_t>(point - from.begin())); };
+  double result = kNoValue;
+  if (v > *high) {
+    if (!ends.aboveHoldsTheEnd)
+      return kOutOfRange;
+    result = ordinateAt(high);
+  } else if (v < *low) {
+    if (!ends.belowHoldsTheEnd)
+      return kOutOfRange;
+    result = ordinateAt(low);
+  } else {
+    result = modGeneralModeling::InterpolateCostCurveValue(from, to, v);
+    // A curve of one point has no segment; v is that point.
+    if (result == kNoValue)
+      result = ordinateAt(low);
+  }
   return QString::fromStdString(chkFormatOption->isChecked() ? vbrt::Format(result, format)
                                                              : vbrt::GeneralNumber(result));
 }
@@ -163,8 +174,8 @@ void frmCostLineQuery::cmdApply_Click() {
     }
   for (int i = 0; i < 3; ++i) {
     if (HoldsText(txtXValue[i]))
-      txtYValue[i]->setText(ReadOff(mX, mY, ValueOf(txtXValue[i]), mYFormat, "Out of range"));
+      txtYValue[i]->setText(ReadOff(mX, mY, ValueOf(txtXValue[i]), mYFormat, mEnds));
     else if (HoldsText(txtYValue[i]))
-      txtXValue[i]->setText(ReadOff(mY, mX, ValueOf(txtYValue[i]), mXFormat, "Out of Range"));
+      txtXValue[i]->setText(ReadOff(mY, mX, ValueOf(txtYValue[i]), mXFormat, {}));
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/ui/analysis/CostLineQuery.h"
 #include "platform/forms/DialogBase.h"
 
 class QCheckBox;
@@ -17,11 +18,11 @@ class frmCostLineQuery : public forms::DialogBase {
   Q_OBJECT
 public:
   explicit frmCostLineQuery(QWidget *parent = nullptr);
-  // Copies the curve (1-based, entry 0 unused; the y copy as long as the x array) and the
-  // axis number formats, checks the format option and shows the window modally until it
-  // is hidden.
+  // Copies the curve (1-based, entry 0 unused; the y copy as long as the x array), what it
+  // holds beyond its ends in x and the axis number formats, checks the format option and
+  // shows the window modally until it is hidden.
   void ShowTheForm(const std::vector<double> &xValues, const std::vector<double> &yValues,
-                   const std::string &xFormat, const std::string &yFormat);
+                   const std::string &xFormat, const std::string &yFormat, analysis::CurveEnds ends = {});
   // Fills the empty box of each scenario from the other; the first refused entry is told
   // and ends the calculation.
   void cmdApply_Click();
@@ -40,10 +41,12 @@ public:
 private:
   // A scenario's refusal, or empty when it can be calculated.
   QString Refusal(int scenario) const;
-  // The text of the value read off the curve from abscissas to ordinates at v.
+  // The text of the value read off the curve from abscissas to ordinates at v; beyond an end
+  // the end's ordinate where the ends say so, else "Out of range".
   QString ReadOff(const std::vector<double> &from, const std::vector<double> &to, double v,
-                  const std::string &format, const char *aboveRange) const;
+                  const std::string &format, analysis::CurveEnds ends) const;
 
   std::vector<double> mX{0.0}, mY{0.0};
+  analysis::CurveEnds mEnds;
   std::string mXFormat, mYFormat;
 };

@@ -73,17 +73,25 @@ bool PictureToolCommands::CostLineQueryTool() {
   using namespace modGlobalVariables;
   const std::vector<double> *x = nullptr;
   const std::vector<double> *y = nullptr;
+  analysis::CurveEnds ends;
   if (glPictureContent == 12 || glPictureContent == 40) {
     x = &kova::CurrentSession().Curves().costCurveX;
     y = &kova::CurrentSession().Curves().costCurveY;
+    // A goal above the cost curve cleans nothing more than its highest goal; below a block
+    // scale curve every block is cleaned as at its first goal, while below the lowest site
+    // average no cleaning reaches.
+    if (glPictureContent == 12) {
+      const auto &design = kova::CurrentSession().Records().remedialDesign;
+      ends = {design && design->DecisionFrameworkScale() == 1, true};
+    }
   } else if (glPictureContent == 43 || glPictureContent == 44) {
     x = &kova::CurrentSession().Curves().cdfValues;
     y = &kova::CurrentSession().Curves().cdfFrequencies;
   }
-  if (x && kova::CurrentSession().Records().pictureProperties)
-    analysis::CurrentCostLineQuery().ShowTheForm(
-        *x, *y, kova::CurrentSession().Records().pictureProperties->CurrentXAxisNumberFormat(),
-        kova::CurrentSession().Records().pictureProperties->CurrentYAxisNumberFormat());
+  const auto &properties = kova::CurrentSession().Records().pictureProperties;
+  if (x && properties)
+    analysis::CurrentCostLineQuery().ShowTheForm(*x, *y, properties->CurrentXAxisNumberFormat(),
+                                                 properties->CurrentYAxisNumberFormat(), ends);
   return true;
 }
 

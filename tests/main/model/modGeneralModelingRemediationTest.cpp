@@ -286,8 +286,8 @@ TEST(Remediation, CostVolumesAccumulateTheSortedCandidatesVolumes) {
   bool ok = false;
   FeedbackRecorder progress;
   modGeneralModeling::CalculateRemediationVolumesForCost(*layers, grid, {false, true, true, true},
-                                                         {0, 30, 20, 10}, averages, volumes, {0, 1, 1, 1}, ok,
-                                                         progress);
+                                                         {0, 30, 20, 10}, averages, volumes, {0, 1, 1, 1},
+                                                         false, ok, progress);
   ASSERT_TRUE(ok);
   const double a = 10;
   EXPECT_EQ(volumes, (Doubles{0, 0, a, 3 * a, 6 * a}));
@@ -312,8 +312,9 @@ TEST(Remediation, CostVolumesFollowTheCleaningDownToTheLowestAverage) {
   FeedbackRecorder progress;
   // Values 9, 1, 0 with backfill 2: sums 10, then 2 + 1 + 0 = 3 with the 9 cleaned; cleaning
   // the 1 gives 4 and the 0 gives 6, both higher.
-  modGeneralModeling::CalculateRemediationVolumesForCost(
-      *layers, grid, {false, true, true, true}, {0, 1, 9, 0}, averages, volumes, {0, 2, 2, 2}, ok, progress);
+  modGeneralModeling::CalculateRemediationVolumesForCost(*layers, grid, {false, true, true, true},
+                                                         {0, 1, 9, 0}, averages, volumes, {0, 2, 2, 2}, false,
+                                                         ok, progress);
   ASSERT_TRUE(ok);
   EXPECT_EQ(volumes, (Doubles{0, 0, 1}));
   ASSERT_EQ(averages.size(), 3u);
@@ -352,11 +353,126 @@ TEST(Remediation, CostVolumesEndAtTheBackfillItselfWhenEveryBlockIsCleaned) {
   FeedbackRecorder progress;
   modGeneralModeling::CalculateRemediationVolumesForCost(*layers, grid, {false, true, true, true},
                                                          {0, 0.1, 0.2, 0.3}, averages, volumes, {0, 0, 0, 0},
-                                                         ok, progress);
+                                                         false, ok, progress);
   ASSERT_TRUE(ok);
   ASSERT_EQ(averages.size(), 5u);
   EXPECT_EQ(averages[4], 0.0);
   EXPECT_EQ(volumes, (Doubles{0, 0, 1, 2, 3}));
+}
+
+struct CostRun {
+  Doubles averages, volumes;
+};
+
+// The cost volumes of a site of nx x 1 blocks of size x size.
+CostRun RunCostVolumes(const Doubles &values, const Doubles &backfill,
+                       const std::vector<shapes::LayerSpec> &layers, long nx, double size, bool overburden) {
+  const auto settings = Settings(nx, 1, size, layers);
+  CostRun run;
+  bool ok = false;
+  FeedbackRecorder progress;
+  modGeneralModeling::CalculateRemediationVolumesForCost(*settings.Layers(), *settings.GridDefinition(),
+                                                         Flags(values.size(), true), values, run.averages,
+                                                         run.volumes, backfill, overburden, ok, progress);
+  EXPECT_TRUE(ok);
+  return run;
+}
+
+// The area of concern at each point's average of the cost volumes cleans the point's volume.
+void ExpectTheAreaAtEachPointCleansItsVolume(const Doubles &values, const Doubles &backfill,
+                                             const std::vector<shapes::LayerSpec> &layers, long nx,
+                                             double size, bool overburden, const CostRun &cost) {
+  Silence silence;
+  const auto settings = Settings(nx, 1, size, layers);
+  for (size_t i = 1; i < cost.averages.size(); ++i) {
+    clsRemedialDesign design;
+    design.setTheDecisionGoal(cost.averages[i]);
+    design.setCalculateOverBurden(overburden);
+    Doubles flags;
+    bool shown = false, ok = false;
+    FeedbackRecorder progress;
+    modGeneralModeling::CalculateSiteScaleRemediation(
+        *settings.Layers(), static_cast<long>(values.size()) - 1, Flags(values.size(), true), values, flags,
+        design, settings, backfill, false, shown, ok, progress);
+    EXPECT_DOUBLE_EQ(design.VolumeToClean(), cost.volumes[i]) << "point " << i;
+  }
+  EXPECT_TRUE(silence.responder.promptTexts().isEmpty());
+}
+
+// Two columns (blocks 1 2 in layer 1 of thickness 1, 3 4 in layer 2 of 2, 5 6 in layer 3 of
+// 3; unit areas) with 8 at the top of column 1, 9 in the middle of column 2 and 10 at the
+// bottom of column 1, backfill 0. The sums over the weights 12 are 56, then 26, 8 and 0 as
+// the 10, the 9 and the 8 are cleaned. Cleaned alone they add 3, 2 and 1; with the
+// overburden the 10 takes the 2 and the 1 above it (6), the 9 the 1 above it (9), and the 8
+// was already taken.
+TEST(Remediation, CostVolumesTakeTheOverburdenAsTheAreaOfConcernDoes) {
+  const Doubles values{0, 8, 0, 0, 9, 10, 0};
+  const Doubles backfill(7, 0.0);
+  const std::vector<shapes::LayerSpec> layers{{0, 1, true}, {1, 3, true}, {3, 6, true}};
+  for (bool overburden : {false, true}) {
+    SCOPED_TRACE(overburden);
+    const CostRun run = RunCostVolumes(values, backfill, layers, 2, 1, overburden);
+    ASSERT_EQ(run.averages.size(), 5u);
+    EXPECT_DOUBLE_EQ(run.averages[1], 56.0 / 12);
+    EXPECT_DOUBLE_EQ(run.averages[2], 26.0 / 12);
+    EXPECT_DOUBLE_EQ(run.averages[3], 8.0 / 12);
+    EXPECT_EQ(run.averages[4], 0);
+    EXPECT_EQ(run.volumes, overburden ? (Doubles{0, 0, 6, 9, 9}) : (Doubles{0, 0, 3, 5, 6}));
+    ExpectTheAreaAtEachPointCleansItsVolume(values, backfill, layers, 2, 1, overburden, run);
+  }
+}
+
+// A flat layer over one 2 thick, blocks of 3 x 3: the flat block weighs as one unit of
+// thickness in the site average, (10 + 2 x 4) / 3 = 6, then 8 / 3 and 0, and adds no
+// volume, as in the area of concern: 0, then 9 x 2 for the thick block.
+TEST(Remediation, CostVolumesGiveAFlatLayerAmongThickOnesNoVolume) {
+  const Doubles values{0, 10, 4};
+  const Doubles backfill(3, 0.0);
+  const std::vector<shapes::LayerSpec> layers{{0, 0, true}, {0, 2, true}};
+  const CostRun run = RunCostVolumes(values, backfill, layers, 1, 3, false);
+  ASSERT_EQ(run.averages.size(), 4u);
+  EXPECT_DOUBLE_EQ(run.averages[1], 6);
+  EXPECT_DOUBLE_EQ(run.averages[2], 8.0 / 3);
+  EXPECT_EQ(run.averages[3], 0);
+  EXPECT_EQ(run.volumes, (Doubles{0, 0, 0, 18}));
+  ExpectTheAreaAtEachPointCleansItsVolume(values, backfill, layers, 1, 3, false, run);
+}
+
+// Blocks 10, 5 and 4 with the backfills 0, 6 and 0 (pooled risk keeps a residual in each
+// cleaned block): the 5 would rise to 6, so it is never cleaned. Sums 19, 9 and 5 over 3;
+// the goal 2.5 is met by the 10 and the 4 (5 / 3), 2 blocks of 2 x 2.
+TEST(Remediation, ABlockWhoseCleaningRaisesTheAverageIsNeverCleaned) {
+  const Doubles values{0, 10, 5, 4};
+  const Doubles backfill{0, 0, 6, 0};
+  const std::vector<shapes::LayerSpec> layers{{0, 1, true}};
+  const SiteRun run = RunSiteScale(values, backfill, 2.5, layers, 3, 1);
+  EXPECT_EQ(run.flags, (Doubles{0, -1, 0, -1}));
+  EXPECT_EQ(run.count, 2);
+  EXPECT_DOUBLE_EQ(run.volume, 8);
+  EXPECT_TRUE(run.messages.isEmpty());
+  const CostRun cost = RunCostVolumes(values, backfill, layers, 3, 2, false);
+  ASSERT_EQ(cost.averages.size(), 4u);
+  EXPECT_DOUBLE_EQ(cost.averages[1], 19.0 / 3);
+  EXPECT_DOUBLE_EQ(cost.averages[2], 3);
+  EXPECT_DOUBLE_EQ(cost.averages[3], 5.0 / 3);
+  EXPECT_EQ(cost.volumes, (Doubles{0, 0, 4, 8}));
+  ExpectTheAreaAtEachPointCleansItsVolume(values, backfill, layers, 3, 2, false, cost);
+}
+
+// The lowest average told when the goal is out of reach, 1 / 3 (the 5 cleaned to 1 among
+// two 0), typed back as the goal, is met: the area is the 5 and nothing is told.
+TEST(Remediation, TheLowestAverageToldTypedAsTheGoalIsMet) {
+  const Doubles values{0, 0, 5, 0};
+  const Doubles backfill(4, 1.0);
+  const SiteRun out = RunSiteScale(values, backfill, 0.1, {{0, 1, true}}, 3, 1);
+  ASSERT_EQ(out.messages.size(), 1);
+  const QString prefix = "The lowest site average possible is ";
+  const qsizetype from = out.messages[0].indexOf(prefix) + prefix.size();
+  const QString told = out.messages[0].mid(from, out.messages[0].indexOf(". Result") - from);
+  EXPECT_EQ(vbrt::CDbl(told.toStdString()), 1.0 / 3) << told.toStdString();
+  const SiteRun typed = RunSiteScale(values, backfill, vbrt::CDbl(told.toStdString()), {{0, 1, true}}, 3, 1);
+  EXPECT_TRUE(typed.messages.isEmpty()) << typed.messages.join("").toStdString();
+  EXPECT_EQ(typed.flags, (Doubles{0, 0, -1, 0}));
 }
 
 TEST(Remediation, TwoDimensionalLayersCountButAddNoVolumeInAMixedLayering) {

@@ -82,18 +82,23 @@ TEST_F(SpatialMapperTest, RemedialDesignsPaintFlaggedBlocksGreyAfterHalfEvenRoun
   }
 }
 
+// Both areas of concern, of the estimates (10) and of the soft data only (39), state what
+// they clean; an estimate map (8) keeps its own message.
 TEST_F(SpatialMapperTest, CleanupSummaryRunsThePiecesTogether) {
   FourByThree();
-  map.PictureContent = 10;
-  map.StatusBarMessage = "Cleanup Goal: 5";
-  map.BlockResolutionCaption = "Blocks: 20 x 30 x 4=2400";
-  map.NumberOfBlocksToClean = 12;
-  map.VolumeToClean = 1200.5;
-  map.MassToClean = 1800;
-  mapper.DrawBlockMapWithoutData(map, nullptr);
-  EXPECT_EQ(Status(),
-            QStringLiteral("Cleanup Goal: 5/Blocks: 20 x 30 x 4=2400 Clean 12 blocks. Volume = 1200.5 "
-                           "cubic (square for 2d) units. Mass = 1800"));
+  const QString summary = "Cleanup Goal: 5/Blocks: 20 x 30 x 4=2400 Clean 12 blocks. Volume = 1200.5 "
+                          "cubic (square for 2d) units. Mass = 1800";
+  for (const auto &[content, expected] :
+       {std::pair{10L, summary}, std::pair{39L, summary}, std::pair{8L, QString("Cleanup Goal: 5")}}) {
+    map.PictureContent = content;
+    map.StatusBarMessage = "Cleanup Goal: 5";
+    map.BlockResolutionCaption = "Blocks: 20 x 30 x 4=2400";
+    map.NumberOfBlocksToClean = 12;
+    map.VolumeToClean = 1200.5;
+    map.MassToClean = 1800;
+    mapper.DrawBlockMapWithoutData(map, nullptr);
+    EXPECT_EQ(Status(), expected) << content;
+  }
 }
 
 TEST_F(SpatialMapperTest, SiteBoundaryIsBrownTwoPixelsAndTheLineWidthComesBack) {

@@ -53,6 +53,22 @@ TEST_F(FillMapDescriptionTest, BlockMapOfTheCurrentLayerWithItsSamplesLegendAndT
   EXPECT_EQ(Panel(1), "") << "the progress panel is emptied";
 }
 
+// The probability map and both areas of concern (of the estimates and of the soft data only)
+// say their cleanup goal; an estimate map says none.
+TEST_F(FillMapDescriptionTest, TheAreasOfConcernAndTheProbabilityMapSayTheirGoal) {
+  auto design = std::make_shared<clsRemedialDesign>();
+  design->setDecisionGoalDescription("User Defined = 20");
+  in.remedialDesign = design;
+  for (const auto &[content, expected] :
+       {std::pair{9L, "Cleanup Goal: User Defined = 20"}, std::pair{10L, "Cleanup Goal: User Defined = 20"},
+        std::pair{39L, "Cleanup Goal: User Defined = 20"}, std::pair{8L, ""}}) {
+    clsMapStructure drawn;
+    in.pictureContent = content;
+    lib::FillMapDescription(drawn, in);
+    EXPECT_EQ(drawn.StatusBarMessage, expected) << content;
+  }
+}
+
 TEST_F(FillMapDescriptionTest, SampleDataBlocksAreFilledTheLayerTheDataAre3D) {
   layers->setCurrentLayerID(2);
   in.dataAre3D = true;

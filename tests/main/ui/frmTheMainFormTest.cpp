@@ -638,12 +638,13 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
 class CostLineQueryFake : public analysis::CostLineQuery {
 public:
   void ShowTheForm(const std::vector<double> &x, const std::vector<double> &y, const std::string &xFormat,
-                   const std::string &yFormat) override {
-    shown.push_back({x, y, xFormat, yFormat});
+                   const std::string &yFormat, analysis::CurveEnds ends) override {
+    shown.push_back({x, y, xFormat, yFormat, ends});
   }
   struct Shown {
     std::vector<double> x, y;
     std::string xFormat, yFormat;
+    analysis::CurveEnds ends;
   };
   std::vector<Shown> shown;
 };
@@ -657,20 +658,42 @@ TEST_F(MainFormTest, LineQueryShowsTheCostCurveOrTheCDFAndNothingForOtherPicture
   kova::CurrentSession().Curves().cdfFrequencies = {0, 0.25, 0.5, 1};
   kova::CurrentSession().Records().pictureProperties->setCurrentXAxisNumberFormat("0.0");
   kova::CurrentSession().Records().pictureProperties->setCurrentYAxisNumberFormat("0%");
+  // A block-scale cost curve holds its end values beyond both ends, a site-scale one only
+  // above the site average as it is; the other curves hold nothing beyond their ends.
   struct Case {
-    long content;
+    long content, scale;
     const std::vector<double> *x, *y;
+    analysis::CurveEnds ends;
   } cases[] = {
-      {12, &kova::CurrentSession().Curves().costCurveX, &kova::CurrentSession().Curves().costCurveY},
-      {40, &kova::CurrentSession().Curves().costCurveX, &kova::CurrentSession().Curves().costCurveY},
-      {43, &kova::CurrentSession().Curves().cdfValues, &kova::CurrentSession().Curves().cdfFrequencies},
-      {44, &kova::CurrentSession().Curves().cdfValues, &kova::CurrentSession().Curves().cdfFrequencies},
-      {7, nullptr, nullptr},
-      {2, nullptr, nullptr}};
+      {12,
+       1,
+       &kova::CurrentSession().Curves().costCurveX,
+       &kova::CurrentSession().Curves().costCurveY,
+       {true, true}},
+      {12,
+       2,
+       &kova::CurrentSession().Curves().costCurveX,
+       &kova::CurrentSession().Curves().costCurveY,
+       {false, true}},
+      {40, 1, &kova::CurrentSession().Curves().costCurveX, &kova::CurrentSession().Curves().costCurveY, {}},
+      {43,
+       1,
+       &kova::CurrentSession().Curves().cdfValues,
+       &kova::CurrentSession().Curves().cdfFrequencies,
+       {}},
+      {44,
+       2,
+       &kova::CurrentSession().Curves().cdfValues,
+       &kova::CurrentSession().Curves().cdfFrequencies,
+       {}},
+      {7, 1, nullptr, nullptr, {}},
+      {2, 1, nullptr, nullptr, {}}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.content);
+    SCOPED_TRACE(c.scale);
     query.shown.clear();
     glPictureContent = c.content;
+    kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(c.scale);
     ClearClosingMarks();
     frame->TheMainToolBar_ButtonClick("CostLineQueryTool");
     EXPECT_TRUE(ClosingStepsRan());
@@ -683,6 +706,7 @@ TEST_F(MainFormTest, LineQueryShowsTheCostCurveOrTheCDFAndNothingForOtherPicture
     EXPECT_EQ(query.shown[0].y, *c.y);
     EXPECT_EQ(query.shown[0].xFormat, "0.0");
     EXPECT_EQ(query.shown[0].yFormat, "0%");
+    EXPECT_EQ(query.shown[0].ends, c.ends);
   }
   analysis::SetCostLineQuery(nullptr);
   EXPECT_TRUE(responder.prompts().empty());

@@ -108,6 +108,41 @@ TEST_F(CostEffectivenessMap, SiteScaleCurveFollowsTheSiteAverage) {
   }
 }
 
+// Two columns of two unit layers, a sample at each block's centre: 10 in the lower block of
+// the first column, 0 elsewhere, the backfill 0. The site average goes from 10 / 4 to 0 as the
+// one block is cleaned: 1 unit, or with the overburden the block above it too, 2 units (2
+// per unit).
+TEST(CostEffectivenessOverburden, SiteScaleCurvePricesTheOverburdenWhenItIsRemoved) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  for (bool overburden : {false, true}) {
+    SCOPED_TRACE(overburden);
+    PictureFixture f(1, 2, 1, 2);
+    f.Search(12, 1000);
+    f.samples = estimationtest::MakeSamples(
+        {{0.5, 0.5, 0.5, 0}, {1.5, 0.5, 0.5, 0}, {0.5, 0.5, 1.5, 10}, {1.5, 0.5, 1.5, 0}});
+    clsRemedialDesign design;
+    design.setDecisionFrameworkScale(2);
+    design.setPostRemediationConcentration(1, 0);
+    design.setCalculateOverBurden(overburden);
+    ModellingCoreFake core;
+    modGeneralModeling::CostEffectivenessRequest request;
+    request.costs.contaminantNumber = 1;
+    request.costs.numberOfContaminants = 1;
+    request.costs.costPerUnitVolume = 2;
+    request.costs.points = 100;
+    producers::PictureResults results;
+    modGeneralModeling::CostCurve curve;
+    producers::PictureInputs inputs = f.Inputs();
+    inputs.dataSpreadInDepth = true;
+    ASSERT_TRUE(modGeneralModeling::DevelopCostEffectivenessMap(inputs, request, core, design, results, curve,
+                                                                f.errors))
+        << f.errors.ErrorDescription();
+    EXPECT_EQ(curve.levels, (std::vector<double>{0, 2.5, 0}));
+    EXPECT_EQ(curve.costs, (std::vector<double>{0, 0, overburden ? 4.0 : 2.0}));
+  }
+}
+
 TEST_F(CostEffectivenessMap, HumanHealthLevelsAreCorrectedRisks) {
   ThousandthRisk risk;
   auto *previous = analysis::SetHumanHealthRiskServices(&risk);

@@ -114,7 +114,7 @@ TEST(SiteScaleCostCurve, FollowsTheSiteAverageAsTheHighestBlocksAreCleaned) {
   CostCurve curve;
   bool success = false;
   modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), values,
-                                                included, 2.5, curve, backfill, 100, success,
+                                                included, 2.5, curve, backfill, 100, false, success,
                                                 kova::NoFeedback());
   ASSERT_TRUE(success);
   // Averages (30+10+40+20)/4, then without 40, 30 and 20; areas of 4 per block.
@@ -122,7 +122,7 @@ TEST(SiteScaleCostCurve, FollowsTheSiteAverageAsTheHighestBlocksAreCleaned) {
   EXPECT_EQ(curve.costs, (std::vector<double>{0, 0, 10, 20, 30, 40}));
 
   modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), values,
-                                                included, 2.5, curve, backfill, 2, success,
+                                                included, 2.5, curve, backfill, 2, false, success,
                                                 kova::NoFeedback());
   // Five points, stride 3: point 1 and, in the place of point 4, point 5 (every block cleaned).
   EXPECT_EQ(curve.levels, (std::vector<double>{0, 25, 0}));
@@ -137,7 +137,7 @@ CostCurve UnitSiteCurve(long nx, long ny, long points) {
   bool success = false;
   modCostFunctions::CalculateSiteScaleCostCurve(
       *settings->GridDefinition(), *settings->Layers(), Ones(m), std::vector<bool>(std::size_t(m) + 1, true),
-      3, curve, std::vector<double>(std::size_t(m) + 1, 0.0), points, success, kova::NoFeedback());
+      3, curve, std::vector<double>(std::size_t(m) + 1, 0.0), points, false, success, kova::NoFeedback());
   EXPECT_TRUE(success);
   return curve;
 }
@@ -172,7 +172,7 @@ TEST(SiteScaleCostCurve, RunsFromNothingCleanedToEveryBlockCleaned) {
   bool success = false;
   modCostFunctions::CalculateSiteScaleCostCurve(
       *settings->GridDefinition(), *settings->Layers(), {0, 30, 10, 40, 20}, {false, true, true, true, true},
-      10, curve, std::vector<double>(5, 5.0), 2, success, kova::NoFeedback());
+      10, curve, std::vector<double>(5, 5.0), 2, false, success, kova::NoFeedback());
   ASSERT_TRUE(success);
   EXPECT_EQ(curve.levels, (std::vector<double>{0, 25, 5}));
   EXPECT_EQ(curve.costs, (std::vector<double>{0, 0, 160}));
@@ -250,7 +250,7 @@ TEST(SiteScaleCostCurve, RunsDownToTheLowestAverageTheCleaningReaches) {
     CostCurve curve;
     bool success = false;
     modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), c.values,
-                                                  included, 10, curve, backfill, 100, success,
+                                                  included, 10, curve, backfill, 100, false, success,
                                                   kova::NoFeedback());
     ASSERT_TRUE(success);
     ASSERT_EQ(curve.levels.size(), c.levels.size());
@@ -291,7 +291,7 @@ TEST(SiteScaleCostCurve, NoValidBlockTouchesNothing) {
   bool success = true;
   modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(),
                                                 {0, -1e20, 5}, {false, true, false}, 1, curve, {0, 0, 0}, 100,
-                                                success, kova::NoFeedback());
+                                                false, success, kova::NoFeedback());
   EXPECT_TRUE(success);
   EXPECT_EQ(curve.levels, (std::vector<double>{0, 7}));
 }

@@ -30,7 +30,8 @@ struct Inquiry {
   // Calculate with the format option as given and reads the six boxes back.
   std::vector<QString> Calculate(std::vector<std::pair<const char *, const char *>> entries, bool formatted,
                                  const std::vector<double> &x = kX, const std::vector<double> &y = kY,
-                                 const std::string &xFormat = "0.0", const std::string &yFormat = "#,##0") {
+                                 const std::string &xFormat = "0.0", const std::string &yFormat = "#,##0",
+                                 analysis::CurveEnds ends = {}) {
     std::vector<QString> boxes;
     QTimer::singleShot(0, &window, [&] {
       EXPECT_TRUE(window.chkFormatOption->isChecked());
@@ -44,10 +45,29 @@ struct Inquiry {
         boxes.insert(boxes.end(), {window.txtXValue[i]->text(), window.txtYValue[i]->text()});
       window.Command1->click();
     });
-    window.ShowTheForm(x, y, xFormat, yFormat);
+    window.ShowTheForm(x, y, xFormat, yFormat, ends);
     return boxes;
   }
 };
+
+// The site-scale cost curve of one row of 2 x 2 blocks in one layer without thickness at 10
+// per unit, every block with the same backfill.
+modCostFunctions::CostCurve SiteCurveOfOneRow(const std::vector<double> &values, double backfill) {
+  clsGridDefinition grid;
+  grid.setNumberOfX(static_cast<long>(values.size()) - 1);
+  grid.setNumberOfY(1);
+  grid.setXSize(2);
+  grid.setYSize(2);
+  colLayer layers;
+  layers.Add(std::make_shared<clslayer>());
+  modCostFunctions::CostCurve curve;
+  bool success = false;
+  modCostFunctions::CalculateSiteScaleCostCurve(grid, layers, values, std::vector<bool>(values.size(), true),
+                                                10, curve, std::vector<double>(values.size(), backfill), 100,
+                                                false, success, kova::NoFeedback());
+  EXPECT_TRUE(success);
+  return curve;
+}
 
 TEST(LineInquiryTest, ReadsYAtXAndXAtYOnTheFirstSegmentHoldingTheValue) {
   Inquiry inquiry;
@@ -58,14 +78,35 @@ TEST(LineInquiryTest, ReadsYAtXAndXAtYOnTheFirstSegmentHoldingTheValue) {
   EXPECT_TRUE(inquiry.responder.promptTexts().isEmpty());
 }
 
-TEST(LineInquiryTest, OutOfRangeAnswersDifferInTheirCapitalAboveTheLargestY) {
+TEST(LineInquiryTest, OutOfRangeIsSpelledOneWayInBothDirections) {
   Inquiry inquiry;
   const auto boxes = inquiry.Calculate({{"41", nullptr}, {nullptr, "301"}, {nullptr, "-1"}}, false);
   EXPECT_EQ(boxes[1], "Out of range");
-  EXPECT_EQ(boxes[2], "Out of Range");
+  EXPECT_EQ(boxes[2], "Out of range");
   EXPECT_EQ(boxes[4], "Out of range");
   Inquiry below;
   EXPECT_EQ(below.Calculate({{"9", nullptr}}, false)[1], "Out of range");
+}
+
+// Beyond an end that holds, the end point's y (kX 10..40 against kY 300..0): a goal below
+// the first one costs the 300 of the first, one above the last the 0 of the last. The y to x
+// reading keeps to the curve.
+TEST(LineInquiryTest, BeyondAnEndThatHoldsTheEndPointsValueIsRead) {
+  const struct {
+    analysis::CurveEnds ends;
+    QString below, above;
+  } cases[] = {{{true, true}, "300", "0"},
+               {{false, true}, "Out of range", "0"},
+               {{true, false}, "300", "Out of range"},
+               {{}, "Out of range", "Out of range"}};
+  for (const auto &c : cases) {
+    Inquiry inquiry;
+    const auto boxes = inquiry.Calculate({{"9", nullptr}, {"41", nullptr}, {nullptr, "301"}}, false, kX, kY,
+                                         "0.0", "#,##0", c.ends);
+    EXPECT_EQ(boxes[1], c.below) << c.ends.belowHoldsTheEnd << c.ends.aboveHoldsTheEnd;
+    EXPECT_EQ(boxes[3], c.above) << c.ends.belowHoldsTheEnd << c.ends.aboveHoldsTheEnd;
+    EXPECT_EQ(boxes[4], "Out of range");
+  }
 }
 
 TEST(LineInquiryTest, TheFormatOptionShowsResultsInTheAxisFormats) {
@@ -80,20 +121,8 @@ TEST(LineInquiryTest, TheFormatOptionShowsResultsInTheAxisFormats) {
 // 18/5, the lowest (the 3 would raise it). Every goal from 3.6 to 5.2 is read off; one below
 // 3.6 cannot be reached.
 TEST(LineInquiryTest, ReadsTheSiteScaleCostCurveDownToTheLowestReachableAverage) {
-  clsGridDefinition grid;
-  grid.setNumberOfX(5);
-  grid.setNumberOfY(1);
-  grid.setXSize(2);
-  grid.setYSize(2);
-  colLayer layers;
-  layers.Add(std::make_shared<clslayer>());
-  const std::vector<double> values{0, 1, 12, 2, 8, 3};
-  modCostFunctions::CostCurve curve;
-  bool success = false;
-  modCostFunctions::CalculateSiteScaleCostCurve(grid, layers, values, std::vector<bool>(values.size(), true),
-                                                10, curve, std::vector<double>(values.size(), 6), 100,
-                                                success, kova::NoFeedback());
-  ASSERT_TRUE(success);
+  const modCostFunctions::CostCurve curve = SiteCurveOfOneRow({0, 1, 12, 2, 8, 3}, 6);
+  ASSERT_EQ(curve.levels.size(), 4u);
   Inquiry inquiry;
   const auto boxes = inquiry.Calculate({{"4", nullptr}, {"3.8", nullptr}, {"3.5", nullptr}}, false,
                                        curve.levels, curve.costs);
@@ -104,10 +133,18 @@ TEST(LineInquiryTest, ReadsTheSiteScaleCostCurveDownToTheLowestReachableAverage)
   EXPECT_EQ(goals[2], "5.2");
 }
 
-TEST(LineInquiryTest, ACurveOfOnePointHasNoValueToReadOff) {
+// A backfill 5 above both blocks (values 1 and 2, area 4, 10 per unit) leaves the site-scale
+// curve one point: the site as it is, average 1.5 at no cost. At that goal and above it
+// nothing is cleaned (0); below it no cleaning reaches. The cost 0 reads the goal 1.5 back.
+TEST(LineInquiryTest, ACurveOfOnePointReadsItsPoint) {
+  const modCostFunctions::CostCurve curve = SiteCurveOfOneRow({0, 1, 2}, 5);
+  ASSERT_EQ(curve.levels, (std::vector<double>{0, 1.5}));
   Inquiry inquiry;
-  const auto boxes = inquiry.Calculate({{"5", nullptr}}, false, {0, 5}, {0, 7});
-  EXPECT_EQ(boxes[1], "Out of range");
+  const auto boxes = inquiry.Calculate({{"1.5", nullptr}, {"7", nullptr}, {"1.4", nullptr}}, false,
+                                       curve.levels, curve.costs, "0.0", "#,##0", {false, true});
+  EXPECT_EQ(boxes, (std::vector<QString>{"1.5", "0", "7", "0", "1.4", "Out of range"}));
+  Inquiry back;
+  EXPECT_EQ(back.Calculate({{nullptr, "0"}}, false, curve.levels, curve.costs)[0], "1.5");
 }
 
 TEST(LineInquiryTest, RefusalsEndTheCalculationAtTheFirstOne) {

@@ -60,10 +60,21 @@ public:
   void setMinimumData(long value) { mvarMinimumData = value; }
   long MaximumData() const { return mvarMaximumData; }
   void setMaximumData(long value) { mvarMaximumData = value; }
-  // Whether the two horizontal search radii are the defaults over the site boundary, which
-  // follow the boundary as it moves, rather than radii the analyst gave (which stay).
-  bool SearchRadiiAreDefaults() const { return mvarSearchRadiiAreDefaults; }
-  void setSearchRadiiAreDefaults(bool value) { mvarSearchRadiiAreDefaults = value; }
+  // Which search radii are the defaults over the site boundary, which follow the boundary as
+  // it moves; the others are radii the analyst gave, which stay. Horizontal: the two
+  // horizontal radii only (the vertical one is the analyst's); All: the vertical one too.
+  enum class DefaultRadii : long { None = 0, Horizontal = 1, All = 2 };
+  DefaultRadii SearchRadiiDefaults() const { return mvarSearchRadiiDefaults; }
+  void setSearchRadiiDefaults(DefaultRadii value) { mvarSearchRadiiDefaults = value; }
+  bool HorizontalSearchRadiiAreDefaults() const { return mvarSearchRadiiDefaults != DefaultRadii::None; }
+  bool VerticalSearchRadiusIsDefault() const { return mvarSearchRadiiDefaults == DefaultRadii::All; }
+  // A radius the analyst typed is theirs from then on: a horizontal one makes every radius the
+  // analyst's, the vertical one that radius alone.
+  void TakeTypedHorizontalSearchRadius() { mvarSearchRadiiDefaults = DefaultRadii::None; }
+  void TakeTypedVerticalSearchRadius() {
+    if (mvarSearchRadiiDefaults == DefaultRadii::All)
+      mvarSearchRadiiDefaults = DefaultRadii::Horizontal;
+  }
 
 private:
   long mvarOctant = 0;
@@ -77,7 +88,7 @@ private:
   double mvarSearchRadiusAlongMajorAxis = 0;
   long mvarMinimumData = 0;
   long mvarMaximumData = 0;
-  bool mvarSearchRadiiAreDefaults = false;
+  DefaultRadii mvarSearchRadiiDefaults = DefaultRadii::None;
   std::shared_ptr<colLayer> mvarLayers;
   std::shared_ptr<clsGridDefinition> mvarGridDefinition;
   double mvarLISASearchRadius = -999;

@@ -25,10 +25,22 @@ const char *const kGeospatialParametersTable = "Geospatial Parameters";
 namespace {
 
 constexpr double kNotGiven = -999;
-// 1: the two horizontal radii are the defaults over the site boundary and follow it; 0: the
-// analyst gave them. Appended after the fields of older files, which lack it: their radii,
-// like those of rows holding anything but 1 (the data manager's -999), are kept as stored.
+// Which search radii are the defaults over the site boundary and follow it: 2 all three, 1 the
+// two horizontal ones (the vertical one is the analyst's; files written before the vertical
+// default followed the site hold 1 where their horizontal radii are the defaults), 0 none.
+// Appended after the fields of older files, which lack it: their radii, like those of rows
+// holding anything else (the data manager's -999), are kept as stored.
 const char *const kDefaultSearchRadiiField = "Default Search Radii";
+
+using DefaultRadii = clsGeospatialParameters::DefaultRadii;
+
+DefaultRadii DefaultRadiiStoredAs(double value) {
+  if (value == static_cast<double>(DefaultRadii::All))
+    return DefaultRadii::All;
+  if (value == static_cast<double>(DefaultRadii::Horizontal))
+    return DefaultRadii::Horizontal;
+  return DefaultRadii::None;
+}
 
 // The fields in their stored order. "XBegin" to "YSize" are kept for the layout of older
 // files only: nothing writes or reads them here.
@@ -93,7 +105,7 @@ void WriteRow(dao::Recordset &rs, long n, double doseCriterion, const clsGeospat
   rs.Set("Density", remedial.Density());
   rs.Set("Estimation Option", s.EstimationOption());
   rs.Set("Estimation Percentile", s.EstimationPercentile());
-  rs.Set(kDefaultSearchRadiiField, s.SearchRadiiAreDefaults() ? 1L : 0L);
+  rs.Set(kDefaultSearchRadiiField, static_cast<long>(s.SearchRadiiDefaults()));
   rs.Update();
 }
 
@@ -207,7 +219,8 @@ void ReadGeospatialParametersRow(dao::Database &db, long n, clsGeospatialParamet
     s.setEstimationOption(1);
   if (s.EstimationPercentile() == kNotGiven)
     s.setEstimationPercentile(0.5);
-  TakeDouble(*rs, kDefaultSearchRadiiField, [&](double v) { s.setSearchRadiiAreDefaults(v == 1); });
+  TakeDouble(*rs, kDefaultSearchRadiiField,
+             [&](double v) { s.setSearchRadiiDefaults(DefaultRadiiStoredAs(v)); });
   rs->Close();
   ok = true;
 }
@@ -285,17 +298,33 @@ void SetRadii(clsGeospatialParameters &s, const SearchRadii &radii) {
   s.setSearchRadiusAlongMinorAxis(radii.minor);
   s.setVerticalSearchRadius(radii.vertical);
 }
+
+// The radii of the record with those it holds as defaults taken from `defaults`.
+SearchRadii WithTheDefaultsItFollows(const clsGeospatialParameters &s, const SearchRadii &defaults) {
+  SearchRadii radii = RadiiOf(s);
+  if (s.HorizontalSearchRadiiAreDefaults()) {
+    radii.major = defaults.major;
+    radii.minor = defaults.minor;
+  }
+  if (s.VerticalSearchRadiusIsDefault())
+    radii.vertical = defaults.vertical;
+  return radii;
+}
 } // namespace
 
 std::vector<MovedSearchRadii> SetDefaultSearchRadiiOver(colGeospatialParameters &settings,
                                                         const clsDataSpatialExtent &site) {
-  const SearchRadii radii = DefaultSearchRadii(site);
+  const SearchRadii defaults = DefaultSearchRadii(site);
   std::vector<MovedSearchRadii> moved;
-  for (const auto &entry : settings)
-    if (entry && entry->SearchRadiiAreDefaults() && RadiiOf(*entry) != radii) {
+  for (const auto &entry : settings) {
+    if (!entry)
+      continue;
+    const SearchRadii radii = WithTheDefaultsItFollows(*entry, defaults);
+    if (RadiiOf(*entry) != radii) {
       moved.push_back({entry, RadiiOf(*entry)});
       SetRadii(*entry, radii);
     }
+  }
   return moved;
 }
 
@@ -311,7 +340,7 @@ void SetDefaultGeospatialParameters(double eastingMinimum, double northingMinimu
   ok = false;
   SetRadii(s, DefaultSearchRadii(eastingMinimum, northingMinimum, eastingMaximum, northingMaximum,
                                  verticalMinimum, verticalMaximum));
-  s.setSearchRadiiAreDefaults(true);
+  s.setSearchRadiiDefaults(DefaultRadii::All);
   s.setMinimumData(2);
   s.setMaximumData(20);
   s.setOctant(0);

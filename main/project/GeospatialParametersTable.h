@@ -29,8 +29,8 @@ namespace modDatabaseOperations {
 extern const char *const kGeospatialParametersTable;
 
 // Creates the empty table with its 28 fields and the primary index "TableIndexer": the 27
-// of older files and, after them, "Default Search Radii" (1 where the horizontal search radii
-// are the defaults that follow the site boundary, 0 where the analyst gave them).
+// of older files and, after them, "Default Search Radii" (which search radii are the defaults
+// that follow the site boundary: 2 all three, 1 the two horizontal ones, 0 none).
 void CreateGeospatialParametersTable(dao::Database &db, bool &ok, kova::Feedback &feedback);
 
 // Writes row n, adding it when it is missing. "RemedialConfidenceLevel" is always 0. The
@@ -39,9 +39,10 @@ void WriteGeospatialParametersRow(dao::Database &db, long n, double doseCriterio
                                   const clsGeospatialParameters &settings, const clsRemedialDesign &remedial,
                                   double costPerUnitVolume, bool &ok);
 // Reads row n. -999 in "LISAModelChoice" and "Estimation Option" reads as 1, -999 in
-// "Estimation Percentile" as 0.5; every other value is taken as stored. The radii are the
-// defaults where "Default Search Radii" holds 1, the analyst's where it holds anything else;
-// a table without the field (an older file) leaves the record's choice as it was.
+// "Estimation Percentile" as 0.5; every other value is taken as stored. All three radii are
+// the defaults where "Default Search Radii" holds 2, the horizontal ones alone where it holds 1
+// (the vertical one is the analyst's), none where it holds anything else; a table without the
+// field (an older file) leaves the record's choice as it was.
 void ReadGeospatialParametersRow(dao::Database &db, long n, clsGeospatialParameters &settings,
                                  clsRemedialDesign &remedial, double &doseCriterion,
                                  double &costPerUnitVolume, bool &ok);
@@ -89,8 +90,8 @@ struct SearchRadii {
 SearchRadii DefaultSearchRadii(double eastingMinimum, double northingMinimum, double eastingMaximum,
                                double northingMaximum, double verticalMinimum, double verticalMaximum);
 SearchRadii DefaultSearchRadii(const clsDataSpatialExtent &site);
-// The defaults follow the site: every settings record whose radii are the defaults
-// (SearchRadiiAreDefaults) gets the defaults over `site`; radii the analyst gave stay. Gives
+// The defaults follow the site: every radius a settings record holds as a default
+// (SearchRadiiDefaults) gets the default over `site`; radii the analyst gave stay. Gives
 // the records whose radii changed, with the radii they had.
 struct MovedSearchRadii {
   std::shared_ptr<clsGeospatialParameters> settings;

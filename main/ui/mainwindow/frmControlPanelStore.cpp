@@ -365,9 +365,10 @@ void StageTheSearchNeighbourhood(const HalfwaySteps &f, bool whileLooking, clsGe
   StepForm *lisa = f.lisa;
   auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
   // Radii the analyst types are the analyst's from then on: they no longer follow the boundary.
-  if (Typed(search, "SearchParametersTextBox", 0) || Typed(search, "SearchParametersTextBox", 1) ||
-      Typed(search, "SearchParametersTextBox", 2))
-    p.setSearchRadiiAreDefaults(false);
+  if (Typed(search, "SearchParametersTextBox", 2))
+    p.TakeTypedVerticalSearchRadius();
+  if (Typed(search, "SearchParametersTextBox", 0) || Typed(search, "SearchParametersTextBox", 1))
+    p.TakeTypedHorizontalSearchRadius();
   p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999, p.SearchRadiusAlongMajorAxis()));
   p.setMinimumData(WholeOr(box(6), -999));
   p.setMaximumData(WholeOr(box(7), -999));

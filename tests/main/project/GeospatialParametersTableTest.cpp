@@ -58,8 +58,8 @@ clsGeospatialParameters DistinctSettings(double offset) {
   s.setLISAModelChoice(3);
   s.setEstimationOption(2);
   s.setEstimationPercentile(0.9 - offset / 100);
-  // Odd records hold default radii, even ones the analyst's.
-  s.setSearchRadiiAreDefaults(static_cast<long>(offset) % 2 == 1);
+  // The records take the three reaches of the defaults in turn.
+  s.setSearchRadiiDefaults(static_cast<clsGeospatialParameters::DefaultRadii>(static_cast<long>(offset) % 3));
   return s;
 }
 
@@ -78,7 +78,7 @@ void ExpectSameSettings(const clsGeospatialParameters &a, const clsGeospatialPar
   EXPECT_EQ(a.LISAModelChoice(), b.LISAModelChoice());
   EXPECT_EQ(a.EstimationOption(), b.EstimationOption());
   EXPECT_EQ(a.EstimationPercentile(), b.EstimationPercentile());
-  EXPECT_EQ(a.SearchRadiiAreDefaults(), b.SearchRadiiAreDefaults());
+  EXPECT_EQ(a.SearchRadiiDefaults(), b.SearchRadiiDefaults());
 }
 
 const std::vector<std::string> kFields = {"TableIndexer/4",
@@ -144,7 +144,7 @@ TEST_F(GeospatialParametersTableTest, CreatingOverAnExistingTableFailsAndKeepsIt
 // The default rows over easting 100..300, northing 50..150, vertical 0..10, for 2 contaminants
 // and the 11 pooled entries: all 13 rows the same, fields 2 to 7 empty. The vertical radius
 // is the thickness of the layer the project lays over the depths (0 to 11): half of it from
-// its middle to its top and bottom, and half of it more. The radii are recorded as defaults.
+// its middle to its top and bottom, and half of it more. All three radii are recorded as defaults.
 TEST_F(GeospatialParametersTableTest, DefaultRowsTakeTheRangesAndTheFixedDefaults) {
   auto database = NewTable("defaults.kvd");
   db::BuildDefaultGeospatialParameters(13, *database, 100, 50, 300, 150, 0, 10);
@@ -180,7 +180,7 @@ TEST_F(GeospatialParametersTableTest, DefaultRowsTakeTheRangesAndTheFixedDefault
                                          "1",
                                          "1",
                                          "0.5",
-                                         "1"};
+                                         "2"};
     // Reals read back as reals, whole numbers as whole numbers: compare by value.
     ASSERT_EQ(rows[i].size(), expected.size());
     for (size_t c = 0; c < expected.size(); ++c)
@@ -284,7 +284,7 @@ TEST_F(GeospatialParametersTableTest, TheReaderTurnsTheUnsetMarkIntoADefaultInTh
       {"MaximumConditioningDataToUseInInterpolation", [](const auto &s) { return double(s.MaximumData()); },
        -999},
       // The data manager's rows: radii kept as stored, not the defaults.
-      {"Default Search Radii", [](const auto &s) { return double(s.SearchRadiiAreDefaults()); }, 0},
+      {"Default Search Radii", [](const auto &s) { return double(long(s.SearchRadiiDefaults())); }, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.field);
@@ -446,36 +446,43 @@ TEST_F(GeospatialParametersTableTest, AnOlderTableKeepsItsRadiiAndGainsTheirChoi
   bool ok = false;
   db::ReadAllGeospatialParameters(*database, 2, settings, remedial, dose, cost, ok);
   ASSERT_TRUE(ok);
-  EXPECT_FALSE(settings.Item("1")->SearchRadiiAreDefaults());
-  EXPECT_FALSE(settings.Item("2")->SearchRadiiAreDefaults());
+  EXPECT_EQ(settings.Item("1")->SearchRadiiDefaults(), clsGeospatialParameters::DefaultRadii::None);
+  EXPECT_EQ(settings.Item("2")->SearchRadiiDefaults(), clsGeospatialParameters::DefaultRadii::None);
   EXPECT_EQ(settings.Item("1")->SearchRadiusAlongMajorAxis(), 533.6);
-  settings.Item("2")->setSearchRadiiAreDefaults(true);
+  settings.Item("2")->setSearchRadiiDefaults(clsGeospatialParameters::DefaultRadii::All);
   db::SaveAllGeospatialParameters(*database, 2, settings, dose, remedial, cost, ok);
   ASSERT_TRUE(ok);
   database->Close();
   EXPECT_EQ(storedtabletest::DaoFields(PathOf("before-choice.kvd"), "Geospatial Parameters"), kFields);
   EXPECT_EQ(SqliteRows(PathOf("before-choice.kvd"), "SELECT [TableIndexer], [Radius], [Default Search Radii] "
                                                     "FROM [Geospatial Parameters] ORDER BY 1"),
-            (storedtabletest::Table{{"1", "533.6", "0"}, {"2", "100", "1"}}));
+            (storedtabletest::Table{{"1", "533.6", "0"}, {"2", "100", "2"}}));
 }
 
 // The defaults follow a site by the record's choice, never by their number: radii the analyst
-// gave that equal the former or the new defaults stay, and a move can be put back.
+// gave that equal the former or the new defaults stay, a vertical radius the analyst gave stays
+// under horizontal radii that follow, and a move can be put back.
 TEST_F(GeospatialParametersTableTest, OnlyDefaultRadiiTakeTheDefaultsOverANewSite) {
+  using DefaultRadii = clsGeospatialParameters::DefaultRadii;
   struct Entry {
-    bool defaults;
-    double major, minor;
+    DefaultRadii defaults;
+    double major, minor, vertical;
   };
-  // Arsenic's samples span 100..300 by 200..320 (defaults 100 by 60); the new site spans
-  // 105..405 by 205..265 (150 by 30).
+  // Arsenic's samples span 100..300 by 200..320 on the surface (defaults 100 by 60 by 0); the new
+  // site spans 105..405 by 205..265 (150 by 30) and 0..1.5 m: one layer 1.1 x 1.5 = 1.65 m thick
+  // over it, estimated at its middle, so half its thickness plus the 0.825 m to its top, 1.65.
   const std::vector<Entry> entries = {
-      {true, 100, 60}, {false, 100, 60}, {false, 150, 30}, {false, 77, 33}, {true, 150, 30}};
+      {DefaultRadii::All, 100, 60, 0},       {DefaultRadii::None, 100, 60, 0},
+      {DefaultRadii::None, 150, 30, 1.65},   {DefaultRadii::None, 77, 33, 2},
+      {DefaultRadii::All, 150, 30, 1.65},    {DefaultRadii::Horizontal, 100, 60, 2},
+      {DefaultRadii::Horizontal, 150, 30, 0}};
   colGeospatialParameters settings;
   for (size_t i = 0; i < entries.size(); ++i) {
     auto s = std::make_shared<clsGeospatialParameters>();
-    s->setSearchRadiiAreDefaults(entries[i].defaults);
+    s->setSearchRadiiDefaults(entries[i].defaults);
     s->setSearchRadiusAlongMajorAxis(entries[i].major);
     s->setSearchRadiusAlongMinorAxis(entries[i].minor);
+    s->setVerticalSearchRadius(entries[i].vertical);
     settings.Add(std::to_string(i + 1), s);
   }
   clsDataSpatialExtent site;
@@ -483,18 +490,30 @@ TEST_F(GeospatialParametersTableTest, OnlyDefaultRadiiTakeTheDefaultsOverANewSit
   site.setEastingMaximum(405);
   site.setNorthingMinimum(205);
   site.setNorthingMaximum(265);
+  site.setVerticalMinimum(0);
+  site.setVerticalMaximum(1.5);
   const auto moved = db::SetDefaultSearchRadiiOver(settings, site);
-  ASSERT_EQ(moved.size(), 1u) << "the last record held the new defaults already";
+  ASSERT_EQ(moved.size(), 2u) << "the fifth and the last record held their defaults already";
   EXPECT_EQ(moved[0].settings, settings.Item("1"));
-  const std::vector<std::pair<double, double>> after = {{150, 30}, {100, 60}, {150, 30}, {77, 33}, {150, 30}};
+  EXPECT_EQ(moved[1].settings, settings.Item("6"));
+  const std::vector<db::SearchRadii> after = {{150, 30, 1.65}, {100, 60, 0}, {150, 30, 1.65}, {77, 33, 2},
+                                              {150, 30, 1.65}, {150, 30, 2}, {150, 30, 0}};
   for (size_t i = 0; i < entries.size(); ++i) {
     const auto &s = *settings.Item(std::to_string(i + 1));
-    EXPECT_EQ(std::make_pair(s.SearchRadiusAlongMajorAxis(), s.SearchRadiusAlongMinorAxis()), after[i]) << i;
-    EXPECT_EQ(s.SearchRadiiAreDefaults(), entries[i].defaults) << i;
+    EXPECT_EQ((db::SearchRadii{s.SearchRadiusAlongMajorAxis(), s.SearchRadiusAlongMinorAxis(),
+                               s.VerticalSearchRadius()}),
+              after[i])
+        << i;
+    EXPECT_EQ(s.SearchRadiiDefaults(), entries[i].defaults) << i;
   }
   db::PutBackSearchRadii(moved);
-  EXPECT_EQ(settings.Item("1")->SearchRadiusAlongMajorAxis(), 100);
-  EXPECT_EQ(settings.Item("1")->SearchRadiusAlongMinorAxis(), 60);
+  for (const size_t i : {0u, 5u}) {
+    const auto &s = *settings.Item(std::to_string(i + 1));
+    EXPECT_EQ((db::SearchRadii{s.SearchRadiusAlongMajorAxis(), s.SearchRadiusAlongMinorAxis(),
+                               s.VerticalSearchRadius()}),
+              (db::SearchRadii{entries[i].major, entries[i].minor, entries[i].vertical}))
+        << i;
+  }
 }
 
 TEST_F(GeospatialParametersTableTest, EveryWriterLeavesTheTableAsBeforeWhenAWriteFails) {

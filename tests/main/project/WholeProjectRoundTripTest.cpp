@@ -88,7 +88,7 @@ void SetEstimationSettings() {
   for (long n = 1; n <= 2; ++n) {
     auto &s = *kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(n));
     // Radii the analyst gives, which stay whatever the boundary.
-    s.setSearchRadiiAreDefaults(false);
+    s.setSearchRadiiDefaults(clsGeospatialParameters::DefaultRadii::None);
     s.setSearchRadiusAlongMajorAxis(122.0 + n);
     s.setSearchRadiusAlongMinorAxis(61.5 + n);
     s.setMajorAxisHorizontalSearchAngle(30.0 + n);

@@ -174,7 +174,7 @@ TEST_F(SiteBoundaryDefaultsTest, TheFirstMapOfAContaminantShowsItsOwnSamplesNotE
 
 TEST_F(SiteBoundaryDefaultsTest, AnAppliedBoundaryStaysAndTheGridAndSearchDefaultsFollowIt) {
   // Lead's radii are the analyst's own: they stay whatever the boundary.
-  SettingsOf("Lead").setSearchRadiiAreDefaults(false);
+  SettingsOf("Lead").setSearchRadiiDefaults(clsGeospatialParameters::DefaultRadii::None);
   SettingsOf("Lead").setSearchRadiusAlongMajorAxis(77);
   SettingsOf("Lead").setSearchRadiusAlongMinorAxis(33);
   TypeTheBoundary("100", "500", "200", "510");
@@ -235,7 +235,7 @@ TEST_F(SiteBoundaryDefaultsTest, BoxesShowTheirNumbersExactlyAndWithoutFloatNois
   EXPECT_EQ(Shown(), (std::vector<std::string>{"90.37", "1073.1", "200", "495.4", "19.6546", "5.908",
                                                "491.365", "147.7"}));
   // A stored radius of more digits than fifteen shows them all, and a store keeps it.
-  SettingsOf("Arsenic").setSearchRadiiAreDefaults(false);
+  SettingsOf("Arsenic").setSearchRadiiDefaults(clsGeospatialParameters::DefaultRadii::None);
   SettingsOf("Arsenic").setSearchRadiusAlongMajorAxis(0.1 + 0.2);
   Frame().ControlPanel().FillInTheForm(&SettingsOf("Arsenic"));
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0), "0.30000000000000004");
@@ -452,7 +452,7 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 405, 205, 265}, "100", "60"}},
      kAllSamples,
-     {{"1", "533.6", "147.7", "1"}, {"2", "100", "60", "0"}},
+     {{"1", "533.6", "147.7", "2"}, {"2", "100", "60", "0"}},
      {}},
     {"ImportingNewData",
      [](AnalystSettingsTest &t) {
@@ -464,7 +464,7 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 2100, 205, 600}, "150", "30"}},
      BoundaryRows("2100", "100", "600", "200", true),
-     {{"1", "1000", "200", "1"}, {"2", "150", "30", "0"}},
+     {{"1", "1000", "200", "2"}, {"2", "150", "30", "0"}},
      {}},
     // The data editor adds the Lead sample (2100, 600) instead.
     {"EditingTheSamples",
@@ -479,7 +479,7 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 2100, 205, 600}, "150", "30"}},
      BoundaryRows("2100", "100", "600", "200", true),
-     {{"1", "1000", "200", "1"}, {"2", "150", "30", "0"}},
+     {{"1", "1000", "200", "2"}, {"2", "150", "30", "0"}},
      {}},
     {"EditingTheSamplesUnderAnAppliedBoundary",
      [](AnalystSettingsTest &t) {
@@ -490,14 +490,14 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 500, 200, 510}, "200", "155"},
       {"Soil", "Lead", {100, 500, 200, 510}, "200", "155"}},
      BoundaryRows("500", "100", "510", "200", false),
-     {{"1", "200", "155", "1"}, {"2", "200", "155", "1"}},
+     {{"1", "200", "155", "2"}, {"2", "200", "155", "2"}},
      {}},
     {"ABoundaryEqualToTheExtentOfAllSamples",
      [](AnalystSettingsTest &t) { t.TypeAndApplyTheBoundary("100", "1167.2", "200", "495.4"); },
      {{"Soil", "Arsenic", {100, 1167.2, 200, 495.4}, "533.6", "147.7"},
       {"Soil", "Lead", {100, 1167.2, 200, 495.4}, "533.6", "147.7"}},
      BoundaryRows("1167.2", "100", "495.4", "200", false),
-     {{"1", "533.6", "147.7", "1"}, {"2", "533.6", "147.7", "1"}},
+     {{"1", "533.6", "147.7", "2"}, {"2", "533.6", "147.7", "2"}},
      {}},
     // Lead's search is half the stored map's extent, and the analyst chose the simple grid
     // design for Lead; the map is recalled and the project saved while it is shown.
@@ -514,7 +514,7 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 405, 205, 265}, "100", "60"}},
      kAllSamples,
-     {{"1", "533.6", "147.7", "1"}, {"2", "100", "60", "0"}},
+     {{"1", "533.6", "147.7", "2"}, {"2", "100", "60", "0"}},
      {{"SELECT [Value] FROM [Sample Designs] WHERE [TableIndexer] = 1", {{"19"}}},
       {"SELECT [Name] FROM [Layer Names] WHERE [Current] <> 0", {{"All"}}},
       // The sample grid starts at the corner of the boundary the project keeps, that of all the
@@ -758,7 +758,7 @@ TEST_F(SiteBoundaryDefaultsSaveProbe, EveryFailedWriteOfASaveKeepsWhatTheProject
   EXPECT_EQ(projecttest::Rows(db,
                               "SELECT [TableIndexer], [Radius], [NorthSouthSearchRadius], [Default Search "
                               "Radii] FROM [Geospatial Parameters] WHERE [TableIndexer] <= 2 ORDER BY 1"),
-            (Table{{"1", "200", "155", "1"}, {"2", "100", "60", "0"}}));
+            (Table{{"1", "200", "155", "2"}, {"2", "100", "60", "0"}}));
   EXPECT_EQ(projecttest::Rows(db, "SELECT COUNT(*) FROM [Site Boundary]"), (Table{{"6"}}));
 }
 

@@ -44,6 +44,7 @@ namespace {
 
 using Table = std::vector<std::vector<std::string>>;
 using siteboundarytest::kSamples;
+using DefaultRadii = clsGeospatialParameters::DefaultRadii;
 
 // The rows "Site Boundary" holds over every sample of siteboundarytest::kSamples (easting
 // 100..1167.2, northing 200..495.4) between the two depths.
@@ -203,7 +204,7 @@ QString VerticalRadiusShown() {
 // as a project imported with those depths is given it: Arsenic's two samples taken to 1.5 m
 // make one layer of 1.1 x 1.5 = 1.65 m over the data, estimated at its middle, so the radius
 // is half its thickness plus the 0.825 m to its top, 1.65; taken on to 3 m, 3.3. The vertical
-// radius the analyst typed (Arsenic's) stays, and makes the radii Arsenic's own. Saved and
+// radius the analyst typed (Arsenic's) stays, and makes that radius alone Arsenic's own. Saved and
 // opened again, twice, the project holds the same; with the deeper samples deleted the
 // default is 0 again.
 TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTheBoundary) {
@@ -230,9 +231,10 @@ TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTh
   EXPECT_EQ(settingsOf("Lead")->VerticalSearchRadius(), 1.65);
   Type(*gcolStepForms->Item(13)->ctlAs<QLineEdit>("SearchParametersTextBox", 2), "4");
   show("Lead");
-  ASSERT_FALSE(settingsOf("Arsenic")->SearchRadiiAreDefaults()) << "a typed vertical radius is the analyst's";
+  ASSERT_EQ(settingsOf("Arsenic")->SearchRadiiDefaults(), DefaultRadii::Horizontal)
+      << "a typed vertical radius is the analyst's, the horizontal ones stay the defaults";
   ASSERT_EQ(settingsOf("Arsenic")->VerticalSearchRadius(), 4);
-  ASSERT_TRUE(settingsOf("Lead")->SearchRadiiAreDefaults());
+  ASSERT_EQ(settingsOf("Lead")->SearchRadiiDefaults(), DefaultRadii::All);
   ShowArsenicInTheSoil();
   siteboundarytest::SubmitInTheDataEditor(
       "UPDATE [Temporary Selected Data] SET [Depth] = 3 WHERE [Depth] = 1.5");
@@ -251,7 +253,7 @@ TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTh
         projecttest::Rows(*file, "SELECT [TableIndexer], [VerticalSearchRadius], [Default Search Radii] "
                                  "FROM [Geospatial Parameters] WHERE [TableIndexer] IN (" +
                                      row("Arsenic") + ", " + row("Lead") + ") ORDER BY 1"),
-        (Table{{row("Arsenic"), "4", "0"}, {row("Lead"), leads, "1"}}));
+        (Table{{row("Arsenic"), "4", "1"}, {row("Lead"), leads, "2"}}));
     file->Close();
   };
   expect("after the Submit", "3.3");
@@ -265,9 +267,9 @@ TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTh
   expect("back on the surface", "0");
 }
 
-// A project saved while its default vertical radius stayed 0 over a boundary 0 to 1.5 m deep
-// is opened with the default over that boundary, 1.65 (as above), in the session and the
-// search step.
+// A project saved while its default vertical radius (all three radii the defaults) stayed 0 over
+// a boundary 0 to 1.5 m deep is opened with the default over that boundary, 1.65 (as above), in
+// the session and the search step.
 TEST_F(SiteBoundaryDepthTest, AProjectSavedWithAFlatDefaultOverDeeperSamplesOpensWithTheDefaultOverThem) {
   ShowArsenicInTheSoil();
   siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
@@ -278,7 +280,7 @@ TEST_F(SiteBoundaryDepthTest, AProjectSavedWithAFlatDefaultOverDeeperSamplesOpen
     file->Execute("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0");
     ASSERT_EQ(projecttest::Rows(*file, "SELECT DISTINCT [VerticalSearchRadius], [Default Search Radii] FROM "
                                        "[Geospatial Parameters]"),
-              (Table{{"0", "1"}}));
+              (Table{{"0", "2"}}));
     file->Close();
   }
   OpenProject(path);
@@ -286,6 +288,46 @@ TEST_F(SiteBoundaryDepthTest, AProjectSavedWithAFlatDefaultOverDeeperSamplesOpen
   ShowArsenicInTheSoil();
   EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->VerticalSearchRadius(), 1.65);
   EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
+}
+
+// A file whose "Default Search Radii" holds 1 took the two horizontal radii alone as the
+// defaults: its vertical radius, 2 here over samples on the surface (whose default is 0), is
+// the analyst's. It is opened, shown, saved and opened again with 2 and the same reach, and a
+// mere open leaves nothing to save.
+TEST_F(SiteBoundaryDepthTest, AVerticalRadiusOfAFileWhoseDefaultsWereTheHorizontalRadiiStays) {
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  const std::string stored =
+      "SELECT DISTINCT [Radius], [NorthSouthSearchRadius], [VerticalSearchRadius], [Default Search Radii] "
+      "FROM [Geospatial Parameters]";
+  Table horizontalDefaults;
+  {
+    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+    file->Execute(
+        "UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 2, [Default Search Radii] = 1");
+    horizontalDefaults = projecttest::Rows(*file, stored);
+    file->Close();
+  }
+  ASSERT_EQ(horizontalDefaults.size(), 1u);
+  ASSERT_EQ(horizontalDefaults[0][2], "2");
+  for (int opened = 1; opened <= 3; ++opened) {
+    SCOPED_TRACE(opened);
+    OpenProject(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ShowArsenicInTheSoil();
+    const auto &names = kova::CurrentSession().Contaminants().names;
+    const auto &arsenic = *kova::CurrentSession().Records().geospatialParameters->Item(
+        std::to_string(std::find(names.begin(), names.end(), "Arsenic") - names.begin()));
+    EXPECT_EQ(arsenic.VerticalSearchRadius(), 2);
+    EXPECT_EQ(arsenic.SearchRadiiDefaults(), DefaultRadii::Horizontal);
+    EXPECT_EQ(VerticalRadiusShown().toStdString(), "2");
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    CloseProject();
+    auto file = projecttest::OpenFile(path);
+    EXPECT_EQ(projecttest::Rows(*file, stored), horizontalDefaults);
+    file->Close();
+  }
 }
 
 // Every write of a Submit that deepens Arsenic failed in turn, alone and with every write after

@@ -501,7 +501,7 @@ std::string OpenTheNewProject(const std::string &projectPath, CreationProgress &
   kova::CurrentSession().SetProjectFileName(projectPath);
   const std::string refusal = unsaved ? modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
                                             unsaved->workingDatabase, projectPath, unsaved->fileThere,
-                                            unsaved->fileThere)
+                                            unsaved->fileThere, 0)
                                       : modGlobalizedRoutines::OpenTheWorkspace();
   if (!refusal.empty() || kova::CurrentSession().ProjectDatabase())
     return refusal;

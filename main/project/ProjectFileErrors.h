@@ -41,9 +41,9 @@ std::string SettingsWriteFailureMessage(const std::string &projectFile, const st
 // opened or last saved (`now` is the file as it is).
 std::string ChangedFileQuestion(const std::string &projectFile, const projectfile::Fingerprint &now);
 // The question before a save of recovered work replaces the file the start named as saved
-// after that work was made (`now`, as it still is).
-std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
-                                           const projectfile::Fingerprint &now);
+// since that work was begun (`now`, as it still is); `afterTheWork`: saved after its last change.
+std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile, const projectfile::Fingerprint &now,
+                                           bool afterTheWork = true);
 
 // The load of LoadTheWorkspace, with what went wrong in `reason` when it fails.
 [[nodiscard]] bool LoadTheWorkspace(dao::Database &db, std::string &reason);

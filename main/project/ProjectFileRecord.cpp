@@ -99,6 +99,7 @@ struct ProjectFileNoted {
   std::string projectFile;
   Fingerprint fingerprint;
   std::optional<Fingerprint> savedBeforeTheRecovery;
+  bool savedAfterTheWork = false; // that file was saved after the recovered work's last change
 };
 
 std::optional<ProjectFileNoted> &Noted() {
@@ -214,15 +215,17 @@ void WriteWorkingCopyRecord(const std::string &workingCopy, const std::string &p
 
 void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
                          const Fingerprint &fingerprint) {
-  Noted() = ProjectFileNoted{projectFile, fingerprint, std::nullopt};
+  Noted() = ProjectFileNoted{projectFile, fingerprint, std::nullopt, false};
   if (!workingCopy.empty())
     WriteWorkingCopyRecord(workingCopy, projectFile, fingerprint, FingerprintOf(workingCopy).hash, {}, {});
 }
 
 void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
-                                  const Fingerprint &opened, const Fingerprint &found) {
-  Noted() = ProjectFileNoted{
-      projectFile, opened, ContentDiffers(opened, found) ? std::optional<Fingerprint>(found) : std::nullopt};
+                                  const Fingerprint &opened, const Fingerprint &found, std::int64_t changed) {
+  const bool savedSince = ContentDiffers(opened, found);
+  Noted() = ProjectFileNoted{projectFile, opened,
+                             savedSince ? std::optional<Fingerprint>(found) : std::nullopt,
+                             savedSince && found.modified > changed};
   // No content hash of the copy: whatever it holds now is in no file.
   if (!workingCopy.empty())
     WriteWorkingCopyRecord(workingCopy, projectFile, opened, {}, {}, {});
@@ -232,6 +235,10 @@ std::optional<Fingerprint> FileSavedBeforeTheRecovery(const std::string &project
   if (!Noted() || Noted()->projectFile != projectFile)
     return std::nullopt;
   return Noted()->savedBeforeTheRecovery;
+}
+
+bool FileSavedAfterTheRecoveredWork(const std::string &projectFile) {
+  return FileSavedBeforeTheRecovery(projectFile) && Noted()->savedAfterTheWork;
 }
 
 void NoteSaveUnderWay(const std::string &workingCopy, const std::string &projectFile,

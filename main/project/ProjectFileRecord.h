@@ -41,11 +41,14 @@ void RememberProjectFile(const std::string &workingCopy, const std::string &proj
 // compares the file with `opened`, the file as that program had opened it; `found` is the
 // file as the start found it when it offered the work. The record beside `workingCopy` notes
 // that the working copy holds work no file holds, until it is saved.
+// `changed` is when that work was last changed.
 void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
-                                  const Fingerprint &opened, const Fingerprint &found);
+                                  const Fingerprint &opened, const Fingerprint &found, std::int64_t changed);
 // The project file as the start found it when it offered the recovered work, when the file
 // had been saved since that work was begun; none otherwise, and none after the first save.
 std::optional<Fingerprint> FileSavedBeforeTheRecovery(const std::string &projectFile);
+// Whether that file was saved after the recovered work was last changed (it holds newer work).
+bool FileSavedAfterTheRecoveredWork(const std::string &projectFile);
 // A save of the open project is putting the content of hash `saving` in place of
 // `projectFile`: the record beside `workingCopy` notes it, with the working copy as the save
 // took it, so that a start after the save was broken off knows the file that save wrote.

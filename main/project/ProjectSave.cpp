@@ -431,11 +431,13 @@ std::string ChangedFileQuestion(const std::string &projectFile, const projectfil
          "file as it is; you can then save your work under another name with Save As.";
 }
 
-std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
-                                           const projectfile::Fingerprint &now) {
+std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile, const projectfile::Fingerprint &now,
+                                           bool afterTheWork) {
   const QString when = QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString("yyyy-MM-dd HH:mm:ss");
   return "The KOVA file " + projectFile + " was saved at " + when.toStdString() +
-         ", after the changes recovered into this project were made, and holds newer work than they do.  "
+         (afterTheWork ? ", after the changes recovered into this project were made, and holds newer work than "
+                         "they do.  "
+                       : ", after the changes recovered into this project were begun.  ") +
          "Saving replaces it with this project.  Do you want to replace it?  Choose No to keep the file as "
          "it "
          "is; you can then save this project under another name with Save As.";
@@ -461,7 +463,8 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
   const std::string &projectFile = kova::CurrentSession().ProjectFileName();
   const auto savedBefore = projectfile::FileSavedBeforeTheRecovery(projectFile);
   return kova::AskBeforeReplacing(savedBefore && !projectfile::ContentDiffers(*savedBefore, now)
-                                      ? SavedBeforeTheRecoveryQuestion(projectFile, now)
+                                      ? SavedBeforeTheRecoveryQuestion(
+                                            projectFile, now, projectfile::FileSavedAfterTheRecoveredWork(projectFile))
                                       : ChangedFileQuestion(projectFile, now),
                                   true);
 }

@@ -62,7 +62,7 @@ bool MayWriteThePdf(const QString &pdf, const Printout &printout) {
     return false;
   }
   return forms::MsgBox(pdf + " already exists.\nDo you want to replace it?",
-                       forms::vbYesNo | forms::vbQuestion) == forms::vbYes;
+                       forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) == forms::vbYes;
 }
 
 // Whether the printout in `path` is complete: Qt's PDF writer does not tell a write that the

@@ -816,3 +816,35 @@ TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfASaveAsLeavesARecordOfTheWork
 }
 
 } // namespace
+
+// Work kept with Cancel and changed last after the project's later save: the offer says that
+// the file was saved since the changes were begun, and the save's question does not call that
+// file newer than the recovered work; Return keeps it.
+TEST_F(LeftoverWorkRecoveryTest, TheSaveOfWorkChangedAfterTheFilesSaveDoesNotCallTheFileNewer) {
+  const std::string path = MakeClosedProject("saved-between.kvd");
+  const std::string copy = Leftover(path, EndedMark(), 5);
+  responder.queueMessage(forms::vbCancel);
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  kova::CurrentSession().Settings().plotRadius = 6;
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  // The kept work was last changed an hour after that save.
+  fs::last_write_time(copy, fs::last_write_time(path) + std::chrono::hours(1));
+  const projectfile::Fingerprint saved = projectfile::FingerprintOf(path);
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("since these changes were begun"))
+      << responder.promptTexts()[0].toStdString();
+  responder.clear();
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_FALSE(responder.promptTexts()[0].contains("newer work")) << responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(responder.promptTexts()[0].toStdString(),
+            modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(path, saved, false));
+  EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"6"}}));
+}

@@ -86,10 +86,13 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
   std::ofstream(working) << "recovered";
   const projectfile::Fingerprint opened{true, 5, 7, std::string(64, 'a')};
   const projectfile::Fingerprint newer{true, 6, 9, std::string(64, 'b')};
-  for (const bool savedSince : {true, false}) {
-    SCOPED_TRACE(savedSince ? "the file saved since" : "the file as it was opened");
+  // The work last changed before the newer file's save (8) or after it (10).
+  for (const auto &[savedSince, changed] :
+       {std::pair{true, std::int64_t{8}}, std::pair{true, std::int64_t{10}}, std::pair{false, std::int64_t{8}}}) {
+    SCOPED_TRACE((savedSince ? "the file saved since, the work changed at " : "the file as it was opened, at ") +
+                 std::to_string(changed));
     const projectfile::Fingerprint found = savedSince ? newer : opened;
-    projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found);
+    projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found, changed);
     const auto record = projectfile::ReadWorkingCopyRecord(working);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->projectFile, "/site.kvd");
@@ -100,6 +103,7 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
     EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/site.kvd"),
               savedSince ? std::optional<projectfile::Fingerprint>(newer) : std::nullopt);
     EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/elsewhere.kvd"), std::nullopt);
+    EXPECT_EQ(projectfile::FileSavedAfterTheRecoveredWork("/site.kvd"), savedSince && changed < newer.modified);
   }
   // Save As begins, then fails: the record comes back as it was.
   const projectfile::Fingerprint none;

@@ -88,6 +88,8 @@ TEST_F(PicturePrintingTest, AnExistingPdfIsReplacedOnlyWhenTheAnalystSaysSo) {
     EXPECT_EQ(plotprinting::PrintTheCurrentPicture(true, {}), c.printed);
     ASSERT_FALSE(responder.promptTexts().isEmpty());
     EXPECT_EQ(responder.promptTexts()[0], pdf + " already exists.\nDo you want to replace it?");
+    // Return keeps the earlier printout.
+    EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
     EXPECT_EQ(dispatcher.prints, c.printed ? 1 : 0);
     EXPECT_EQ(Contents(pdf).startsWith("%PDF"), c.printed);
     EXPECT_EQ(Contents(pdf) == "earlier work", !c.printed);

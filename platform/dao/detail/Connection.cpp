@@ -562,16 +562,19 @@ void Connection::EndRefusedLevel(int depth) {
     mUndone = false;
 }
 
-void Connection::InvalidateSchema() {
-  // Keep the auto-number counters: numbers handed out are never handed out again.
-  std::map<std::string, std::map<int, std::int64_t>> counters;
+void Connection::ForgetTables() {
+  // Keep the auto-number counters: numbers handed out are never handed out again. Those kept
+  // by an earlier forgetting stay until a load takes them up.
   for (auto &[k, t] : mTables)
     if (t.autoLoaded)
-      counters[k] = t.nextAuto;
-  mSavedCounters = std::move(counters);
+      mSavedCounters[k] = t.nextAuto;
   mTables.clear();
   mOrder.clear();
   mChangedTables.clear();
+}
+
+void Connection::InvalidateSchema() {
+  ForgetTables();
   mSchemaLoaded = false;
   ++mSchemaVersion;
   // Cached statements stay: SQLite prepares them again itself after a schema change.
@@ -841,12 +844,7 @@ void Connection::LoadSchema() {
   // A load that fails (the file held by another program) leaves no description to be
   // trusted: the next use loads again.
   mSchemaLoaded = false;
-  for (auto &[k, t] : mTables)
-    if (t.autoLoaded)
-      mSavedCounters[k] = t.nextAuto;
-  mTables.clear();
-  mOrder.clear();
-  mChangedTables.clear();
+  ForgetTables();
   // Read before the tables: a change made after it shows as another count at the next use.
   const long long cookie = SchemaCookie();
   {

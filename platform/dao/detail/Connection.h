@@ -170,6 +170,8 @@ private:
   long long SchemaCookie();
   // The next row of a one-off statement; a failed step finalizes it and is raised.
   bool NextRow(sqlite3_stmt *s);
+  // Drops the description of every table, keeping the auto-number counters it holds.
+  void ForgetTables();
   void LoadSchema();
   void ReloadChangedTables();
   // The layer's own description of the tables (of one table, or of all), by the tables'

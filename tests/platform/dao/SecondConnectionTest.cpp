@@ -184,3 +184,50 @@ TEST(SecondConnectionTest, TheRefusalOfUndoneWorkStaysWithItsDatabase) {
 }
 
 } // namespace
+
+namespace {
+
+// The number the next row of Items gets after a transaction that added two rows ends undone,
+// by the caller's rollback alone or after SQLite undid it for a full disk. Rows 1 to 3 are
+// stored; the transaction hands out 4, 5 and 6.
+long NextIdAfterAnUndoneTransaction(bool diskFull) {
+  std::string path;
+  auto db = test::NewDatabase(diskFull ? "numbers-full" : "numbers-rollback", &path);
+  test::MakeItemsTable(*db);
+  {
+    auto rs = db->OpenRecordset("Items");
+    for (const char *n : {"a", "b", "c"})
+      AddItem(*rs, n);
+    rs->Close();
+  }
+  Workspace &ws = DBEngine().Workspaces(0);
+  ws.BeginTrans();
+  {
+    auto rs = db->OpenRecordset("Items");
+    AddItem(*rs, "d");
+    AddItem(*rs, "e");
+    rs->Close();
+  }
+  // A third row: refused for a full disk, which has SQLite undo the whole transaction.
+  if (diskFull)
+    MayNotGrow(*db);
+  EXPECT_EQ(ErrorOf([&] { FillUp(*db); }), diskFull ? errDiskFull : 0);
+  ErrorOf([&] { ws.Rollback(); });
+  db->Execute("PRAGMA max_page_count = 1000000");
+  auto rs = db->OpenRecordset("Items");
+  rs->AddNew();
+  const long id = rs->Fields("ID").Value().AsLong();
+  rs->CancelUpdate();
+  rs->Close();
+  db->Close();
+  return id;
+}
+
+} // namespace
+
+// Numbers handed out in a transaction that ended undone are not handed out again, whether the
+// caller or SQLite undid it.
+TEST(SecondConnectionTest, NumbersOfUndoneWorkAreNotHandedOutAgain) {
+  EXPECT_EQ(NextIdAfterAnUndoneTransaction(false), 7);
+  EXPECT_EQ(NextIdAfterAnUndoneTransaction(true), 7);
+}

@@ -90,17 +90,17 @@ clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const Proj
   const std::shared_ptr<clsDataSpatialExtent> &site = ProjectSiteBoundary(records);
   if (!site || !records.allSamplesExtent || site != records.userDefinedSite || grid.GridIsStatic())
     return grid;
-  if (asKept) {
-    if (SameGivenGrid(grid, *asKept))
-      return *asKept;
-  } else {
-    // Only the grid as a run laid it over the boundary in force; a grid as the file gave it stays.
-    const clsGridDefinition laid = GridOverTheSite(grid, site.get());
-    if (laid.XSize() != grid.XSize() || laid.YSize() != grid.YSize() || laid.NumberOfX() != grid.NumberOfX() ||
-        laid.NumberOfY() != grid.NumberOfY() || grid.Xbegin() != site->EastingMinimum() ||
-        grid.Ybegin() != site->NorthingMinimum())
-      return grid;
-  }
+  // Given as the file keeps it, nothing was typed: a run or another contaminant shown laid it over
+  // the boundary in force only.
+  if (asKept && SameGivenGrid(grid, *asKept))
+    return *asKept;
+  // Only a grid laid over the boundary in force (its start stays where the step or a run last put
+  // it, whatever contaminant is shown since); any other is kept as it is.
+  const clsGridDefinition laid = GridOverTheSite(grid, site.get());
+  if (laid.XSize() != grid.XSize() || laid.YSize() != grid.YSize() || laid.NumberOfX() != grid.NumberOfX() ||
+      laid.NumberOfY() != grid.NumberOfY() ||
+      (!asKept && (grid.Xbegin() != site->EastingMinimum() || grid.Ybegin() != site->NorthingMinimum())))
+    return grid;
   const clsDataSpatialExtent stored = StoredSiteBoundary(records);
   clsGridDefinition kept = GridOverTheSite(grid, &stored);
   kept.setXbegin(stored.EastingMinimum());

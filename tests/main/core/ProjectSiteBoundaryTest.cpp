@@ -96,14 +96,16 @@ TEST(StoredEstimationGrid, AGridGivenAsTheFileKeepsItIsTheFilesAndATypedOneIsLai
   const KeptCase cases[] = {
       // 170 / 50 = 3.4 and 100 / 50 = 2 laid over the contaminant shown
       {"nothing typed, by number", byNumber, {"", true, Grid(false, 50, 50, 3.4, 2), 100, 200, 4.1, 2.5, 50, 50}},
-      // 205 / 41 = 5
-      {"a typed count", byNumber, {"", true, Grid(false, 41, 50, 3.4, 2), 100, 200, 5, 2.5, 41, 50}},
+      // 170 / 10 = 17 over the contaminant shown, 205 / 10 = 20.5 over all samples
+      {"a typed count", byNumber, {"", true, Grid(false, 10, 50, 17, 2), 100, 200, 20.5, 2.5, 10, 50}},
       // 170 / 4 = 42.5 gives 42, 100 / 2.4 = 41.67 gives 42
       {"nothing typed, by size", bySize, {"", true, Grid(true, 42, 42, 4, 2.4), 100, 200, 4, 2.4, 51, 52}},
       // 205 / 5 = 41, 125 / 2.4 = 52.08 gives 52
       {"a typed size", bySize, {"", true, Grid(true, 34, 42, 5, 2.4), 100, 200, 5, 2.4, 41, 52}},
       // by size now: 205 / 4 = 51.25 gives 51, 125 / 2.5 = 50
-      {"the choice of sizes made", byNumber, {"", true, Grid(true, 42, 50, 4, 2.5), 100, 200, 4, 2.5, 51, 50}},
+      {"the choice of sizes made", byNumber, {"", true, Grid(true, 42, 40, 4, 2.5), 100, 200, 4, 2.5, 51, 50}},
+      // typed, but not over the boundary in force (170 / 20 = 8.5): kept as it is
+      {"a grid not laid over", byNumber, {"", true, Grid(false, 20, 50, 4, 2), 110, 210, 4, 2, 20, 50}},
   };
   for (const KeptCase &k : cases) {
     SCOPED_TRACE(k.what);

@@ -144,9 +144,9 @@ TEST_F(PictureRunKeepsTheProjectTest, AnotherContaminantShownAfterAnEstimateKeep
   file->Close();
 }
 
-// A count typed in the grid step with the other contaminant shown is stored as typed, the sizes
-// those of the boundary the file keeps (all samples, 100-305 by 200-325): 205 / 41 = 5.
-TEST_F(PictureRunKeepsTheProjectTest, ACountTypedWithAnotherContaminantShownIsStoredOverAllSamples) {
+// A count typed in the grid step with the other contaminant shown is the analyst's: the project
+// holds work to save, and the save stores the counts as typed.
+TEST_F(PictureRunKeepsTheProjectTest, ACountTypedWithAnotherContaminantShownIsStoredAsTyped) {
   ASSERT_NO_FATAL_FAILURE(CreateTheQuickStartProject());
   ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbInterviewComboBox, "Interpolate my data"));
   Frame().ControlPanel().cmdShowMe->click();
@@ -154,11 +154,13 @@ TEST_F(PictureRunKeepsTheProjectTest, ACountTypedWithAnotherContaminantShownIsSt
   ASSERT_NO_FATAL_FAILURE(Choose(*Frame().AnalyteComboBox, "Lead"));
   Frame().ControlPanel().LoadTheForm(12);
   modGlobalVariables::gcolStepForms->Item(12)->ctlAs<QLineEdit>("txtNumberEasting")->setText("41");
+  Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
+  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
   siteboundarytest::SaveFromTheFileMenu(responder);
   auto file = projecttest::OpenFile(path);
-  EXPECT_EQ(projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] WHERE [TableIndexer] <= 6 "
+  EXPECT_EQ(projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] WHERE [TableIndexer] IN (5, 6) "
                                      "ORDER BY [TableIndexer]"),
-            (std::vector<std::vector<std::string>>{{"100"}, {"200"}, {"5"}, {"2.5"}, {"41"}, {"50"}}));
+            (std::vector<std::vector<std::string>>{{"41"}, {"50"}}));
   file->Close();
 }
 

@@ -21,6 +21,14 @@ long CellsOver(double range, double size) {
   const double cells = std::nearbyint(range / size);
   return cells >= 1 && cells <= std::numeric_limits<int32_t>::max() ? static_cast<long>(cells) : 0;
 }
+// Whether two grids are given alike: both by size with the same sizes, or both by number with
+// the same counts (what follows from them over a site aside).
+bool SameGivenGrid(const clsGridDefinition &a, const clsGridDefinition &b) {
+  if (a.GridSpecificationBySize() != b.GridSpecificationBySize())
+    return false;
+  return a.GridSpecificationBySize() ? a.XSize() == b.XSize() && a.YSize() == b.YSize()
+                                     : a.NumberOfX() == b.NumberOfX() && a.NumberOfY() == b.NumberOfY();
+}
 } // namespace
 
 bool AStoredResultIsShown(const ProjectRecords &records) {
@@ -77,15 +85,21 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
   return shown;
 }
 
-clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records) {
+clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records,
+                                       const clsGridDefinition *asKept) {
   const std::shared_ptr<clsDataSpatialExtent> &site = ProjectSiteBoundary(records);
   if (!site || !records.allSamplesExtent || site != records.userDefinedSite || grid.GridIsStatic())
     return grid;
-  // Only the grid as a run laid it over the boundary in force; a grid as the file gave it stays.
+  // Given as the file keeps it, nothing was typed: a run or another contaminant shown laid it over
+  // the boundary in force only.
+  if (asKept && SameGivenGrid(grid, *asKept))
+    return *asKept;
+  // Only a grid laid over the boundary in force (its start stays where the step or a run last put
+  // it, whatever contaminant is shown since); any other is kept as it is.
   const clsGridDefinition laid = GridOverTheSite(grid, site.get());
   if (laid.XSize() != grid.XSize() || laid.YSize() != grid.YSize() || laid.NumberOfX() != grid.NumberOfX() ||
-      laid.NumberOfY() != grid.NumberOfY() || grid.Xbegin() != site->EastingMinimum() ||
-      grid.Ybegin() != site->NorthingMinimum())
+      laid.NumberOfY() != grid.NumberOfY() ||
+      (!asKept && (grid.Xbegin() != site->EastingMinimum() || grid.Ybegin() != site->NorthingMinimum())))
     return grid;
   const clsDataSpatialExtent stored = StoredSiteBoundary(records);
   clsGridDefinition kept = GridOverTheSite(grid, &stored);

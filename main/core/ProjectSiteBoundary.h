@@ -38,7 +38,11 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
 // While that boundary follows the samples of the contaminant shown, the file keeps the grid laid
 // over the boundary it keeps (the extent of all samples) and starting at its corner, so that a
 // picture run with nothing typed leaves the file's grid as it was; a grid not laid over the
-// boundary in force (as the file gave it), and any grid otherwise, is kept as it is.
-clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records);
+// boundary in force (as the file gave it), and any grid otherwise, is kept as it is. Given the
+// grid the file keeps (`asKept`), a grid whose given part (the choice of counts or sizes, and
+// those) is the file's is the file's grid as it stands, whatever a run or the contaminant shown
+// laid it over; any other was typed by the analyst and is kept laid over the boundary the file keeps.
+clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records,
+                                       const clsGridDefinition *asKept = nullptr);
 
 } // namespace kova

@@ -236,9 +236,14 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
   db::SaveNumberFormatTable(database, session.Settings().statisticalFormats);
-  db::WriteGridDefinition(
-      database, db::kGridDefinitionTable,
-      kova::StoredEstimationGrid(*session.Records().projectGridDefinition, session.Records()), ok);
+  // The grid the file keeps, as its last open or save left it in the working copy.
+  clsGridDefinition asKept;
+  bool kept = false;
+  db::ReadGridDefinition(database, db::kGridDefinitionTable, asKept, kept);
+  db::WriteGridDefinition(database, db::kGridDefinitionTable,
+                          kova::StoredEstimationGrid(*session.Records().projectGridDefinition, session.Records(),
+                                                     kept ? &asKept : nullptr),
+                          ok);
   db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *session.Records().sampleGridDefinition,
                           ok);
   // Its failure is the save's, told once with its cause (a full disk named as one).

@@ -79,4 +79,50 @@ TEST(StoredEstimationGrid, FollowingTheSamplesTheFileKeepsTheGridOverAllSamples)
   }
 }
 
+// Another contaminant shown (its samples span 120-290 by 215-315) after a run over Arsenic's, whose
+// corner the grid still starts at: the grid the file keeps decides what the analyst typed.
+TEST(StoredEstimationGrid, AGridGivenAsTheFileKeepsItIsTheFilesAndATypedOneIsLaidOverAllSamples) {
+  clsGridDefinition byNumber = Grid(false, 50, 50, 4.1, 2.5);
+  clsGridDefinition bySize = Grid(true, 51, 52, 4, 2.4);
+  for (clsGridDefinition *g : {&byNumber, &bySize}) {
+    g->setXbegin(100);
+    g->setYbegin(200);
+  }
+  struct KeptCase {
+    const char *what;
+    const clsGridDefinition &asKept;
+    Case c;
+  };
+  const KeptCase cases[] = {
+      // 170 / 50 = 3.4 and 100 / 50 = 2 laid over the contaminant shown
+      {"nothing typed, by number", byNumber, {"", true, Grid(false, 50, 50, 3.4, 2), 100, 200, 4.1, 2.5, 50, 50}},
+      // 170 / 10 = 17 over the contaminant shown, 205 / 10 = 20.5 over all samples
+      {"a typed count", byNumber, {"", true, Grid(false, 10, 50, 17, 2), 100, 200, 20.5, 2.5, 10, 50}},
+      // 170 / 4 = 42.5 gives 42, 100 / 2.4 = 41.67 gives 42
+      {"nothing typed, by size", bySize, {"", true, Grid(true, 42, 42, 4, 2.4), 100, 200, 4, 2.4, 51, 52}},
+      // 205 / 5 = 41, 125 / 2.4 = 52.08 gives 52
+      {"a typed size", bySize, {"", true, Grid(true, 34, 42, 5, 2.4), 100, 200, 5, 2.4, 41, 52}},
+      // by size now: 205 / 4 = 51.25 gives 51, 125 / 2.5 = 50
+      {"the choice of sizes made", byNumber, {"", true, Grid(true, 42, 40, 4, 2.5), 100, 200, 4, 2.5, 51, 50}},
+      // typed, but not over the boundary in force (170 / 20 = 8.5): kept as it is
+      {"a grid not laid over", byNumber, {"", true, Grid(false, 20, 50, 4, 2), 110, 210, 4, 2, 20, 50}},
+  };
+  for (const KeptCase &k : cases) {
+    SCOPED_TRACE(k.what);
+    kova::ProjectRecords records;
+    records.userDefinedSite = std::make_shared<clsDataSpatialExtent>(Extent(120, 290, 215, 315));
+    records.siteBoundaries = records.userDefinedSite;
+    records.siteBoundaryFollowsTheSamples = true;
+    records.allSamplesExtent = std::make_shared<clsDataSpatialExtent>(Extent(100, 305, 200, 325));
+    const clsGridDefinition kept = kova::StoredEstimationGrid(k.c.grid, records, &k.asKept);
+    EXPECT_DOUBLE_EQ(kept.Xbegin(), k.c.xBegin);
+    EXPECT_DOUBLE_EQ(kept.Ybegin(), k.c.yBegin);
+    EXPECT_DOUBLE_EQ(kept.XSize(), k.c.xSize);
+    EXPECT_DOUBLE_EQ(kept.YSize(), k.c.ySize);
+    EXPECT_EQ(kept.NumberOfX(), k.c.nx);
+    EXPECT_EQ(kept.NumberOfY(), k.c.ny);
+    EXPECT_EQ(kept.GridSpecificationBySize(), k.c.grid.GridSpecificationBySize());
+  }
+}
+
 } // namespace

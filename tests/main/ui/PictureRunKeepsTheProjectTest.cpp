@@ -15,6 +15,9 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/ProjectCreationWindows.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
@@ -118,6 +121,47 @@ TEST_F(PictureRunKeepsTheProjectTest, ASaveOfANewSiteWithoutDataWritesItAsItWasM
   for (const std::string &line : nothingtosave::Added(made, saved))
     ADD_FAILURE() << "the save writes: " << line;
   EXPECT_EQ(saved.size(), made.size());
+}
+
+
+// After an estimate over the first contaminant's samples, showing the other contaminant and
+// saving keeps the file's grid: nothing was typed.
+TEST_F(PictureRunKeepsTheProjectTest, AnotherContaminantShownAfterAnEstimateKeepsTheFilesGrid) {
+  ASSERT_NO_FATAL_FAILURE(CreateTheQuickStartProject());
+  const std::vector<std::vector<std::string>> kept = {{"100"}, {"200"}, {"4.1"}, {"2.5"}, {"50"}, {"50"}};
+  ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbInterviewComboBox, "Interpolate my data"));
+  Frame().ControlPanel().cmdShowMe->click();
+  ASSERT_FALSE(dispatcher.requestedContents.empty());
+  Frame().ControlPanel().LoadTheForm(8);
+  ExpectNothingToSave("the estimate shown");
+  ASSERT_NO_FATAL_FAILURE(Choose(*Frame().AnalyteComboBox, "Lead"));
+  ExpectNothingToSave("Lead shown");
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  auto file = projecttest::OpenFile(path);
+  EXPECT_EQ(projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] WHERE [TableIndexer] <= 6 "
+                                     "ORDER BY [TableIndexer]"),
+            kept);
+  file->Close();
+}
+
+// A count typed in the grid step with the other contaminant shown is the analyst's: the project
+// holds work to save, and the save stores the counts as typed.
+TEST_F(PictureRunKeepsTheProjectTest, ACountTypedWithAnotherContaminantShownIsStoredAsTyped) {
+  ASSERT_NO_FATAL_FAILURE(CreateTheQuickStartProject());
+  ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbInterviewComboBox, "Interpolate my data"));
+  Frame().ControlPanel().cmdShowMe->click();
+  ASSERT_FALSE(dispatcher.requestedContents.empty());
+  ASSERT_NO_FATAL_FAILURE(Choose(*Frame().AnalyteComboBox, "Lead"));
+  Frame().ControlPanel().LoadTheForm(12);
+  modGlobalVariables::gcolStepForms->Item(12)->ctlAs<QLineEdit>("txtNumberEasting")->setText("41");
+  Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
+  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  auto file = projecttest::OpenFile(path);
+  EXPECT_EQ(projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] WHERE [TableIndexer] IN (5, 6) "
+                                     "ORDER BY [TableIndexer]"),
+            (std::vector<std::vector<std::string>>{{"41"}, {"50"}}));
+  file->Close();
 }
 
 } // namespace

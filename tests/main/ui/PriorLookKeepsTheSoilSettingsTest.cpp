@@ -57,13 +57,10 @@ void PrintTo(const SoilSettings &s, std::ostream *os) {
       << s.power;
 }
 
-class PriorLookKeepsTheSoilSettingsTest : public projecttest::ProjectTest {
+class PriorLookKeepsTheSoilSettingsTest : public nothingtosave::MainWindowLookTest {
 protected:
   void SetUp() override {
-    ProjectTest::SetUp();
-    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
-    previousPriorSteps = analysis::SetPriorSteps(&priorWindows);
-    path = dir + "/quickstart.kvd";
+    MainWindowLookTest::SetUp();
     long leadRows = 0;
     CreateProjectWithData(path, QuickStartRows(leadRows));
     ASSERT_EQ(S().Contaminants().count, 2);
@@ -76,18 +73,6 @@ protected:
     modAnalysisFunctions::WriteAnalysisIndexTable(*S().ProjectDatabase(), types, kHumanHealth, names, cas,
                                                   registered, indexes, 2, S().Contaminants().mediumOf);
     responder.clear();
-  }
-  void TearDown() override {
-    analysis::SetPriorSteps(previousPriorSteps);
-    plot::SetPictureDispatcher(previousDispatcher);
-    ProjectTest::TearDown();
-  }
-  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
-  static kova::Session &S() { return kova::CurrentSession(); }
-  static void Choose(forms::FormsComboBox &list, const QString &entry) { nothingtosave::Choose(list, entry); }
-  static void Show(const QString &medium, const QString &dataName) {
-    Choose(*Frame().cmbMedia, medium);
-    Choose(*Frame().AnalyteComboBox, dataName);
   }
   // A prior of 10 by 10 blocks of 20 by 12 over its own corner, as the analyst gives it.
   void CreateAPrior() {
@@ -120,16 +105,6 @@ protected:
     s.power = own.InverseDistancePower();
     return s;
   }
-  std::vector<std::string> File() { return nothingtosave::FileContent(path); }
-  void ExpectNothingToSave(const std::string &after) {
-    nothingtosave::ExpectNothingToSave(path, responder, after);
-  }
-
-  std::string path;
-  PictureDispatcherFake dispatcher;
-  plot::PictureDispatcher *previousDispatcher = nullptr;
-  PriorWindowsFake priorWindows;
-  analysis::PriorSteps *previousPriorSteps = nullptr;
 };
 
 // Arsenic shown, the prior looked at and Arsenic shown again: the grid step shows Arsenic's grid,

@@ -10,6 +10,7 @@
 #include "main/core/Session.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -59,6 +60,16 @@ inline void ExpectNothingToSave(const std::string &path, forms::ScriptedResponde
   for (const std::string &line : Added(before, FileContent(path)))
     ADD_FAILURE() << "the save writes: " << line;
 }
+
+// Each picture prepared as the program's picture runs prepare it: the step values are stored
+// before it is drawn, the data plot of a contaminant just shown included.
+class PreparingDispatcher : public PictureDispatcherFake {
+public:
+  void InitiateMajorMappingFunctions(long pictureContent) override {
+    PictureDispatcherFake::InitiateMajorMappingFunctions(pictureContent);
+    frmTheMainForm::DefaultInstance().ControlPanel().LoadTheForm(pictureContent);
+  }
+};
 
 // A project test of the main window whose pictures are drawn by a fake and whose prior windows
 // are answered by a fake, with its project file at `path` (the QuickStart project's, unless a

@@ -473,15 +473,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RecallingAStoredResult,
 // 200..495.4).
 class LookingAtAReopenedProject : public ResultsGalleryKeepsTheProjectTest {
 protected:
-  // Each picture is prepared as the program's picture runs prepare it: the step values are
-  // stored before it is drawn, the data plot of a contaminant just shown included.
-  class PreparingDispatcher : public PictureDispatcherFake {
-  public:
-    void InitiateMajorMappingFunctions(long pictureContent) override {
-      PictureDispatcherFake::InitiateMajorMappingFunctions(pictureContent);
-      Frame().ControlPanel().LoadTheForm(pictureContent);
-    }
-  };
   void SetUp() override {
     ResultsGalleryKeepsTheProjectTest::SetUp();
     plot::SetPictureDispatcher(&preparing);
@@ -525,7 +516,8 @@ protected:
     EXPECT_TRUE(saved == stored) << "a save after a first look:" << Difference(stored, saved);
   }
 
-  PreparingDispatcher preparing;
+  // Each picture is prepared as the program's picture runs prepare it.
+  nothingtosave::PreparingDispatcher preparing;
 
   // Four stored results, two of each medium; then the first soil contaminant shown again.
   void StoreFourResults() {

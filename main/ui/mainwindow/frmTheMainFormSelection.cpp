@@ -313,9 +313,18 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   }
   gbSuppressClickEvent = true;
   TheSession().SetCurrentContaminant(contaminant);
+  // The steps still show the data set shown before the choice (a prior's, when the analysis
+  // offers other data categories): the goals are laid out without a picture, whose run would
+  // store those steps as the new contaminant's. The switch below fills the steps and draws.
   step([&] {
-    RefillGoalList(CurrentMedium(TheSession()), 0,
-                   IsPooledEntry(TheSession(), TheSession().CurrentContaminant()));
+    const auto refill = [&] {
+      RefillGoalList(CurrentMedium(TheSession()), 0,
+                     IsPooledEntry(TheSession(), TheSession().CurrentContaminant()));
+    };
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->WithoutReturningToAStep(refill);
+    else
+      refill();
   });
   acceptTheAnalysis();
   if (!(gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -21,6 +23,7 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/commands/ProgramRiskLibrary.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
@@ -82,9 +85,11 @@ protected:
     });
     frame.RunCommand("mnuMARSSIMDataAnalysis");
   }
-  // Runs the analysis and gives what its window showed: its name, the frame caption, the
-  // five verdicts and sentences and the overall line.
-  QStringList RunTheAnalysis() {
+  // Runs the analysis (by the library's call, or as `run` starts it) and gives what its window
+  // showed: its name, the frame caption, the five verdicts and sentences and the overall line.
+  QStringList RunTheAnalysis(const std::function<void()> &run = [] {
+    analysis::CurrentRiskLibrary().PerformMARSSIMDataAnalysis();
+  }) {
     QStringList shown;
     kova::test::ModalScript script;
     const auto read = [&shown](QWidget &window) {
@@ -100,7 +105,7 @@ protected:
     };
     script.On("frmMARSSIMPerformAnalysisSignTest", read);
     script.On("frmMARSSIMPerformAnalysisWRSTest", read);
-    analysis::CurrentRiskLibrary().PerformMARSSIMDataAnalysis();
+    run();
     return shown;
   }
 
@@ -227,6 +232,10 @@ TEST_F(MARSSIMDataAnalysisRunTest, SetUpAgainTheAnalysisIsTheOneOfTheDesignMatch
   ASSERT_EQ(shown.size(), 18) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(shown[0], "frmMARSSIMPerformAnalysisWRSTest");
   EXPECT_EQ(shown[1], "MARSSIM Analysis for WRS Test- Cs137 (Unit B)");
+  // Show The Results of the step panel runs the same analysis.
+  responder.clear();
+  EXPECT_EQ(RunTheAnalysis([this] { frame.ControlPanel().cmdShowMe->click(); }), shown)
+      << responder.promptTexts().join("|").toStdString();
 }
 
 TEST_F(MARSSIMDataAnalysisRunTest, SurveyDataOutsideTheDesignAreNotAnalysed) {

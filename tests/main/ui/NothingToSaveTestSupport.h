@@ -9,9 +9,14 @@
 
 #include "main/core/Session.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/PriorWindowsFake.h"
 #include "tests/main/ui/SiteBoundaryTestSupport.h"
 
 namespace nothingtosave {
@@ -55,5 +60,49 @@ inline void ExpectNothingToSave(const std::string &path, forms::ScriptedResponde
   for (const std::string &line : Added(before, FileContent(path)))
     ADD_FAILURE() << "the save writes: " << line;
 }
+
+// Each picture prepared as the program's picture runs prepare it: the step values are stored
+// before it is drawn, the data plot of a contaminant just shown included.
+class PreparingDispatcher : public PictureDispatcherFake {
+public:
+  void InitiateMajorMappingFunctions(long pictureContent) override {
+    PictureDispatcherFake::InitiateMajorMappingFunctions(pictureContent);
+    frmTheMainForm::DefaultInstance().ControlPanel().LoadTheForm(pictureContent);
+  }
+};
+
+// A project test of the main window whose pictures are drawn by a fake and whose prior windows
+// are answered by a fake, with its project file at `path` (the QuickStart project's, unless a
+// test names another).
+class MainWindowLookTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
+    previousPriorSteps = analysis::SetPriorSteps(&priorWindows);
+    path = dir + "/quickstart.kvd";
+  }
+  void TearDown() override {
+    analysis::SetPriorSteps(previousPriorSteps);
+    plot::SetPictureDispatcher(previousDispatcher);
+    ProjectTest::TearDown();
+  }
+  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
+  static kova::Session &S() { return kova::CurrentSession(); }
+  static void Choose(forms::FormsComboBox &list, const QString &entry) { nothingtosave::Choose(list, entry); }
+  // The medium and the data set chosen in the main window's lists.
+  static void Show(const QString &medium, const QString &dataName) {
+    Choose(*Frame().cmbMedia, medium);
+    Choose(*Frame().AnalyteComboBox, dataName);
+  }
+  std::vector<std::string> File() { return FileContent(path); }
+  void ExpectNothingToSave(const std::string &after) { nothingtosave::ExpectNothingToSave(path, responder, after); }
+
+  std::string path;
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previousDispatcher = nullptr;
+  PriorWindowsFake priorWindows;
+  analysis::PriorSteps *previousPriorSteps = nullptr;
+};
 
 } // namespace nothingtosave

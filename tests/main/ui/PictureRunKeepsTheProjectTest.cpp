@@ -29,23 +29,10 @@
 
 namespace {
 
-class PictureRunKeepsTheProjectTest : public projecttest::ProjectTest {
+class PictureRunKeepsTheProjectTest : public nothingtosave::MainWindowLookTest {
 protected:
-  void SetUp() override {
-    ProjectTest::SetUp();
-    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
-  }
-  void TearDown() override {
-    plot::SetPictureDispatcher(previousDispatcher);
-    ProjectTest::TearDown();
-  }
-  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
-  static kova::Session &S() { return kova::CurrentSession(); }
-  static void Choose(forms::FormsComboBox &list, const QString &entry) { nothingtosave::Choose(list, entry); }
-
   // The QuickStart samples made into a project through the creation windows.
   void CreateTheQuickStartProject() {
-    path = dir + "/quickstart.kvd";
     auto *files = new frmWorkspaceFileChoiceForm;
     files->ShowTheForm(true);
     files->txtDataFile->setText(
@@ -60,15 +47,6 @@ protected:
     ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join(" | ").toStdString();
     ASSERT_EQ(S().Contaminants().count, 2);
   }
-
-  std::vector<std::string> File() { return nothingtosave::FileContent(path); }
-  void ExpectNothingToSave(const std::string &after) {
-    nothingtosave::ExpectNothingToSave(path, responder, after);
-  }
-
-  std::string path;
-  PictureDispatcherFake dispatcher;
-  plot::PictureDispatcher *previousDispatcher = nullptr;
 };
 
 TEST_F(PictureRunKeepsTheProjectTest, AnInterpolationWithTheDefaultsLeavesANewProjectAsItWasMade) {

@@ -23,6 +23,7 @@
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
+#include "tests/main/analysis/RiskLibraryObjectFakes.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/plot/QuickStartRows.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -57,13 +58,12 @@ void PrintTo(const SoilSettings &s, std::ostream *os) {
       << s.power;
 }
 
-class PriorLookKeepsTheSoilSettingsTest : public projecttest::ProjectTest {
+class PriorLookKeepsTheSoilSettingsTest : public nothingtosave::MainWindowLookTest {
 protected:
   void SetUp() override {
-    ProjectTest::SetUp();
-    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
-    previousPriorSteps = analysis::SetPriorSteps(&priorWindows);
-    path = dir + "/quickstart.kvd";
+    MainWindowLookTest::SetUp();
+    // The pictures store the steps before they are drawn, as the program's picture runs do.
+    plot::SetPictureDispatcher(&preparing);
     long leadRows = 0;
     CreateProjectWithData(path, QuickStartRows(leadRows));
     ASSERT_EQ(S().Contaminants().count, 2);
@@ -76,18 +76,6 @@ protected:
     modAnalysisFunctions::WriteAnalysisIndexTable(*S().ProjectDatabase(), types, kHumanHealth, names, cas,
                                                   registered, indexes, 2, S().Contaminants().mediumOf);
     responder.clear();
-  }
-  void TearDown() override {
-    analysis::SetPriorSteps(previousPriorSteps);
-    plot::SetPictureDispatcher(previousDispatcher);
-    ProjectTest::TearDown();
-  }
-  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
-  static kova::Session &S() { return kova::CurrentSession(); }
-  static void Choose(forms::FormsComboBox &list, const QString &entry) { nothingtosave::Choose(list, entry); }
-  static void Show(const QString &medium, const QString &dataName) {
-    Choose(*Frame().cmbMedia, medium);
-    Choose(*Frame().AnalyteComboBox, dataName);
   }
   // A prior of 10 by 10 blocks of 20 by 12 over its own corner, as the analyst gives it.
   void CreateAPrior() {
@@ -120,16 +108,8 @@ protected:
     s.power = own.InverseDistancePower();
     return s;
   }
-  std::vector<std::string> File() { return nothingtosave::FileContent(path); }
-  void ExpectNothingToSave(const std::string &after) {
-    nothingtosave::ExpectNothingToSave(path, responder, after);
-  }
 
-  std::string path;
-  PictureDispatcherFake dispatcher;
-  plot::PictureDispatcher *previousDispatcher = nullptr;
-  PriorWindowsFake priorWindows;
-  analysis::PriorSteps *previousPriorSteps = nullptr;
+  nothingtosave::PreparingDispatcher preparing;
 };
 
 // Arsenic shown, the prior looked at and Arsenic shown again: the grid step shows Arsenic's grid,
@@ -181,6 +161,44 @@ TEST_F(PriorLookKeepsTheSoilSettingsTest, AnotherAnalysisTypeAfterALookAtThePrio
   ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
   EXPECT_EQ(Arsenic(), before);
   ExpectNothingToSave("back to General");
+}
+
+// The human-health set-up finished while the prior is shown chooses Human Health and the soil
+// data: Arsenic keeps its own interpolation method, search, cost and grid, in memory and in the
+// file its save writes.
+TEST_F(PriorLookKeepsTheSoilSettingsTest, AHumanHealthSetUpWhileThePriorIsShownKeepsArsenic) {
+  riskfakes::HumanHealthScript script;
+  script.matched = {false, true, true};
+  script.names = {"", "Arsenic", "Lead"};
+  script.cas = {"", "7440-38-2", "7439-92-1"};
+  script.pointers = {0, 1, 2};
+  riskfakes::InstalledFake<HumanHealthRiskSetup> wizard{
+      [&script] { return std::make_unique<riskfakes::HumanHealthRiskSetupFake>(script); }};
+  // The project's first set-up: only the general analysis is listed before it.
+  S().Records().analysisTypes->setSetup(kHumanHealth, false);
+  Frame().FillInTheAnalysisTypeComboBox(*S().Records().analysisTypes, *S().Records().mediaData);
+  ASSERT_EQ(Frame().cmbAnalysisType->ListCount(), 1);
+  ASSERT_NO_FATAL_FAILURE(CreateAPrior());
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  const SoilSettings before = Arsenic();
+  const auto arsenicRows = [this] {
+    auto file = projecttest::OpenFile(path);
+    auto rows = projecttest::Rows(*file, "SELECT * FROM [Geospatial Parameters] WHERE [TableIndexer] = 1");
+    for (auto &row : projecttest::Rows(*file, "SELECT * FROM [Data Summary] WHERE [TableIndexer] = 1"))
+      rows.push_back(row);
+    file->Close();
+    return rows;
+  };
+  const std::vector<std::vector<std::string>> stored = arsenicRows();
+  ASSERT_EQ(stored.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+  Frame().RunCommand("mnuHumanHealthRiskSetup");
+  ASSERT_EQ(Frame().cmbAnalysisType->Text(), "Human Health") << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(Frame().AnalyteComboBox->Text(), "Arsenic");
+  EXPECT_EQ(Arsenic(), before);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  EXPECT_EQ(arsenicRows(), stored);
 }
 
 // A prior without hard data holds no samples: choosing it in a project whose soil samples lie

@@ -47,6 +47,7 @@
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/plot/QuickStartRows.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/NothingToSaveTestSupport.h"
 #include "tests/main/ui/PriorWindowsFake.h"
 #include "tests/main/ui/SiteBoundaryTestSupport.h"
 #include "tests/main/ui/project/AppendWindowsAnswered.h"
@@ -104,13 +105,10 @@ struct SavedProject {
   std::vector<std::string> rest;
 };
 
-class ResultsGalleryKeepsTheProjectTest : public projecttest::ProjectTest {
+class ResultsGalleryKeepsTheProjectTest : public nothingtosave::MainWindowLookTest {
 protected:
   void SetUp() override {
-    ProjectTest::SetUp();
-    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
-    previousPriorSteps = analysis::SetPriorSteps(&priorWindows);
-    path = dir + "/quickstart.kvd";
+    MainWindowLookTest::SetUp();
     CreateTheProject();
   }
   // The QuickStart project: Arsenic and Lead in soil.
@@ -121,26 +119,9 @@ protected:
     ASSERT_EQ(Name(1), "Arsenic");
     ASSERT_EQ(Name(2), "Lead");
   }
-  void TearDown() override {
-    analysis::SetPriorSteps(previousPriorSteps);
-    plot::SetPictureDispatcher(previousDispatcher);
-    ProjectTest::TearDown();
-  }
 
-  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
-  static kova::Session &S() { return kova::CurrentSession(); }
   static std::string Name(long entry) { return At(S().Contaminants().names, entry); }
   static frmStepResultsGallery &Gallery() { return *gcolStepForms->Get<frmStepResultsGallery>(27); }
-
-  void Choose(forms::FormsComboBox &list, const QString &entry) {
-    const int position = list.findText(entry);
-    ASSERT_GE(position, 0) << entry.toStdString() << " is not offered";
-    list.SetListIndex(position);
-  }
-  void Show(const QString &medium, const QString &dataName) {
-    Choose(*Frame().cmbMedia, medium);
-    Choose(*Frame().AnalyteComboBox, dataName);
-  }
 
   // What the analyst set before the gallery is used: Arsenic's spherical model typed into
   // the correlation modelling step and taken over by the step panel, a variography and
@@ -327,11 +308,6 @@ protected:
     ExpectTheSameFile(file, Saved(skipped));
   }
 
-  std::string path;
-  PictureDispatcherFake dispatcher;
-  plot::PictureDispatcher *previousDispatcher = nullptr;
-  PriorWindowsFake priorWindows;
-  analysis::PriorSteps *previousPriorSteps = nullptr;
 };
 
 // A prior shown makes its own layer design the current one, which a save keeps as current until
@@ -497,15 +473,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RecallingAStoredResult,
 // 200..495.4).
 class LookingAtAReopenedProject : public ResultsGalleryKeepsTheProjectTest {
 protected:
-  // Each picture is prepared as the program's picture runs prepare it: the step values are
-  // stored before it is drawn, the data plot of a contaminant just shown included.
-  class PreparingDispatcher : public PictureDispatcherFake {
-  public:
-    void InitiateMajorMappingFunctions(long pictureContent) override {
-      PictureDispatcherFake::InitiateMajorMappingFunctions(pictureContent);
-      Frame().ControlPanel().LoadTheForm(pictureContent);
-    }
-  };
   void SetUp() override {
     ResultsGalleryKeepsTheProjectTest::SetUp();
     plot::SetPictureDispatcher(&preparing);
@@ -545,11 +512,12 @@ protected:
     ASSERT_NO_FATAL_FAILURE(ShowEveryContaminant(alsoInTheSoil));
     EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
     Save();
-    const std::vector<std::string> saved = FileContent();
+    const std::vector<std::string> saved = File();
     EXPECT_TRUE(saved == stored) << "a save after a first look:" << Difference(stored, saved);
   }
 
-  PreparingDispatcher preparing;
+  // Each picture is prepared as the program's picture runs prepare it.
+  nothingtosave::PreparingDispatcher preparing;
 
   // Four stored results, two of each medium; then the first soil contaminant shown again.
   void StoreFourResults() {
@@ -579,13 +547,6 @@ protected:
       EXPECT_EQ(S().Records().result->Name(), result);
     }
   }
-  // Every table of the project file, field by field and row by row.
-  std::vector<std::string> FileContent() const {
-    auto file = projecttest::OpenFile(path);
-    std::vector<std::string> content = projecttest::Content(*file);
-    file->Close();
-    return content;
-  }
   std::vector<std::vector<std::string>> FileRows(const std::string &sql) const {
     auto file = projecttest::OpenFile(path);
     auto rows = projecttest::Rows(*file, sql);
@@ -611,7 +572,7 @@ TEST_F(LookingAtAReopenedProject, ChangesNothingTheProjectKeeps) {
   // A stored result's copy of the layer design is not the design the data return to.
   EXPECT_EQ(MarkedDesigns(), (std::vector<std::vector<std::string>>{{"All"}}));
   SaveCloseAndReopen(path);
-  const std::vector<std::string> stored = FileContent();
+  const std::vector<std::string> stored = File();
 
   ASSERT_NO_FATAL_FAILURE(LookAtEverything());
   EXPECT_EQ(Close(), "") << "only looking leaves nothing to save";
@@ -622,27 +583,27 @@ TEST_F(LookingAtAReopenedProject, ChangesNothingTheProjectKeeps) {
   ASSERT_NO_FATAL_FAILURE(LookAtEverything());
   EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
   Save();
-  const std::vector<std::string> saved = FileContent();
+  const std::vector<std::string> saved = File();
   EXPECT_TRUE(saved == stored) << "a save after looking:" << Difference(stored, saved);
 }
 
 // The project as the new project wrote it, whose contaminants were never shown but the first.
 TEST_F(LookingAtAReopenedProject, ShowingContaminantsNeverShownBeforeChangesNothing) {
   SaveCloseAndReopen(path);
-  ASSERT_NO_FATAL_FAILURE(ExpectAFirstLookToChangeNothing(FileContent()));
+  ASSERT_NO_FATAL_FAILURE(ExpectAFirstLookToChangeNothing(File()));
 }
 
 // File > Save As after a first look writes what the project keeps, as File > Save does: the
 // copy holds the tables of the file it was made from.
 TEST_F(LookingAtAReopenedProject, SaveAsAfterAFirstLookWritesWhatTheProjectKeeps) {
   SaveCloseAndReopen(path);
-  const std::vector<std::string> stored = FileContent();
+  const std::vector<std::string> stored = File();
   ASSERT_NO_FATAL_FAILURE(ShowEveryContaminant());
   responder.clear();
   responder.queueOpenFile(QString::fromStdString(dir + "/copy"));
   ASSERT_TRUE(Frame().RunCommand("SaveAsMenu")) << responder.promptTexts().join("|").toStdString();
   path = dir + "/copy.kvd";
-  const std::vector<std::string> copied = FileContent();
+  const std::vector<std::string> copied = File();
   EXPECT_TRUE(copied == stored) << "a Save As after a first look:" << Difference(stored, copied);
 }
 
@@ -652,7 +613,7 @@ TEST_F(LookingAtAReopenedProject, ShowingAContaminantImportedSinceChangesNothing
   Save();
   ASSERT_NO_FATAL_FAILURE(ImportZincIntoTheSoil());
   SaveCloseAndReopen(path);
-  ASSERT_NO_FATAL_FAILURE(ExpectAFirstLookToChangeNothing(FileContent(), {"Zinc"}));
+  ASSERT_NO_FATAL_FAILURE(ExpectAFirstLookToChangeNothing(File(), {"Zinc"}));
 }
 
 // The sample grid the project keeps, as the new project wrote it: 50 by 50 cells over all the
@@ -714,11 +675,11 @@ TEST_F(LookingAtAReopenedProject, AnEarlierFileThatMarkedTheResultsDesignsOpensA
   EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
   Save();
   EXPECT_EQ(MarkedDesigns(), (std::vector<std::vector<std::string>>{{"All"}}));
-  const std::vector<std::string> stored = FileContent();
+  const std::vector<std::string> stored = File();
   SaveCloseAndReopen(path);
   ASSERT_NO_FATAL_FAILURE(LookAtEverything());
   EXPECT_EQ(Close(), "");
-  const std::vector<std::string> kept = FileContent();
+  const std::vector<std::string> kept = File();
   EXPECT_TRUE(kept == stored) << Difference(stored, kept);
 }
 

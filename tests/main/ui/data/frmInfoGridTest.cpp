@@ -524,6 +524,18 @@ namespace {
 // the medium that lies there.
 class PooledGridTest : public projecttest::ProjectTest {};
 
+// The window lists the data plot of the current contaminant, whose samples the main window has
+// retrieved.
+void ListTheDataPlot(frmInfoGrid &window) {
+  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(
+                  kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback())
+                  .Retrieved());
+  modGlobalVariables::glPictureContent = 1;
+  bool ok = false;
+  window.InformationRetrieval(frmInfoGrid::ProgramSource(), ok);
+  ASSERT_TRUE(ok);
+}
+
 TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContaminant) {
   using namespace modGlobalVariables;
   CreateProjectWithData(dir + "/pooledgrid.kvd", "Lead,,0,0,0,5,1,SO,1/5/2020\n"
@@ -532,14 +544,8 @@ TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContami
                                                  "Zinc,,0,0,0,3,0,GW,3/1/2020\n");
   kova::CurrentSession().Records().mediaData->setMediaId(2);
   kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
-  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(
-                  kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback())
-                  .Retrieved());
-  glPictureContent = 1;
   frmInfoGrid window;
-  bool ok = false;
-  window.InformationRetrieval(frmInfoGrid::ProgramSource(), ok);
-  ASSERT_TRUE(ok);
+  ListTheDataPlot(window);
   InformationGridModel &model = window.Model();
   ASSERT_EQ(model.DataRowCount(), 3) << "the three samples of soil";
   std::multiset<std::string> listed;
@@ -588,7 +594,6 @@ class DuplicateGroupFileTest : public projecttest::ProjectTest,
                                public ::testing::WithParamInterface<GroupFileCase> {};
 
 TEST_P(DuplicateGroupFileTest, TheFileHoldsTheGroupsNumbersAndNeverItsMark) {
-  using namespace modGlobalVariables;
   CreateProjectWithData(dir + "/groups.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                                              "Lead,7439-92-1,0,0,0,9,1,SO,6/6/2020\n"
                                              "Lead,7439-92-1,4,4,0,7,1,SO,6/6/2020\n"
@@ -598,14 +603,8 @@ TEST_P(DuplicateGroupFileTest, TheFileHoldsTheGroupsNumbersAndNeverItsMark) {
     kova::CurrentSession().Records().mediaData->setMediaId(2);
     kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
   }
-  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(
-                  kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback())
-                  .Retrieved());
-  glPictureContent = 1;
   frmInfoGrid window;
-  bool ok = false;
-  window.InformationRetrieval(frmInfoGrid::ProgramSource(), ok);
-  ASSERT_TRUE(ok);
+  ListTheDataPlot(window);
   ASSERT_EQ(window.Model().DataRowCount(), 3) << "two groups and one sample";
   const std::string csv = dir + "/groups.csv";
   responder.queueOpenFile(QString::fromStdString(csv));

@@ -1,6 +1,7 @@
 #include "main/data/InformationGridContent.h"
 
 #include "main/data/modDatabaseOperations.h"
+#include "main/data/modDuplicates.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/Format.h"
@@ -15,7 +16,7 @@ constexpr const char *kSelectedData = "Selected Data";
 // "DuplicateID", "ChemicalId", "ContaminantIsIncluded" and "TableIndexer" follow the
 // imported columns and are not listed.
 constexpr int kBookkeepingFields = 4;
-constexpr const char *kGroupMarker = "*****";
+using modDuplicates::kGroupMarker;
 
 template <class T> T At(const std::vector<T> *list, long index) {
   return list && index >= 0 && index < static_cast<long>(list->size()) ? T((*list)[static_cast<std::size_t>(index)])
@@ -140,6 +141,7 @@ void SampleRows::Start(dao::Database &db) {
   }
   mCells.Reset(0, static_cast<long>(mCaptions.size()));
   mBlue.clear();
+  mFileTexts.clear();
   mRowContaminants.assign(1, 0);
 }
 
@@ -175,6 +177,38 @@ void SampleRows::SetCell(long row, long column, const std::string &text) {
 void SampleRows::SetBlue(long row) {
   mBlue.at(static_cast<std::size_t>(row)) = true;
 }
+
+void SampleRows::SetFileText(long row, long column, const std::string &text) {
+  mFileTexts[{row, column}] = text;
+}
+
+std::string_view SampleRows::FileText(long row, long column) const {
+  const std::string_view shown = Text(row, column);
+  if (!Blue(row) || shown != kGroupMarker)
+    return shown;
+  const auto found = mFileTexts.find({row, column});
+  return found == mFileTexts.end() ? std::string_view() : std::string_view(found->second);
+}
+
+namespace {
+
+// What a file holds in the marked cells of a group's row: the values all its members share.
+void TakeTheSharedValues(dao::Database &db, const SampleRows::Source &source, long group, long row,
+                         SampleRows &rows) {
+  if (!source.media || !source.query || !source.fieldNames || group <= 0)
+    return;
+  const modDatabaseOperations::SampleQueryClause clause = modDatabaseOperations::BuildSampleQueryClause(
+      *source.media, source.numberOfContaminants, source.contaminant, *source.query, source.primaryDataColumns,
+      *source.fieldNames);
+  const std::vector<dao::Value> shared = modDuplicates::SharedMemberValues(
+      db, clause, group, source.primaryDataColumns, *source.fieldNames, static_cast<int>(rows.Columns()));
+  for (long c = 0; c < rows.Columns(); ++c) {
+    const dao::Value &value = shared[static_cast<std::size_t>(c)];
+    rows.SetFileText(row, c, value.IsNull() ? std::string() : value.AsString());
+  }
+}
+
+} // namespace
 
 SampleRows::End SampleRows::FillSamples(dao::Database &db, const Source &source, const StepReport &report,
                                          long &missing) {
@@ -216,6 +250,7 @@ SampleRows::End SampleRows::FillSamples(dao::Database &db, const Source &source,
     if (source.duplicates) {
       mDuplicates.setDuplicateID(row, source.duplicates->DuplicateID(i));
       mDuplicates.setDuplicateResolvementID(row, source.duplicates->DuplicateResolvementID(i));
+      TakeTheSharedValues(db, source, source.duplicates->DuplicateID(i), row, *this);
     }
   }
   if (!wanted.empty()) {

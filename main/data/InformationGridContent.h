@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,8 @@ private:
 // The samples of the picture as one table of texts: every field of "Selected Data" but the
 // four that follow the import's columns, one row per included sample. A row that stands for
 // a resolved group of duplicate samples shows "*****" in blue in the fields that the group
-// has no single value of.
+// has no single value of; a file made from the grid holds there the value every member of the
+// group has in that field, or nothing.
 class SampleRows {
 public:
   // The picture's samples (1-based lists) and what a group's row shows.
@@ -84,6 +86,12 @@ public:
     bool threeD = false;
     long contaminant = 0;
     std::string contaminantName;
+    // Where the group's members are found (a file then holds what they share); without them
+    // the marked cells are empty in a file.
+    const clsMediaData *media = nullptr;
+    const clsQueryParameters *query = nullptr;
+    long numberOfContaminants = 0;
+    const std::vector<std::string> *fieldNames = nullptr;
   };
   enum class End { Done, Canceled, MissingSample };
 
@@ -97,11 +105,16 @@ public:
   long AddRow();
   void SetCell(long row, long column, const std::string &text);
   void SetBlue(long row);
+  // What a file holds in a cell of a group's row that shows the mark.
+  void SetFileText(long row, long column, const std::string &text);
 
   long Count() const { return mCells.DataRowCount(); }
   long Columns() const { return static_cast<long>(mCaptions.size()); }
   const std::string &Caption(long column) const { return mCaptions.at(static_cast<std::size_t>(column)); }
   std::string_view Text(long row, long column) const { return mCells.Value(row, column); }
+  // The text of the cell in a file made from the grid: the shown text, but never the mark of
+  // a group's row.
+  std::string_view FileText(long row, long column) const;
   // Whether the column holds numbers: a number field of "Selected Data", or the field a
   // coordinate, the value or the detect flag was imported into (which the import may have
   // made a text field).
@@ -118,6 +131,7 @@ private:
   std::vector<bool> mNumeric;
   dataeditor::DataEditorCells mCells;
   std::vector<bool> mBlue;
+  std::map<std::pair<long, long>, std::string> mFileTexts; // by row and column
   clsDuplicatesData mDuplicates;
   std::vector<long> mRowContaminants;
 };
@@ -133,6 +147,9 @@ public:
   void SetCellColor(long row, long, unsigned, unsigned, unsigned blue) override {
     if (blue > 0)
       mRows.SetBlue(row);
+  }
+  void SetFileText(long row, long column, const std::string &text) override {
+    mRows.SetFileText(row, column - 1, text);
   }
 
 private:

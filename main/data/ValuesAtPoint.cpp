@@ -73,7 +73,8 @@ bool FindSampleAtPoint(dao::Recordset &samples, const PlaceFields &fields, const
   return found;
 }
 
-// A duplicate group's row: every visible cell "*****" in blue, then the group's reduced item.
+// A duplicate group's row: every visible cell "*****" in blue (a file holds the value all the
+// group's members share there, or nothing), then the group's reduced item.
 void WriteGroupRow(dao::Database &db, const SampleSource &source, long nonDetectOption, long c, long group,
                    long row, long visible, const LocationCoordinates &point, std::size_t pi, bool threeD,
                    const std::vector<std::string> &names, PointInformationGrid &grid) {
@@ -94,9 +95,12 @@ void WriteGroupRow(dao::Database &db, const SampleSource &source, long nonDetect
                                        nonDetectOption, source.fieldNames, "", ge, gn, gz, value, label,
                                        detect);
   members->Close();
+  const std::vector<dao::Value> shared = modDuplicates::SharedMemberValues(
+      db, clause, group, primaryDataColumns, source.fieldNames, static_cast<int>(visible));
   for (long col = 1; col <= visible; ++col) {
-    grid.SetCell(row, col, "*****");
+    grid.SetCell(row, col, modDuplicates::kGroupMarker);
     grid.SetCellColor(row, col, 0, 0, 255);
+    grid.SetFileText(row, col, CellText(shared.at(static_cast<std::size_t>(col - 1))));
   }
   auto put = [&](int role, const std::string &text) {
     const long col = primaryDataColumns.at(static_cast<std::size_t>(role));

@@ -391,6 +391,8 @@ public:
   virtual long AddRow() = 0;
   virtual void SetCell(long row, long column, const std::string &text) = 0;
   virtual void SetCellColor(long row, long column, unsigned red, unsigned green, unsigned blue) = 0;
+  // What a file made from the grid holds in a cell that shows a duplicate group's mark.
+  virtual void SetFileText(long row, long column, const std::string &text) = 0;
 };
 
 // One row per included contaminant of the medium with a sample at a selected point;

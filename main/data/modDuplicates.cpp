@@ -498,6 +498,31 @@ void BuildDuplicateGroupQuery(dao::Database &db, const SampleQueryClause &clause
                              params, dao::dbOpenDynaset);
 }
 
+std::vector<dao::Value> SharedMemberValues(dao::Database &db, const SampleQueryClause &clause, long group,
+                                           const std::vector<long> &primaryDataColumns,
+                                           const std::vector<std::string> &fieldNames, int fields) {
+  long applied = 0;
+  std::shared_ptr<dao::Recordset> members;
+  BuildDuplicateGroupQuery(db, clause, 0, group, primaryDataColumns, fieldNames, applied, members);
+  const int count = std::min(fields, members->Fields().Count());
+  std::vector<dao::Value> shared(static_cast<std::size_t>(std::max(fields, 0)));
+  std::vector<bool> differ(shared.size(), false);
+  for (bool first = true; !members->Eof(); members->MoveNext(), first = false)
+    for (int f = 0; f < count; ++f) {
+      const auto at = static_cast<std::size_t>(f);
+      dao::Value value = members->Fields(f).Value();
+      if (first)
+        shared[at] = std::move(value);
+      else if (!(value == shared[at]))
+        differ[at] = true;
+    }
+  members->Close();
+  for (std::size_t f = 0; f < shared.size(); ++f)
+    if (differ[f])
+      shared[f] = dao::Value();
+  return shared;
+}
+
 void ResolveDuplicateGroup(dao::Recordset &records, long valueOption,
                            const std::vector<long> &primaryDataColumns, long nonDetectOption,
                            const std::vector<std::string> &fieldNames, const std::string &labelField,

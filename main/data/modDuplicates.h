@@ -18,6 +18,9 @@ class Feedback;
 
 namespace modDuplicates {
 
+// What the row of a resolved group shows in a field the group holds no single value of.
+inline constexpr const char *kGroupMarker = "*****";
+
 // Numbers the groups of one contaminant: the records are the contaminant's samples in
 // ascending TableIndexer order (as OpenSampleRecordset opens them); every member of a
 // group gets the position of the group's first member, single samples 0. A record that
@@ -46,6 +49,12 @@ void BuildDuplicateGroupQuery(dao::Database &db, const modDatabaseOperations::Sa
                               long rule, long group, const std::vector<long> &primaryDataColumns,
                               const std::vector<std::string> &fieldNames, long &appliedRule,
                               std::shared_ptr<dao::Recordset> &records);
+// For each of the first `fields` fields of the group's rows (from 0): the value every member
+// of the group holds there, Null where the members differ or none holds one. Every member
+// counts, whatever rule reduces the group.
+std::vector<dao::Value> SharedMemberValues(dao::Database &db, const modDatabaseOperations::SampleQueryClause &clause,
+                                           long group, const std::vector<long> &primaryDataColumns,
+                                           const std::vector<std::string> &fieldNames, int fields);
 // Reduces the selected members to one data item at the first member's location.
 void ResolveDuplicateGroup(dao::Recordset &records, long valueOption,
                            const std::vector<long> &primaryDataColumns, long nonDetectOption,

@@ -298,13 +298,15 @@ void DataCommands::mnuEditData() {
   bool renewed = false;
   clsDataSpatialExtent boundary;
   bool boundaryRenewed = false;
+  // The CAS numbers the editor gives are the project's once its samples and data summary are
+  // stored: a move or a summary that fails leaves the project's as they were.
+  std::vector<std::string> casNumbers = kova::CurrentSession().Contaminants().casNumbers;
   InitializeAndShowTheDataEditor(
       db, kova::CurrentSession().CurrentContaminant(),
       {kova::CurrentSession().Contaminants().count,
        At(kova::CurrentSession().Contaminants().countPerMedium, medium),
-       kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names,
-       kova::CurrentSession().Contaminants().casNumbers, *kova::CurrentSession().Records().mediaData,
-       kova::CurrentSession().Contaminants().ofMedium},
+       kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names, casNumbers,
+       *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().ofMedium},
       kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().count,
       kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
   if (!ok)
@@ -322,8 +324,7 @@ void DataCommands::mnuEditData() {
                                               kova::CurrentSession().Contaminants().logTransformed,
                                               kova::CurrentSession().Contaminants().included,
                                               *kova::CurrentSession().Records().geospatialParameters,
-                                              kova::CurrentSession().Contaminants().names,
-                                              kova::CurrentSession().Contaminants().casNumbers);
+                                              kova::CurrentSession().Contaminants().names, casNumbers);
       // The data's date range and its "(All)" query cover every sample, as after an import; the
       // ranges the analyst narrowed and added stay.
       dates = DatesOf(kova::CurrentSession());
@@ -338,6 +339,7 @@ void DataCommands::mnuEditData() {
       Report("writing the data summary. No sample was changed.", failure);
       return;
     }
+    kova::CurrentSession().Contaminants().casNumbers = std::move(casNumbers);
   }
   if (renewed)
     TakeTheRenewedDates(kova::CurrentSession(), dates);

@@ -64,6 +64,22 @@ template <class T> T At(const std::vector<T> &list, long index) {
                                                               : T{};
 }
 
+// The grid as a comma-delimited file holds it: as shown, except the cells a duplicate group's
+// row marks, which hold the value every member of the group has there, or nothing.
+class FileCells : public TableViewGridSource {
+public:
+  FileCells(const QTableView &view, const InformationGridModel &model) : TableViewGridSource(view), mModel(model) {}
+  std::string CellText(long row, long column) const override {
+    const infogrid::SampleRows *samples = mModel.Samples();
+    if (mModel.Kind() == infogrid::GridKind::Samples && samples && row < samples->Count())
+      return std::string(samples->FileText(row, column));
+    return TableViewGridSource::CellText(row, column);
+  }
+
+private:
+  const InformationGridModel &mModel;
+};
+
 } // namespace
 
 frmInfoGrid::Source frmInfoGrid::ProgramSource() {
@@ -208,6 +224,10 @@ bool FillContaminantRows(const frmInfoGrid::Source &source, const CurrentAnalyte
   samples.threeD = source.threeD;
   samples.contaminant = source.chemicalId;
   samples.contaminantName = source.contaminantNames ? At(*source.contaminantNames, source.chemicalId) : "";
+  samples.media = source.media;
+  samples.query = source.query;
+  samples.numberOfContaminants = source.numberOfContaminants;
+  samples.fieldNames = source.columnNames;
   progress.ShowTheForm(kLoading, 0, source.sampleCount, "", false);
   long missing = 0;
   const infogrid::SampleRows::End end =
@@ -333,7 +353,7 @@ void frmInfoGrid::Toolbar1_ButtonClick(const QString &key) {
     if (key == "PrintTool")
       Print();
     else if (key == "CopyToFloppyTool")
-      modMiscellaneousCode::WriteGridToCSVFile(grid);
+      modMiscellaneousCode::WriteGridToCSVFile(FileCells(*Grid, *mModel));
     else if (key == "excel")
       modMiscellaneousCode::ExportGridToExcel(grid, 0, mModel->DataRowCount() - 1, 0,
                                               mModel->DataColCount() - 1);

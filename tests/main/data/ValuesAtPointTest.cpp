@@ -21,15 +21,18 @@ namespace {
 struct FakeGrid : PointInformationGrid {
   std::vector<std::map<long, std::string>> rows;
   std::vector<std::map<long, bool>> blue;
+  std::vector<std::map<long, std::string>> files;
   long AddRow() override {
     rows.emplace_back();
     blue.emplace_back();
+    files.emplace_back();
     return static_cast<long>(rows.size()) - 1;
   }
   void SetCell(long row, long column, const std::string &text) override { rows.at(row)[column] = text; }
   void SetCellColor(long row, long column, unsigned r, unsigned g, unsigned b) override {
     blue.at(row)[column] = r == 0 && g == 0 && b == 255;
   }
+  void SetFileText(long row, long column, const std::string &text) override { files.at(row)[column] = text; }
 };
 
 // Columns: 1 Easting, 2 Northing, 3 Name, 4 Value, 5 Detect, 6 Lab; Lead has a group of
@@ -74,6 +77,11 @@ TEST(RetrieveValuesOfAllContaminants, SingleRowsAndMarkedGroupRows) {
   EXPECT_EQ(grid.rows[0][5], "True");
   EXPECT_EQ(grid.rows[0][6], "*****");
   EXPECT_TRUE(grid.blue[0][6]);
+  // A file holds what every member of the group shares (all three lie at 1, 1), and nothing
+  // where they differ: the labs A, B and C.
+  EXPECT_EQ(grid.files[0][1], "1");
+  EXPECT_EQ(grid.files[0][6], "");
+  EXPECT_TRUE(grid.files[1].empty());
   EXPECT_EQ(dups.DuplicateID(0), 1);
   EXPECT_EQ(dups.DuplicateResolvementID(0), 1);
   // Zinc's single sample as stored.

@@ -645,6 +645,71 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
   }
 }
 
+// A CAS number typed in the data editor is the project's only with the Submit that stores it:
+// a write of the move or of the data summary that fails (once, or from then on) leaves Lead's
+// CAS number in the session, in the working copy and in the next save as it was; the Submit
+// that goes through gives it to all three.
+TEST_F(DataCommandsTest, ACasNumberTypedInTheEditorStaysAsItWasWhenTheSubmitFails) {
+  const std::string path = dir + "/data.kvd";
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const std::string lead = "7439-92-1", typed = "7439-92-9";
+  auto stored = [](dao::Database &db) {
+    return Rows(db, "SELECT [CASNumber] FROM [Data Summary] WHERE [TableIndexer] = 1");
+  };
+  ASSERT_EQ(stored(*kova::CurrentSession().ProjectDatabase()), (Table{{lead}}));
+  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    bool submitted = false;
+    const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
+      const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
+      windows.editors.clear();
+      windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &setup) {
+        db.Execute("UPDATE [Temporary Selected Data] SET [Value] = '8' WHERE [Easting] = 0");
+        setup.CasNumbers.at(1) = typed;
+        probe.Arm();
+        return true;
+      }};
+      responder.clear();
+      Choose(1);
+      std::string escaped;
+      try {
+        frame.RunCommand("mnuEditData");
+      } catch (const std::exception &failure) {
+        escaped = failure.what();
+      }
+      probe.Disarm();
+      dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+      const std::string shown = kova::CurrentSession().Contaminants().casNumbers.at(1);
+      if (Samples()[0][2] == "8") {
+        // The samples and the data summary are stored; a write of the data plot drawn afterwards
+        // may still fail (that failure is no part of the Submit).
+        submitted = true;
+        EXPECT_EQ(shown, typed) << probe.What();
+        EXPECT_EQ(stored(db), (Table{{typed}})) << probe.What();
+        return;
+      }
+      EXPECT_EQ(escaped, "") << probe.What() << ": the command let the failure through";
+      EXPECT_TRUE(probe.reached) << probe.What();
+      EXPECT_EQ(shown, lead) << probe.What() << ": the session keeps Lead's CAS number";
+      EXPECT_EQ(Content(db), before) << probe.What();
+      ASSERT_FALSE(responder.promptTexts().empty()) << probe.What();
+      ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << probe.What();
+      EXPECT_EQ(stored(*projecttest::OpenFile(path)), (Table{{lead}})) << probe.What() << ": the save";
+    });
+    EXPECT_GT(failures, 3) << kova::test::NameOf(mode);
+    ASSERT_TRUE(submitted) << kova::test::NameOf(mode);
+    // The next mode starts from Lead's CAS number again.
+    windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &setup) {
+      db.Execute("UPDATE [Temporary Selected Data] SET [Value] = '5' WHERE [Easting] = 0");
+      setup.CasNumbers.at(1) = lead;
+      return true;
+    }};
+    windows.editors.clear();
+    frame.RunCommand("mnuEditData");
+    ASSERT_EQ(kova::CurrentSession().Contaminants().casNumbers.at(1), lead);
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  }
+}
+
 // The typed samples, dated after the project's last, are in the date range and its "(All)" query
 // of the project reloaded after the addition; the range the analyst added stays.
 TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {

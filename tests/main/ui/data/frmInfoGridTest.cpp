@@ -38,6 +38,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -523,6 +524,18 @@ namespace {
 // the medium that lies there.
 class PooledGridTest : public projecttest::ProjectTest {};
 
+// The window lists the data plot of the current contaminant, whose samples the main window has
+// retrieved.
+void ListTheDataPlot(frmInfoGrid &window) {
+  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(
+                  kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback())
+                  .Retrieved());
+  modGlobalVariables::glPictureContent = 1;
+  bool ok = false;
+  window.InformationRetrieval(frmInfoGrid::ProgramSource(), ok);
+  ASSERT_TRUE(ok);
+}
+
 TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContaminant) {
   using namespace modGlobalVariables;
   CreateProjectWithData(dir + "/pooledgrid.kvd", "Lead,,0,0,0,5,1,SO,1/5/2020\n"
@@ -531,14 +544,8 @@ TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContami
                                                  "Zinc,,0,0,0,3,0,GW,3/1/2020\n");
   kova::CurrentSession().Records().mediaData->setMediaId(2);
   kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
-  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(
-                  kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback())
-                  .Retrieved());
-  glPictureContent = 1;
   frmInfoGrid window;
-  bool ok = false;
-  window.InformationRetrieval(frmInfoGrid::ProgramSource(), ok);
-  ASSERT_TRUE(ok);
+  ListTheDataPlot(window);
   InformationGridModel &model = window.Model();
   ASSERT_EQ(model.DataRowCount(), 3) << "the three samples of soil";
   std::multiset<std::string> listed;
@@ -569,5 +576,75 @@ TEST_F(PooledGridTest, TheCurrentContaminantsSamplesOfAnOpenedProjectAreListed) 
   ASSERT_TRUE(ok);
   EXPECT_EQ(window.Model().DataRowCount(), 3) << "the three samples";
 }
+
+} // namespace
+
+namespace {
+
+// Copy to File of a data plot with duplicate samples: where the window marks a group's row with
+// "*****", the file holds numbers: the group's place and value, and each field all the group's
+// members share; a field they differ in is an empty cell. Samples at 0, 0 (two, dated apart), at
+// 4, 4 (one) and at 8, 8 (two of one date, a detect and a non-detect); the file is read back.
+struct GroupFileCase {
+  bool pooled;
+  const char *sharedDetect; // as the group's row of each listing gives it
+};
+
+class DuplicateGroupFileTest : public projecttest::ProjectTest,
+                               public ::testing::WithParamInterface<GroupFileCase> {};
+
+TEST_P(DuplicateGroupFileTest, TheFileHoldsTheGroupsNumbersAndNeverItsMark) {
+  CreateProjectWithData(dir + "/groups.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                                             "Lead,7439-92-1,0,0,0,9,1,SO,6/6/2020\n"
+                                             "Lead,7439-92-1,4,4,0,7,1,SO,6/6/2020\n"
+                                             "Lead,7439-92-1,8,8,0,3,1,SO,6/6/2020\n"
+                                             "Lead,7439-92-1,8,8,0,2,0,SO,6/6/2020\n");
+  if (GetParam().pooled) {
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
+  }
+  frmInfoGrid window;
+  ListTheDataPlot(window);
+  ASSERT_EQ(window.Model().DataRowCount(), 3) << "two groups and one sample";
+  const std::string csv = dir + "/groups.csv";
+  responder.queueOpenFile(QString::fromStdString(csv));
+  window.Toolbar1_ButtonClick("CopyToFloppyTool");
+  EXPECT_EQ(kova::test::StrictCsvFaults(csv), "");
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4) << lines.join("|").toStdString();
+  const QStringList captions = lines[0].split(',');
+  // The lines by their place, each field by its caption.
+  std::map<QString, std::map<QString, QString>> at;
+  for (int l = 1; l < lines.size(); ++l) {
+    const QStringList fields = lines[l].split(',');
+    ASSERT_EQ(fields.size(), captions.size()) << lines[l].toStdString();
+    EXPECT_FALSE(fields.contains("*****")) << lines[l].toStdString();
+    std::map<QString, QString> line;
+    // The first field of a line stands in quotation marks.
+    for (int f = 0; f < fields.size(); ++f)
+      line[captions[f]] = f == 0 ? QString(fields[f]).remove('"') : fields[f];
+    at[line["Easting"] + " " + line["Northing"]] = line;
+  }
+  ASSERT_EQ(at.size(), 3u);
+  auto &first = at["0 0"], &single = at["4 4"], &mixed = at["8 8"];
+  EXPECT_EQ(first["Name"], "Lead");
+  EXPECT_EQ(first["Value"], "9") << "the larger of 5 and 9, as the window shows";
+  EXPECT_EQ(first["CAS"], "7439-92-1");
+  EXPECT_EQ(first["Depth"], "0");
+  EXPECT_EQ(first["Media"], "SO");
+  EXPECT_EQ(first["Detect"], GetParam().sharedDetect);
+  EXPECT_EQ(first["Date"], "") << "the two dates differ";
+  EXPECT_FALSE(single["Date"].isEmpty());
+  EXPECT_EQ(mixed["Date"], single["Date"]) << "both members were taken on 6/6/2020";
+  if (!GetParam().pooled)
+    EXPECT_EQ(mixed["Detect"], "") << "a detect and a non-detect";
+  else
+    EXPECT_FALSE(mixed["Detect"].isEmpty()) << "the group's resolved flag, as the window shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneContaminantAndThePooledEntry, DuplicateGroupFileTest,
+                         ::testing::Values(GroupFileCase{false, "1"}, GroupFileCase{true, "True"}));
 
 } // namespace

@@ -27,8 +27,10 @@ namespace {
 // What the screen shows of the window: what its paintings put there, none when it was never
 // painted.
 QImage OnScreen(frmCreationProgress &window) {
-  return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().convertToFormat(
-      QImage::Format_RGB32);
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(window.winId())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage AsDrawn(frmCreationProgress &window) {

@@ -1,13 +1,20 @@
 #include "main/ui/data/frmCreationProgress.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 namespace {
 // Design sizes are in twips; the screen has 15 twips to a pixel.
 int Px(int twips) {
   return twips / 15;
 }
+
+// How long showing the window waits for the window system to put it on the screen.
+constexpr int kOnScreenWaitMs = 1000;
 } // namespace
 
 frmCreationProgress::frmCreationProgress(QWidget *parent)
@@ -36,6 +43,26 @@ void frmCreationProgress::showEvent(QShowEvent *event) {
   if (QScreen *screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
     move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height()) / 2));
+  }
+}
+
+void frmCreationProgress::ShowProgress() {
+  show();
+  WaitUntilOnScreen();
+}
+
+// Only the window system's own events (the window mapped and exposed, and what was posted to
+// the program's objects) are let run: the analyst's input, timers and sockets wait until the
+// work returns to the event loop, so nothing of the creation runs twice.
+void frmCreationProgress::WaitUntilOnScreen() {
+  const QDeadlineTimer deadline(kOnScreenWaitMs);
+  const QEventLoop::ProcessEventsFlags windowSystemOnly =
+      QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+  for (;;) {
+    QCoreApplication::processEvents(windowSystemOnly);
+    if (!isVisible() || testAttribute(Qt::WA_Mapped) || deadline.hasExpired())
+      return;
+    QThread::msleep(5);
   }
 }
 

@@ -35,8 +35,12 @@ public:
   void SetMaximum(double maximum) override;
   void SetProgress(double value) override;
 
-  // The window as the creation of a project file reaches it.
-  void ShowProgress() override { show(); }
+  // The window as the creation of a project file reaches it. The creation runs without
+  // returning to the event loop, and a window is painted only once the window system has put
+  // it on the screen: showing it waits until it is there (at most a second), letting no input,
+  // timer or socket of any window through meanwhile, so that the label and the bar, which
+  // repaint themselves as they change, are painted while the work goes on.
+  void ShowProgress() override;
   void HideProgress() override { hide(); }
   void SetProjectBeingCreated(const std::string &path) override {
     mWorkBaseName = QString::fromStdString(path);
@@ -46,6 +50,8 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  void WaitUntilOnScreen();
+
   QString mWorkBaseName;
   std::unique_ptr<LabelBarFeedback> mFeedback;
 };

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QThreadPool>
 
 #include <climits>
 #include <csignal>
@@ -243,6 +244,10 @@ struct Outcome {
 // Runs `traced` (which runs the writer in a child of its own, perhaps under a fault) in a
 // child with a time limit, and brings its end back.
 Outcome RunRow(const std::function<FaultedRun(long long &used)> &traced) {
+  // A fork copies no thread: the workers that painting in this process started (the creation
+  // progress window of the set-up's project) would be waited for by a painting child forever,
+  // so they are let go before each child starts.
+  QThreadPool::globalInstance()->waitForDone();
   static const std::string folder = kova::test::MakeScratchFolder("rows");
   const std::string result = folder + "/result";
   fs::remove(result);

@@ -278,10 +278,12 @@ void NoteSaveOfTheProjectAsOpened(const std::string &workingCopy, const std::str
   std::ofstream out(AsOpenedNote(workingCopy), std::ios::binary | std::ios::trunc);
   out << record->copy << "\n" << Encoded(projectFile) << "\n";
   out.close();
-  if (!out) {
-    std::error_code ignored;
+  std::error_code ignored;
+  if (!out)
     fs::remove(AsOpenedNote(workingCopy), ignored);
-  }
+  else // as private as the working copy it describes
+    fs::permissions(AsOpenedNote(workingCopy), fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace, ignored);
 }
 
 void EndSaveOfTheProjectAsOpened(const std::string &workingCopy) {

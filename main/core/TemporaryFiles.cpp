@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 // The files that belong to a temporary file: the database's journals and the record of the
 // project a working copy was made from, with the part of that record a program killed while
-// writing it leaves.
-const char *const kCompanions[] = {"-journal", "-wal", "-shm", ".project", ".project~"};
+// writing it leaves and the note of a save of the project as it was opened.
+const char *const kCompanions[] = {"-journal", "-wal", "-shm", ".project", ".project~", ".asopened"};
 
 std::mutex gMutex;
 

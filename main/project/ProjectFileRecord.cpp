@@ -109,6 +109,12 @@ std::optional<ProjectFileNoted> &Noted() {
 
 const char *const kRecordHead = "KOVA working copy";
 
+// The note beside a working copy that a save of the project as it was opened is under way: the
+// working copy's content hash its record gives for that open, and the project file.
+std::string AsOpenedNote(const std::string &workingCopy) {
+  return workingCopy + ".asopened";
+}
+
 } // namespace
 
 Fingerprint FingerprintOfDescriptor(int fd) {
@@ -180,20 +186,20 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
 
 namespace {
 
-// `copy`: the working copy's hash at the open or last save; `saving`, `taken`: a save under
-// way (NoteSaveUnderWay), or empty.
-void WriteWorkingCopyRecord(const std::string &workingCopy, const std::string &projectFile,
-                            const Fingerprint &fingerprint, const std::string &copy,
-                            const std::string &saving, const std::string &taken) {
+// `record.copy`: the working copy's hash at the open or last save; `saving`, `taken`: a save
+// under way (NoteSaveUnderWay), or empty.
+void WriteWorkingCopyRecord(const std::string &workingCopy, const WorkingCopyRecord &fields) {
+  const std::string &projectFile = fields.projectFile;
+  const Fingerprint &fingerprint = fields.opened;
   const std::string record = workingCopy + ".project";
   const std::string part = record + "~";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out << kRecordHead << "\nproject=" << Encoded(projectFile) << "\nexists=" << (fingerprint.exists ? 1 : 0)
         << "\nsize=" << fingerprint.size << "\nmodified=" << fingerprint.modified
-        << "\nhash=" << fingerprint.hash << "\ncopy=" << copy << "\n";
-    if (!saving.empty())
-      out << "saving=" << saving << "\ntaken=" << taken << "\n";
+        << "\nhash=" << fingerprint.hash << "\ncopy=" << fields.copy << "\n";
+    if (!fields.saving.empty())
+      out << "saving=" << fields.saving << "\ntaken=" << fields.taken << "\n";
     out.close();
     if (!out) {
       // The record only serves a later recovery: the open project goes on without it, and the
@@ -211,13 +217,22 @@ void WriteWorkingCopyRecord(const std::string &workingCopy, const std::string &p
     fs::remove(part, ec);
 }
 
+// A record of no save under way.
+WorkingCopyRecord RecordOf(const std::string &projectFile, const Fingerprint &opened, const std::string &copy) {
+  WorkingCopyRecord record;
+  record.projectFile = projectFile;
+  record.opened = opened;
+  record.copy = copy;
+  return record;
+}
+
 } // namespace
 
 void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
                          const Fingerprint &fingerprint) {
   Noted() = ProjectFileNoted{projectFile, fingerprint, std::nullopt, false};
   if (!workingCopy.empty())
-    WriteWorkingCopyRecord(workingCopy, projectFile, fingerprint, FingerprintOf(workingCopy).hash, {}, {});
+    WriteWorkingCopyRecord(workingCopy, RecordOf(projectFile, fingerprint, FingerprintOf(workingCopy).hash));
 }
 
 void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
@@ -228,7 +243,7 @@ void RememberRecoveredProjectFile(const std::string &workingCopy, const std::str
                              savedSince && found.modified > changed};
   // No content hash of the copy: whatever it holds now is in no file.
   if (!workingCopy.empty())
-    WriteWorkingCopyRecord(workingCopy, projectFile, opened, {}, {}, {});
+    WriteWorkingCopyRecord(workingCopy, RecordOf(projectFile, opened, {}));
 }
 
 std::optional<Fingerprint> FileSavedBeforeTheRecovery(const std::string &projectFile) {
@@ -244,22 +259,49 @@ bool FileSavedAfterTheRecoveredWork(const std::string &projectFile) {
 void NoteSaveUnderWay(const std::string &workingCopy, const std::string &projectFile,
                       const std::string &saving) {
   const std::optional<WorkingCopyRecord> record = ReadWorkingCopyRecord(workingCopy);
-  if (record && record->projectFile == projectFile)
-    WriteWorkingCopyRecord(workingCopy, projectFile, record->opened, record->copy, saving,
-                           FingerprintOf(workingCopy).hash);
+  if (record && record->projectFile == projectFile) {
+    WorkingCopyRecord noted = *record;
+    noted.saving = saving;
+    noted.taken = FingerprintOf(workingCopy).hash;
+    WriteWorkingCopyRecord(workingCopy, noted);
+  }
+}
+
+void NoteSaveOfTheProjectAsOpened(const std::string &workingCopy, const std::string &projectFile) {
+  const std::optional<WorkingCopyRecord> record = ReadWorkingCopyRecord(workingCopy);
+  // The working copy is asked, not assumed, to be as the open left it.
+  if (!record || record->projectFile != projectFile || record->copy.empty() ||
+      record->copy != FingerprintOf(workingCopy).hash)
+    return;
+  // A note cut short names no open, and one that cannot be written is no note: the work is
+  // then offered as any other.
+  std::ofstream out(AsOpenedNote(workingCopy), std::ios::binary | std::ios::trunc);
+  out << record->copy << "\n" << Encoded(projectFile) << "\n";
+  out.close();
+  std::error_code ignored;
+  if (!out)
+    fs::remove(AsOpenedNote(workingCopy), ignored);
+  else // as private as the working copy it describes
+    fs::permissions(AsOpenedNote(workingCopy), fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace, ignored);
+}
+
+void EndSaveOfTheProjectAsOpened(const std::string &workingCopy) {
+  // A removal, which needs no room on the disk that has just refused the save.
+  std::error_code ignored;
+  fs::remove(AsOpenedNote(workingCopy), ignored);
 }
 
 std::optional<WorkingCopyRecord> NoteSaveAsUnderWay(const std::string &workingCopy,
                                                     const std::string &newFile, const Fingerprint &before) {
   const std::optional<WorkingCopyRecord> record = ReadWorkingCopyRecord(workingCopy);
   if (record)
-    WriteWorkingCopyRecord(workingCopy, newFile, before, record->copy, {}, {});
+    WriteWorkingCopyRecord(workingCopy, RecordOf(newFile, before, record->copy));
   return record;
 }
 
 void RestoreWorkingCopyRecord(const std::string &workingCopy, const WorkingCopyRecord &record) {
-  WriteWorkingCopyRecord(workingCopy, record.projectFile, record.opened, record.copy, record.saving,
-                         record.taken);
+  WriteWorkingCopyRecord(workingCopy, record);
 }
 
 std::optional<Fingerprint> RememberedFingerprint(const std::string &projectFile) {
@@ -318,6 +360,11 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
   }
   if (fields != 6 || record.projectFile.empty())
     return std::nullopt;
+  // The note of a save of the project as it was opened counts for the open and the file it names.
+  std::ifstream note(AsOpenedNote(workingCopy), std::ios::binary);
+  std::string copy, file;
+  record.asOpened = !record.copy.empty() && std::getline(note, copy) && copy == record.copy &&
+                    std::getline(note, file) && file == Encoded(record.projectFile);
   return record;
 }
 

@@ -54,6 +54,17 @@ bool FileSavedAfterTheRecoveredWork(const std::string &projectFile);
 // took it, so that a start after the save was broken off knows the file that save wrote.
 void NoteSaveUnderWay(const std::string &workingCopy, const std::string &projectFile,
                       const std::string &saving);
+// A save of the project as its open left it is about to begin: nothing can have been changed
+// since the open (the creation windows' save of the project they have just made and opened,
+// which writes the tables every save writes and the file the creation wrote lacks). A note
+// beside `workingCopy` ("<working copy>.asopened", naming the open by the working copy's
+// content hash in its record, and the project file) says so, so that a start after that save was broken off knows
+// that the working copy holds nothing of the analyst's, whatever of the save's own writes it
+// holds, while the file is the one opened or the one that save put in place. Noted only when
+// the record names `projectFile` and the working copy is still as the open left it.
+void NoteSaveOfTheProjectAsOpened(const std::string &workingCopy, const std::string &projectFile);
+// That save has ended, done or not: the note goes (a removal, which a full disk does not refuse).
+void EndSaveOfTheProjectAsOpened(const std::string &workingCopy);
 // The fingerprint noted for `projectFile`, or none when the open project was not noted
 // under that file.
 std::optional<Fingerprint> RememberedFingerprint(const std::string &projectFile);
@@ -69,6 +80,9 @@ struct WorkingCopyRecord {
   // save was under way; empty otherwise.
   std::string saving;
   std::string taken; // the working copy's content hash when that save took it
+  // A save of the project as this open left it is under way (NoteSaveOfTheProjectAsOpened);
+  // read from its note, never written with the record.
+  bool asOpened = false;
 };
 std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workingCopy);
 // A save under another name of the open project into `newFile` (which is `before` until the

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The files that belong to a temporary file, as the names they add to its own.
-const char *const kCompanionSuffixes[] = {"-journal", "-wal", "-shm", ".project~", ".project"};
+const char *const kCompanionSuffixes[] = {"-journal", "-wal", "-shm", ".project~", ".project", ".asopened"};
 
 // The temporary file a name belongs to: the name itself, or a companion's name without its
 // suffix.
@@ -128,7 +128,8 @@ bool ProcessIsAlive(const std::string &mark) {
 // content in a journal beside it: SQLite rolls that back first, so a write that never
 // committed counts as no change. A copy whose tables hold what the project file's hold (a
 // save ended before its file was in place, which had written the settings as they were)
-// holds no work either.
+// holds no work either, nor one whose record says that a save of the project as it was
+// opened was under way.
 bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record, const Fingerprint &file) {
   // A journal that cannot be rolled back leaves the copy as it is, offered: it may hold work.
   // Only a plain file is settled: what a link names is not ours to write.
@@ -141,6 +142,12 @@ bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record, co
   // A save that had put its file in place when the program ended: the working copy as that save
   // took it, or as it took the file's content after, holds nothing the file does not.
   if (!record.saving.empty() && file.hash == record.saving && (copy == record.taken || copy == record.saving))
+    return false;
+  // A save of the project as it was opened (the creation windows' save of the project they made)
+  // writes nothing of the analyst's: while the file is the one opened, or the one that save put
+  // in place, whatever of that save the working copy holds is in no need of recovery.
+  if (record.asOpened &&
+      (!ContentDiffers(record.opened, file) || (!record.saving.empty() && file.hash == record.saving)))
     return false;
   return !file.exists || !modGlobalizedRoutines::SameProjectContent(path, record.projectFile);
 }

@@ -547,6 +547,23 @@ bool SaveTheWorkspace() {
   return true;
 }
 
+bool SaveTheProjectAsOpened() {
+  const kova::Session &session = kova::CurrentSession();
+  if (!session.ProjectDatabase())
+    return false;
+  const std::string workingCopy = session.WorkingCopyName();
+  projectfile::NoteSaveOfTheProjectAsOpened(workingCopy, session.ProjectFileName());
+  bool saved = false;
+  try {
+    saved = SaveTheWorkspace();
+  } catch (...) {
+    projectfile::EndSaveOfTheProjectAsOpened(workingCopy);
+    throw;
+  }
+  projectfile::EndSaveOfTheProjectAsOpened(workingCopy);
+  return saved;
+}
+
 bool SaveTheWorkspaceAs(const std::string &newPath) {
   forms::Hourglass hourglass;
   if (!kova::CurrentSession().ProjectDatabase())

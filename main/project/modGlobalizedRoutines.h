@@ -80,6 +80,11 @@ void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, l
 // False (and no "Ready") when there was nothing to save or the analyst chose not to; a save
 // that failed keeps the previous file and raises vbrt::RtError with what the analyst is told.
 [[nodiscard]] bool SaveTheWorkspace();
+// Saves the open project as SaveTheWorkspace does, right after its open, before anything can
+// have changed it (the creation windows' save of the project they made): should the program
+// end during the save, the next start knows from the working copy's record that its work is
+// in the file (ProjectFileRecord.h, NoteSaveOfTheProjectAsOpened).
+[[nodiscard]] bool SaveTheProjectAsOpened();
 // Writes the settings and stores the working copy under a new project path; a failure raises
 // as for SaveTheWorkspace.
 [[nodiscard]] bool SaveTheWorkspaceAs(const std::string &newPath);

@@ -9,6 +9,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/CompactedProjectFile.h"
 #include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectFileLock.h"
 #include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectRecovery.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -87,7 +88,8 @@ void KillInTheMiddleOfAWrite(const std::string &copy) {
 }
 
 // The working copy of the open project as a kill of this program would leave it: under the
-// mark of a program that has ended, with its record; this program lets go of its own.
+// mark of a program that has ended, with its record (and the note of a save under way); this
+// program lets go of its own.
 std::string LeaveAsAKillWould() {
   static int left = 0;
   const std::string own = kova::CurrentSession().WorkingCopyName();
@@ -96,6 +98,8 @@ std::string LeaveAsAKillWould() {
   fs::copy_file(own, copy);
   fs::last_write_time(copy, fs::last_write_time(own));
   fs::copy_file(own + ".project", copy + ".project");
+  if (fs::exists(own + ".asopened"))
+    fs::copy_file(own + ".asopened", copy + ".asopened");
   modMiscellaneousCode::ResetSession();
   return copy;
 }
@@ -150,32 +154,127 @@ private:
   std::vector<char *> mArgv;
 };
 
-// The program's second copy run with `steps` and killed at the rename that puts `file` in
-// place, or just after it; false when it got there no time (or calls cannot be traced).
-bool RunSecondProgramKilledAt(const std::vector<std::string> &steps, const std::string &file, KilledAt at) {
 #if defined(__x86_64__) && defined(__linux__)
+// Whether to kill the traced program at the entry of this system call.
+using KillHere = std::function<bool(pid_t child, const __ptrace_syscall_info &call)>;
+
+// The program's second copy run with `steps` and killed at the first system call `killHere`
+// picks; false when none came.
+bool RunSecondProgramKilledWhere(const std::vector<std::string> &steps, const KillHere &killHere) {
   const SecondProgramCommand command(steps, "/dev/null");
-  bool renamed = false;
   const kova::test::FaultedRun run = kova::test::TraceSystemCalls(
       [&](pid_t child, const __ptrace_syscall_info &call) {
         kova::test::SystemCallVerdict verdict;
-        if (renamed) {
-          verdict.kill = true;
-          return verdict;
-        }
-        const std::string to = RenamedTo(child, call);
-        if (!to.empty() && fs::weakly_canonical(to) == fs::weakly_canonical(file)) {
-          renamed = true;
-          verdict.kill = at == KilledAt::TheRenameOntoTheFile;
-        }
+        verdict.kill = killHere(child, call);
         return verdict;
       },
       [&] { return command.Run(); });
   return run.faulted;
+}
+#endif
+
+// The program's second copy run with `steps` and killed at the rename that puts `file` in
+// place, or just after it; false when it got there no time (or calls cannot be traced).
+bool RunSecondProgramKilledAt(const std::vector<std::string> &steps, const std::string &file, KilledAt at) {
+#if defined(__x86_64__) && defined(__linux__)
+  bool renamed = false;
+  return RunSecondProgramKilledWhere(steps, [&](pid_t child, const __ptrace_syscall_info &call) {
+    if (renamed)
+      return true;
+    const std::string to = RenamedTo(child, call);
+    if (!to.empty() && fs::weakly_canonical(to) == fs::weakly_canonical(file)) {
+      renamed = true;
+      return at == KilledAt::TheRenameOntoTheFile;
+    }
+    return false;
+  });
 #else
   (void)steps;
   (void)file;
   (void)at;
+  return false;
+#endif
+}
+
+// The steps of making a project and saving it that a kill is placed by, each told by the
+// system call that makes it.
+enum class SaveStep {
+  OntoTheFile,            // a rename puts a content in place of the project file
+  OntoTheRecord,          // a rename puts a working copy's record in place
+  OntoTheWorkingCopy,     // a rename puts a content in place of a working copy
+  CopyBesideTheFile,      // the copy to be put in place is begun beside the project file
+  JournalOfTheWorkingCopy // a write of the working copy begins its journal
+};
+
+// Where a program is killed: after `steps` came in this order, at the last one or at the
+// system call after it.
+struct KillPoint {
+  const char *what;
+  std::vector<SaveStep> steps;
+  bool after;
+};
+
+#if defined(__x86_64__) && defined(__linux__)
+bool StartsWith(const std::string &text, const std::string &start) {
+  return text.rfind(start, 0) == 0;
+}
+
+bool EndsWith(const std::string &text, const std::string &end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The file a call makes (an open that may create it), empty for any other call.
+std::string CreatedBy(pid_t child, const __ptrace_syscall_info &call) {
+  if (call.entry.nr == SYS_openat && (call.entry.args[2] & O_CREAT) != 0)
+    return TextIn(child, call.entry.args[1]);
+  if (call.entry.nr == SYS_open && (call.entry.args[1] & O_CREAT) != 0)
+    return TextIn(child, call.entry.args[0]);
+  return {};
+}
+
+bool IsStep(SaveStep step, pid_t child, const __ptrace_syscall_info &call, const std::string &file) {
+  const std::string folder = forms::AppPaths::programFolderU8();
+  const fs::path renamed = RenamedTo(child, call);
+  const fs::path created = CreatedBy(child, call);
+  const std::string renamedName = renamed.filename().string();
+  const std::string createdName = created.filename().string();
+  switch (step) {
+  case SaveStep::OntoTheFile:
+    return !renamed.empty() && fs::weakly_canonical(renamed) == fs::weakly_canonical(file);
+  case SaveStep::OntoTheRecord:
+    return renamed.parent_path() == folder && StartsWith(renamedName, "kvd") &&
+           EndsWith(renamedName, ".tmp.project");
+  case SaveStep::OntoTheWorkingCopy:
+    return renamed.parent_path() == folder && StartsWith(renamedName, "kvd") && EndsWith(renamedName, ".tmp");
+  case SaveStep::CopyBesideTheFile:
+    return !created.empty() && fs::weakly_canonical(created.parent_path()) ==
+                                   fs::weakly_canonical(fs::path(file).parent_path()) &&
+           StartsWith(createdName, "." + fs::path(file).filename().string() + ".part");
+  case SaveStep::JournalOfTheWorkingCopy:
+    return created.parent_path() == folder && StartsWith(createdName, "kvd") &&
+           EndsWith(createdName, ".tmp-journal");
+  }
+  return false;
+}
+#endif
+
+// The program's second copy run with `steps` and killed at `point` of the saves of `file`;
+// false when it was not reached.
+bool RunSecondProgramKilledAt(const std::vector<std::string> &steps, const std::string &file,
+                              const KillPoint &point) {
+#if defined(__x86_64__) && defined(__linux__)
+  size_t reached = 0;
+  return RunSecondProgramKilledWhere(steps, [&](pid_t child, const __ptrace_syscall_info &call) {
+    if (reached == point.steps.size())
+      return true; // the call after the last step
+    if (!IsStep(point.steps[reached], child, call, file))
+      return false;
+    return ++reached == point.steps.size() && !point.after;
+  });
+#else
+  (void)steps;
+  (void)file;
+  (void)point;
   return false;
 #endif
 }
@@ -697,6 +796,147 @@ TEST_F(LeftoverWorkRecoveryTest, ASaveOfNothingChangedKilledBeforeItsFileIsInPla
       EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
     }
     EXPECT_EQ(Text(path), before);
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  }
+}
+
+// The creation windows save the project they have made and opened at once. A program killed
+// anywhere in that save leaves nothing to recover: nothing was changed since the open, and the
+// file the creation put in place, or the one the save put there, holds the new project. A
+// second start after it asks nothing either.
+TEST_F(LeftoverWorkRecoveryTest, AKillDuringTheSaveOfANewProjectOffersNothing) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be traced on this platform";
+  using enum SaveStep;
+  // The creation puts its file in place and the open writes the working copy's record; then
+  // the save writes its settings into the working copy, makes its copy beside the file, notes
+  // it in the record, puts it in place and gives the working copy its content.
+  const std::vector<KillPoint> points = {
+      {"while the save writes its settings", {OntoTheFile, OntoTheRecord, JournalOfTheWorkingCopy}, true},
+      {"its settings written, its copy not begun", {OntoTheFile, OntoTheRecord, CopyBesideTheFile}, false},
+      {"its copy made, not yet noted", {OntoTheFile, OntoTheRecord, OntoTheRecord}, false},
+      {"noted, its file not yet in place", {OntoTheFile, OntoTheRecord, OntoTheRecord, OntoTheFile}, false},
+      {"its file in place", {OntoTheFile, OntoTheRecord, OntoTheRecord, OntoTheFile}, true},
+      {"the working copy given the file's content",
+       {OntoTheFile, OntoTheRecord, OntoTheRecord, OntoTheFile, OntoTheWorkingCopy},
+       true}};
+  const std::string samples = kova::test::SourceDir() + "/data/QuickStartSamples.csv";
+  int made = 0;
+  for (const KillPoint &point : points) {
+    SCOPED_TRACE(point.what);
+    const std::string path = dir + "/new-" + std::to_string(++made) + ".kvd";
+    ASSERT_TRUE(RunSecondProgramKilledAt({"create", path, samples}, path, point));
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      responder.clear();
+      responder.queueMessage(forms::vbYes);
+      EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+      EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+      EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+      // The new project is in its file; opened and ended again with nothing changed.
+      OpenProject(path);
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+      EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
+      LeaveAsAKillWould();
+    }
+    responder.clear();
+    EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  }
+}
+
+// A new project changed after the creation windows saved it and then ended without a save:
+// the change is offered, after the recovery as well when the program is ended again, until it
+// is saved. Changed in the working copy (as an import writes it), or only in memory and killed
+// while its save was on the way to the file.
+TEST_F(LeftoverWorkRecoveryTest, ANewProjectChangedAfterItsCreationAndKilledIsOffered) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be traced on this platform";
+  using enum SaveStep;
+  const std::string samples = kova::test::SourceDir() + "/data/QuickStartSamples.csv";
+  for (const bool written : {true, false}) {
+    SCOPED_TRACE(written ? "written into the working copy" : "killed in its save");
+    const std::string path = dir + (written ? "/changed-written.kvd" : "/changed-saving.kvd");
+    if (written) {
+      SecondProgram other({"create", path, samples, "radius", "8", "update", "wait", dir + "/never"});
+      ASSERT_FALSE(other.LineStarting("updated").empty());
+      other.Kill();
+    } else {
+      // The creation's file, the creation's save's, then the analyst's save's.
+      ASSERT_TRUE(RunSecondProgramKilledAt({"create", path, samples, "radius", "8", "save"}, path,
+                                           KillPoint{"", {OntoTheFile, OntoTheFile, OntoTheFile}, false}));
+    }
+    const Table created = PlotRadiusIn(path);
+    ASSERT_NE(created, (Table{{"8"}}));
+    for (int crash = 1; crash <= 2; ++crash) {
+      SCOPED_TRACE("start " + std::to_string(crash));
+      responder.clear();
+      responder.queueMessage(forms::vbYes);
+      ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+      EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 8);
+      EXPECT_EQ(PlotRadiusIn(path), created);
+      if (crash == 1)
+        LeaveAsAKillWould(); // ended again before a save
+    }
+    responder.clear();
+    EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(PlotRadiusIn(path), (Table{{"8"}}));
+    CloseProject();
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  }
+}
+
+// However the save of a project as it was opened ends (done, refused by another program's
+// lock, by a full disk at its first write or by one failed write), its note goes with it, so
+// that work written into the working copy after it is offered after a kill; so is work beside
+// a note cut short or one that names another open.
+TEST_F(LeftoverWorkRecoveryTest, WorkAfterTheSaveOfANewProjectIsOfferedHoweverThatSaveEnded) {
+  enum class Ending { Done, LockedByAnother, DiskFull, OneWriteFails, NoteCutShort, NoteOfAnotherOpen };
+  for (const Ending ending : {Ending::Done, Ending::LockedByAnother, Ending::DiskFull, Ending::OneWriteFails,
+                              Ending::NoteCutShort, Ending::NoteOfAnotherOpen}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    const std::string path = MakeClosedProject("as-opened-" + std::to_string(static_cast<int>(ending)) + ".kvd");
+    OpenProject(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    const std::string copy = kova::CurrentSession().WorkingCopyName();
+    if (ending == Ending::NoteCutShort || ending == Ending::NoteOfAnotherOpen) {
+      projectfile::NoteSaveOfTheProjectAsOpened(copy, path);
+      ASSERT_TRUE(projectfile::ReadWorkingCopyRecord(copy)->asOpened);
+      const std::string note = Text(copy + ".asopened");
+      std::ofstream(copy + ".asopened", std::ios::trunc)
+          << (ending == Ending::NoteCutShort ? note.substr(0, 40) : std::string(64, 'b') + "\n" + path + "\n");
+    } else {
+      std::optional<projectfile::ReplacementLock> held;
+      if (ending == Ending::LockedByAnother)
+        held.emplace(path);
+      kova::test::FaultProbe probe;
+      probe.mode = ending == Ending::DiskFull ? kova::test::FaultMode::FullDisk : kova::test::FaultMode::OneShot;
+      probe.n = 1;
+      const bool faulted = ending == Ending::DiskFull || ending == Ending::OneWriteFails;
+      if (faulted)
+        probe.Arm();
+      bool saved = false;
+      try {
+        saved = modGlobalizedRoutines::SaveTheProjectAsOpened();
+      } catch (const vbrt::RtError &) {
+      }
+      if (faulted)
+        probe.Disarm();
+      EXPECT_EQ(saved, ending == Ending::Done);
+      EXPECT_FALSE(fs::exists(copy + ".asopened"));
+    }
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_FALSE(projectfile::ReadWorkingCopyRecord(copy)->asOpened);
+    kova::CurrentSession().Settings().plotRadius = 3;
+    modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+    LeaveAsAKillWould();
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   }
 }

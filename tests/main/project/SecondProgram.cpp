@@ -3,6 +3,10 @@
 // program's own open, save and close over the program folder KOVA4_HOME names, taking its
 // steps from the command line:
 //   open <project>     opens the project; prints "opened <working copy>" or "refused"
+//   create <project> <samples>
+//                      makes the project from the QuickStart samples file through the creation
+//                      windows (Name and Value matched as the guide says), which save it at
+//                      once; prints "created <working copy>" or "not created"
 //   radius <value>     sets the plot radius (a setting every save writes)
 //   update             writes the settings into the working copy without saving the project
 //                      (as an import does); prints "updated"
@@ -23,6 +27,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Responder.h"
@@ -30,6 +35,8 @@
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -74,6 +81,24 @@ void SaveAs(const std::string &path) {
             << std::endl;
 }
 
+// File > New with data, as the QuickStart guide answers the creation windows.
+void Create(const std::string &project, const std::string &samples) {
+  auto *files = new frmWorkspaceFileChoiceForm;
+  files->ShowTheForm(true);
+  files->txtDataFile->setText(QString::fromStdString(samples));
+  files->txtKOVAFile->setText(QString::fromStdString(project));
+  if (files->NextClicked() && files->NextWindow) {
+    frmColumnDefinitionsForm *roles = files->NextWindow;
+    roles->Roles.Combo1[0]->setCurrentIndex(4); // Contaminant Name*: Name
+    roles->Roles.Combo1[5]->setCurrentIndex(5); // Values*: Value
+    roles->NextClicked();
+  }
+  std::cout << (kova::CurrentSession().ProjectDatabase()
+                    ? "created " + kova::CurrentSession().WorkingCopyName()
+                    : std::string("not created"))
+            << std::endl;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -97,6 +122,9 @@ int main(int argc, char **argv) {
                         : std::string("refused"))
                 << std::endl;
       ++i;
+    } else if (step == "create") {
+      Create(argument, i + 2 < steps.size() ? steps[i + 2] : std::string());
+      i += 2;
     } else if (step == "radius") {
       kova::CurrentSession().Settings().plotRadius = std::stod(argument);
       ++i;

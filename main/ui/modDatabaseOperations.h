@@ -54,6 +54,10 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
                             const clsDataSpatialExtent &site);
 void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                            QLineEdit &numberEasting, QLineEdit &numberNorthing);
+// The boxes of the pair `grid`'s way of giving it derives (the sizes of a grid given by number, the
+// counts of one given by size) show it as the grid lies over `site`; the given pair's boxes stay.
+void ShowDerivedGridBoxes(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                          QLineEdit &numberEasting, QLineEdit &numberNorthing, const clsDataSpatialExtent *site);
 // The grid as it will be applied over `site` (what the grid boxes propose): kova::GridOverTheSite.
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site);
 // The boxes read into a copy of `grid` as ReadGridSpecificationEntries reads them. The pair the

@@ -213,16 +213,20 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
   }
 }
 
-void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
-                           QLineEdit &numberEasting, QLineEdit &numberNorthing) {
-  // The sizes are held in full beside what the boxes show: a store reads back the grid's own
-  // values while the boxes are left as they were filled.
+namespace {
+
+// The sizes are held in full beside what the boxes show: a store reads back the grid's own
+// values while the boxes are left as they were filled.
+void ShowSizes(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing) {
   for (auto [box, size] : {std::pair{&sizeEasting, grid.XSize()}, std::pair{&sizeNorthing, grid.YSize()}}) {
     if (size == -999)
       heldnumberbox::Clear(*box);
     else
       heldnumberbox::Show(*box, size);
   }
+}
+
+void ShowCounts(const clsGridDefinition &grid, QLineEdit &numberEasting, QLineEdit &numberNorthing) {
   auto show = [](QLineEdit &box, double value) {
     if (value == -999)
       box.clear();
@@ -231,6 +235,23 @@ void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting
   };
   show(numberEasting, static_cast<double>(grid.NumberOfX()));
   show(numberNorthing, static_cast<double>(grid.NumberOfY()));
+}
+
+} // namespace
+
+void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                           QLineEdit &numberEasting, QLineEdit &numberNorthing) {
+  ShowSizes(grid, sizeEasting, sizeNorthing);
+  ShowCounts(grid, numberEasting, numberNorthing);
+}
+
+void ShowDerivedGridBoxes(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                          QLineEdit &numberEasting, QLineEdit &numberNorthing, const clsDataSpatialExtent *site) {
+  const clsGridDefinition shown = GridOverTheSite(grid, site);
+  if (grid.GridSpecificationBySize())
+    ShowCounts(shown, numberEasting, numberNorthing);
+  else
+    ShowSizes(shown, sizeEasting, sizeNorthing);
 }
 
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {

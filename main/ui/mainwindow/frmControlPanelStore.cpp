@@ -116,6 +116,19 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
       *numberEasting, *numberNorthing, grid, kova::CurrentSession().Records().siteBoundaries.get());
 }
 
+// The grid's derived boxes in `form` show what the grid taken is over the site boundary in force
+// (the sizes that follow from counts typed, say), as the grid step applies it.
+void ShowTheDerivedGridBoxes(StepForm *form, const clsGridDefinition &grid) {
+  auto *sizeEasting = form ? form->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
+  auto *sizeNorthing = form ? form->ctlAs<QLineEdit>("txtSizeNorthing") : nullptr;
+  auto *numberEasting = form ? form->ctlAs<QLineEdit>("txtNumberEasting") : nullptr;
+  auto *numberNorthing = form ? form->ctlAs<QLineEdit>("txtNumberNorthing") : nullptr;
+  if (sizeEasting && sizeNorthing && numberEasting && numberNorthing)
+    modDatabaseOperations::ShowDerivedGridBoxes(grid, *sizeEasting, *sizeNorthing, *numberEasting,
+                                                *numberNorthing,
+                                                kova::CurrentSession().Records().siteBoundaries.get());
+}
+
 void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
   grid.setXSize(read.XSize());
   grid.setYSize(read.YSize());
@@ -668,6 +681,10 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
   const bool boundaryMoved = modDatabaseOperations::MoveTheDefaultsWithTheSite(kova::CurrentSession());
   if (s.contaminantCurrent)
     CommitTheContaminantSettings(s, chemical);
+  if (s.stepGrid)
+    ShowTheDerivedGridBoxes(f.grid, *kova::CurrentSession().Records().projectGridDefinition);
+  if (s.sampleGrid)
+    ShowTheDerivedGridBoxes(f.sampling, *kova::CurrentSession().Records().sampleGridDefinition);
   if (boundaryMoved)
     FillTheSiteDependentSettings();
 }

@@ -179,7 +179,7 @@ TEST_F(PictureRunKeepsTheProjectTest, AGridTypedInTheGridStepIsStoredAsOneGrid) 
     const char *easting, *northing;
     // Grid Definition rows 1..6 (start, sizes, counts) and the by-size row (absent when by number)
     std::vector<std::vector<std::string>> rows;
-    // the grid step's boxes once reopened: sizes, then counts
+    // the grid step's boxes after the save and once reopened (over the boundary in force): sizes, then counts
     std::vector<std::string> boxes;
   };
   const Case cases[] = {
@@ -189,9 +189,9 @@ TEST_F(PictureRunKeepsTheProjectTest, AGridTypedInTheGridStepIsStoredAsOneGrid) 
       // 100 / 7 = 14.29 gives 14 blocks, 120 / 7 = 17.14 gives 17
       {"sizes over the analyst's boundary", true, true, "7", "7",
        {{"100"}, {"200"}, {"7"}, {"7"}, {"14"}, {"17"}, {"1"}}, {"7", "7", "14", "17"}},
-      // 205 / 41 = 5 and 125 / 25 = 5 over all samples, whatever Arsenic's samples span
-      {"counts while the boundary follows the samples", false, false, "41", "25",
-       {{"100"}, {"200"}, {"5"}, {"5"}, {"41"}, {"25"}}, {}},
+      // 205 / 40 = 5.125 and 125 / 24 = 5.2083 over all samples; 200 / 40 = 5 and 120 / 24 = 5 over Arsenic's
+      {"counts while the boundary follows the samples", false, false, "40", "24",
+       {{"100"}, {"200"}, {"5.125"}, {"5.20833333333333"}, {"40"}, {"24"}}, {"5", "5", "40", "24"}},
       // 205 / 5 = 41 and 125 / 5 = 25 over all samples; 200 / 5 = 40 and 120 / 5 = 24 over Arsenic's
       {"sizes while the boundary follows the samples", false, true, "5", "5",
        {{"100"}, {"200"}, {"5"}, {"5"}, {"41"}, {"25"}, {"1"}}, {"5", "5", "40", "24"}},
@@ -212,6 +212,14 @@ TEST_F(PictureRunKeepsTheProjectTest, AGridTypedInTheGridStepIsStoredAsOneGrid) 
     grid.ctlAs<QLineEdit>(c.bySize ? "txtSizeEasting" : "txtNumberEasting")->setText(c.easting);
     grid.ctlAs<QLineEdit>(c.bySize ? "txtSizeNorthing" : "txtNumberNorthing")->setText(c.northing);
     siteboundarytest::SaveFromTheFileMenu(responder);
+    auto boxes = [] {
+      StepForm &shown = *modGlobalVariables::gcolStepForms->Item(12);
+      std::vector<std::string> texts;
+      for (const char *box : {"txtSizeEasting", "txtSizeNorthing", "txtNumberEasting", "txtNumberNorthing"})
+        texts.push_back(shown.ctlAs<QLineEdit>(box)->text().toStdString());
+      return texts;
+    };
+    EXPECT_EQ(boxes(), c.boxes) << "saved";
     auto rows = [this] {
       auto file = projecttest::OpenFile(path);
       auto kept = projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] ORDER BY [TableIndexer]");
@@ -221,14 +229,9 @@ TEST_F(PictureRunKeepsTheProjectTest, AGridTypedInTheGridStepIsStoredAsOneGrid) 
     EXPECT_EQ(rows(), c.rows);
     SaveCloseAndReopen(path);
     ExpectNothingToSave("the reopen");
-    StepForm &shown = *modGlobalVariables::gcolStepForms->Item(12);
-    EXPECT_EQ(shown.ctlAs<QAbstractButton>("optGridSpec", 0)->isChecked(), c.bySize);
-    if (!c.boxes.empty()) {
-      std::vector<std::string> boxes;
-      for (const char *box : {"txtSizeEasting", "txtSizeNorthing", "txtNumberEasting", "txtNumberNorthing"})
-        boxes.push_back(shown.ctlAs<QLineEdit>(box)->text().toStdString());
-      EXPECT_EQ(boxes, c.boxes);
-    }
+    EXPECT_EQ(modGlobalVariables::gcolStepForms->Item(12)->ctlAs<QAbstractButton>("optGridSpec", 0)->isChecked(),
+              c.bySize);
+    EXPECT_EQ(boxes(), c.boxes) << "reopened";
     const std::vector<std::string> reopened = File();
     siteboundarytest::SaveFromTheFileMenu(responder);
     EXPECT_EQ(File(), reopened);

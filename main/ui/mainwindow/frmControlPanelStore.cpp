@@ -116,8 +116,8 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
       *numberEasting, *numberNorthing, grid, kova::CurrentSession().Records().siteBoundaries.get());
 }
 
-// The grid's derived boxes in `form` show what the grid taken is over the site boundary in force
-// (the sizes that follow from counts typed, say), as the grid step applies it.
+// The grid step's derived boxes show what the grid taken is over the site boundary in force (the
+// sizes that follow from counts typed, say), as the step applies it.
 void ShowTheDerivedGridBoxes(StepForm *form, const clsGridDefinition &grid) {
   auto *sizeEasting = form ? form->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
   auto *sizeNorthing = form ? form->ctlAs<QLineEdit>("txtSizeNorthing") : nullptr;
@@ -683,8 +683,6 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
     CommitTheContaminantSettings(s, chemical);
   if (s.stepGrid)
     ShowTheDerivedGridBoxes(f.grid, *kova::CurrentSession().Records().projectGridDefinition);
-  if (s.sampleGrid)
-    ShowTheDerivedGridBoxes(f.sampling, *kova::CurrentSession().Records().sampleGridDefinition);
   if (boundaryMoved)
     FillTheSiteDependentSettings();
 }

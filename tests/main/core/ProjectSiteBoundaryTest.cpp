@@ -44,6 +44,16 @@ struct Case {
   long nx, ny;
 };
 
+void ExpectTheGrid(const clsGridDefinition &g, const Case &c) {
+  EXPECT_DOUBLE_EQ(g.Xbegin(), c.xBegin);
+  EXPECT_DOUBLE_EQ(g.Ybegin(), c.yBegin);
+  EXPECT_DOUBLE_EQ(g.XSize(), c.xSize);
+  EXPECT_DOUBLE_EQ(g.YSize(), c.ySize);
+  EXPECT_EQ(g.NumberOfX(), c.nx);
+  EXPECT_EQ(g.NumberOfY(), c.ny);
+  EXPECT_EQ(g.GridSpecificationBySize(), c.grid.GridSpecificationBySize());
+}
+
 TEST(StoredEstimationGrid, FollowingTheSamplesTheFileKeepsTheGridOverAllSamples) {
   // Arsenic shown: its samples span 110-300 by 210-320; the grid as its run applied it there.
   const Case cases[] = {
@@ -67,13 +77,7 @@ TEST(StoredEstimationGrid, FollowingTheSamplesTheFileKeepsTheGridOverAllSamples)
     }
     const clsGridDefinition grid = c.grid;
     const clsGridDefinition kept = kova::StoredEstimationGrid(grid, records);
-    EXPECT_DOUBLE_EQ(kept.Xbegin(), c.xBegin);
-    EXPECT_DOUBLE_EQ(kept.Ybegin(), c.yBegin);
-    EXPECT_DOUBLE_EQ(kept.XSize(), c.xSize);
-    EXPECT_DOUBLE_EQ(kept.YSize(), c.ySize);
-    EXPECT_EQ(kept.NumberOfX(), c.nx);
-    EXPECT_EQ(kept.NumberOfY(), c.ny);
-    EXPECT_EQ(kept.GridSpecificationBySize(), c.grid.GridSpecificationBySize());
+    ExpectTheGrid(kept, c);
     // The session's grid, the one the run uses, stays as it was.
     EXPECT_DOUBLE_EQ(grid.XSize(), c.grid.XSize());
   }
@@ -115,13 +119,7 @@ TEST(StoredEstimationGrid, AGridGivenAsTheFileKeepsItIsTheFilesAndATypedOneIsLai
     records.siteBoundaryFollowsTheSamples = true;
     records.allSamplesExtent = std::make_shared<clsDataSpatialExtent>(Extent(100, 305, 200, 325));
     const clsGridDefinition kept = kova::StoredEstimationGrid(k.c.grid, records, &k.asKept);
-    EXPECT_DOUBLE_EQ(kept.Xbegin(), k.c.xBegin);
-    EXPECT_DOUBLE_EQ(kept.Ybegin(), k.c.yBegin);
-    EXPECT_DOUBLE_EQ(kept.XSize(), k.c.xSize);
-    EXPECT_DOUBLE_EQ(kept.YSize(), k.c.ySize);
-    EXPECT_EQ(kept.NumberOfX(), k.c.nx);
-    EXPECT_EQ(kept.NumberOfY(), k.c.ny);
-    EXPECT_EQ(kept.GridSpecificationBySize(), k.c.grid.GridSpecificationBySize());
+    ExpectTheGrid(kept, k.c);
   }
 }
 
@@ -145,13 +143,7 @@ TEST(GridGivenOverTheSite, ThePairGivenStaysAndTheOtherFollowsOverTheSite) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     const clsGridDefinition laid = kova::GridGivenOverTheSite(c.grid, c.follows ? &site : &flat);
-    EXPECT_DOUBLE_EQ(laid.Xbegin(), c.xBegin);
-    EXPECT_DOUBLE_EQ(laid.Ybegin(), c.yBegin);
-    EXPECT_DOUBLE_EQ(laid.XSize(), c.xSize);
-    EXPECT_DOUBLE_EQ(laid.YSize(), c.ySize);
-    EXPECT_EQ(laid.NumberOfX(), c.nx);
-    EXPECT_EQ(laid.NumberOfY(), c.ny);
-    EXPECT_EQ(laid.GridSpecificationBySize(), c.grid.GridSpecificationBySize());
+    ExpectTheGrid(laid, c);
   }
   EXPECT_DOUBLE_EQ(kova::GridGivenOverTheSite(Grid(false, 25, 30, 3.8, 2.2), nullptr).XSize(), 3.8);
 }

@@ -69,9 +69,7 @@ void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records
 
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
   clsGridDefinition shown = grid;
-  if (!site || grid.GridIsStatic())
-    return shown;
-  if (!SiteHasExtent(site))
+  if (!SiteHasExtent(site) || grid.GridIsStatic())
     return shown;
   const double eastingRange = vbrt::TidyDifference(site->EastingMaximum(), site->EastingMinimum());
   const double northingRange = vbrt::TidyDifference(site->NorthingMaximum(), site->NorthingMinimum());

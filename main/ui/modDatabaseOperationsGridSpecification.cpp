@@ -246,7 +246,8 @@ void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting
 }
 
 void ShowDerivedGridBoxes(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
-                          QLineEdit &numberEasting, QLineEdit &numberNorthing, const clsDataSpatialExtent *site) {
+                          QLineEdit &numberEasting, QLineEdit &numberNorthing,
+                          const clsDataSpatialExtent *site) {
   const clsGridDefinition shown = GridOverTheSite(grid, site);
   if (grid.GridSpecificationBySize())
     ShowCounts(shown, numberEasting, numberNorthing);

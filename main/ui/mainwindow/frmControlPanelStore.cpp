@@ -118,7 +118,8 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
 
 // The grid step's derived boxes show what the grid taken is over the site boundary in force (the
 // sizes that follow from counts typed, say), as the step applies it.
-void ShowTheDerivedGridBoxes(StepForm *form, const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
+void ShowTheDerivedGridBoxes(StepForm *form, const clsGridDefinition &grid,
+                             const clsDataSpatialExtent *site) {
   auto *sizeEasting = form ? form->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
   auto *sizeNorthing = form ? form->ctlAs<QLineEdit>("txtSizeNorthing") : nullptr;
   auto *numberEasting = form ? form->ctlAs<QLineEdit>("txtNumberEasting") : nullptr;

@@ -189,7 +189,7 @@ TEST_F(PictureRunKeepsTheProjectTest, AGridTypedInTheGridStepIsStoredAsOneGrid) 
       // 100 / 7 = 14.29 gives 14 blocks, 120 / 7 = 17.14 gives 17
       {"sizes over the analyst's boundary", true, true, "7", "7",
        {{"100"}, {"200"}, {"7"}, {"7"}, {"14"}, {"17"}, {"1"}}, {"7", "7", "14", "17"}},
-      // 205 / 40 = 5.125 and 125 / 24 = 5.2083 over all samples; 200 / 40 = 5 and 120 / 24 = 5 over Arsenic's
+      // 205 / 40 = 5.125 and 125 / 24 = 5.2083 over all samples; 200 / 40 and 120 / 24 = 5 over Arsenic's
       {"counts while the boundary follows the samples", false, false, "40", "24",
        {{"100"}, {"200"}, {"5.125"}, {"5.20833333333333"}, {"40"}, {"24"}}, {"5", "5", "40", "24"}},
       // 205 / 5 = 41 and 125 / 5 = 25 over all samples; 200 / 5 = 40 and 120 / 5 = 24 over Arsenic's
@@ -229,8 +229,8 @@ TEST_F(PictureRunKeepsTheProjectTest, AGridTypedInTheGridStepIsStoredAsOneGrid) 
     EXPECT_EQ(rows(), c.rows);
     SaveCloseAndReopen(path);
     ExpectNothingToSave("the reopen");
-    EXPECT_EQ(modGlobalVariables::gcolStepForms->Item(12)->ctlAs<QAbstractButton>("optGridSpec", 0)->isChecked(),
-              c.bySize);
+    const auto *bySize = modGlobalVariables::gcolStepForms->Item(12)->ctlAs<QAbstractButton>("optGridSpec", 0);
+    EXPECT_EQ(bySize->isChecked(), c.bySize);
     EXPECT_EQ(boxes(), c.boxes) << "reopened";
     const std::vector<std::string> reopened = File();
     siteboundarytest::SaveFromTheFileMenu(responder);

@@ -21,15 +21,19 @@ long CellsOver(double range, double size) {
   const double cells = std::nearbyint(range / size);
   return cells >= 1 && cells <= std::numeric_limits<int32_t>::max() ? static_cast<long>(cells) : 0;
 }
-// Whether two grids are given alike: both by size with the same sizes, or both by number with
-// the same counts (what follows from them over a site aside).
+} // namespace
+
 bool SameGivenGrid(const clsGridDefinition &a, const clsGridDefinition &b) {
   if (a.GridSpecificationBySize() != b.GridSpecificationBySize())
     return false;
   return a.GridSpecificationBySize() ? a.XSize() == b.XSize() && a.YSize() == b.YSize()
                                      : a.NumberOfX() == b.NumberOfX() && a.NumberOfY() == b.NumberOfY();
 }
-} // namespace
+
+bool SiteHasExtent(const clsDataSpatialExtent *site) {
+  return site && vbrt::TidyDifference(site->EastingMaximum(), site->EastingMinimum()) > 0 &&
+         vbrt::TidyDifference(site->NorthingMaximum(), site->NorthingMinimum()) > 0;
+}
 
 bool AStoredResultIsShown(const ProjectRecords &records) {
   return records.mediaData && records.mediaData->MediaId() == kResultsGalleryMedium;
@@ -65,12 +69,10 @@ void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records
 
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
   clsGridDefinition shown = grid;
-  if (!site || grid.GridIsStatic())
+  if (!SiteHasExtent(site) || grid.GridIsStatic())
     return shown;
   const double eastingRange = vbrt::TidyDifference(site->EastingMaximum(), site->EastingMinimum());
   const double northingRange = vbrt::TidyDifference(site->NorthingMaximum(), site->NorthingMinimum());
-  if (!(eastingRange > 0 && northingRange > 0))
-    return shown;
   if (!grid.GridSpecificationBySize()) {
     if (grid.NumberOfX() > 0)
       shown.setXSize(vbrt::TidyNumber(eastingRange / static_cast<double>(grid.NumberOfX())));
@@ -83,6 +85,23 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
   if (grid.YSize() > 0 && CellsOver(northingRange, grid.YSize()) > 0)
     shown.setNumberOfY(CellsOver(northingRange, grid.YSize()));
   return shown;
+}
+
+clsGridDefinition GridGivenOverTheSite(const clsGridDefinition &given, const clsDataSpatialExtent *site) {
+  if (!SiteHasExtent(site) || given.GridIsStatic())
+    return given;
+  clsGridDefinition laid = given;
+  if (given.GridSpecificationBySize()) {
+    laid.setNumberOfX(-999);
+    laid.setNumberOfY(-999);
+  } else {
+    laid.setXSize(clsGridDefinition::kNotSet);
+    laid.setYSize(clsGridDefinition::kNotSet);
+  }
+  laid = GridOverTheSite(laid, site);
+  laid.setXbegin(site->EastingMinimum());
+  laid.setYbegin(site->NorthingMinimum());
+  return laid;
 }
 
 clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records,
@@ -102,10 +121,7 @@ clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const Proj
       (!asKept && (grid.Xbegin() != site->EastingMinimum() || grid.Ybegin() != site->NorthingMinimum())))
     return grid;
   const clsDataSpatialExtent stored = StoredSiteBoundary(records);
-  clsGridDefinition kept = GridOverTheSite(grid, &stored);
-  kept.setXbegin(stored.EastingMinimum());
-  kept.setYbegin(stored.NorthingMinimum());
-  return kept;
+  return GridGivenOverTheSite(grid, &stored);
 }
 
 } // namespace kova

@@ -33,6 +33,16 @@ void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records
 // the sizes that divide the site; given by size, the counts that fit it. A grid of its own
 // (a stored result's or a prior's), a missing site or one without extent leave it as it is.
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site);
+// Whether `site` is there and spans both an easting and a northing range (a grid can be laid over it).
+bool SiteHasExtent(const clsDataSpatialExtent *site);
+// Whether two grids are given alike: both by size with the same sizes, or both by number with
+// the same counts (what follows from them over a site aside).
+bool SameGivenGrid(const clsGridDefinition &a, const clsGridDefinition &b);
+// A grid given anew (its counts, or its sizes) laid over `site` as the grid step applies it: the
+// given pair stays, the other follows from it over the site (a count of cells rounded; one that
+// cannot follow, as from a count of 0 or a size no cell of fits, is unset) and the grid starts at the
+// site's corner. A grid of its own, a missing site or one without extent leave it as it is.
+clsGridDefinition GridGivenOverTheSite(const clsGridDefinition &given, const clsDataSpatialExtent *site);
 // The estimation grid the project keeps in its file. The analyst gives the grid (its counts, or
 // its sizes); the step shows it, and a picture runs it, laid over the site boundary in force.
 // While that boundary follows the samples of the contaminant shown, the file keeps the grid laid

@@ -54,12 +54,18 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
                             const clsDataSpatialExtent &site);
 void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                            QLineEdit &numberEasting, QLineEdit &numberNorthing);
+// The boxes of the pair `grid`'s way of giving it derives (the sizes of a grid given by number, the
+// counts of one given by size) show it as the grid lies over `site`; the given pair's boxes stay.
+void ShowDerivedGridBoxes(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                          QLineEdit &numberEasting, QLineEdit &numberNorthing,
+                          const clsDataSpatialExtent *site);
 // The grid as it will be applied over `site` (what the grid boxes propose): kova::GridOverTheSite.
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site);
-// The boxes read into a copy of `grid` as ReadGridSpecificationEntries reads them, where a
-// derived box (a size of a grid given by number, a count of one given by size) that still
-// shows what GridOverTheSite proposed keeps the grid's own value: proposing changes nothing.
-// `bySize`: the analyst's choice of giving the grid by size.
+// The boxes read into a copy of `grid` as ReadGridSpecificationEntries reads them. The pair the
+// analyst gives (the counts of a grid given by number, the sizes of one given by size) decides:
+// given as `grid` gives it, `grid` as it is (proposing changes nothing); given anew, that pair with
+// the other one following from it over `site` (kova::GridGivenOverTheSite). Without a site of some
+// extent the four boxes are read as typed. `bySize`: the analyst's choice of giving the grid by size.
 clsGridDefinition ReadGridBoxesOverTheSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                                            QLineEdit &numberEasting, QLineEdit &numberNorthing,
                                            const clsGridDefinition &grid, const clsDataSpatialExtent *site);

@@ -213,16 +213,20 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
   }
 }
 
-void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
-                           QLineEdit &numberEasting, QLineEdit &numberNorthing) {
-  // The sizes are held in full beside what the boxes show: a store reads back the grid's own
-  // values while the boxes are left as they were filled.
+namespace {
+
+// The sizes are held in full beside what the boxes show: a store reads back the grid's own
+// values while the boxes are left as they were filled.
+void ShowSizes(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing) {
   for (auto [box, size] : {std::pair{&sizeEasting, grid.XSize()}, std::pair{&sizeNorthing, grid.YSize()}}) {
     if (size == -999)
       heldnumberbox::Clear(*box);
     else
       heldnumberbox::Show(*box, size);
   }
+}
+
+void ShowCounts(const clsGridDefinition &grid, QLineEdit &numberEasting, QLineEdit &numberNorthing) {
   auto show = [](QLineEdit &box, double value) {
     if (value == -999)
       box.clear();
@@ -233,6 +237,24 @@ void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting
   show(numberNorthing, static_cast<double>(grid.NumberOfY()));
 }
 
+} // namespace
+
+void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                           QLineEdit &numberEasting, QLineEdit &numberNorthing) {
+  ShowSizes(grid, sizeEasting, sizeNorthing);
+  ShowCounts(grid, numberEasting, numberNorthing);
+}
+
+void ShowDerivedGridBoxes(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                          QLineEdit &numberEasting, QLineEdit &numberNorthing,
+                          const clsDataSpatialExtent *site) {
+  const clsGridDefinition shown = GridOverTheSite(grid, site);
+  if (grid.GridSpecificationBySize())
+    ShowCounts(shown, numberEasting, numberNorthing);
+  else
+    ShowSizes(shown, sizeEasting, sizeNorthing);
+}
+
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
   return kova::GridOverTheSite(grid, site);
 }
@@ -240,27 +262,16 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
 clsGridDefinition ReadGridBoxesOverTheSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                                            QLineEdit &numberEasting, QLineEdit &numberNorthing,
                                            const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
-  const clsGridDefinition shown = GridOverTheSite(grid, site);
-  clsGridDefinition read = shown;
+  clsGridDefinition read = GridOverTheSite(grid, site);
   ReadGridSpecificationEntries(sizeEasting, sizeNorthing, numberEasting, numberNorthing, read);
   read.setGridSpecificationBySize(bySize);
-  // Only the pair the grid's way of giving it derives (the sizes of a grid given by number,
-  // the counts of one given by size) is proposed; what the analyst gives is read as typed, and
-  // so is everything once the analyst chose the other way.
-  if (bySize != grid.GridSpecificationBySize())
-    return read;
-  if (bySize) {
-    if (read.NumberOfX() == shown.NumberOfX())
-      read.setNumberOfX(grid.NumberOfX());
-    if (read.NumberOfY() == shown.NumberOfY())
-      read.setNumberOfY(grid.NumberOfY());
-  } else {
-    if (read.XSize() == shown.XSize())
-      read.setXSize(grid.XSize());
-    if (read.YSize() == shown.YSize())
-      read.setYSize(grid.YSize());
-  }
-  return read;
+  // What the analyst gives (the choice of counts or sizes, and those) is read as typed, and the
+  // other pair follows from it over the site as the grid step applies it: one consistent grid.
+  if (!kova::SameGivenGrid(read, grid))
+    return kova::GridGivenOverTheSite(read, site);
+  // Given as the grid is, it stays the grid it is: the other pair the boxes show follows from the
+  // given one over the site. Without a site to follow from, the boxes are all there is.
+  return kova::SiteHasExtent(site) ? grid : read;
 }
 
 void FillGridTypeCombo(QComboBox &combo, long gridType) {

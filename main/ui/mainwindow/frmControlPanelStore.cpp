@@ -116,6 +116,19 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
       *numberEasting, *numberNorthing, grid, kova::CurrentSession().Records().siteBoundaries.get());
 }
 
+// The grid step's derived boxes show what the grid taken is over the site boundary in force (the
+// sizes that follow from counts typed, say), as the step applies it.
+void ShowTheDerivedGridBoxes(StepForm *form, const clsGridDefinition &grid,
+                             const clsDataSpatialExtent *site) {
+  auto *sizeEasting = form ? form->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
+  auto *sizeNorthing = form ? form->ctlAs<QLineEdit>("txtSizeNorthing") : nullptr;
+  auto *numberEasting = form ? form->ctlAs<QLineEdit>("txtNumberEasting") : nullptr;
+  auto *numberNorthing = form ? form->ctlAs<QLineEdit>("txtNumberNorthing") : nullptr;
+  if (sizeEasting && sizeNorthing && numberEasting && numberNorthing)
+    modDatabaseOperations::ShowDerivedGridBoxes(grid, *sizeEasting, *sizeNorthing, *numberEasting,
+                                                *numberNorthing, site);
+}
+
 void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
   grid.setXSize(read.XSize());
   grid.setYSize(read.YSize());
@@ -668,6 +681,8 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
   const bool boundaryMoved = modDatabaseOperations::MoveTheDefaultsWithTheSite(kova::CurrentSession());
   if (s.contaminantCurrent)
     CommitTheContaminantSettings(s, chemical);
+  if (const kova::ProjectRecords &records = kova::CurrentSession().Records(); s.stepGrid)
+    ShowTheDerivedGridBoxes(f.grid, *records.projectGridDefinition, records.siteBoundaries.get());
   if (boundaryMoved)
     FillTheSiteDependentSettings();
 }

@@ -44,6 +44,16 @@ struct Case {
   long nx, ny;
 };
 
+void ExpectTheGrid(const clsGridDefinition &g, const Case &c) {
+  EXPECT_DOUBLE_EQ(g.Xbegin(), c.xBegin);
+  EXPECT_DOUBLE_EQ(g.Ybegin(), c.yBegin);
+  EXPECT_DOUBLE_EQ(g.XSize(), c.xSize);
+  EXPECT_DOUBLE_EQ(g.YSize(), c.ySize);
+  EXPECT_EQ(g.NumberOfX(), c.nx);
+  EXPECT_EQ(g.NumberOfY(), c.ny);
+  EXPECT_EQ(g.GridSpecificationBySize(), c.grid.GridSpecificationBySize());
+}
+
 TEST(StoredEstimationGrid, FollowingTheSamplesTheFileKeepsTheGridOverAllSamples) {
   // Arsenic shown: its samples span 110-300 by 210-320; the grid as its run applied it there.
   const Case cases[] = {
@@ -67,13 +77,7 @@ TEST(StoredEstimationGrid, FollowingTheSamplesTheFileKeepsTheGridOverAllSamples)
     }
     const clsGridDefinition grid = c.grid;
     const clsGridDefinition kept = kova::StoredEstimationGrid(grid, records);
-    EXPECT_DOUBLE_EQ(kept.Xbegin(), c.xBegin);
-    EXPECT_DOUBLE_EQ(kept.Ybegin(), c.yBegin);
-    EXPECT_DOUBLE_EQ(kept.XSize(), c.xSize);
-    EXPECT_DOUBLE_EQ(kept.YSize(), c.ySize);
-    EXPECT_EQ(kept.NumberOfX(), c.nx);
-    EXPECT_EQ(kept.NumberOfY(), c.ny);
-    EXPECT_EQ(kept.GridSpecificationBySize(), c.grid.GridSpecificationBySize());
+    ExpectTheGrid(kept, c);
     // The session's grid, the one the run uses, stays as it was.
     EXPECT_DOUBLE_EQ(grid.XSize(), c.grid.XSize());
   }
@@ -115,14 +119,33 @@ TEST(StoredEstimationGrid, AGridGivenAsTheFileKeepsItIsTheFilesAndATypedOneIsLai
     records.siteBoundaryFollowsTheSamples = true;
     records.allSamplesExtent = std::make_shared<clsDataSpatialExtent>(Extent(100, 305, 200, 325));
     const clsGridDefinition kept = kova::StoredEstimationGrid(k.c.grid, records, &k.asKept);
-    EXPECT_DOUBLE_EQ(kept.Xbegin(), k.c.xBegin);
-    EXPECT_DOUBLE_EQ(kept.Ybegin(), k.c.yBegin);
-    EXPECT_DOUBLE_EQ(kept.XSize(), k.c.xSize);
-    EXPECT_DOUBLE_EQ(kept.YSize(), k.c.ySize);
-    EXPECT_EQ(kept.NumberOfX(), k.c.nx);
-    EXPECT_EQ(kept.NumberOfY(), k.c.ny);
-    EXPECT_EQ(kept.GridSpecificationBySize(), k.c.grid.GridSpecificationBySize());
+    ExpectTheGrid(kept, k.c);
   }
+}
+
+// A grid given anew over a site of 100 by 120 from (10, 20): the pair given stays, the other one
+// follows from it over the site, and the grid starts at the site's corner.
+TEST(GridGivenOverTheSite, ThePairGivenStaysAndTheOtherFollowsOverTheSite) {
+  const clsDataSpatialExtent site = Extent(10, 110, 20, 140);
+  const clsDataSpatialExtent flat = Extent(10, 10, 20, 140);
+  // `follows` here: laid over the site (else over one without easting extent)
+  const Case cases[] = {
+      // 100 / 25 = 4, 120 / 30 = 4 (the stale sizes 3.8 and 2.2 give way)
+      {"by number", true, Grid(false, 25, 30, 3.8, 2.2), 10, 20, 4, 4, 25, 30},
+      // 100 / 7 = 14.29 gives 14 blocks, 120 / 7 = 17.14 gives 17: the sizes stay as given
+      {"by size", true, Grid(true, 50, 50, 7, 7), 10, 20, 7, 7, 14, 17},
+      // no size follows from no block; 100 / 300 = 0.33 blocks gives none
+      {"a count of 0", true, Grid(false, 0, 30, 3.8, 2.2), 10, 20, -999, 4, 0, 30},
+      {"a size too large", true, Grid(true, 50, 50, 300, 7), 10, 20, 300, 7, -999, 17},
+      {"a grid of its own", true, Grid(false, 25, 30, 3.8, 2.2, true), 110, 210, 3.8, 2.2, 25, 30},
+      {"a site without extent", false, Grid(false, 25, 30, 3.8, 2.2), 110, 210, 3.8, 2.2, 25, 30},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const clsGridDefinition laid = kova::GridGivenOverTheSite(c.grid, c.follows ? &site : &flat);
+    ExpectTheGrid(laid, c);
+  }
+  EXPECT_DOUBLE_EQ(kova::GridGivenOverTheSite(Grid(false, 25, 30, 3.8, 2.2), nullptr).XSize(), 3.8);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A picture drawn with the defaults the steps show stores only what the analyst set: a project
 // made by the creation windows, its data interpolated and shown with nothing typed, holds
 // nothing to save, and the steps the picture does not run with keep what was never given.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
@@ -31,8 +33,10 @@ namespace {
 
 class PictureRunKeepsTheProjectTest : public nothingtosave::MainWindowLookTest {
 protected:
-  // The QuickStart samples made into a project through the creation windows.
-  void CreateTheQuickStartProject() {
+  // The QuickStart samples made into a project through the creation windows, in the file `name`
+  // of the test's folder.
+  void CreateTheQuickStartProject(const std::string &name = "quickstart.kvd") {
+    path = dir + "/" + name;
     auto *files = new frmWorkspaceFileChoiceForm;
     files->ShowTheForm(true);
     files->txtDataFile->setText(
@@ -136,10 +140,84 @@ TEST_F(PictureRunKeepsTheProjectTest, ACountTypedWithAnotherContaminantShownIsSt
   EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
   siteboundarytest::SaveFromTheFileMenu(responder);
   auto file = projecttest::OpenFile(path);
-  EXPECT_EQ(projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] WHERE [TableIndexer] IN (5, 6) "
+  // with its sizes and start over all samples: 205 / 41 = 5, 125 / 50 = 2.5 from (100, 200)
+  EXPECT_EQ(projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] WHERE [TableIndexer] <= 6 "
                                      "ORDER BY [TableIndexer]"),
-            (std::vector<std::vector<std::string>>{{"41"}, {"50"}}));
+            (std::vector<std::vector<std::string>>{{"100"}, {"200"}, {"5"}, {"2.5"}, {"41"}, {"50"}}));
   file->Close();
+}
+
+// A grid the analyst types (counts with "Number" chosen, sizes with "Size") is stored as one grid:
+// the pair typed and the other pair worked out over the boundary the file keeps, from its corner.
+// Reopened, the grid step shows both; saved again, the file stays as it is. A size that does not
+// divide the site is kept as typed with its count rounded (the run fits it, and says so).
+TEST_F(PictureRunKeepsTheProjectTest, AGridTypedInTheGridStepIsStoredAsOneGrid) {
+  struct Case {
+    const char *what;
+    bool boundaryTyped; // the analyst's boundary 100..200 by 200..320, else all samples 100..305 by 200..325
+    bool bySize;
+    const char *easting, *northing;
+    // Grid Definition rows 1..6 (start, sizes, counts) and the by-size row (absent when by number)
+    std::vector<std::vector<std::string>> rows;
+    // the grid step's boxes after the save and once reopened (over the boundary in force): sizes, then counts
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      // 100 / 25 = 4, 120 / 30 = 4
+      {"counts over the analyst's boundary", true, false, "25", "30",
+       {{"100"}, {"200"}, {"4"}, {"4"}, {"25"}, {"30"}}, {"4", "4", "25", "30"}},
+      // 100 / 7 = 14.29 gives 14 blocks, 120 / 7 = 17.14 gives 17
+      {"sizes over the analyst's boundary", true, true, "7", "7",
+       {{"100"}, {"200"}, {"7"}, {"7"}, {"14"}, {"17"}, {"1"}}, {"7", "7", "14", "17"}},
+      // 205 / 40 = 5.125 and 125 / 24 = 5.2083 over all samples; 200 / 40 and 120 / 24 = 5 over Arsenic's
+      {"counts while the boundary follows the samples", false, false, "40", "24",
+       {{"100"}, {"200"}, {"5.125"}, {"5.20833333333333"}, {"40"}, {"24"}}, {"5", "5", "40", "24"}},
+      // 205 / 5 = 41 and 125 / 5 = 25 over all samples; 200 / 5 = 40 and 120 / 5 = 24 over Arsenic's
+      {"sizes while the boundary follows the samples", false, true, "5", "5",
+       {{"100"}, {"200"}, {"5"}, {"5"}, {"41"}, {"25"}, {"1"}}, {"5", "5", "40", "24"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(CreateTheQuickStartProject(std::string(c.what) + ".kvd"));
+    if (c.boundaryTyped) {
+      StepForm &site = *modGlobalVariables::gcolStepForms->Item(23);
+      for (auto [box, text] : {std::pair{"txtMinEastingExtent", "100"}, {"txtMaxEastingExtent", "200"},
+                               {"txtMinNorthingExtent", "200"}, {"txtMaxNorthingExtent", "320"}})
+        site.ctlAs<QLineEdit>(box)->setText(text);
+      modGlobalVariables::gcolStepForms->Get<frmStepEmptyFileExtents>(23)->cmdApplyExtents_Click();
+      ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    }
+    StepForm &grid = *modGlobalVariables::gcolStepForms->Item(12);
+    grid.ctlAs<QAbstractButton>("optGridSpec", c.bySize ? 0 : 1)->click();
+    grid.ctlAs<QLineEdit>(c.bySize ? "txtSizeEasting" : "txtNumberEasting")->setText(c.easting);
+    grid.ctlAs<QLineEdit>(c.bySize ? "txtSizeNorthing" : "txtNumberNorthing")->setText(c.northing);
+    siteboundarytest::SaveFromTheFileMenu(responder);
+    auto boxes = [] {
+      StepForm &shown = *modGlobalVariables::gcolStepForms->Item(12);
+      std::vector<std::string> texts;
+      for (const char *box : {"txtSizeEasting", "txtSizeNorthing", "txtNumberEasting", "txtNumberNorthing"})
+        texts.push_back(shown.ctlAs<QLineEdit>(box)->text().toStdString());
+      return texts;
+    };
+    EXPECT_EQ(boxes(), c.boxes) << "saved";
+    auto rows = [this] {
+      auto file = projecttest::OpenFile(path);
+      auto kept = projecttest::Rows(*file, "SELECT [Value] FROM [Grid Definition] ORDER BY [TableIndexer]");
+      file->Close();
+      return kept;
+    };
+    EXPECT_EQ(rows(), c.rows);
+    SaveCloseAndReopen(path);
+    ExpectNothingToSave("the reopen");
+    const auto *bySize = modGlobalVariables::gcolStepForms->Item(12)->ctlAs<QAbstractButton>("optGridSpec", 0);
+    EXPECT_EQ(bySize->isChecked(), c.bySize);
+    EXPECT_EQ(boxes(), c.boxes) << "reopened";
+    const std::vector<std::string> reopened = File();
+    siteboundarytest::SaveFromTheFileMenu(responder);
+    EXPECT_EQ(File(), reopened);
+    EXPECT_EQ(rows(), c.rows);
+    modMiscellaneousCode::ResetSession();
+  }
 }
 
 } // namespace

@@ -77,6 +77,7 @@
 #include "tests/main/ui/NothingToSaveTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/DiskThatFills.h"
 #include "tests/support/FileBytes.h"
 
 #include <sys/stat.h>
@@ -1974,6 +1975,62 @@ TEST_F(RefusedBoxTest, AVisitOfTheSiteStepOfANewProjectAsksNothing) {
     EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
     EXPECT_EQ(kova::test::FileBytes(path), savedContent);
     modMiscellaneousCode::ResetSession();
+  }
+}
+
+} // namespace
+
+namespace {
+
+using FailedCloseTest = RefusedBoxTest;
+
+// The working copy refuses the last writes its close commits (the disk under it is full): every
+// way out tells that once, after the save question answered No, and goes on: the program ends
+// or the project is closed, the working copy is gone and the project file is as it was saved.
+TEST_F(FailedCloseTest, EveryWayOutTellsAFailedCloseOnceAndGoesOn) {
+  const std::string path = MakeClosedProject("failed-close.kvd");
+  const std::string savedContent = kova::test::FileBytes(path);
+  const std::string failure = "The working copy of the project " + path + " could not be closed (";
+  for (const WayOut &way : WaysOut()) {
+    if (way.reopens)
+      continue;
+    SCOPED_TRACE(way.name);
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    if (!gcolStepForms)
+      CreateGlobalObjects();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    const std::string working = kova::CurrentSession().WorkingCopyName();
+    dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+    db.Execute("CREATE TABLE [Pending Work] ([Value] INTEGER)");
+    // A reader left open keeps the write in the batch that the close commits.
+    std::shared_ptr<dao::Recordset> reading = db.OpenRecordset("Pending Work");
+    db.Execute("INSERT INTO [Pending Work] ([Value]) VALUES (1)");
+    kova::test::FillDiskFromWrite(1);
+
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    if (way.opensADialog)
+      responder.queueDialogCancel();
+    if (way.ends)
+      EXPECT_EQ(RunInEventLoop(way.run, 30000), 0) << "the program did not end";
+    else
+      way.run();
+    kova::test::FillDiskFromWrite(0);
+    vbrt::IgnoreErrors([&] { reading->Close(); });
+    reading.reset();
+
+    const QStringList told = responder.promptTexts();
+    ASSERT_EQ(told.size(), 2) << Told();
+    EXPECT_EQ(told[0], SaveQuestion(path));
+    EXPECT_EQ(told[1].toStdString().rfind(failure, 0), 0u) << Told();
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_FALSE(fs::exists(working));
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    modMiscellaneousCode::ResetSession();
+    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+      delete start;
   }
 }
 

@@ -1665,7 +1665,7 @@ struct RefusedEntry {
 const RefusedEntry kRefusedEntries[] = {
     {16, "txtRandomSeedForAllDesigns", "12a",
      "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
-     "Design Parameters)."},
+     "sampling parameters)."},
     {23, "txtMinEastingExtent", "abc",
      "You must enter a valid minimum easting extent. (Step: Set up the site)"},
     {26, "txtDensity", "1.6",
@@ -1718,6 +1718,12 @@ protected:
     box->selectAll();
     box->insert(entry.typed);
   }
+  // The step as the step list shows it.
+  static std::string StepListText(long step) {
+    std::vector<std::string> texts;
+    clsInterview::SetupFullSetOfStepStrings(texts);
+    return texts.at(static_cast<size_t>(step));
+  }
   static bool StepIsOfTheGoal(long step) {
     for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
       if (gclsInterview->Step(position) == step)
@@ -1759,6 +1765,8 @@ TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
       responder.queueMessage(forms::vbYes);
       way.run();
       EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), entry.refusal})) << "Yes";
+      EXPECT_NE(Told().find("(Step: " + StepListText(entry.step) + ")"), std::string::npos)
+          << "the refusal names its step otherwise than the step list";
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
       EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
       EXPECT_EQ(kova::test::FileBytes(path), savedContent) << "the refused save wrote the file";

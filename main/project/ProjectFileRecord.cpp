@@ -4,6 +4,7 @@
 #include "platform/vbrt/RtError.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -319,6 +320,10 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
   if (fields != 6 || record.projectFile.empty())
     return std::nullopt;
   return record;
+}
+
+std::string TimeText(std::int64_t nanoseconds, const char *format) {
+  return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000).toString(QString::fromLatin1(format)).toStdString();
 }
 
 } // namespace projectfile

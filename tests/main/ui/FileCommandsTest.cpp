@@ -1718,6 +1718,32 @@ protected:
     box->selectAll();
     box->insert(entry.typed);
   }
+  // Opens the project through the menu, with the settings and the step forms as a start
+  // leaves them (a way out before ended the program or released them).
+  void OpenForAWayOut(const std::string &path) {
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    if (!gcolStepForms)
+      CreateGlobalObjects();
+    OpenThroughTheMenu(path);
+  }
+  // Takes the way out answering No to the save question (and Cancel to a file dialog).
+  void LeaveWithNo(const WayOut &way) {
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    if (way.opensADialog)
+      responder.queueDialogCancel();
+    if (way.ends)
+      EXPECT_EQ(RunInEventLoop(way.run, 30000), 0) << "the program did not end";
+    else
+      way.run();
+  }
+  // What a way out left is cleared for the next one.
+  static void AfterAWayOut() {
+    modMiscellaneousCode::ResetSession();
+    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+      delete start;
+  }
   // The step as the step list shows it.
   static std::string StepListText(long step) {
     std::vector<std::string> texts;
@@ -1743,11 +1769,7 @@ TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
   for (const RefusedEntry &entry : kRefusedEntries)
     for (const WayOut &way : WaysOut()) {
       SCOPED_TRACE(std::string(entry.box) + " by " + way.name);
-      if (!gdbSettings)
-        modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
-      if (!gcolStepForms)
-        CreateGlobalObjects();
-      OpenThroughTheMenu(path);
+      OpenForAWayOut(path);
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
       TypeWhileOnAnotherStep(entry);
       if (HasFatalFailure())
@@ -1777,14 +1799,7 @@ TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
             << "the box's step is not on screen";
       EXPECT_FALSE(CreationWindowShown());
 
-      responder.clear();
-      responder.queueMessage(forms::vbNo);
-      if (way.opensADialog)
-        responder.queueDialogCancel();
-      if (way.ends)
-        EXPECT_EQ(RunInEventLoop(way.run, 30000), 0) << "the program did not end";
-      else
-        way.run();
+      LeaveWithNo(way);
       EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)})) << "No";
       EXPECT_FALSE(fs::exists(working));
       EXPECT_EQ(Bytes(path), saved);
@@ -1795,9 +1810,7 @@ TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
       } else {
         EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
       }
-      modMiscellaneousCode::ResetSession();
-      for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
-        delete start;
+      AfterAWayOut();
     }
 }
 
@@ -2003,11 +2016,7 @@ TEST_F(FailedCloseTest, EveryWayOutTellsAFailedCloseOnceAndGoesOn) {
     if (way.reopens)
       continue;
     SCOPED_TRACE(way.name);
-    if (!gdbSettings)
-      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
-    if (!gcolStepForms)
-      CreateGlobalObjects();
-    OpenThroughTheMenu(path);
+    OpenForAWayOut(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
     const std::string working = kova::CurrentSession().WorkingCopyName();
     dao::Database &db = *kova::CurrentSession().ProjectDatabase();
@@ -2017,14 +2026,7 @@ TEST_F(FailedCloseTest, EveryWayOutTellsAFailedCloseOnceAndGoesOn) {
     db.Execute("INSERT INTO [Pending Work] ([Value]) VALUES (1)");
     kova::test::FillDiskFromWrite(1);
 
-    responder.clear();
-    responder.queueMessage(forms::vbNo);
-    if (way.opensADialog)
-      responder.queueDialogCancel();
-    if (way.ends)
-      EXPECT_EQ(RunInEventLoop(way.run, 30000), 0) << "the program did not end";
-    else
-      way.run();
+    LeaveWithNo(way);
     kova::test::FillDiskFromWrite(0);
     vbrt::IgnoreErrors([&] { reading->Close(); });
     reading.reset();
@@ -2036,9 +2038,7 @@ TEST_F(FailedCloseTest, EveryWayOutTellsAFailedCloseOnceAndGoesOn) {
     EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
     EXPECT_FALSE(fs::exists(working));
     EXPECT_EQ(kova::test::FileBytes(path), savedContent);
-    modMiscellaneousCode::ResetSession();
-    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
-      delete start;
+    AfterAWayOut();
   }
 }
 

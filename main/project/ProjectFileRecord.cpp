@@ -323,7 +323,9 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
 }
 
 std::string TimeText(std::int64_t nanoseconds, const char *format) {
-  return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000).toString(QString::fromLatin1(format)).toStdString();
+  return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000)
+      .toString(QString::fromLatin1(format))
+      .toStdString();
 }
 
 } // namespace projectfile

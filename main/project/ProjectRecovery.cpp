@@ -6,7 +6,6 @@
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/ReplacementLeftovers.h"
 
-
 #include <signal.h>
 #include <sys/stat.h>
 

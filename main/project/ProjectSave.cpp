@@ -437,9 +437,10 @@ std::string ChangedFileQuestion(const std::string &projectFile, const projectfil
 std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile, const projectfile::Fingerprint &now,
                                            bool afterTheWork) {
   return "The KOVA file " + projectFile + " was saved at " + projectfile::TimeText(now.modified) +
-         (afterTheWork ? ", after the changes recovered into this project were made, and holds newer work than "
-                         "they do.  "
-                       : ", after the changes recovered into this project were begun.  ") +
+         (afterTheWork
+              ? ", after the changes recovered into this project were made, and holds newer work than "
+                "they do.  "
+              : ", after the changes recovered into this project were begun.  ") +
          "Saving replaces it with this project.  Do you want to replace it?  Choose No to keep the file as "
          "it "
          "is; you can then save this project under another name with Save As.";

@@ -348,12 +348,13 @@ std::string HotJournalOfAnotherDatabase(const std::string &folder) {
   const std::string source = folder + "/another.db";
   sqlite3 *db = nullptr;
   EXPECT_EQ(sqlite3_open(source.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE T (A TEXT); WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM "
-                         "N WHERE I < 300) INSERT INTO T SELECT printf('%200d', I) FROM N; PRAGMA cache_size = 1; "
-                         "BEGIN; UPDATE T SET A = 'changed ' || A;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(db,
+                   "CREATE TABLE T (A TEXT); WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM "
+                   "N WHERE I < 300) INSERT INTO T SELECT printf('%200d', I) FROM N; PRAGMA cache_size = 1; "
+                   "BEGIN; UPDATE T SET A = 'changed ' || A;",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   const std::string journal = FileText(source + "-journal");
   sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(db);

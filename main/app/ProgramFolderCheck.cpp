@@ -33,8 +33,8 @@ std::string SettingsFileMessage(const modKOVAINIFileOperations::SettingsFileOpen
   const std::string kept =
       opening.keptAs.empty() ? std::string() : "  The damaged file is kept as " + opening.keptAs + ".";
   if (opening.problem.empty())
-    return "The settings file " + opening.path + damage +
-           " has been made anew: the list of recent projects and the preferences start afresh." + kept;
+    return "The settings file " + opening.path + " could not be used: " + opening.damage +
+           ".  It has been made anew: the list of recent projects and the preferences start afresh." + kept;
   if (opening.inUse)
     return "The settings file " + opening.path + " " + opening.problem +
            ".  It is left as it is, and KOVA goes on without storing its settings in this session: the list "

@@ -14,6 +14,7 @@
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/DatabaseFiles.h"
 #include "platform/dao/Integrity.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/vbrt/FileReplacement.h"
@@ -131,6 +132,24 @@ std::string FreeDamagedName(const std::string &path) {
   }
 }
 
+// Puts the damaged settings file aside under `aside` with its journal and log: left behind, a
+// journal would be rolled into the new file that takes the name and damage it in turn. One
+// that cannot go with its file is removed; when even that fails the file is put back. Empty
+// when everything went aside, else why not.
+std::string PutAside(const std::string &path, const std::string &aside) {
+  if (::rename(path.c_str(), aside.c_str()) != 0)
+    return std::string("cannot be put aside (") + std::strerror(errno) + ")";
+  for (const std::string &side : dao::DatabaseSideFiles(path)) {
+    const std::string besideTheDamagedOne = aside + side.substr(path.size());
+    if (::rename(side.c_str(), besideTheDamagedOne.c_str()) == 0 || std::remove(side.c_str()) == 0)
+      continue;
+    const std::string why = std::strerror(errno);
+    ::rename(aside.c_str(), path.c_str());
+    return "cannot be put aside with its journal " + side + " (" + why + ")";
+  }
+  return {};
+}
+
 // Reads every row of a table once, each of its fields.
 void ReadEveryRow(dao::Database &db, const char *table) {
   auto rs = db.OpenRecordset(table, dao::dbOpenTable);
@@ -204,8 +223,8 @@ SettingsFileOpening OpenSettingsDatabase(std::shared_ptr<dao::Database> &db) {
     std::error_code error;
     if (std::filesystem::file_size(opening.path, error) != 0 || error) {
       const std::string aside = FreeDamagedName(opening.path);
-      if (::rename(opening.path.c_str(), aside.c_str()) != 0) {
-        opening.problem = std::string("cannot be put aside (") + std::strerror(errno) + ")";
+      if (const std::string problem = PutAside(opening.path, aside); !problem.empty()) {
+        opening.problem = problem;
         return opening;
       }
       opening.keptAs = aside;

@@ -4,6 +4,7 @@
 #include "platform/vbrt/RtError.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -366,6 +367,12 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
   record.asOpened = !record.copy.empty() && std::getline(note, copy) && copy == record.copy &&
                     std::getline(note, file) && file == Encoded(record.projectFile);
   return record;
+}
+
+std::string TimeText(std::int64_t nanoseconds, const char *format) {
+  return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000)
+      .toString(QString::fromLatin1(format))
+      .toStdString();
 }
 
 } // namespace projectfile

@@ -19,6 +19,10 @@ struct Fingerprint {
   bool operator==(const Fingerprint &) const = default;
 };
 
+// A time of these records (nanoseconds since the epoch) in local time, as the questions about
+// the project file give it: "2024-03-07 14:30:05" by default, or in another QDateTime format.
+std::string TimeText(std::int64_t nanoseconds, const char *format = "yyyy-MM-dd HH:mm:ss");
+
 // The file at `path` as it is now (links followed); a missing file does not exist.
 Fingerprint FingerprintOf(const std::string &path);
 // The file open at the descriptor `fd`, read from its start.

@@ -6,8 +6,6 @@
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/ReplacementLeftovers.h"
 
-#include <QDateTime>
-
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -249,17 +247,13 @@ std::vector<vbrt::KeptLeftover> NotNamedBefore(const std::vector<vbrt::KeptLefto
 
 namespace {
 
-std::string TimeText(std::int64_t ns, const char *format) {
-  return QDateTime::fromMSecsSinceEpoch(ns / 1000000).toString(QString::fromLatin1(format)).toStdString();
-}
-
 // What the start knows of the project file when it is no longer the file the work was begun on.
 std::string FileSinceTheWork(const LeftoverWorkingCopy &leftover) {
   if (!ContentDiffers(leftover.opened, leftover.found))
     return {};
   if (!leftover.found.exists)
     return "  The project file is no longer there: it has been moved or deleted since.";
-  const std::string saved = TimeText(leftover.found.modified, "yyyy-MM-dd HH:mm:ss");
+  const std::string saved = TimeText(leftover.found.modified);
   if (leftover.found.modified > leftover.changed)
     return "  The project file was saved at " + saved +
            ", after these changes, and holds newer work than they do: saving the recovered project would "

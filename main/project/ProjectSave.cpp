@@ -43,7 +43,6 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Hourglass.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <sys/stat.h>
@@ -428,9 +427,8 @@ std::string ChangedFileQuestion(const std::string &projectFile, const projectfil
            " is no longer there: another program has moved or deleted it since it was opened.  Do you want "
            "to "
            "save your work under this name again?";
-  const QString when = QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString("yyyy-MM-dd HH:mm:ss");
   return "The KOVA file " + projectFile + " has been changed by another program since it was opened (at " +
-         when.toStdString() +
+         projectfile::TimeText(now.modified) +
          ").  Saving replaces those changes with your work.  Do you want to replace it?  Choose No to keep "
          "the "
          "file as it is; you can then save your work under another name with Save As.";
@@ -438,11 +436,11 @@ std::string ChangedFileQuestion(const std::string &projectFile, const projectfil
 
 std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile, const projectfile::Fingerprint &now,
                                            bool afterTheWork) {
-  const QString when = QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString("yyyy-MM-dd HH:mm:ss");
-  return "The KOVA file " + projectFile + " was saved at " + when.toStdString() +
-         (afterTheWork ? ", after the changes recovered into this project were made, and holds newer work than "
-                         "they do.  "
-                       : ", after the changes recovered into this project were begun.  ") +
+  return "The KOVA file " + projectFile + " was saved at " + projectfile::TimeText(now.modified) +
+         (afterTheWork
+              ? ", after the changes recovered into this project were made, and holds newer work than "
+                "they do.  "
+              : ", after the changes recovered into this project were begun.  ") +
          "Saving replaces it with this project.  Do you want to replace it?  Choose No to keep the file as "
          "it "
          "is; you can then save this project under another name with Save As.";

@@ -407,11 +407,11 @@ void frmStepSampleDesign::HalfwayCheckRandomSeed(bool &valid) {
       value <= 2147483647.0)
     refusedstepbox::Refuse(box,
                            "The random seed for random sample designs must not be greater than 32767.(Step: "
-                           "Set Design Parameters).");
+                           "Set sampling parameters).");
   else
     refusedstepbox::Refuse(box,
                            "The random seed for random sample designs must be a positive integer greater "
-                           "than zero.(Step: Set Design Parameters).");
+                           "than zero.(Step: Set sampling parameters).");
 }
 
 void frmStepSampleDesign::HalfwayCheckMorvelEllipGridParameters(bool &valid) {

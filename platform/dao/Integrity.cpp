@@ -15,6 +15,14 @@ namespace {
 std::string Shortened(const std::string &text) {
   return text.size() > 200 ? text.substr(0, 200) + " ..." : text;
 }
+// The first line of a problem SQLite's check reports, without the line naming the database
+// that heads its first report ("*** in database main ***").
+std::string FirstLineOf(const std::string &problem) {
+  std::string text = problem;
+  if (text.rfind("*** ", 0) == 0 && text.find('\n') != std::string::npos)
+    text.erase(0, text.find('\n') + 1);
+  return text.substr(0, text.find('\n'));
+}
 std::uint32_t BigEndian(const unsigned char *bytes, int count) {
   std::uint32_t value = 0;
   for (int i = 0; i < count; ++i)
@@ -58,7 +66,7 @@ std::string DamageOfFile(const std::string &path) {
   if (std::string cut = CutOff(header, size); !cut.empty())
     return cut;
   const std::vector<std::string> problems = QuickCheckFile(path);
-  return problems.empty() ? std::string() : "damaged (" + problems.front() + ")";
+  return problems.empty() ? std::string() : "damaged (" + FirstLineOf(problems.front()) + ")";
 }
 
 std::vector<std::string> QuickCheckFile(const std::string &path) {

@@ -12,8 +12,8 @@ namespace dao {
 std::vector<std::string> QuickCheckFile(const std::string &path);
 
 // What is wrong with an SQLite file that cannot be read: "cut off: it holds 12288 of the 122880
-// bytes its header declares", "damaged (<the check's first problem>)"; empty for a file that is
-// no SQLite file or in which nothing is found wrong.
+// bytes its header declares", "damaged (<the first line of the check's first problem>)"; empty
+// for a file that is no SQLite file or in which nothing is found wrong.
 std::string DamageOfFile(const std::string &path);
 
 } // namespace dao

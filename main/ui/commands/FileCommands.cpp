@@ -82,6 +82,21 @@ void PutOpenProjectFirstInRecentList() {
   vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
 }
 
+// The open project's database is closed on the way out of the project. A close that fails
+// (its working copy damaged, removed, or on a disk that is gone) is told once, and the way out
+// goes on: the handle is closed all the same and the project file keeps its last save.
+void CloseTheProjectDatabase() {
+  kova::Session &session = kova::CurrentSession();
+  if (!session.ProjectDatabase())
+    return;
+  try {
+    session.ProjectDatabase()->Close();
+  } catch (const vbrt::RtError &failure) {
+    Say("The working copy of the project " + session.ProjectFileName() + " could not be closed (" +
+        failure.Description() + ").  The project file keeps what was last saved in it.");
+  }
+}
+
 } // namespace
 
 void FileCommands::TryToOpenKOVAFile() {
@@ -177,6 +192,7 @@ bool FileCommands::CloseTheOpenProjectFirst() {
   if (!SettleOpenProject())
     return false;
   results::CurrentReportWorkingCopies().AskToSaveReportChanges(kova::CurrentSession());
+  CloseTheProjectDatabase();
   modMiscellaneousCode::ResetSession();
   return true;
 }
@@ -231,6 +247,7 @@ void FileCommands::CloseMenu() {
       return;
     results::CurrentReportWorkingCopies().AskToSaveReportChanges(kova::CurrentSession());
   }
+  CloseTheProjectDatabase();
   modMiscellaneousCode::ResetSession();
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   ShowTheEmptyStepForm();
@@ -338,10 +355,7 @@ bool FileCommands::ExitMenu() {
 }
 
 void FileCommands::EndTheProgram() {
-  vbrt::IgnoreErrors([] {
-    if (kova::CurrentSession().ProjectDatabase())
-      kova::CurrentSession().ProjectDatabase()->Close();
-  });
+  CloseTheProjectDatabase();
   kova::CurrentSession().ForgetProjectDatabase();
   tempfiles::RemoveIfMadeHere(kova::CurrentSession().WorkingCopyName());
   kova::CurrentSession().SetWorkingCopyName("");

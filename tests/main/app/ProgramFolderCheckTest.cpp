@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -98,13 +99,49 @@ TEST(SettingsFileCheck, ADamagedSettingsFileMadeAnewIsToldOnce) {
   ASSERT_EQ(first.told.size(), 1u);
   EXPECT_EQ(first.told[0],
             "The settings file " + path +
-                " was unusable (it is not a settings database) and has been made anew: the list of "
+                " could not be used: it is not a settings database.  It has been made anew: the list of "
                 "recent projects and the preferences start afresh.  The damaged file is kept as " +
                 path + ".damaged.");
   EXPECT_EQ(stderrText, first.told[0] + "\n");
   const SettingsStart second = StartWithSettings();
   EXPECT_TRUE(second.canStore);
   EXPECT_EQ(second.told, std::vector<std::string>{});
+  qputenv("KOVA4_HOME", saved);
+}
+
+// A settings file whose pages after the first are garbage: the start says in plain words that
+// it is damaged, with the first line of what SQLite's check found and nothing of the check's
+// own headings, on one line.
+TEST(SettingsFileCheck, ASettingsFileDamagedInsideIsToldInPlainWords) {
+  const std::string folder = kova::test::MakeScratchFolder("settings-damaged-inside");
+  const QByteArray saved = qgetenv("KOVA4_HOME");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+  const std::string path = folder + "/kvdfl.ini";
+  ASSERT_EQ(StartWithSettings().told, std::vector<std::string>{});
+  const auto size = std::filesystem::file_size(path);
+  ASSERT_GT(size, 4096u);
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    const std::string garbage(static_cast<size_t>(size) - 4096, '\x5a');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  const SettingsStart start = StartWithSettings();
+  EXPECT_TRUE(start.canStore);
+  ASSERT_EQ(start.told.size(), 1u);
+  const std::string &told = start.told[0];
+  const std::string opening = "The settings file " + path + " could not be used: it is damaged (";
+  const std::string closing = ").  It has been made anew: the list of recent projects and the preferences "
+                              "start afresh.  The damaged file is kept as " +
+                              path + ".damaged.";
+  ASSERT_EQ(told.rfind(opening, 0), 0u) << told;
+  ASSERT_GT(told.size(), opening.size() + closing.size());
+  EXPECT_EQ(told.substr(told.size() - closing.size()), closing) << told;
+  const std::string detail = told.substr(opening.size(), told.size() - opening.size() - closing.size());
+  EXPECT_FALSE(detail.empty());
+  EXPECT_EQ(detail.find("***"), std::string::npos) << detail;
+  EXPECT_EQ(detail.find('\n'), std::string::npos) << detail;
+  EXPECT_LE(detail.size(), 200u) << detail;
   qputenv("KOVA4_HOME", saved);
 }
 

@@ -12,6 +12,7 @@
 #include "main/core/modKOVAINIFileOperations.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Integrity.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
@@ -335,5 +336,65 @@ TEST(SettingsFileOpening, AFileThatFailsWhileItIsReadIsPutAsideAndMadeAnew) {
     EXPECT_EQ(ReadPreviousWorkspaceNames(db), Places{});
     db->Close();
   }
+  qputenv("KOVA4_HOME", oldHome);
+}
+
+namespace {
+
+// A hot journal as SQLite leaves it when a program ends in the middle of a transaction: a
+// database whose rows are being changed by a connection with a one-page cache, its journal
+// copied while the transaction is open. Gives the journal's bytes.
+std::string HotJournalOfAnotherDatabase(const std::string &folder) {
+  const std::string source = folder + "/another.db";
+  sqlite3 *db = nullptr;
+  EXPECT_EQ(sqlite3_open(source.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(db,
+                   "CREATE TABLE T (A TEXT); WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM "
+                   "N WHERE I < 300) INSERT INTO T SELECT printf('%200d', I) FROM N; PRAGMA cache_size = 1; "
+                   "BEGIN; UPDATE T SET A = 'changed ' || A;",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  const std::string journal = FileText(source + "-journal");
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  std::filesystem::remove(source);
+  return journal;
+}
+
+} // namespace
+
+// A damaged settings file with a hot journal beside it: the journal goes aside with the file,
+// as it was, so that the file made anew is not rolled back into a damaged one and nothing of
+// the damaged one is lost.
+TEST(SettingsFileOpening, ADamagedFilesJournalIsPutAsideWithIt) {
+  const QByteArray oldHome = qgetenv("KOVA4_HOME");
+  const std::string folder = kova::test::MakeScratchFolder("settings-journal");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+  const std::string path = folder + "/" + kSettingsFileName;
+  const std::string journal = HotJournalOfAnotherDatabase(folder);
+  ASSERT_GT(journal.size(), 4096u);
+  std::ofstream(path, std::ios::binary) << std::string(5000, 't');
+  std::ofstream(path + "-journal", std::ios::binary) << journal;
+
+  std::shared_ptr<dao::Database> db;
+  const SettingsFileOpening opening = OpenSettingsDatabase(db);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(opening.problem, "");
+  EXPECT_EQ(opening.keptAs, path + ".damaged");
+  EXPECT_EQ(FileText(path + ".damaged"), std::string(5000, 't'));
+  EXPECT_TRUE(FileText(path + ".damaged-journal") == journal) << "the journal is not kept with its file";
+  kova::CurrentSession().SetProjectFileName("/p/A.kvd");
+  WritePreviousWorkspaceNames(db, {});
+  kova::CurrentSession().SetProjectFileName("");
+  db->Close();
+  EXPECT_EQ(kova::test::FileNamesIn(folder),
+            (std::vector<std::string>{kSettingsFileName, "kvdfl.ini.damaged", "kvdfl.ini.damaged-journal"}));
+  EXPECT_EQ(dao::QuickCheckFile(path), std::vector<std::string>{});
+  const SettingsFileOpening again = OpenSettingsDatabase(db);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(again.damage, "");
+  EXPECT_EQ(ReadPreviousWorkspaceNames(db), Places{"/p/A.kvd"});
+  db->Close();
   qputenv("KOVA4_HOME", oldHome);
 }

@@ -74,9 +74,10 @@
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/plot/QuickStartRows.h"
-#include "tests/main/ui/NothingToSaveTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/NothingToSaveTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/DiskThatFills.h"
 #include "tests/support/FileBytes.h"
 
 #include <sys/stat.h>
@@ -1664,7 +1665,7 @@ struct RefusedEntry {
 const RefusedEntry kRefusedEntries[] = {
     {16, "txtRandomSeedForAllDesigns", "12a",
      "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
-     "Design Parameters)."},
+     "sampling parameters)."},
     {23, "txtMinEastingExtent", "abc",
      "You must enter a valid minimum easting extent. (Step: Set up the site)"},
     {26, "txtDensity", "1.6",
@@ -1717,6 +1718,38 @@ protected:
     box->selectAll();
     box->insert(entry.typed);
   }
+  // Opens the project through the menu, with the settings and the step forms as a start
+  // leaves them (a way out before ended the program or released them).
+  void OpenForAWayOut(const std::string &path) {
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    if (!gcolStepForms)
+      CreateGlobalObjects();
+    OpenThroughTheMenu(path);
+  }
+  // Takes the way out answering No to the save question (and Cancel to a file dialog).
+  void LeaveWithNo(const WayOut &way) {
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    if (way.opensADialog)
+      responder.queueDialogCancel();
+    if (way.ends)
+      EXPECT_EQ(RunInEventLoop(way.run, 30000), 0) << "the program did not end";
+    else
+      way.run();
+  }
+  // What a way out left is cleared for the next one.
+  static void AfterAWayOut() {
+    modMiscellaneousCode::ResetSession();
+    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+      delete start;
+  }
+  // The step as the step list shows it.
+  static std::string StepListText(long step) {
+    std::vector<std::string> texts;
+    clsInterview::SetupFullSetOfStepStrings(texts);
+    return texts.at(static_cast<size_t>(step));
+  }
   static bool StepIsOfTheGoal(long step) {
     for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
       if (gclsInterview->Step(position) == step)
@@ -1736,11 +1769,7 @@ TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
   for (const RefusedEntry &entry : kRefusedEntries)
     for (const WayOut &way : WaysOut()) {
       SCOPED_TRACE(std::string(entry.box) + " by " + way.name);
-      if (!gdbSettings)
-        modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
-      if (!gcolStepForms)
-        CreateGlobalObjects();
-      OpenThroughTheMenu(path);
+      OpenForAWayOut(path);
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
       TypeWhileOnAnotherStep(entry);
       if (HasFatalFailure())
@@ -1758,6 +1787,8 @@ TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
       responder.queueMessage(forms::vbYes);
       way.run();
       EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), entry.refusal})) << "Yes";
+      EXPECT_NE(Told().find("(Step: " + StepListText(entry.step) + ")"), std::string::npos)
+          << "the refusal names its step otherwise than the step list";
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
       EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
       EXPECT_EQ(kova::test::FileBytes(path), savedContent) << "the refused save wrote the file";
@@ -1768,14 +1799,7 @@ TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
             << "the box's step is not on screen";
       EXPECT_FALSE(CreationWindowShown());
 
-      responder.clear();
-      responder.queueMessage(forms::vbNo);
-      if (way.opensADialog)
-        responder.queueDialogCancel();
-      if (way.ends)
-        EXPECT_EQ(RunInEventLoop(way.run, 30000), 0) << "the program did not end";
-      else
-        way.run();
+      LeaveWithNo(way);
       EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)})) << "No";
       EXPECT_FALSE(fs::exists(working));
       EXPECT_EQ(Bytes(path), saved);
@@ -1786,9 +1810,7 @@ TEST_F(RefusedBoxTest, EveryWayOutAsksToSaveFirstAndNoLeaves) {
       } else {
         EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
       }
-      modMiscellaneousCode::ResetSession();
-      for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
-        delete start;
+      AfterAWayOut();
     }
 }
 
@@ -1974,6 +1996,49 @@ TEST_F(RefusedBoxTest, AVisitOfTheSiteStepOfANewProjectAsksNothing) {
     EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
     EXPECT_EQ(kova::test::FileBytes(path), savedContent);
     modMiscellaneousCode::ResetSession();
+  }
+}
+
+} // namespace
+
+namespace {
+
+using FailedCloseTest = RefusedBoxTest;
+
+// The working copy refuses the last writes its close commits (the disk under it is full): every
+// way out tells that once, after the save question answered No, and goes on: the program ends
+// or the project is closed, the working copy is gone and the project file is as it was saved.
+TEST_F(FailedCloseTest, EveryWayOutTellsAFailedCloseOnceAndGoesOn) {
+  const std::string path = MakeClosedProject("failed-close.kvd");
+  const std::string savedContent = kova::test::FileBytes(path);
+  const std::string failure = "The working copy of the project " + path + " could not be closed (";
+  for (const WayOut &way : WaysOut()) {
+    if (way.reopens)
+      continue;
+    SCOPED_TRACE(way.name);
+    OpenForAWayOut(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    const std::string working = kova::CurrentSession().WorkingCopyName();
+    dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+    db.Execute("CREATE TABLE [Pending Work] ([Value] INTEGER)");
+    // A reader left open keeps the write in the batch that the close commits.
+    std::shared_ptr<dao::Recordset> reading = db.OpenRecordset("Pending Work");
+    db.Execute("INSERT INTO [Pending Work] ([Value]) VALUES (1)");
+    kova::test::FillDiskFromWrite(1);
+
+    LeaveWithNo(way);
+    kova::test::FillDiskFromWrite(0);
+    vbrt::IgnoreErrors([&] { reading->Close(); });
+    reading.reset();
+
+    const QStringList told = responder.promptTexts();
+    ASSERT_EQ(told.size(), 2) << Told();
+    EXPECT_EQ(told[0], SaveQuestion(path));
+    EXPECT_EQ(told[1].toStdString().rfind(failure, 0), 0u) << Told();
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_FALSE(fs::exists(working));
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    AfterAWayOut();
   }
 }
 

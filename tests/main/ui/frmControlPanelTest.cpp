@@ -523,23 +523,19 @@ const CheckCase kChecks[] = {
     {"random seed zero",
      {{16, "txtRandomSeedForAllDesigns", -1, "0"}},
      "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
-     "Design "
-     "Parameters)."},
+     "sampling parameters)."},
     {"random seed negative",
      {{16, "txtRandomSeedForAllDesigns", -1, "-3"}},
      "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
-     "Design "
-     "Parameters)."},
+     "sampling parameters)."},
     {"random seed fraction",
      {{16, "txtRandomSeedForAllDesigns", -1, "2.5"}},
      "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
-     "Design "
-     "Parameters)."},
+     "sampling parameters)."},
     {"random seed above 32 bits",
      {{16, "txtRandomSeedForAllDesigns", -1, "2147483648"}},
      "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
-     "Design "
-     "Parameters)."},
+     "sampling parameters)."},
     {"random seed 7 passes", {{16, "txtRandomSeedForAllDesigns", -1, "7"}}, nullptr},
     {"3D hot spot Y before X",
      {{16, "txtMorvelEllipgridEllipseXLength", -1, "x"}, {16, "txtMorvelEllipgridEllipseYLength", -1, "y"}},

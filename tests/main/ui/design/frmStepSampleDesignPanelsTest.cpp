@@ -177,9 +177,9 @@ TEST_F(SampleDesignPanelsTest, TheFullRadialCheckTakesAtMost360RingSamples) {
 
 TEST_F(SampleDesignPanelsTest, TheRandomSeedCheckTakesWholeNumbersFromOneTo32767) {
   const char *positive = "The random seed for random sample designs must be a positive integer greater than "
-                         "zero.(Step: Set Design Parameters).";
+                         "zero.(Step: Set sampling parameters).";
   const char *tooLarge = "The random seed for random sample designs must not be greater than 32767.(Step: "
-                         "Set Design Parameters).";
+                         "Set sampling parameters).";
   struct Case {
     const char *typed;
     const char *message;

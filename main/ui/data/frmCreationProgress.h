@@ -38,8 +38,9 @@ public:
   // The window as the creation of a project file reaches it. The creation runs without
   // returning to the event loop, and a window is painted only once the window system has put
   // it on the screen: showing it waits until it is there (at most a second), letting no input,
-  // timer or socket of any window through meanwhile, so that the label and the bar, which
-  // repaint themselves as they change, are painted while the work goes on.
+  // timer or socket of any window through meanwhile (calls already posted to the program's
+  // objects do run), so that the label and the bar, which repaint themselves as they change,
+  // are painted while the work goes on.
   void ShowProgress() override;
   void HideProgress() override { hide(); }
   void SetProjectBeingCreated(const std::string &path) override {

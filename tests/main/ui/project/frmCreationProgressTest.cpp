@@ -73,8 +73,8 @@ TEST(frmCreationProgress, IsOnTheScreenWithEachStepsTextAndProgressWhileTheWorkR
   }
 }
 
-// Putting the window on the screen lets no timer of another window run: the creation is not
-// entered again, and nothing else runs in the middle of it.
+// Putting the window on the screen lets no timer of another window run: no timed work of
+// another window is entered in the middle of the creation.
 TEST(frmCreationProgress, LetsNoTimerRunWhileItIsPutOnTheScreen) {
   int fired = 0;
   QTimer other;

@@ -399,7 +399,6 @@ TEST(SettingsFileOpening, ADamagedFilesJournalIsPutAsideWithIt) {
   qputenv("KOVA4_HOME", oldHome);
 }
 
-
 // A journal an earlier damaged file left beside its kept name (the kept file deleted, its
 // journal not) is no journal of the file put aside now: the file goes under a name with nothing
 // beside it, and a later look at it with SQLite finds it as it was put aside.
@@ -426,11 +425,13 @@ TEST(SettingsFileOpening, AJournalLeftBesideAKeptNameIsNotTakenForTheNextDamaged
   ASSERT_TRUE(db);
   db->Close();
   EXPECT_EQ(opening.keptAs, path + ".damaged-2");
-  EXPECT_TRUE(FileText(path + ".damaged-journal") == journal) << "the earlier file's journal is not left as it was";
+  EXPECT_TRUE(FileText(path + ".damaged-journal") == journal)
+      << "the earlier file's journal is not left as it was";
   sqlite3 *look = nullptr;
   ASSERT_EQ(sqlite3_open(opening.keptAs.c_str(), &look), SQLITE_OK);
   EXPECT_EQ(sqlite3_exec(look, "SELECT count(*) FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(look);
-  EXPECT_TRUE(FileText(opening.keptAs) == damaged) << "the kept file was rolled back with a journal not its own";
+  EXPECT_TRUE(FileText(opening.keptAs) == damaged)
+      << "the kept file was rolled back with a journal not its own";
   qputenv("KOVA4_HOME", oldHome);
 }

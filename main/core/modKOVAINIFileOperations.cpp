@@ -123,11 +123,12 @@ bool IsThere(const std::string &path) {
 }
 
 // A free name beside the settings file for a damaged one: "kvdfl.ini.damaged", then
-// "kvdfl.ini.damaged-2" and on.
+// "kvdfl.ini.damaged-2" and on. Free of a journal or log too: one left there by an earlier
+// damaged file would be taken for the kept file's own and rolled into it.
 std::string FreeDamagedName(const std::string &path) {
   for (int n = 1;; ++n) {
     const std::string name = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
-    if (!IsThere(name))
+    if (!IsThere(name) && dao::DatabaseSideFiles(name).empty())
       return name;
   }
 }

@@ -398,3 +398,40 @@ TEST(SettingsFileOpening, ADamagedFilesJournalIsPutAsideWithIt) {
   db->Close();
   qputenv("KOVA4_HOME", oldHome);
 }
+
+// A journal an earlier damaged file left beside its kept name (the kept file deleted, its
+// journal not) is no journal of the file put aside now: the file goes under a name with nothing
+// beside it, and a later look at it with SQLite finds it as it was put aside.
+TEST(SettingsFileOpening, AJournalLeftBesideAKeptNameIsNotTakenForTheNextDamagedFilesOwn) {
+  const QByteArray oldHome = qgetenv("KOVA4_HOME");
+  const std::string folder = kova::test::MakeScratchFolder("settings-left-journal");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+  const std::string path = folder + "/" + kSettingsFileName;
+  const std::string journal = HotJournalOfAnotherDatabase(folder);
+  // An SQLite file without the list of recent projects is no settings file.
+  sqlite3 *made = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &made), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(made,
+                         "CREATE TABLE T (A TEXT); WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 "
+                         "FROM N WHERE I < 300) INSERT INTO T SELECT printf('%200d', I) FROM N;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(made);
+  const std::string damaged = FileText(path);
+  std::ofstream(path + ".damaged-journal", std::ios::binary) << journal;
+
+  std::shared_ptr<dao::Database> db;
+  const SettingsFileOpening opening = OpenSettingsDatabase(db);
+  ASSERT_TRUE(db);
+  db->Close();
+  EXPECT_EQ(opening.keptAs, path + ".damaged-2");
+  EXPECT_TRUE(FileText(path + ".damaged-journal") == journal)
+      << "the earlier file's journal is not left as it was";
+  sqlite3 *look = nullptr;
+  ASSERT_EQ(sqlite3_open(opening.keptAs.c_str(), &look), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(look, "SELECT count(*) FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(look);
+  EXPECT_TRUE(FileText(opening.keptAs) == damaged)
+      << "the kept file was rolled back with a journal not its own";
+  qputenv("KOVA4_HOME", oldHome);
+}

@@ -116,8 +116,9 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
       *numberEasting, *numberNorthing, grid, kova::CurrentSession().Records().siteBoundaries.get());
 }
 
-// The grid step's derived boxes show what the grid taken is over the site boundary in force (the
-// sizes that follow from counts typed, say), as the step applies it.
+// A grid step's derived boxes (the grid step's, the sample design step's) show what the grid
+// taken is over the site boundary in force (the sizes that follow from counts typed, say), as the
+// step applies it.
 void ShowTheDerivedGridBoxes(StepForm *form, const clsGridDefinition &grid,
                              const clsDataSpatialExtent *site) {
   auto *sizeEasting = form ? form->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
@@ -681,8 +682,11 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
   const bool boundaryMoved = modDatabaseOperations::MoveTheDefaultsWithTheSite(kova::CurrentSession());
   if (s.contaminantCurrent)
     CommitTheContaminantSettings(s, chemical);
-  if (const kova::ProjectRecords &records = kova::CurrentSession().Records(); s.stepGrid)
+  const kova::ProjectRecords &records = kova::CurrentSession().Records();
+  if (s.stepGrid)
     ShowTheDerivedGridBoxes(f.grid, *records.projectGridDefinition, records.siteBoundaries.get());
+  if (s.sampleGrid)
+    ShowTheDerivedGridBoxes(f.sampling, *records.sampleGridDefinition, records.siteBoundaries.get());
   if (boundaryMoved)
     FillTheSiteDependentSettings();
 }

@@ -745,9 +745,10 @@ protected:
                ->GridDefinition()
                ->Xbegin() == 100;
   }
-  // The sample design grid by size writes its cell count back into the sampling step.
+  // The sample design grid applied starts at the site's corner (a store of the step leaves the
+  // start where it was).
   bool SampleGridLoaded() const {
-    return gcolStepForms->Item(16)->ctlAs<QLineEdit>("txtNumberEasting")->text() == "10";
+    return kova::CurrentSession().Records().sampleGridDefinition->Xbegin() == 100;
   }
 };
 

@@ -220,4 +220,43 @@ TEST_F(PictureRunKeepsTheProjectTest, AGridTypedInTheGridStepIsStoredAsOneGrid) 
   }
 }
 
+// The sample design step's grid typed anew shows, once taken, the grid stored and run: the other
+// pair of boxes follows the pair typed over the boundary in force, as in the grid step.
+TEST_F(PictureRunKeepsTheProjectTest, ASampleGridTypedShowsTheGridTaken) {
+  struct Case {
+    const char *what;
+    bool bySize;
+    const char *easting, *northing;
+    // the sample grid's sizes and counts as taken, and the sample step's boxes after the save
+    double xSize, ySize;
+    long numberOfX, numberOfY;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      // over Arsenic's samples, 200 / 20 = 10 and 120 / 20 = 6
+      {"counts", false, "20", "20", 10, 6, 20, 20, {"10", "6", "20", "20"}},
+      // 200 / 8 = 25 and 120 / 6 = 20
+      {"sizes", true, "8", "6", 8, 6, 25, 20, {"8", "6", "25", "20"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(CreateTheQuickStartProject(std::string(c.what) + ".kvd"));
+    StepForm &sampling = *modGlobalVariables::gcolStepForms->Item(16);
+    sampling.ctlAs<QAbstractButton>("optGridSpec", c.bySize ? 0 : 1)->click();
+    sampling.ctlAs<QLineEdit>(c.bySize ? "txtSizeEasting" : "txtNumberEasting")->setText(c.easting);
+    sampling.ctlAs<QLineEdit>(c.bySize ? "txtSizeNorthing" : "txtNumberNorthing")->setText(c.northing);
+    siteboundarytest::SaveFromTheFileMenu(responder);
+    const clsGridDefinition &taken = *S().Records().sampleGridDefinition;
+    EXPECT_DOUBLE_EQ(taken.XSize(), c.xSize);
+    EXPECT_DOUBLE_EQ(taken.YSize(), c.ySize);
+    EXPECT_EQ(taken.NumberOfX(), c.numberOfX);
+    EXPECT_EQ(taken.NumberOfY(), c.numberOfY);
+    std::vector<std::string> boxes;
+    for (const char *box : {"txtSizeEasting", "txtSizeNorthing", "txtNumberEasting", "txtNumberNorthing"})
+      boxes.push_back(sampling.ctlAs<QLineEdit>(box)->text().toStdString());
+    EXPECT_EQ(boxes, c.boxes);
+    modMiscellaneousCode::ResetSession();
+  }
+}
+
 } // namespace

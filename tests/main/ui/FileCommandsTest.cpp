@@ -57,8 +57,8 @@
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportWorkingCopies.h"
-#include "main/ui/StepDisplay.h"
 #include "main/ui/RefusedStepBox.h"
+#include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
@@ -1987,7 +1987,8 @@ TEST_F(RefusedBoxTest, TheResultsStepWithARefusedEntryStaysWithItsBoxAndDrawsNot
     responder.clear();
     panel.lblStep_Click(results);
     EXPECT_EQ(Told(), entry.refusal);
-    EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(entry.step)) << "the box's step is not on screen";
+    EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(entry.step))
+        << "the box's step is not on screen";
     EXPECT_EQ(glCurrentStep, entry.step) << "the step list went on to the results";
     EXPECT_EQ(box->selectedText(), entry.typed) << "the box is not focused";
     EXPECT_FALSE(gbNullPictureShown) << "the error picture was drawn";

@@ -2000,9 +2000,10 @@ TEST_F(RefusedBoxTest, TheResultsStepWithARefusedEntryStaysWithItsBoxAndDrawsNot
 }
 
 // The checks before a picture that refuse a number the halfway check lets through (a tie-break
-// seed of 1.5 under the random tie break, a percentile of 1.5 for indicator kriging) note their
-// box, so that the refusal names its step and the box is brought on screen.
-TEST_F(RefusedBoxTest, ThePictureChecksOfTheTieBreakSeedAndThePercentileNoteTheirBoxes) {
+// seed of 1.5 under the random tie break, a radial angle of 200, a percentile of 1.5 for
+// indicator kriging) note their box, so that the refusal names its step and the box is brought
+// on screen.
+TEST_F(RefusedBoxTest, ThePictureChecksOfTheTieBreakSeedTheRadialAngleAndThePercentileNoteTheirBoxes) {
   MakeOpenProject("picture-checks.kvd");
   auto *design = gcolStepForms->Get<frmStepSampleDesign>(16);
   auto *interpolation = gcolStepForms->Get<frmStepInterpolationChoice>(14);
@@ -2012,7 +2013,13 @@ TEST_F(RefusedBoxTest, ThePictureChecksOfTheTieBreakSeedAndThePercentileNoteThei
   auto *percentile = interpolation->ctlAs<QLineEdit>("txtPercentile");
   auto *percentileChosen = interpolation->ctlAs<QAbstractButton>("optIKParameter", 2);
   auto *methods = interpolation->ctlAs<QComboBox>("cmbInterpolationMethod");
-  ASSERT_TRUE(seed && random && percentile && percentileChosen && methods);
+  auto *userDefined = design->ctlAs<QAbstractButton>("rbtnUserDefined");
+  auto *byAngle = design->ctlAs<QAbstractButton>("rbtnAngle");
+  auto *angle = design->ctlAs<QLineEdit>("txtbxUserAngle");
+  ASSERT_TRUE(seed && random && percentile && percentileChosen && methods && userDefined && byAngle && angle);
+  userDefined->setChecked(true);
+  byAngle->setChecked(true);
+  angle->setText("200");
   random->setChecked(true);
   seed->setText("1.5");
   percentileChosen->setChecked(true);
@@ -2031,6 +2038,15 @@ TEST_F(RefusedBoxTest, ThePictureChecksOfTheTieBreakSeedAndThePercentileNoteThei
          return ok;
        },
        seed, "Random seed for tie breaker must be an integer greater than zero."},
+      {"radial angle",
+       [&] {
+         bool ok = true;
+         design->CheckRadialNestedParameters(ok);
+         return ok;
+       },
+       angle,
+       "The angle for radial sample designs must be greater than or equal to 1 and less than or equal to "
+       "180."},
       {"percentile",
        [&] {
          bool ok = true;

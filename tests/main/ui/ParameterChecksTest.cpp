@@ -971,13 +971,16 @@ TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_TRUE(gbStepParametersOK);
 
-  // The design entries' own checks: each refuses its first empty entry.
+  // The design entries' own checks: each refuses its first empty entry. The first refusal names
+  // the design step and brings it on screen; the next are told there.
   struct Case {
     long content, design;
-    const char *box, *message;
+    const char *box;
+    QString message;
   };
   for (const Case &c :
-       {Case{13, 11, "txtbxXlength", "You must specify the X length in the grid definition."},
+       {Case{13, 11, "txtbxXlength",
+             NamingItsStep("You must specify the X length in the grid definition.", 16)},
         Case{13, 13, "txtMorvelEllipgridEllipseXLength",
              "You must enter all parameters for three dimensional hot spot sample design."},
         Case{13, 9, "txtbxDistFixed", "The step distance for radial design must be numeric."}}) {

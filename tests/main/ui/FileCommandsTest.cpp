@@ -1761,6 +1761,14 @@ protected:
         return true;
     return false;
   }
+  // The refused entries whose step the goal on screen lists, or does not list.
+  static std::vector<RefusedEntry> EntriesWhoseStepTheGoal(bool lists) {
+    std::vector<RefusedEntry> entries;
+    for (const RefusedEntry &entry : kRefusedEntries)
+      if (StepIsOfTheGoal(entry.step) == lists)
+        entries.push_back(entry);
+    return entries;
+  }
 };
 
 // A box holding an entry its check refuses blocks no way out: the save question comes first
@@ -1932,11 +1940,9 @@ TEST_F(RefusedBoxTest, AnotherGoalChosenWithARefusedSeedKeepsTheGoalAndItsBox) {
 // entry.
 TEST_F(RefusedBoxTest, ARefusedBoxOfAStepTheGoalDoesNotListIsShownAndCanBeMended) {
   const std::string path = MakeOpenProject("unlisted.kvd");
-  bool tried = false;
-  for (const RefusedEntry &entry : kRefusedEntries) {
-    if (StepIsOfTheGoal(entry.step))
-      continue;
-    tried = true;
+  const std::vector<RefusedEntry> unlisted = EntriesWhoseStepTheGoal(false);
+  EXPECT_FALSE(unlisted.empty()) << "every refused entry's step is of the goal";
+  for (const RefusedEntry &entry : unlisted) {
     SCOPED_TRACE(entry.box);
     QLineEdit *box = Box(entry);
     ASSERT_TRUE(box);
@@ -1957,7 +1963,6 @@ TEST_F(RefusedBoxTest, ARefusedBoxOfAStepTheGoalDoesNotListIsShownAndCanBeMended
     EXPECT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
     EXPECT_EQ(Told(), "");
   }
-  EXPECT_TRUE(tried) << "every refused entry's step is of the goal";
 }
 
 // Show The Results chosen in the step list while a box of the sample design goal holds an entry
@@ -1973,11 +1978,9 @@ TEST_F(RefusedBoxTest, TheResultsStepWithARefusedEntryStaysWithItsBoxAndDrawsNot
     if (IsShowTheResultsStep(gclsInterview->Step(position)))
       results = position;
   ASSERT_GT(results, 0);
-  bool tried = false;
-  for (const RefusedEntry &entry : kRefusedEntries) {
-    if (!StepIsOfTheGoal(entry.step))
-      continue;
-    tried = true;
+  const std::vector<RefusedEntry> listed = EntriesWhoseStepTheGoal(true);
+  EXPECT_FALSE(listed.empty()) << "no refused entry's step is of the sample design goal";
+  for (const RefusedEntry &entry : listed) {
     SCOPED_TRACE(entry.box);
     QLineEdit *box = Box(entry);
     ASSERT_TRUE(box);
@@ -1996,7 +1999,6 @@ TEST_F(RefusedBoxTest, TheResultsStepWithARefusedEntryStaysWithItsBoxAndDrawsNot
     box->selectAll();
     box->insert(before);
   }
-  EXPECT_TRUE(tried) << "no refused entry's step is of the sample design goal";
 }
 
 // The checks before a picture that refuse a number the halfway check lets through (a tie-break

@@ -631,9 +631,9 @@ void frmStepInterpolationChoice::CheckInterpolationForm(bool &ok,
     const QString text = Text(*this, "txtPercentile");
     const double value = Numeric(text) ? vbrt::CDbl(text.toStdString()) : 0;
     if (text.isEmpty() || !Numeric(text) || !(value > 0) || !(value < 1)) {
-      forms::MsgBox("You must enter a numerical percentile value between 0 and 1 for your geostatistical "
-                    "modeling options.",
-                    forms::vbOKOnly);
+      refusedstepbox::Refuse(ctlAs<QLineEdit>("txtPercentile"),
+                             "You must enter a numerical percentile value between 0 and 1 for your "
+                             "geostatistical modeling options.");
       return;
     }
   }
@@ -651,7 +651,8 @@ void frmStepSampleDesign::CheckTieBreakerOptions(bool &ok, long samplingChoice) 
     return;
   const double value = Numeric(seed) ? vbrt::CDbl(seed.toStdString()) : 0;
   if (!Numeric(seed) || std::trunc(value) != value || !(value > 0) || value > 2147483647.0) {
-    forms::MsgBox("Random seed for tie breaker must be an integer greater than zero.", forms::vbOKOnly);
+    refusedstepbox::Refuse(ctlAs<QLineEdit>("txtRandomSeedForTieBreaker"),
+                           "Random seed for tie breaker must be an integer greater than zero.");
     ok = false;
   }
 }

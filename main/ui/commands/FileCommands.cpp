@@ -156,14 +156,8 @@ bool FileCommands::AStepBoxWasTypedIn() {
 
 bool FileCommands::TakeTheStepEntries() {
   frmControlPanel &panel = mHost.ControlPanel();
-  {
-    refusedstepbox::TakingTheEntries taking;
-    panel.HalfwayCheck();
-  }
-  if (!gbStepParametersOK) {
-    panel.BringTheRefusedBoxOnScreen();
+  if (!panel.TheStepEntriesPassTheHalfwayCheck())
     return false;
-  }
   try {
     panel.HalfwayLoad(frmControlPanel::StoreOccasion::WhileLooking);
   } catch (const vbrt::RtError &failure) {

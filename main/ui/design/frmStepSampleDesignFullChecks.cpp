@@ -1,12 +1,14 @@
 // The full checks of the hot-spot, 3D hot-spot and radial design entries that run before a
 // picture of new sample locations: each stops at the first fault, says it and clears the flag.
+#include <QLineEdit>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "main/model/modGeneralModeling.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
-#include "platform/forms/MsgBox.h"
 
 using stepformsupport::Numeric;
 using stepformsupport::Text;
@@ -32,8 +34,10 @@ bool NumberIn(const QString &text, Range range) {
   return Numeric(text) && range.Holds(Value(text));
 }
 
-void Refuse(const QString &message, bool &flag) {
-  forms::MsgBox(message, forms::vbOKOnly);
+// The refusal of the box's entry (nullptr: of no one box); the box is noted for the command
+// that brings it on screen.
+void Refuse(QLineEdit *box, const QString &message, bool &flag) {
+  refusedstepbox::Refuse(box, message);
   flag = false;
 }
 
@@ -154,13 +158,13 @@ QString HotSpotFault(const HotSpotBox &rule, const QString &text, long design, b
 void frmStepSampleDesign::CheckFormHotSpot(long samplingChoice, bool &proceed) {
   const bool rectangle = stepformsupport::ListIndex(*this, "cmbxGridType") == kRectangleGrid;
   if (stepformsupport::ListIndex(*this, "cmbxGridType") < 0)
-    return Refuse("You must choose a grid type in the grid definition.", proceed);
+    return Refuse(nullptr, "You must choose a grid type in the grid definition.", proceed);
   for (const HotSpotBox &rule : kHotSpotBoxes) {
     if (rule.onlyWhenChosen && !stepformsupport::Selected(*this, rule.onlyWhenChosen))
       continue;
     if (const QString fault = HotSpotFault(rule, Text(*this, rule.box), samplingChoice, rectangle);
         !fault.isEmpty())
-      return Refuse(fault, proceed);
+      return Refuse(ctlAs<QLineEdit>(rule.box), fault, proceed);
   }
 }
 
@@ -170,21 +174,22 @@ void frmStepSampleDesign::CheckMorvelEllipGridParameters(bool &ok) {
                 x = Text(*this, "txtMorvelEllipgridEllipseXLength"),
                 z = Text(*this, "txtMorvelEllipgridEllipseZLength");
   if (x.isEmpty() || y.isEmpty() || z.isEmpty())
-    return Refuse("You must enter all parameters for three dimensional hot spot sample design.", ok);
+    return Refuse(nullptr, "You must enter all parameters for three dimensional hot spot sample design.", ok);
   const Range positive{0, false};
-  const std::pair<const QString &, const char *> radii[] = {
-      {y, "You must enter a positive number for the ellipse Y length."},
-      {z, "You must enter a positive number for the ellipse Z length."},
-      {x, "You must enter a positive number for the ellipse X length."}};
-  for (const auto &[radius, message] : radii)
+  const std::tuple<const QString &, const char *, const char *> radii[] = {
+      {y, "txtMorvelEllipgridEllipseYLength", "You must enter a positive number for the ellipse Y length."},
+      {z, "txtMorvelEllipgridEllipseZLength", "You must enter a positive number for the ellipse Z length."},
+      {x, "txtMorvelEllipgridEllipseXLength", "You must enter a positive number for the ellipse X length."}};
+  for (const auto &[radius, box, message] : radii)
     if (!NumberIn(radius, positive))
-      return Refuse(message, ok);
+      return Refuse(ctlAs<QLineEdit>(box), message, ok);
   const QString simulations = Text(*this, "txtMorvelEllipgridNumberOfSimulations");
   if (NumberIn(simulations, positive) && modGeneralModeling::ValueIsWholeNumber(Value(simulations))) {
     ok = true;
     return;
   }
-  Refuse("You must enter a postive integer value for number of simulations.", ok);
+  Refuse(ctlAs<QLineEdit>("txtMorvelEllipgridNumberOfSimulations"),
+         "You must enter a postive integer value for number of simulations.", ok);
 }
 
 void frmStepSampleDesign::CheckRadialNestedParameters(bool &proceed) {
@@ -215,7 +220,11 @@ void frmStepSampleDesign::CheckRadialNestedParameters(bool &proceed) {
     if (NumberIn(text, entry.range))
       return false;
     const bool above = Numeric(text) && entry.aboveRange && Value(text) > entry.range.high;
-    Refuse(!Numeric(text) ? entry.notNumber : above ? entry.aboveRange : entry.outOfRange, proceed);
+    Refuse(ctlAs<QLineEdit>(entry.box),
+           !Numeric(text) ? entry.notNumber
+           : above        ? entry.aboveRange
+                          : entry.outOfRange,
+           proceed);
     return true;
   };
   if (stepformsupport::Selected(*this, "rbtnUserDefined") &&

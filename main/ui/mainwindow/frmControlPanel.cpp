@@ -578,8 +578,7 @@ void frmControlPanel::ShowResultsNow() {
                             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
                             : 0;
   const long content = DeterminePictureContentForPrimaryInterviewFunction(mGoalId, analysis);
-  HalfwayCheck();
-  if (!gbStepParametersOK)
+  if (!TheStepEntriesPassTheHalfwayCheck())
     return;
   HalfwayLoad(StoreOccasionOfPicture(content));
   if (analysis == 5 && mGoalId == 24)

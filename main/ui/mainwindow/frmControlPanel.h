@@ -79,10 +79,12 @@ public:
   void ShowResultsNow();
   static long DeterminePictureContentForPrimaryInterviewFunction(long goalId, long analysisType);
   void SetDocumentFormatEnabledProperties(long pictureContent, bool nullPicture);
-  // The checks of the typed step parameters before a picture of the content.
+  // The checks of the typed step parameters before a picture of the content. A refused step
+  // box is brought on screen with its step, and the picture on screen stays.
   void CheckForm(long pictureContent);
-  // Whether the last CheckForm stopped because the analyst cancelled a window it asked (the
-  // parameters-valid flag is false, but nothing was refused).
+  // Whether the last CheckForm stopped because the analyst cancelled a window it asked, or
+  // because it refused a step box and brought it on screen (the parameters-valid flag is
+  // false, and no error picture is to be drawn).
   bool CheckWasCanceled() const { return mCheckWasCanceled; }
   // The sample design kind of the current goal and design list.
   long DesignKindCode() const;
@@ -100,6 +102,9 @@ public:
   // After a refused check: the step of the refused box on screen, the box focused and its
   // text selected. Nothing when the check noted no box.
   void BringTheRefusedBoxOnScreen();
+  // The halfway check while the step entries are taken: a refusal names the step of a box not
+  // on screen and brings that box on screen; false then.
+  bool TheStepEntriesPassTheHalfwayCheck();
   // Before another goal of the goal list takes over: the typed entries checked. A refusal is
   // told once, the goal holding the box stays (the list shows it again) and the box is
   // brought on screen; false then.
@@ -230,6 +235,8 @@ private:
   bool CheckTheDecisionCriteria(long content, long medium, bool single);
   bool CheckTheInterpolation(long content, long design, bool threeD);
   bool CheckThePooledRisk(long content, long design, long analysis);
+  // The checks of CheckForm, as the picture of the content needs them.
+  void CheckTheStepParameters(long content);
   bool mCheckWasCanceled = false;
   void CheckTheNewSamples(long content, long design, long medium, long analysis);
   // ==== end parameter checks ====

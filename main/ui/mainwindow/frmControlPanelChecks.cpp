@@ -499,6 +499,19 @@ void frmControlPanel::CheckTheNewSamples(long content, long design, long medium,
 }
 
 void frmControlPanel::CheckForm(long content) {
+  {
+    refusedstepbox::TakingTheEntries taking;
+    CheckTheStepParameters(content);
+  }
+  // The analyst mends the refused box where it stands; no error picture is drawn over the
+  // picture on screen.
+  if (!gbStepParametersOK && refusedstepbox::Box()) {
+    BringTheRefusedBoxOnScreen();
+    mCheckWasCanceled = true;
+  }
+}
+
+void frmControlPanel::CheckTheStepParameters(long content) {
   mCheckWasCanceled = false;
   if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
     return;
@@ -755,6 +768,17 @@ void frmControlPanel::BringTheRefusedBoxOnScreen() {
     return;
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
+}
+
+bool frmControlPanel::TheStepEntriesPassTheHalfwayCheck() {
+  {
+    refusedstepbox::TakingTheEntries taking;
+    HalfwayCheck();
+  }
+  if (gbStepParametersOK)
+    return true;
+  BringTheRefusedBoxOnScreen();
+  return false;
 }
 
 bool frmControlPanel::TheTypedEntriesLetTheGoalChange() {

@@ -150,8 +150,12 @@ void frmControlPanel::lblStep_Click(long position) {
   mCurrentPosition = position;
   mCurrentStepId = gclsInterview->Step(position);
   glCurrentStep = mCurrentStepId;
-  if (IsShowTheResultsStep(mCurrentStepId))
+  if (IsShowTheResultsStep(mCurrentStepId)) {
     ShowResultsNow();
+    // A refused step box was brought on screen with its own step, which stays selected.
+    if (mCurrentPosition != position)
+      return;
+  }
   if (mCurrentStepId == 36) {
     if (kova::CurrentSession().Contaminants().countPerMedium.size() >
             static_cast<size_t>(kBackgroundMedium) &&

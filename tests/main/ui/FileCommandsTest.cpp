@@ -5,9 +5,11 @@
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -55,6 +57,7 @@
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportWorkingCopies.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
@@ -1671,6 +1674,8 @@ const RefusedEntry kRefusedEntries[] = {
     {26, "txtDensity", "1.6",
      "You must have a numerical value greater than 0 and less than or equal to 1 for the density parameter "
      "(set decision criteria). (Step: Specify decision criteria)"},
+    {16, "txtRandomSeedForTieBreaker", "12a",
+     "Random seed for tie breaker must be numeric. (Step: Set sampling parameters)"},
 };
 
 // Each way out of the open project, with what its No leaves: the program ended, or the project
@@ -1755,6 +1760,14 @@ protected:
       if (gclsInterview->Step(position) == step)
         return true;
     return false;
+  }
+  // The refused entries whose step the goal on screen lists, or does not list.
+  static std::vector<RefusedEntry> EntriesWhoseStepTheGoal(bool lists) {
+    std::vector<RefusedEntry> entries;
+    for (const RefusedEntry &entry : kRefusedEntries)
+      if (StepIsOfTheGoal(entry.step) == lists)
+        entries.push_back(entry);
+    return entries;
   }
 };
 
@@ -1927,11 +1940,9 @@ TEST_F(RefusedBoxTest, AnotherGoalChosenWithARefusedSeedKeepsTheGoalAndItsBox) {
 // entry.
 TEST_F(RefusedBoxTest, ARefusedBoxOfAStepTheGoalDoesNotListIsShownAndCanBeMended) {
   const std::string path = MakeOpenProject("unlisted.kvd");
-  bool tried = false;
-  for (const RefusedEntry &entry : kRefusedEntries) {
-    if (StepIsOfTheGoal(entry.step))
-      continue;
-    tried = true;
+  const std::vector<RefusedEntry> unlisted = EntriesWhoseStepTheGoal(false);
+  EXPECT_FALSE(unlisted.empty()) << "every refused entry's step is of the goal";
+  for (const RefusedEntry &entry : unlisted) {
     SCOPED_TRACE(entry.box);
     QLineEdit *box = Box(entry);
     ASSERT_TRUE(box);
@@ -1952,7 +1963,112 @@ TEST_F(RefusedBoxTest, ARefusedBoxOfAStepTheGoalDoesNotListIsShownAndCanBeMended
     EXPECT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
     EXPECT_EQ(Told(), "");
   }
-  EXPECT_TRUE(tried) << "every refused entry's step is of the goal";
+}
+
+// Show The Results chosen in the step list while a box of the sample design goal holds an entry
+// its check refuses: the refusal names the box's step, that step comes back on screen (the list
+// shows it) with the box focused, no error picture is drawn and nothing is written.
+TEST_F(RefusedBoxTest, TheResultsStepWithARefusedEntryStaysWithItsBoxAndDrawsNothing) {
+  const std::string path = MakeOpenProject("results.kvd");
+  const std::string savedContent = kova::test::FileBytes(path);
+  ASSERT_NO_FATAL_FAILURE(nothingtosave::Choose(*Frame().cmbInterviewComboBox, "Develop sample design"));
+  frmControlPanel &panel = Frame().ControlPanel();
+  long results = 0;
+  for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
+    if (IsShowTheResultsStep(gclsInterview->Step(position)))
+      results = position;
+  ASSERT_GT(results, 0);
+  const std::vector<RefusedEntry> listed = EntriesWhoseStepTheGoal(true);
+  EXPECT_FALSE(listed.empty()) << "no refused entry's step is of the sample design goal";
+  for (const RefusedEntry &entry : listed) {
+    SCOPED_TRACE(entry.box);
+    QLineEdit *box = Box(entry);
+    ASSERT_TRUE(box);
+    const QString before = box->text();
+    TypeWhileOnAnotherStep(entry);
+    gbNullPictureShown = false;
+    responder.clear();
+    panel.lblStep_Click(results);
+    EXPECT_EQ(Told(), entry.refusal);
+    EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(entry.step))
+        << "the box's step is not on screen";
+    EXPECT_EQ(glCurrentStep, entry.step) << "the step list went on to the results";
+    EXPECT_EQ(box->selectedText(), entry.typed) << "the box is not focused";
+    EXPECT_FALSE(gbNullPictureShown) << "the error picture was drawn";
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    box->selectAll();
+    box->insert(before);
+  }
+}
+
+// The checks before a picture that refuse a number the halfway check lets through (a tie-break
+// seed of 1.5 under the random tie break, a radial angle of 200, a percentile of 1.5 for
+// indicator kriging) note their box, so that the refusal names its step and the box is brought
+// on screen.
+TEST_F(RefusedBoxTest, ThePictureChecksOfTheTieBreakSeedTheRadialAngleAndThePercentileNoteTheirBoxes) {
+  MakeOpenProject("picture-checks.kvd");
+  auto *design = gcolStepForms->Get<frmStepSampleDesign>(16);
+  auto *interpolation = gcolStepForms->Get<frmStepInterpolationChoice>(14);
+  ASSERT_TRUE(design && interpolation);
+  auto *seed = design->ctlAs<QLineEdit>("txtRandomSeedForTieBreaker");
+  auto *random = design->ctlAs<QAbstractButton>("optTieBreak", 1);
+  auto *percentile = interpolation->ctlAs<QLineEdit>("txtPercentile");
+  auto *percentileChosen = interpolation->ctlAs<QAbstractButton>("optIKParameter", 2);
+  auto *methods = interpolation->ctlAs<QComboBox>("cmbInterpolationMethod");
+  auto *userDefined = design->ctlAs<QAbstractButton>("rbtnUserDefined");
+  auto *byAngle = design->ctlAs<QAbstractButton>("rbtnAngle");
+  auto *angle = design->ctlAs<QLineEdit>("txtbxUserAngle");
+  ASSERT_TRUE(seed && random && percentile && percentileChosen && methods && userDefined && byAngle && angle);
+  userDefined->setChecked(true);
+  byAngle->setChecked(true);
+  angle->setText("200");
+  random->setChecked(true);
+  seed->setText("1.5");
+  percentileChosen->setChecked(true);
+  percentile->setText("1.5");
+  struct Case {
+    const char *name;
+    std::function<bool()> check;
+    QLineEdit *box;
+    const char *refusal;
+  };
+  const Case cases[] = {
+      {"tie-break seed",
+       [&] {
+         bool ok = true;
+         design->CheckTieBreakerOptions(ok, 1);
+         return ok;
+       },
+       seed, "Random seed for tie breaker must be an integer greater than zero."},
+      {"radial angle",
+       [&] {
+         bool ok = true;
+         design->CheckRadialNestedParameters(ok);
+         return ok;
+       },
+       angle,
+       "The angle for radial sample designs must be greater than or equal to 1 and less than or equal to "
+       "180."},
+      {"percentile",
+       [&] {
+         bool ok = true;
+         // Whichever entry the method list shows (none in a site without data) is indicator
+         // kriging.
+         interpolation->CheckInterpolationForm(ok, std::vector<long>(std::max(methods->count(), 1) + 1, 3));
+         return ok;
+       },
+       percentile,
+       "You must enter a numerical percentile value between 0 and 1 for your geostatistical modeling "
+       "options."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    responder.clear();
+    refusedstepbox::TakingTheEntries taking;
+    EXPECT_FALSE(c.check());
+    EXPECT_EQ(refusedstepbox::Box(), c.box) << "the refusal noted no box";
+    EXPECT_NE(Told().find(c.refusal), std::string::npos) << Told();
+  }
 }
 
 // A project just made by the creation windows, its site step only visited: nothing was typed

@@ -51,6 +51,14 @@ using namespace modGlobalVariables;
 
 namespace {
 
+// A step box's refusal as told while its step is not on screen: the step is named as the step
+// list shows it.
+QString NamingItsStep(const char *message, long step) {
+  std::vector<std::string> names;
+  clsInterview::SetupFullSetOfStepStrings(names);
+  return QString(message) + " (Step: " + QString::fromStdString(names.at(static_cast<size_t>(step))) + ")";
+}
+
 const char *const kMinDataUnset = "You must enter a numerical value for the Min Data (search neighborhood).";
 const char *const kRadiusLimit = "You must enter a value less than 1E+14 for each search radius (search "
                                  "neighborhood).";
@@ -770,11 +778,12 @@ TEST_F(ChecksTest, ThreeDimensionalDataCheckTheVerticalBoxesToo) {
 
 TEST_F(ChecksTest, SearchCountsBeyondThirtyTwoBitsGiveTheBoxMessageNotACrash) {
   TypeValidSearch(3);
-  const std::pair<int, const char *> cases[] = {
-      {7, "The largest value possible for maximum number of data is 2147483647."},
+  // The first refusal names the search step and brings it on screen; the next is told there.
+  const std::pair<int, QString> cases[] = {
+      {7, NamingItsStep("The largest value possible for maximum number of data is 2147483647.", 13)},
       {6, "The largest value possible for minimum number of data is 2147483647."},
   };
-  for (auto [box, message] : cases) {
+  for (const auto &[box, message] : cases) {
     TypeValidSearch(3);
     Box(13, "SearchParametersTextBox", box)->setText("1e12");
     responder.clear();
@@ -794,17 +803,21 @@ TEST_F(ChecksTest, APercentileMapNeedsAPercentileInsideZeroAndOne) {
   TypeValidSearch(3);
   ChooseMethodOnTheList(3);
   gcolStepForms->Item(14)->ctlAs<QAbstractButton>("optIKParameter", 2)->setChecked(true);
-  const std::pair<const char *, bool> cases[] = {{"0.5", true}, {"1", false}, {"0", false}, {"", false}};
-  for (auto [percentile, passes] : cases) {
+  const char *const refusal =
+      "You must enter a numerical percentile value between 0 and 1 for your geostatistical modeling options.";
+  // The first refusal names the interpolation step and brings it on screen; the next are told
+  // there.
+  const std::pair<const char *, QString> cases[] = {
+      {"0.5", ""}, {"1", NamingItsStep(refusal, 14)}, {"0", refusal}, {"", refusal}};
+  for (const auto &[percentile, told] : cases) {
     Box(14, "txtPercentile")->setText(percentile);
     responder.clear();
     panel.CheckForm(8);
-    EXPECT_EQ(gbStepParametersOK, passes) << percentile;
-    if (!passes) {
-      EXPECT_EQ(responder.promptTexts(),
-                QStringList{"You must enter a numerical percentile value between 0 and 1 "
-                            "for your geostatistical modeling options."})
-          << percentile;
+    EXPECT_EQ(gbStepParametersOK, told.isEmpty()) << percentile;
+    if (!told.isEmpty()) {
+      EXPECT_EQ(responder.promptTexts(), QStringList{told}) << percentile;
+      EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(14)) << percentile;
+      EXPECT_EQ(Box(14, "txtPercentile")->selectedText(), percentile) << percentile;
     }
   }
   // The variance map is not a percentile map: no interpolation form check.
@@ -958,13 +971,16 @@ TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_TRUE(gbStepParametersOK);
 
-  // The design entries' own checks: each refuses its first empty entry.
+  // The design entries' own checks: each refuses its first empty entry. The first refusal names
+  // the design step and brings it on screen; the next are told there.
   struct Case {
     long content, design;
-    const char *box, *message;
+    const char *box;
+    QString message;
   };
   for (const Case &c :
-       {Case{13, 11, "txtbxXlength", "You must specify the X length in the grid definition."},
+       {Case{13, 11, "txtbxXlength",
+             NamingItsStep("You must specify the X length in the grid definition.", 16)},
         Case{13, 13, "txtMorvelEllipgridEllipseXLength",
              "You must enter all parameters for three dimensional hot spot sample design."},
         Case{13, 9, "txtbxDistFixed", "The step distance for radial design must be numeric."}}) {

@@ -378,7 +378,13 @@ TEST_F(PanelTest, ShowTheResultsHandsTheContentOnOnlyAfterTheChecksPass) {
   responder.clear();
   panel.ShowResultsNow();
   EXPECT_TRUE(dispatcher.requestedContents.empty());
-  EXPECT_EQ(responder.promptTexts(), QStringList{"You must enter a valid cost/unit number > 0."});
+  // The cost step is not on screen: the refusal names it and brings it there with the box.
+  std::vector<std::string> steps;
+  clsInterview::SetupFullSetOfStepStrings(steps);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"You must enter a valid cost/unit number > 0. (Step: " +
+                                                 QString::fromStdString(steps.at(15)) + ")"});
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(15));
+  EXPECT_EQ(Box(15, "txtCostPerBlock")->selectedText(), "abc");
   Box(15, "txtCostPerBlock")->setText("12.5");
   panel.ShowResultsNow();
   EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{12});
@@ -644,6 +650,9 @@ struct PictureCheckCase {
   bool youPick;
   std::vector<std::tuple<long, const char *, int, const char *>> entries;
   const char *message; // nullptr: passes
+  // The step of the refused box, named in the refusal as no step is on screen (0: the
+  // refusal belongs to no box).
+  long namedStep = 0;
 };
 
 class CheckFormTest : public PanelTest, public ::testing::WithParamInterface<PictureCheckCase> {};
@@ -671,7 +680,13 @@ TEST_P(CheckFormTest, RefusesWithTheRowsMessage) {
   panel.CheckForm(c.content);
   if (c.message) {
     EXPECT_FALSE(gbStepParametersOK) << c.what;
-    EXPECT_EQ(responder.promptTexts(), QStringList{c.message}) << c.what;
+    QString told = c.message;
+    if (c.namedStep != 0) {
+      std::vector<std::string> steps;
+      clsInterview::SetupFullSetOfStepStrings(steps);
+      told += " (Step: " + QString::fromStdString(steps.at(static_cast<size_t>(c.namedStep))) + ")";
+    }
+    EXPECT_EQ(responder.promptTexts(), QStringList{told}) << c.what;
   } else {
     EXPECT_TRUE(gbStepParametersOK) << c.what;
     EXPECT_TRUE(responder.promptTexts().isEmpty())
@@ -706,7 +721,7 @@ const PictureCheckCase kPictureChecks[] = {
     {"samples 1000", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "1000"}}, nullptr},
     {"samples 1001", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "1001"}}, kRange},
     {"samples 40000", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "40000"}}, kRange},
-    {"samples beyond 32 bits", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "5000000000"}}, kRange},
+    {"samples beyond 32 bits", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "5000000000"}}, kRange, 16},
     {"samples not picked", 13, 7, false, {{16, "txtNumberOfNewSamples", -1, ""}}, nullptr},
     // "You pick" and a count left from another design do not block Threshold Radial, which
     // hides the count.
@@ -735,7 +750,8 @@ const PictureCheckCase kPictureChecks[] = {
      20,
      false,
      {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "2.5"}},
-     "You must enter a valid number of simulations."},
+     "You must enter a valid number of simulations.",
+     16},
     {"simulations empty",
      13,
      20,

@@ -110,15 +110,20 @@ bool ProjectHoldsUnsavedWork(kova::Session &session) {
   if (!remembered || projectfile::ContentDiffers(*remembered, projectfile::FingerprintOf(target)) ||
       !IsSQLiteFile(target))
     return true;
+  // What cannot be compared counts as unsaved work.
   bool differs = true;
+  dao::Database &working = *session.ProjectDatabase();
   vbrt::IgnoreErrors([&] {
     // The settings are written as a save writes them and taken back: the working copy stays
-    // as it is.
-    kova::DatabaseTransaction trial;
-    UpdateAllSettingsForTheFile(*session.ProjectDatabase(), nullptr, 0, session.ProjectFileName());
-    auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
-    differs = !SameContent(*session.ProjectDatabase(), *saved);
-    saved->Close();
+    // as it is. Taken back from memory, the trial needs no room on the disk, so a full disk
+    // does not pass for work.
+    working.RunWithUndoInMemory([&] {
+      kova::DatabaseTransaction trial;
+      UpdateAllSettingsForTheFile(working, nullptr, 0, session.ProjectFileName());
+      auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
+      differs = !SameContent(working, *saved);
+      saved->Close();
+    });
   });
   return differs;
 }

@@ -220,6 +220,10 @@ std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view source,
   return std::shared_ptr<Recordset>(new Recordset(std::move(cursor)));
 }
 
+void Database::RunWithUndoInMemory(const std::function<void()> &work) {
+  Conn().RunWithUndoInMemory(work);
+}
+
 void Database::Execute(std::string_view sql, int options) {
   Execute(sql, {}, options);
 }

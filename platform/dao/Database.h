@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ public:
   void Execute(std::string_view sql, int options = 0);
   void Execute(std::string_view sql, const std::vector<dao::Value> &params, int options = 0);
   long RecordsAffected() const;
+
+  // Runs `work` with the undo journal of this file's changes and its sorts kept in memory, so
+  // that work taken back whole needs no room on the disk; the journal is on the disk again
+  // after it. Outside a transaction only: one begun keeps its journal where it is.
+  void RunWithUndoInMemory(const std::function<void()> &work);
 
   // Closes this handle; the file closes with its last handle.
   void Close();

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 namespace dao::detail {
 
@@ -436,6 +437,42 @@ void Connection::BeginRead() {
     mImplicit = true;
     mImplicitWrites = 0;
   }
+}
+
+void Connection::RunWithUndoInMemory(const std::function<void()> &work) {
+  CheckOpen();
+  CommitImplicit();
+  if (mReadOnly || !sqlite3_get_autocommit(mDb)) {
+    work();
+    return;
+  }
+  // Nothing reaches the file before a commit (no pages spilt from the cache), so the file is
+  // as it was whatever ends the work before the journal is on the disk again.
+  Exec("PRAGMA journal_mode=MEMORY; PRAGMA cache_spill=OFF; PRAGMA temp_store=MEMORY");
+  std::exception_ptr failure;
+  try {
+    work();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  CommitImplicit();
+  char *err = nullptr;
+  std::string mode;
+  const int rc = sqlite3_exec(
+      mDb, "PRAGMA cache_spill=ON; PRAGMA temp_store=DEFAULT; PRAGMA journal_mode=DELETE",
+      [](void *out, int columns, char **values, char **) {
+        if (columns > 0 && values[0])
+          *static_cast<std::string *>(out) = values[0];
+        return 0;
+      },
+      &mode, &err);
+  sqlite3_free(err);
+  if (failure)
+    std::rethrow_exception(failure);
+  if (rc != SQLITE_OK)
+    RaiseSqlite(rc);
+  if (mode != "delete")
+    Fail(errDiskIO, mName);
 }
 
 void Connection::EndBatchIfIdle() {

@@ -5,6 +5,7 @@
 #include "platform/dao/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -117,6 +118,10 @@ public:
   // Ends the layer's transaction when no recordset is open any more: what was written is
   // then in the file for anyone who copies or opens it.
   void EndBatchIfIdle();
+  // Runs `work` with the undo journal of this file's changes and its sorts kept in memory, so
+  // that work taken back whole needs no room on the disk; the journal is on the disk again
+  // after it. Outside a transaction only: one begun keeps its journal where it is.
+  void RunWithUndoInMemory(const std::function<void()> &work);
   int openCursors = 0;
   void Savepoint(int depth);
   void Release(int depth);

@@ -860,6 +860,36 @@ TEST_F(FileCommandsTest, AFailedWriteOfTheSaveQuestionsTrialAsksAndKeepsTheWorki
       << "nothing of the failed trials stays";
 }
 
+// The disk of the working copy full while the save question's trial runs (after a save, and
+// with a setting changed since): the answer is what the project holds, not the full disk, the
+// working copy is left as it was, and its writes after the trial keep their undo on the disk
+// again.
+TEST_F(FileCommandsTest, AFullDiskAtTheSaveQuestionsTrialLeavesItsAnswerAsItIs) {
+  const std::string path = dir + "/full-at-the-trial.kvd";
+  CreateSiteWithoutData(path);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  dao::Database &working = *kova::CurrentSession().ProjectDatabase();
+  const std::vector<std::string> workingBefore = Content(working);
+  const auto askedWithTheDiskFull = [] {
+    kova::test::FillDiskFromWrite(1);
+    const bool unsaved = modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession());
+    kova::test::FillDiskFromWrite(0);
+    return unsaved;
+  };
+  EXPECT_FALSE(askedWithTheDiskFull()) << "a full disk passed for unsaved work after a save";
+  EXPECT_EQ(Content(working), workingBefore);
+  kova::CurrentSession().Settings().plotRadius += 25;
+  EXPECT_TRUE(askedWithTheDiskFull()) << "the changed radius is unsaved work";
+  EXPECT_EQ(Content(working), workingBefore);
+
+  auto &workspace = dao::DBEngine().Workspaces(0);
+  workspace.BeginTrans();
+  working.Execute("CREATE TABLE [Written After The Trial] ([Value] INTEGER)");
+  EXPECT_TRUE(fs::exists(kova::CurrentSession().WorkingCopyName() + "-journal"))
+      << "a write after the trial keeps its undo in memory";
+  workspace.Rollback();
+}
+
 // The load of a project with data writes its working copy (the included contaminants' table,
 // which the sample queries join, and the step settings on the way to the first step among
 // them) and the program's settings; each of those writes fails in turn: the analyst is told

@@ -238,6 +238,9 @@ private:
   // The checks of CheckForm, as the picture of the content needs them.
   void CheckTheStepParameters(long content);
   bool mCheckWasCanceled = false;
+  // Whether BringTheRefusedBoxOnScreen brought a box on screen since the step list last went to
+  // the results step.
+  bool mRefusedBoxBroughtOnScreen = false;
   void CheckTheNewSamples(long content, long design, long medium, long analysis);
   // ==== end parameter checks ====
 

@@ -768,6 +768,7 @@ void frmControlPanel::BringTheRefusedBoxOnScreen() {
     return;
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
+  mRefusedBoxBroughtOnScreen = true;
 }
 
 bool frmControlPanel::TheStepEntriesPassTheHalfwayCheck() {

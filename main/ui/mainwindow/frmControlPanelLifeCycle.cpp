@@ -151,9 +151,11 @@ void frmControlPanel::lblStep_Click(long position) {
   mCurrentStepId = gclsInterview->Step(position);
   glCurrentStep = mCurrentStepId;
   if (IsShowTheResultsStep(mCurrentStepId)) {
+    mRefusedBoxBroughtOnScreen = false;
     ShowResultsNow();
-    // A refused step box was brought on screen with its own step, which stays selected.
-    if (mCurrentPosition != position)
+    // A refused step box was brought on screen with its own step, which stays on screen (and
+    // selected, when the goal lists it).
+    if (mRefusedBoxBroughtOnScreen)
       return;
   }
   if (mCurrentStepId == 36) {

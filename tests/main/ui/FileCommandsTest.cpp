@@ -1995,9 +1995,10 @@ TEST_F(RefusedBoxTest, ARefusedBoxOfAStepTheGoalDoesNotListIsShownAndCanBeMended
   }
 }
 
-// Show The Results chosen in the step list while a box of the sample design goal holds an entry
-// its check refuses: the refusal names the box's step, that step comes back on screen (the list
-// shows it) with the box focused, no error picture is drawn and nothing is written.
+// Show The Results chosen in the step list while a box holds an entry its check refuses: the
+// refusal names the box's step, that step comes back on screen (the list shows it, or the step
+// is shown though the sample design goal does not list it) with the box focused, no error
+// picture is drawn and nothing is written.
 TEST_F(RefusedBoxTest, TheResultsStepWithARefusedEntryStaysWithItsBoxAndDrawsNothing) {
   const std::string path = MakeOpenProject("results.kvd");
   const std::string savedContent = kova::test::FileBytes(path);
@@ -2009,8 +2010,12 @@ TEST_F(RefusedBoxTest, TheResultsStepWithARefusedEntryStaysWithItsBoxAndDrawsNot
       results = position;
   ASSERT_GT(results, 0);
   const std::vector<RefusedEntry> listed = EntriesWhoseStepTheGoal(true);
+  const std::vector<RefusedEntry> unlisted = EntriesWhoseStepTheGoal(false);
   EXPECT_FALSE(listed.empty()) << "no refused entry's step is of the sample design goal";
-  for (const RefusedEntry &entry : listed) {
+  EXPECT_FALSE(unlisted.empty()) << "every refused entry's step is of the sample design goal";
+  std::vector<RefusedEntry> entries = listed;
+  entries.insert(entries.end(), unlisted.begin(), unlisted.end());
+  for (const RefusedEntry &entry : entries) {
     SCOPED_TRACE(entry.box);
     QLineEdit *box = Box(entry);
     ASSERT_TRUE(box);
@@ -2022,7 +2027,8 @@ TEST_F(RefusedBoxTest, TheResultsStepWithARefusedEntryStaysWithItsBoxAndDrawsNot
     EXPECT_EQ(Told(), entry.refusal);
     EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(entry.step))
         << "the box's step is not on screen";
-    EXPECT_EQ(glCurrentStep, entry.step) << "the step list went on to the results";
+    if (StepIsOfTheGoal(entry.step))
+      EXPECT_EQ(glCurrentStep, entry.step) << "the step list went on to the results";
     EXPECT_EQ(box->selectedText(), entry.typed) << "the box is not focused";
     EXPECT_FALSE(gbNullPictureShown) << "the error picture was drawn";
     EXPECT_EQ(kova::test::FileBytes(path), savedContent);

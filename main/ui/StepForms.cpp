@@ -427,11 +427,28 @@ void frmStepSampleDesign::HalfwayCheckMorvelEllipGridParameters(bool &valid) {
   valid = true;
 }
 
+namespace {
+// A tie-break seed is stored as a whole number of the random sequence's range, so a number that
+// is not whole, or beyond that range, would be stored as another number than the box shows.
+bool TieBreakerSeedIsWhole(const QString &seed) {
+  const double value = vbrt::CDbl(seed.toStdString());
+  return std::trunc(value) == value && std::abs(value) <= 2147483647.0;
+}
+constexpr const char *kTieBreakerSeedRefusal = "Random seed for tie breaker must be an integer greater than zero.";
+} // namespace
+
 void frmStepSampleDesign::HalfwayCheckTieBreakerOptions(bool &valid) {
   valid = true;
   if (FirstNonNumericRefuses(
-          *this, {{"txtRandomSeedForTieBreaker", "Random seed for tie breaker must be numeric."}}))
+          *this, {{"txtRandomSeedForTieBreaker", "Random seed for tie breaker must be numeric."}})) {
     valid = false;
+    return;
+  }
+  const QString seed = Text(*this, "txtRandomSeedForTieBreaker");
+  if (!seed.isEmpty() && !TieBreakerSeedIsWhole(seed)) {
+    refusedstepbox::Refuse(ctlAs<QLineEdit>("txtRandomSeedForTieBreaker"), kTieBreakerSeedRefusal);
+    valid = false;
+  }
 }
 
 void frmStepSampleDesign::HalfwayCheckRadialNestedParameters(bool &proceed) {
@@ -649,10 +666,8 @@ void frmStepSampleDesign::CheckTieBreakerOptions(bool &ok, long samplingChoice) 
   const QString seed = Text(*this, "txtRandomSeedForTieBreaker");
   if (!breaksTies || !random || !random->isChecked() || seed.isEmpty())
     return;
-  const double value = Numeric(seed) ? vbrt::CDbl(seed.toStdString()) : 0;
-  if (!Numeric(seed) || std::trunc(value) != value || !(value > 0) || value > 2147483647.0) {
-    refusedstepbox::Refuse(ctlAs<QLineEdit>("txtRandomSeedForTieBreaker"),
-                           "Random seed for tie breaker must be an integer greater than zero.");
+  if (!Numeric(seed) || !TieBreakerSeedIsWhole(seed) || !(vbrt::CDbl(seed.toStdString()) > 0)) {
+    refusedstepbox::Refuse(ctlAs<QLineEdit>("txtRandomSeedForTieBreaker"), kTieBreakerSeedRefusal);
     ok = false;
   }
 }

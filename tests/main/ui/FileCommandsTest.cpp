@@ -1706,6 +1706,9 @@ const RefusedEntry kRefusedEntries[] = {
      "(set decision criteria). (Step: Specify decision criteria)"},
     {16, "txtRandomSeedForTieBreaker", "12a",
      "Random seed for tie breaker must be numeric. (Step: Set sampling parameters)"},
+    // stored as a whole number, 1.5 would be kept as 2
+    {16, "txtRandomSeedForTieBreaker", "1.5",
+     "Random seed for tie breaker must be an integer greater than zero. (Step: Set sampling parameters)"},
 };
 
 // Each way out of the open project, with what its No leaves: the program ended, or the project

@@ -1036,6 +1036,29 @@ TEST_F(ChecksTest, ARandomTieBreakerSeedMustBeAWholeNumberAboveZero) {
   EXPECT_TRUE(ok);
 }
 
+// The store keeps the tie-break seed as a whole number: a seed that is not one is refused on
+// the way to the store, whichever tie-break option is chosen, rather than kept as another number.
+TEST_F(ChecksTest, ATieBreakerSeedIsStoredOnlyAsTheWholeNumberItShows) {
+  ChooseDesign(1);
+  gcolStepForms->Item(16)->ctlAs<QAbstractButton>("optTieBreak", 2)->setChecked(true);
+  const std::pair<const char *, const char *> cases[] = {
+      {"", nullptr},
+      {"7", nullptr},
+      {"-1", nullptr}, // kept as shown; the picture check refuses it for the random tie breaker
+      {"1.5", "Random seed for tie breaker must be an integer greater than zero."},
+      {"1e12", "Random seed for tie breaker must be an integer greater than zero."},
+      {"x", "Random seed for tie breaker must be numeric."},
+  };
+  for (auto [seed, refusal] : cases) {
+    Box(16, "txtRandomSeedForTieBreaker")->setText(seed);
+    bool valid = false;
+    responder.clear();
+    gcolStepForms->Get<frmStepSampleDesign>(16)->HalfwayCheckTieBreakerOptions(valid);
+    EXPECT_EQ(valid, refusal == nullptr) << seed;
+    EXPECT_EQ(responder.promptTexts(), refusal ? QStringList{refusal} : QStringList{}) << seed;
+  }
+}
+
 TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) {
   kova::CurrentSession().SetCurrentContaminant(5);
   kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);

@@ -34,13 +34,13 @@ void Search(datatest::Project &p, bool threeD, std::vector<bool> &found, bool &o
                                      kova::NoFeedback());
 }
 
-// The messages of one search that succeeds.
-QStringList SearchTelling(datatest::Project &p, bool threeD) {
+// The messages of one search that succeeds; `found` gets the contaminants found with duplicates.
+QStringList SearchTelling(datatest::Project &p, bool threeD, std::vector<bool> *found = nullptr) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  std::vector<bool> found;
+  std::vector<bool> ignored;
   bool ok = false;
-  Search(p, threeD, found, ok);
+  Search(p, threeD, found ? *found : ignored, ok);
   EXPECT_TRUE(ok);
   return responder.promptTexts();
 }
@@ -54,19 +54,15 @@ TEST(SearchForDuplicates, GroupNumberIsThePositionOfTheFirstMember) {
   }
   csv += "5,5,Zinc,1\n"; // same place, other contaminant: no duplicate of Lead
   auto p = datatest::BuildProject(datatest::WriteFile("groups.csv", csv), "groups");
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
   std::vector<bool> found;
-  bool ok = false;
-  Search(p, false, found, ok);
-  EXPECT_TRUE(ok);
+  const QStringList told = SearchTelling(p, false, &found);
   EXPECT_EQ(DuplicateIds(*p.db), (std::vector<long>{0, 2, 0, 0, 2, 0, 0, 0, 2, 0, 0}));
   EXPECT_EQ(found, (std::vector<bool>{false, true, false}));
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts().front().startsWith(
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told.front().startsWith(
       "Your data set has duplicate values (multiple sample values found at the same location for the same "
       "contaminant): Lead: 3 samples at 1 location."))
-      << responder.promptTexts().front().toStdString();
+      << told.front().toStdString();
 }
 
 TEST(SearchForDuplicates, DepthCountsOnlyFor3DAndCoordinatesCompareExactly) {

@@ -6,6 +6,7 @@
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/Format.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace infogrid {
@@ -193,15 +194,18 @@ std::string_view SampleRows::FileText(long row, long column) const {
 namespace {
 
 // What a file holds in the marked cells of a group's row: the values all its members share.
-void TakeTheSharedValues(dao::Database &db, const SampleRows::Source &source, long group, long row,
+// `clause`: the clause that finds the members, built by the first group's row for them all.
+void TakeTheSharedValues(dao::Database &db, const SampleRows::Source &source,
+                         std::optional<modDatabaseOperations::SampleQueryClause> &clause, long group, long row,
                          SampleRows &rows) {
   if (!source.media || !source.query || !source.fieldNames || group <= 0)
     return;
-  const modDatabaseOperations::SampleQueryClause clause = modDatabaseOperations::BuildSampleQueryClause(
-      *source.media, source.numberOfContaminants, source.contaminant, *source.query, source.primaryDataColumns,
-      *source.fieldNames);
+  if (!clause)
+    clause = modDatabaseOperations::BuildSampleQueryClause(*source.media, source.numberOfContaminants,
+                                                           source.contaminant, *source.query,
+                                                           source.primaryDataColumns, *source.fieldNames);
   const std::vector<dao::Value> shared = modDuplicates::SharedMemberValues(
-      db, clause, group, source.primaryDataColumns, *source.fieldNames, static_cast<int>(rows.Columns()));
+      db, *clause, group, source.primaryDataColumns, *source.fieldNames, static_cast<int>(rows.Columns()));
   for (long c = 0; c < rows.Columns(); ++c) {
     const dao::Value &value = shared[static_cast<std::size_t>(c)];
     rows.SetFileText(row, c, value.IsNull() ? std::string() : value.AsString());
@@ -226,6 +230,7 @@ SampleRows::End SampleRows::FillSamples(dao::Database &db, const Source &source,
   // The rows in sample order; the stored samples' fields are filled by one pass over the
   // table afterwards.
   std::unordered_map<long, std::vector<long>> wanted;
+  std::optional<modDatabaseOperations::SampleQueryClause> membersClause; // the same for every group
   for (long i = 1; i <= source.count; ++i) {
     if (i % 5 == 0 && report && !report(i))
       return End::Canceled;
@@ -250,7 +255,7 @@ SampleRows::End SampleRows::FillSamples(dao::Database &db, const Source &source,
     if (source.duplicates) {
       mDuplicates.setDuplicateID(row, source.duplicates->DuplicateID(i));
       mDuplicates.setDuplicateResolvementID(row, source.duplicates->DuplicateResolvementID(i));
-      TakeTheSharedValues(db, source, source.duplicates->DuplicateID(i), row, *this);
+      TakeTheSharedValues(db, source, membersClause, source.duplicates->DuplicateID(i), row, *this);
     }
   }
   if (!wanted.empty()) {

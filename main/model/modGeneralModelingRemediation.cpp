@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "main/core/Feedback.h"
@@ -167,19 +166,11 @@ void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &s
   design.setNumberOfBlocksToClean(count);
 }
 
-// The lowest average in full: the shortest text that reads back as the same number, so that
-// the number told, typed as the goal, is met.
-std::string ExactNumber(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
-}
-
 void ShowGoalNotAchievable(double lowestAverage) {
   model::TellAnalyst(
       "It is not possible to achieve the decision goal given the post remediation value.  The lowest site "
       "average possible is " +
-      ExactNumber(lowestAverage) + ". Result shows area to remediate to achieve this value.");
+      vbrt::ShortestNumber(lowestAverage) + ". Result shows area to remediate to achieve this value.");
 }
 
 double BlockFlag(const clslayer &layer, bool included, double value, double goal) {

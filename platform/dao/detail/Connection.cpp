@@ -455,7 +455,13 @@ void Connection::RunWithUndoInMemory(const std::function<void()> &work) {
   } catch (...) {
     failure = std::current_exception();
   }
-  CommitImplicit();
+  // A refused commit must not keep the undo in memory: the modes are set back whatever ends it.
+  try {
+    CommitImplicit();
+  } catch (...) {
+    if (!failure)
+      failure = std::current_exception();
+  }
   char *err = nullptr;
   std::string mode;
   const int rc = sqlite3_exec(
@@ -1068,6 +1074,8 @@ void Connection::EnsureMetaTables() {
     Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('MadeElsewhere', '1')");
   mHasMeta = true;
   mMadeElsewhere = madeElsewhere;
+  // The tables made here are the layer's own change: the description still matches the file.
+  mSchemaCookie = SchemaCookie();
 }
 
 void Connection::SaveTableMeta(const TableMeta &t) {

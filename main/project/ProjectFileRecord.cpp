@@ -323,10 +323,14 @@ void EndSaveOfTheProjectAsOpened(const std::string &workingCopy) {
 }
 
 std::optional<WorkingCopyRecord> NoteSaveAsUnderWay(const std::string &workingCopy,
-                                                    const std::string &newFile, const Fingerprint &before) {
+                                                    const std::string &newFile, const Fingerprint &before,
+                                                    bool sameFile) {
   const std::optional<WorkingCopyRecord> record = ReadWorkingCopyRecord(workingCopy);
-  if (record)
-    WriteWorkingCopyRecord(workingCopy, RecordOf(newFile, before, record->copy));
+  if (record) {
+    WorkingCopyRecord noted = sameFile ? *record : RecordOf(newFile, before, record->copy);
+    noted.projectFile = newFile;
+    WriteWorkingCopyRecord(workingCopy, noted);
+  }
   return record;
 }
 

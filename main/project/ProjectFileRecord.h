@@ -121,10 +121,14 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
 // save puts its content in place) has begun: the record beside `workingCopy` names that file
 // from now on (NoteSaveUnderWay then notes the content being put in place), so that a start
 // after the save was broken off offers the work as the work of the new file, or removes it
-// when that file holds it. Gives the record as it was, for a save that fails
+// when that file holds it. With `sameFile`, `newFile` is a name of the file the record names
+// already (Save As onto the open project's own file): the record keeps what it knows of that
+// file, as a save's does, so that a start after the save was broken off still compares it with
+// the file the work was begun on. Gives the record as it was, for a save that fails
 // (RestoreWorkingCopyRecord).
 std::optional<WorkingCopyRecord> NoteSaveAsUnderWay(const std::string &workingCopy,
-                                                    const std::string &newFile, const Fingerprint &before);
+                                                    const std::string &newFile, const Fingerprint &before,
+                                                    bool sameFile = false);
 // Writes `record` beside `workingCopy` again as it was read.
 void RestoreWorkingCopyRecord(const std::string &workingCopy, const WorkingCopyRecord &record);
 

@@ -596,7 +596,8 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());
   // The open project's own file is replaced only as Save replaces it.
-  if (IsTheOpenProjectsFile(target) && !TheAnalystLetsTheProjectFileBeReplaced(lock))
+  const bool itsOwnFile = IsTheOpenProjectsFile(target);
+  if (itsOwnFile && !TheAnalystLetsTheProjectFileBeReplaced(lock))
     return false;
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   RefuseSaveOfAChangeHeldInATransaction(newPath, workingCopy);
@@ -604,7 +605,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   // done, the next start offers the work as that file's, or knows that the file holds it. A
   // save that fails leaves the record of the project as it was.
   const std::optional<projectfile::WorkingCopyRecord> before =
-      projectfile::NoteSaveAsUnderWay(workingCopy, newPath, lock.Current());
+      projectfile::NoteSaveAsUnderWay(workingCopy, newPath, lock.Current(), itsOwnFile);
   try {
     UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
     ReplaceTheFileByTheWorkingCopy(target, newPath, [&](const std::string &saving) {

@@ -1262,3 +1262,41 @@ TEST_F(LeftoverWorkRecoveryTest, AFileRestoredFromAnOlderCopyIsNotSaidToBeSavedS
   EXPECT_EQ(kova::test::FileBytes(path), kova::test::FileBytes(backup));
   CloseProject();
 }
+
+// Recovered work whose file holds newer work, saved over it (Save, and Save As onto that file)
+// on the analyst's Yes and killed at the rename that puts it in place: the next start offers
+// the work again and still says that the file holds newer work, and the save after it asks
+// before it replaces that file, whose Return keeps it.
+TEST_F(LeftoverWorkRecoveryTest, ASaveOverTheNewerFileKilledAtItsRenameStillNamesTheNewerFile) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be traced on this platform";
+  const NewerSave project = WorkKeptBeforeANewerSave("own-killed.kvd");
+  ASSERT_FALSE(HasFailure());
+  const std::vector<std::vector<std::string>> saves = {{"save"}, {"saveas", project.path}};
+  for (const std::vector<std::string> &save : saves) {
+    SCOPED_TRACE(save.front());
+    std::vector<std::string> steps = {"answer", "yes", "recover"};
+    steps.insert(steps.end(), save.begin(), save.end());
+    ASSERT_TRUE(RunSecondProgramKilledAt(steps, project.path, KilledAt::TheRenameOntoTheFile));
+    EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].contains(
+        QString::fromStdString("The project file was saved at " + project.savedAt + ", after ")))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_TRUE(responder.promptTexts()[0].contains("holds newer work"))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 5);
+    responder.clear();
+    EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].contains("holds newer work"))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
+    EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
+    // Ended again, for the next save to be killed.
+    LeaveAsAKillWould();
+  }
+}

@@ -112,8 +112,19 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
     EXPECT_EQ(projectfile::ReadWorkingCopyRecord(working)->newer, record->newer);
     projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found, since);
   }
-  // Save As begins, then fails: the record comes back as it was.
   const projectfile::Fingerprint none;
+  // Save As onto the same file under another of its names keeps what the record knows of it.
+  {
+    const auto before = projectfile::NoteSaveAsUnderWay(working, "/link-to-site.kvd", none, true);
+    ASSERT_TRUE(before);
+    const auto during = projectfile::ReadWorkingCopyRecord(working);
+    ASSERT_TRUE(during);
+    EXPECT_EQ(during->projectFile, "/link-to-site.kvd");
+    EXPECT_EQ(during->opened, opened);
+    EXPECT_EQ(during->newer, newer.hash);
+    projectfile::RestoreWorkingCopyRecord(working, *before);
+  }
+  // Save As begins, then fails: the record comes back as it was.
   const auto before = projectfile::NoteSaveAsUnderWay(working, "/new.kvd", none);
   ASSERT_TRUE(before);
   const auto during = projectfile::ReadWorkingCopyRecord(working);

@@ -147,6 +147,8 @@ protected:
 
   void ClearRecentTable() {
     gdbSettings->Execute("UPDATE [Previous Workspaces] SET [WorkspaceNames] = '0' WHERE [TableIndexer] = 1");
+    // Rows past the count that an earlier test's list left are no entries either.
+    gdbSettings->Execute("UPDATE [Previous Workspaces] SET [WorkspaceNames] = NULL WHERE [TableIndexer] > 1");
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
   }
 

@@ -274,9 +274,8 @@ std::string FileSinceTheWorkWords(FileSinceTheWork since, const Fingerprint &ope
     return "was saved at " + saved + ", after " + theChanges + ", and holds newer work than they do";
   case FileSinceTheWork::NewerThanTheWorkRecoveredBefore:
     return "was saved at " + saved +
-           ", after the changes that were recovered once before were made, and holds newer work than they "
-           "do; "
-           "only the changes made after that recovery are newer than it";
+           ", after the changes that were recovered once before were made, and holds newer work than "
+           "they do; only the changes made after that recovery are newer than it";
   case FileSinceTheWork::OlderFile:
     return "has been replaced since " + theChanges + " were begun by a file last saved at " + saved +
            ", earlier than the file they were begun on (saved at " + TimeText(opened.modified) + ")";

@@ -443,9 +443,8 @@ std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
     return ChangedFileQuestion(projectFile, now);
   return "The KOVA file " + projectFile + " " +
          projectfile::FileSinceTheWorkWords(since, opened, now, "the recovered changes") +
-         ".  Saving replaces it with this project.  Do you want to replace it?  Choose No to keep the file "
-         "as "
-         "it is; you can then save this project under another name with Save As.";
+         ".  Saving replaces it with this project.  Do you want to replace it?  Choose No to keep the "
+         "file as it is; you can then save this project under another name with Save As.";
 }
 
 namespace {

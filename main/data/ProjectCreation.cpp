@@ -27,8 +27,8 @@
 #include "main/project/LayerDesignTables.h"
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
-#include "main/project/ProjectFileLock.h"
 #include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectFileLock.h"
 #include "main/project/ProjectFilePaths.h"
 #include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectTableSupport.h"
@@ -501,7 +501,7 @@ std::string OpenTheNewProject(const std::string &projectPath, CreationProgress &
   kova::CurrentSession().SetProjectFileName(projectPath);
   const std::string refusal = unsaved ? modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
                                             unsaved->workingDatabase, projectPath, unsaved->fileThere,
-                                            unsaved->fileThere, 0)
+                                            unsaved->fileThere, projectfile::FileSinceTheWork::Unchanged)
                                       : modGlobalizedRoutines::OpenTheWorkspace();
   if (!refusal.empty() || kova::CurrentSession().ProjectDatabase())
     return refusal;

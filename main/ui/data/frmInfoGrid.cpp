@@ -104,9 +104,8 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.query = kova::CurrentSession().Records().queryParameters.get();
   const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
   // A contaminant without settings lists no blocks.
-  if (kova::CurrentSession().Records().geospatialParameters)
-    vbrt::IgnoreErrors(
-        [&] { s.geospatial = kova::CurrentSession().Records().geospatialParameters->Item(key).get(); });
+  if (const auto &settings = kova::CurrentSession().Records().geospatialParameters)
+    vbrt::IgnoreErrors([&] { s.geospatial = settings->Item(key).get(); });
   s.contaminantIncluded = &kova::CurrentSession().Contaminants().included;
   s.contaminantsOfMedium = &kova::CurrentSession().Contaminants().ofMedium;
   if (kova::CurrentSession().Records().mediaData)

@@ -27,6 +27,7 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/main/data/DataTestSupport.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/ModalAnswer.h"
@@ -523,13 +524,7 @@ TEST_F(SampleGridTest, ADataPlotOfOneLayerListsTheSamplesOfThatLayer) {
 TEST_F(frmInfoGridTest, TheVariogramListsTheLagsOfItsDirections) {
   namespace lib = modGraphicFunctionsLibrary;
   clsVariographyCutoff cutoff;
-  cutoff.ReSetClass(-999, false);
-  cutoff.Nugget = 0.1;
-  cutoff.CorrelationFirst.StructureID = 1;
-  cutoff.CorrelationFirst.Contribution = 1;
-  cutoff.CorrelationFirst.MajorRange = 10;
-  cutoff.CorrelationFirst.MinorRange = 10;
-  cutoff.CorrelationFirst.HorizontalAngle = 0;
+  MakeOneSphericalStructure(cutoff);
   cutoff.Major.Parameterized = cutoff.Minor.Parameterized = true;
   cutoff.Major.Caption = "EW";
   lib::VariogramTable distances(4, std::vector<std::vector<double>>(3, std::vector<double>(1)));

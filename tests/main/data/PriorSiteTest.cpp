@@ -56,16 +56,7 @@ protected:
     ASSERT_GT(lead, 0);
   }
   AnalyteRetrievalRequest HardData(long contaminant) {
-    AnalyteRetrievalRequest request;
-    request.contaminant = contaminant;
-    request.project = p.db.get();
-    request.media = &p.mediaRecord;
-    request.duplicates = &duplicates;
-    request.query = &query;
-    request.numberOfContaminants = p.numberOfContaminants;
-    request.columnNames = p.fieldNames;
-    request.primaryDataColumns = p.roles;
-    return request;
+    return datatest::RetrievalRequest(p, contaminant, duplicates, query);
   }
   // The project as it stands while `shown` is the site boundary in force: following the
   // samples (its kept boundary the extent of all samples) or the analyst's.

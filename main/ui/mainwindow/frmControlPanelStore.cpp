@@ -463,12 +463,13 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
     }
   }
 
-  if (kova::CurrentSession().Records().mediaData &&
-      kova::CurrentSession().Records().mediaData->MediaId() == 8)
+  // A prior is decided block by block (clsRemedialDesign::DecisionFrameworkScaleOf); the scale
+  // the analyst set for the measured data stays as it is while a prior is shown.
+  const bool priorShown = kova::CurrentSession().Records().mediaData &&
+                          kova::CurrentSession().Records().mediaData->MediaId() == 8;
+  if (!priorShown && Selected(decision, "DecisionFrameworkOption", 0))
     s.decisionScale = 1;
-  else if (Selected(decision, "DecisionFrameworkOption", 0))
-    s.decisionScale = 1;
-  else if (Selected(decision, "DecisionFrameworkOption", 1))
+  else if (!priorShown && Selected(decision, "DecisionFrameworkOption", 1))
     s.decisionScale = 2;
   s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999,
                             PerContaminant(kova::CurrentSession().Settings().costPerBlock, chemical));

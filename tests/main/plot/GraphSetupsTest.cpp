@@ -102,11 +102,12 @@ TEST_F(GraphSetupsTest, HistogramOfSamplesDrawsBarsAsHighAsTheirCounts) {
   EXPECT_EQ(properties->CurrentXAxisTitle(), graph.XAxisTitle);
   EXPECT_EQ(properties->CurrentYAxisNumberFormat(), graph.YAxisFontType);
   EXPECT_EQ(properties->CurrentZAxisTitle(), "");
-  // The bars in their colour: bar 10 three high, bar 5 one high, bar 1 empty.
+  // The bars in their colour over their classes: bar 10 (9 to 10) three high, bar 5 (4 to 5)
+  // one high, bar 1 empty.
   const long bar = graph.color(1);
-  EXPECT_EQ(ColourAt(image, graph, 10, 2.5), bar);
-  EXPECT_EQ(ColourAt(image, graph, 5, 0.5), bar);
-  EXPECT_NE(ColourAt(image, graph, 5, 1.5), bar);
+  EXPECT_EQ(ColourAt(image, graph, 9.5, 2.5), bar);
+  EXPECT_EQ(ColourAt(image, graph, 4.5, 0.5), bar);
+  EXPECT_NE(ColourAt(image, graph, 4.5, 1.5), bar);
   const auto &calls = window.calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "3D off"), calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "canvas on"), calls.end());
@@ -262,7 +263,10 @@ TEST_F(GraphSetupsTest, StoredHistogramDrawsBarsWithItsOwnTitles) {
   EXPECT_EQ(graph.TitleInformation, ownTitles);
   EXPECT_EQ(graph.PictureContent, 6);
   EXPECT_EQ(graph.VerticalPlotMinimum, 0) << "a stored histogram starts at 0";
-  EXPECT_EQ(ColourAt(image, graph, 3, 0.5), graph.color(1));
+  // The last class, 3 - 2/9 to 3, holds the 3: its bar stands over the class's middle, and
+  // nothing past the largest value.
+  EXPECT_EQ(ColourAt(image, graph, 3 - 1.0 / 9, 0.5), graph.color(1));
+  EXPECT_NE(ColourAt(image, graph, 3.05, 0.5), graph.color(1));
   EXPECT_FALSE(window.legendBoxVisible);
 }
 

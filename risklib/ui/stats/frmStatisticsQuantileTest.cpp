@@ -125,5 +125,7 @@ void frmStatisticsQuantileTest::PopulateForm() {
       QString::fromStdString(VerdictText(mOutcome, mAlpha, mName1, mName2)));
   plova::ShowResultText(*lblNonDetects,
                         modStats::NonDetectNote(mNonDetects, mName1, static_cast<long>(mData1.size()), mName2,
-                                                static_cast<long>(mData2.size())));
+                                                static_cast<long>(mData2.size()),
+                                                modStats::Ties::ReferenceAreaFirst,
+                                                mOutcome.tieAtTheCut));
 }

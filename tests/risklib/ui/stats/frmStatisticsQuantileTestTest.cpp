@@ -78,11 +78,10 @@ TEST_F(QuantileTestWindow, ActualLevelOfRAndKAndTheVerdict) {
   // The survey values above all reference values: all 10 largest are survey values.
   window.setDataValuesContaminantOne(Consecutive(101, 20));
   window.PopulateForm();
-  EXPECT_EQ(
-      Shown(window.lblTwoPopulationsHaveSameMean),
-      "At alpha = 0.05, Ho is rejected and Ha is accepted. There are concentrations above the decision "
-      "criterion in a fraction of the survey unit, Arsenic (Soil), against the reference area, Arsenic "
-      "(Background).");
+  EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
+            "At alpha = 0.05, Ho is rejected and Ha is accepted. There are concentrations above the decision "
+            "criterion in a fraction of the survey unit, Arsenic (Soil), against the reference area, Arsenic "
+            "(Background).");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
@@ -95,13 +94,17 @@ TEST_F(QuantileTestWindow, TheResultTellsTheNonDetectsAndHowTheyWereRanked) {
     modStats::NonDetects nonDetects;
     const char *note;
   } cases[] = {
-      {{0, 0, 1}, "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values."},
+      {{0, 0, 1},
+       "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values."},
       {{3, 0, 0},
        "Non-detects: 3 of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values; each "
-       "non-detect is ranked at zero like any other value, tied values at their mean rank."},
+       "non-detect is ranked at zero like any other value. Where equal values meet at the r-th largest, the "
+       "reference area's are counted among the r largest before the survey unit's."},
       {{0, 2, 2},
        "Non-detects: none of the 20 Arsenic (Soil) values, 2 of the 20 Arsenic (Background) values; each "
-       "non-detect is ranked at its detection limit like any other value, tied values at their mean rank."},
+       "non-detect is ranked at its detection limit like any other value. Where equal values meet at the "
+       "r-th "
+       "largest, the reference area's are counted among the r largest before the survey unit's."},
   };
   window.FormLoad();
   window.cmbAlpha->SetListIndex(2);
@@ -115,6 +118,38 @@ TEST_F(QuantileTestWindow, TheResultTellsTheNonDetectsAndHowTheyWereRanked) {
     // The verdict's words stay as they are.
     EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean), verdict);
   }
+}
+
+// Three reference values and one survey value equal 50 where the 10 largest end: the count
+// takes the three reference values first (7 survey values among the 10 largest, below k = 8,
+// accepted; taking the survey value first would have made it 8 and rejected), and the note says
+// so, without non-detects too.
+TEST_F(QuantileTestWindow, TheNoteSaysHowEqualValuesAtTheRthLargestWereCounted) {
+  std::vector<double> survey = Consecutive(101, 7), reference = Consecutive(13, 17);
+  survey.push_back(50);
+  for (const double low : Consecutive(1, 12))
+    survey.push_back(low);
+  reference.insert(reference.end(), {50, 50, 50});
+  window.setDataValuesContaminantOne(survey);
+  window.setDataValuesContaminantTwo(reference);
+  window.FormLoad();
+  window.cmbAlpha->SetListIndex(2);
+  ASSERT_TRUE(window.Outcome().ok);
+  EXPECT_EQ(window.Outcome().count, 7);
+  EXPECT_TRUE(window.Outcome().tieAtTheCut);
+  EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean).rfind("At alpha = 0.05, Ho is accepted", 0), 0u);
+  EXPECT_EQ(
+      Shown(window.lblNonDetects),
+      "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values. Where "
+      "equal values meet at the r-th largest, the reference area's are counted among the r largest before "
+      "the survey unit's.");
+  // Without equal values at the cut nothing is said of them.
+  window.setDataValuesContaminantOne(Consecutive(1, 20));
+  window.setDataValuesContaminantTwo(Consecutive(21, 20));
+  window.PopulateForm();
+  EXPECT_FALSE(window.Outcome().tieAtTheCut);
+  EXPECT_EQ(Shown(window.lblNonDetects),
+            "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values.");
 }
 
 TEST_F(QuantileTestWindow, AFailedTableLookupStatesNoVerdict) {

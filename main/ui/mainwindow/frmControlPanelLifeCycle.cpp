@@ -279,7 +279,8 @@ void frmControlPanel::GetBackgroundDataMatch() {
   dialog.ShowTheForm(kova::CurrentSession().Contaminants().names,
                      kova::CurrentSession().Contaminants().ofMedium,
                      kova::CurrentSession().Contaminants().mayBeIncluded,
-                     kova::CurrentSession().Contaminants().countPerMedium[kBackgroundMedium], match);
+                     kova::CurrentSession().Contaminants().countPerMedium[kBackgroundMedium], match,
+                     kova::CurrentSession().CurrentContaminant());
   dialog.UnloadTheForm();
   matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] = match;
 }

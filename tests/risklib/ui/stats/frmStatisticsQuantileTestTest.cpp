@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Format.h"
 #include "tests/risklib/stats/ReferenceTable.h"
+#include "tests/risklib/ui/stats/ResultTextsTestSupport.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -284,6 +286,34 @@ TEST_F(QuantileTestWindow, WithoutACellThatHoldsTheLevelItSaysWhyThereIsNoVerdic
             "No verdict: r and k are computed for at most 20000 survey and reference samples in all.");
   EXPECT_EQ(Shown(window.lblAlpha), "Actual Alpha: no r and k were chosen.");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// Long data set names wrap the counts, the verdict and the note onto many lines: each keeps the
+// height it needs and none lies over another (the verdict used to run over the note).
+TEST_F(QuantileTestWindow, LongNamesLeaveEveryTextWholeAndApart) {
+  window.setContaminantOne("Polychlorinated biphenyls Aroclor 1260 in the northern survey unit soil");
+  window.setContaminantTwo("Polychlorinated biphenyls Aroclor 1260 in the background reference area");
+  window.setDataValuesContaminantOne(Consecutive(1, 20));
+  window.setDataValuesContaminantTwo(Consecutive(21, 20));
+  window.setNonDetects({3, 2, 1});
+  bool looked = false;
+  int before = 0;
+  QTimer::singleShot(0, &window, [&] {
+    window.cmbAlpha->SetListIndex(2);
+    ASSERT_EQ(Shown(window.lblTwoPopulationsHaveSameMean).rfind("At alpha = 0.05, Ho is accepted", 0), 0u);
+    // The texts of the new level are laid out as the window's events are handled.
+    QApplication::processEvents();
+    kova::test::ExpectTextsWholeAndApart(window,
+                                         {window.lblSurveySamples, window.lblReferenceSamples,
+                                          window.lblAlpha, window.Label4, window.Label5,
+                                          window.lblTwoPopulationsHaveSameMean, window.lblNonDetects},
+                                         *window.scrFrame1, before);
+    looked = true;
+    window.hide();
+  });
+  before = window.sizeHint().height();
+  window.ShowTheForm();
+  EXPECT_TRUE(looked);
 }
 
 } // namespace

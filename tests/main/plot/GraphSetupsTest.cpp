@@ -314,6 +314,47 @@ TEST_F(GraphSetupsTest, HistogramOnThePdfPrinter) {
 
 // The Beta density's y axis has the one-digit picture "#.e-##": its printed labels still tell
 // every tick apart (before, 1.5 and 2 both read "2.e0").
+// The flat Beta density (alpha = beta = 1) of the prior windows' small picture boxes (2520 by
+// 2355 twips, 168 by 157 pixels), as the prior window shows it for the class .5: its scientific
+// tick labels are wide and its letters large against the picture, and the letters of the y
+// title ("Prob") used to run into the labels. Between the title's column and the labels the
+// spacing stays clear, from the top of the picture to its bottom. The labels are right-aligned
+// at the ticks, so the lowest one (9.900e-1, as wide as every label below 1) starts where the
+// widest do; it stands below the title.
+TEST_F(GraphSetupsTest, BetaDensityTitleStaysClearOfItsTickLabels) {
+  forms::ImageCanvas box(168, 157);
+  in.target = &box;
+  in.plotWindow = nullptr;
+  std::shared_ptr<clsGraphStructure> graph;
+  QWidget shape;
+  ASSERT_TRUE(lib::SetupBetaDistributionGraph(1, 1, graph, in, &shape));
+  ASSERT_TRUE(graph->ScaleToUnity);
+  ASSERT_EQ(graph->YAxisTitle, "Prob");
+  const QImage &drawn = box.Image();
+  const auto dark = [&](int x, int y) { return qGray(drawn.pixel(x, y)) < 128; };
+  const QPointF origin = box.ToDevice(graph->TransformXUnderScaleToUnity(graph->HorizontalPlotMinimum),
+                                      graph->TransformYUnderScaleToUnity(graph->VerticalPlotMinimum));
+  const int axis = static_cast<int>(std::lround(origin.x())),
+            bottom = static_cast<int>(std::lround(origin.y()));
+  int labels = axis;
+  for (int y = bottom - 4; y <= bottom + 4; ++y)
+    for (int x = 0; x < axis - 4; ++x)
+      if (dark(x, y))
+        labels = std::min(labels, x);
+  ASSERT_LT(labels, axis - 20) << "the lowest label";
+  const int spacing = static_cast<int>(box.ToDevice(graph->SpacingPercentBetweenYTitleAndYAxis, 0).x() -
+                                       box.ToDevice(0, 0).x());
+  ASSERT_GE(spacing, 2);
+  int inTheSpacing = 0, title = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < labels; ++x) {
+      inTheSpacing += x >= labels - spacing && dark(x, y);
+      title += x < labels - spacing && dark(x, y);
+    }
+  EXPECT_EQ(inTheSpacing, 0) << "columns " << labels - spacing << " to " << labels - 1;
+  EXPECT_GT(title, 20) << "the title is drawn left of the spacing";
+}
+
 TEST_F(GraphSetupsTest, BetaDensityAxisLabelsAreAllDifferent) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "no PDF reader in this build";

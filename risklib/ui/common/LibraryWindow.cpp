@@ -100,7 +100,11 @@ void FitScrolledResults(QWidget &window, QScrollArea &results) {
   if (QLayout *layout = window.layout())
     layout->activate();
   const QWidget *viewport = results.viewport();
-  const int missing = results.widget()->heightForWidth(viewport->width()) - viewport->height();
+  // Measured at the width the texts keep with the scroll bar shown, so that the height found
+  // holds them whether the bar stays or goes.
+  const QScrollBar *bar = results.verticalScrollBar();
+  const int width = viewport->width() - (bar->isVisible() ? 0 : bar->sizeHint().width());
+  const int missing = results.widget()->heightForWidth(width) - viewport->height();
   if (missing <= 0)
     return;
   const QScreen *screen = window.screen();

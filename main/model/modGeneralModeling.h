@@ -52,6 +52,16 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
 // upper z); z grows downward. Data exactly at the top or bottom, or layers with no layer,
 // give no message. Changes nothing.
 void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers);
+// One change the analyst makes (a new prior, another data set shown) shows the layering again
+// in several of its steps, each of which warns: while one of these lives, each warning about
+// data outside the layering is told once.
+class LayeringWarnedOnce {
+public:
+  LayeringWarnedOnce();
+  ~LayeringWarnedOnce();
+  LayeringWarnedOnce(const LayeringWarnedOnce &) = delete;
+  LayeringWarnedOnce &operator=(const LayeringWarnedOnce &) = delete;
+};
 } // namespace modGeneralModeling
 
 namespace modGeneralModeling {

@@ -22,6 +22,7 @@
 #include "main/data/DataTableSupport.h"
 #include "main/data/PriorSite.h"
 #include "main/data/modDataManagerFunctions.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/NewContaminantEntries.h"
 #include "main/project/PriorTables.h"
@@ -190,6 +191,8 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
   }
   if (!StoreNewPrior(request))
     return;
+  // The steps below show the layering again, each warning of its own.
+  const modGeneralModeling::LayeringWarnedOnce warnedOnce;
   // The new prior is set up as if loaded; the flag drops again on every way out.
   struct Loading {
     Loading() { modGlobalizedRoutines::gbProjectIsLoading = true; }

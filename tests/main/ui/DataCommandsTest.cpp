@@ -17,6 +17,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/SampleText.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -400,9 +401,10 @@ TEST_F(DataCommandsTest, ASubmitLeavesTheDateRangeAndItsAllQueryOverEverySample)
   EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingDate(), "2020-12-31");
 }
 
-// The short date text of a day, as the date range dialog writes it.
+// The date text of a day as the date range dialog writes it: year-month-day, as every date of
+// the data query.
 std::string Short(int year, int month, int day) {
-  return vbrt::ShortDateText(vbrt::DateSerial(year, month, day));
+  return modDatabaseOperations::DateTextOfDayNumber(vbrt::DateSerial(year, month, day));
 }
 
 // The entry the list shows chosen again by the analyst, from the opened list.
@@ -618,8 +620,8 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
       probe.Disarm();
       // A refresh of the step panel after the move may still meet the failure without
       // touching the samples.
-      const bool moved = Samples() == Table{{"Lead", "0", "8", "1"}, {"Zinc", "10", "3", "2"},
-                                            {"Arsenic", "2", "1", "3"}};
+      const bool moved =
+          Samples() == Table{{"Lead", "0", "8", "1"}, {"Zinc", "10", "3", "2"}, {"Arsenic", "2", "1", "3"}};
       const kova::ProjectSettings &dates = kova::CurrentSession().Settings();
       EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp)) << probe.What();
       if (moved) {
@@ -657,7 +659,8 @@ TEST_F(DataCommandsTest, ACasNumberTypedInTheEditorStaysAsItWasWhenTheSubmitFail
     return Rows(db, "SELECT [CASNumber] FROM [Data Summary] WHERE [TableIndexer] = 1");
   };
   ASSERT_EQ(stored(*kova::CurrentSession().ProjectDatabase()), (Table{{lead}}));
-  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     bool submitted = false;
     const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
       const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());

@@ -24,7 +24,9 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/project/CorrelationModelingTable.h"
+#include "main/project/LayerDesignTables.h"
 #include "main/project/NewContaminantEntries.h"
+#include "main/project/PriorLayerDesignTables.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
 #include "main/project/ProjectTableSupport.h"
@@ -82,26 +84,13 @@ std::string NameRefusal(dao::Database &db, const std::string &name) {
   return {};
 }
 
-// A fixed, hidden copy of the design with layers of its own, named by the date-time stamp
-// (a counter is added when a design of that name exists already).
+// The prior's hidden copy of the chosen design, named by the date-time stamp (a counter is
+// added when a design of that name exists already).
 std::shared_ptr<clsLayerDesign> HiddenCopyOf(const clsLayerDesign &chosen, const colLayerDesigns &designs) {
-  auto copy = std::make_shared<clsLayerDesign>(chosen);
-  auto layers = std::make_shared<colLayer>();
-  if (chosen.Layers()) {
-    for (const auto &layer : *chosen.Layers())
-      layers->Add(std::make_shared<clslayer>(*layer));
-    layers->setCurrentLayerID(chosen.Layers()->CurrentLayerID());
-    layers->setSiteBoundary(chosen.Layers()->SiteBoundary());
-  }
-  copy->AddExistingCollectionOfLayers(layers);
   std::string name = "Geobayesian " + modMiscellaneousCode::DateTimeStamp();
   for (int counter = 2; designs.Contains(name); ++counter)
     name = "Geobayesian " + modMiscellaneousCode::DateTimeStamp() + "-" + std::to_string(counter);
-  copy->setName(name);
-  copy->setFixed(true);
-  copy->setHideFromList(true);
-  copy->setCaption(chosen.Name());
-  return copy;
+  return modDatabaseOperations::HiddenPriorDesign(chosen, name);
 }
 
 template <class T> void SetAt(std::vector<T> &list, long index, T value) {
@@ -227,6 +216,9 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     auto copy = HiddenCopyOf(*chosen, *kova::CurrentSession().Records().layerDesigns);
     copyName = copy->Name();
     kova::CurrentSession().Records().layerDesigns->Add(copy);
+    // The prior's row names its design: the working copy lists that design as a save would, so
+    // that an open of the copy (a recovery after a crash) finds it.
+    modDatabaseOperations::WriteTheProjectsLayerDesigns(db, kova::CurrentSession().Records());
     const long before = kova::CurrentSession().Contaminants().count;
     if (kova::CurrentSession().Records().variographySets)
       modDatabaseOperations::SaveAllCorrelationModels(db, before,

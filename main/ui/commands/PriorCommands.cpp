@@ -256,6 +256,12 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
       request.grid->setGridIsStatic(true);
       settings->setGridDefinition(request.grid);
     }
+    // The working copy holds the prior as it is made, its hard data and its method with it: an
+    // open of the copy after a crash finds them.
+    bool supportWritten = false;
+    modDatabaseOperations::CreateSoftDataSupportTable(
+        db, added, kova::CurrentSession().Contaminants().softDataSupport, supportWritten);
+    modDatabaseOperations::WriteInterpolationMethod(db, added, kOrdinaryKriging);
     if (kova::CurrentSession().Records().variographySets)
       modDatabaseOperations::ReadCorrelationModels(
           db, added, *kova::CurrentSession().Records().variographySets->Item(std::to_string(added)));

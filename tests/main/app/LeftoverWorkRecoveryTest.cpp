@@ -1336,6 +1336,13 @@ protected:
         << responder.promptTexts().join("|").toStdString();
     return kova::CurrentSession().Contaminants().count;
   }
+  // The hard data and the interpolation method of the prior `number` in the open project.
+  static std::vector<long> PriorSettings(long number) {
+    const kova::Session &session = kova::CurrentSession();
+    return {
+        session.Contaminants().softDataSupport.at(static_cast<size_t>(number)),
+        session.Records().geospatialParameters->Item(std::to_string(number))->ChosenInterpolationScheme()};
+  }
   // The depths of the layers of the prior `number` in the open project: those of the design its
   // row names, which its settings take once it is opened or shown.
   std::vector<std::vector<double>> PriorLayers(long number) {
@@ -1362,14 +1369,17 @@ protected:
 };
 
 // A prior added and the program killed before a save, recovered, killed again and recovered
-// again: each time the project opens with the prior on its own layers and with the work written
-// before it, and the save keeps both in the file, where the prior's design is listed.
+// again: each time the project opens with the prior on its own layers, with its hard data and
+// method, and with the work written before it; the save keeps both in the file, where the
+// prior's design is listed.
 TEST_F(PriorRecoveryTest, APriorAddedBeforeAKillIsRecoveredAfterEachCrashAndSaved) {
   const std::string path = MakeClosedProject("prior.kvd");
   OpenProject(path);
   const long prior = AddAPrior("Surface Only");
   const std::vector<std::vector<double>> layers = PriorLayers(prior);
   ASSERT_EQ(layers, (std::vector<std::vector<double>>{{0, 0}}));
+  // On Lead, by ordinary kriging.
+  ASSERT_EQ(PriorSettings(prior), (std::vector<long>{1, 3}));
   for (int crash = 1; crash <= 2; ++crash) {
     SCOPED_TRACE("crash " + std::to_string(crash));
     LeaveAsAKillWould();
@@ -1379,6 +1389,7 @@ TEST_F(PriorRecoveryTest, APriorAddedBeforeAKillIsRecoveredAfterEachCrashAndSave
     ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
     ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
     EXPECT_EQ(PriorLayers(prior), layers);
+    EXPECT_EQ(PriorSettings(prior), (std::vector<long>{1, 3}));
     EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 9);
   }
   responder.clear();
@@ -1394,6 +1405,7 @@ TEST_F(PriorRecoveryTest, APriorAddedBeforeAKillIsRecoveredAfterEachCrashAndSave
   OpenProject(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(PriorLayers(prior), layers);
+  EXPECT_EQ(PriorSettings(prior), (std::vector<long>{1, 3}));
 }
 
 // A working copy that an older program left with a prior added since the last save, without the

@@ -560,13 +560,13 @@ void AssignGridsOfEntries(dao::Database &database, long n, std::vector<std::stri
       // A prior registered as a contaminant has its own row; the pooled entries have none.
       if (medium == 8 && i >= 1 && i <= n) {
         const std::string &prior = kova::CurrentSession().Contaminants().names[static_cast<size_t>(i)];
+        kova::ProjectRecords &records = kova::CurrentSession().Records();
         db::ReadPriorGridDefinition(database, prior, parameters);
         if (std::string remade = db::RemakeAMissingPriorLayerDesign(
-                database, prior, *parameters.GridDefinition(), *kova::CurrentSession().Records().layerDesigns,
-                kova::CurrentSession().Records().siteBoundaries);
+                database, prior, *parameters.GridDefinition(), *records.layerDesigns, records.siteBoundaries);
             !remade.empty())
           told.push_back(std::move(remade));
-        db::ReadPriorLayerDesign(database, prior, parameters, *kova::CurrentSession().Records().layerDesigns);
+        db::ReadPriorLayerDesign(database, prior, parameters, *records.layerDesigns);
       }
       parameters.GridDefinition()->setGridIsStatic(true);
     } else {

@@ -215,10 +215,11 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
         kova::CurrentSession().Records().layerDesigns->Item(request.layerDesignToBeUsed);
     auto copy = HiddenCopyOf(*chosen, *kova::CurrentSession().Records().layerDesigns);
     copyName = copy->Name();
-    kova::CurrentSession().Records().layerDesigns->Add(copy);
+    kova::ProjectRecords &records = kova::CurrentSession().Records();
+    records.layerDesigns->Add(copy);
     // The prior's row names its design: the working copy lists that design as a save would, so
     // that an open of the copy (a recovery after a crash) finds it.
-    modDatabaseOperations::WriteTheProjectsLayerDesigns(db, kova::CurrentSession().Records());
+    modDatabaseOperations::WriteTheProjectsLayerDesigns(db, records);
     const long before = kova::CurrentSession().Contaminants().count;
     if (kova::CurrentSession().Records().variographySets)
       modDatabaseOperations::SaveAllCorrelationModels(db, before,
@@ -240,7 +241,8 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables(
         request.name, db, *kova::CurrentSession().Records().analysisTypes, registeredAfter,
         *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().mediumOf);
-    SetAt(kova::CurrentSession().Contaminants().softDataSupport, added, request.hardDataChemicalId);
+    std::vector<long> &hardData = kova::CurrentSession().Contaminants().softDataSupport;
+    SetAt(hardData, added, request.hardDataChemicalId);
     SetAt(kova::CurrentSession().Contaminants().mayBeIncluded, added, true);
     SetAt(kova::CurrentSession().Contaminants().backgroundMatches, added, 0L);
     auto &includedPerMedium = kova::CurrentSession().Contaminants().includedPerMedium;
@@ -259,8 +261,7 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     // The working copy holds the prior as it is made, its hard data and its method with it: an
     // open of the copy after a crash finds them.
     bool supportWritten = false;
-    modDatabaseOperations::CreateSoftDataSupportTable(
-        db, added, kova::CurrentSession().Contaminants().softDataSupport, supportWritten);
+    modDatabaseOperations::CreateSoftDataSupportTable(db, added, hardData, supportWritten);
     modDatabaseOperations::WriteInterpolationMethod(db, added, kOrdinaryKriging);
     if (kova::CurrentSession().Records().variographySets)
       modDatabaseOperations::ReadCorrelationModels(

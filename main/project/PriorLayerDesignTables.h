@@ -1,6 +1,7 @@
 #pragma once
 // The block grid and the layer design of a Geobayesian prior, read back from its row of
-// "Professional Judgment Manager" into the prior's estimation settings.
+// "Professional Judgment Manager" into the prior's estimation settings; the prior's own copy of a
+// layer design, as its creation makes it and as an open makes it anew when the file lacks it.
 #include <memory>
 #include <string>
 

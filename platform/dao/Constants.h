@@ -72,7 +72,8 @@ enum ErrorNumber : long {
   errDiskIO = 3043,
   errDiskFull = 3026, // Not enough space on disk.
   errInvalidPath = 3044,
-  errFileInUse = 3045, // another program holds the file locked
+  errFileInUse = 3045,  // another program holds the file locked
+  errTableInUse = 3211, // this program's own work still uses the table (no other program's lock)
   errNullKey = 3058,
   errTooFewParameters = 3061,
   errSyntax = 3075,

@@ -58,6 +58,10 @@ inline constexpr const char *dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
 
 enum EditModeEnum : int { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
 
+// How long a statement waits for a lock another program holds on its file before it is
+// refused as the file in use (errFileInUse).
+inline constexpr int kLockWaitMilliseconds = 5000;
+
 // Error numbers raised as vbrt::RtError.
 enum ErrorNumber : long {
   errReserved = 3000,

@@ -1,13 +1,17 @@
 #include "main/app/ProgramFolderCheck.h"
+#include "main/app/RecentFilesMenu.h"
 
 #include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
+#include "main/ui/SettingsFileWrites.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/ChildWithTimeLimit.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/UserWhoCannotWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -257,7 +261,7 @@ TEST(SettingsFileCheck, ASettingsFileAnotherProgramHoldsIsLeftAsItIs) {
     modKOVAINIFileOperations::OpenSettingsDatabase(db);
     ASSERT_TRUE(db);
     kova::CurrentSession().SetProjectFileName("/p/A.kvd");
-    modKOVAINIFileOperations::WritePreviousWorkspaceNames(db, {});
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(db);
     kova::CurrentSession().SetProjectFileName("");
     db->Close();
   }
@@ -282,6 +286,121 @@ TEST(SettingsFileCheck, ASettingsFileAnotherProgramHoldsIsLeftAsItIs) {
   EXPECT_TRUE(next.canStore);
   EXPECT_EQ(next.told, std::vector<std::string>{});
   EXPECT_EQ(next.recent, std::vector<std::string>{"/p/A.kvd"});
+  qputenv("KOVA4_HOME", saved);
+}
+
+// A settings file of an older start (without the preferences) that another program holds
+// locked for writing past the wait: the start cannot add the preferences, and says so in the
+// words of a file in use, not with the advice of a full disk. Once the lock is gone the next
+// start adds them and says nothing.
+TEST(SettingsFileCheck, AnOlderStartsFileHeldByAnotherProgramIsToldAsInUse) {
+  const std::string folder = kova::test::MakeScratchFolder("settings-older-in-use");
+  const QByteArray saved = qgetenv("KOVA4_HOME");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+  const std::string path = folder + "/kvdfl.ini";
+  {
+    std::shared_ptr<dao::Database> db;
+    modKOVAINIFileOperations::OpenSettingsDatabase(db);
+    ASSERT_TRUE(db);
+    kova::CurrentSession().SetProjectFileName("/p/A.kvd");
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(db);
+    kova::CurrentSession().SetProjectFileName("");
+    db->Close();
+  }
+  ASSERT_EQ(SettingsTablesIn(path), 1);
+  sqlite3 *other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "BEGIN IMMEDIATE; UPDATE [Previous Workspaces] SET WorkspaceNames = "
+                         "WorkspaceNames WHERE TableIndexer = 1",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const ProgramStart held = StartAsTheProgramDoes();
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(held.canStore);
+  EXPECT_FALSE(held.keptOpen);
+  EXPECT_EQ(held.told,
+            std::vector<std::string>{"The settings file " + path +
+                                     " is in use by another KOVA4 or another program.  It is left as "
+                                     "it is, and KOVA goes on without storing its settings in this "
+                                     "session: the list of recent projects and the preferences are "
+                                     "not kept."});
+  EXPECT_EQ(SettingsTablesIn(path), 1);
+  const ProgramStart next = StartAsTheProgramDoes();
+  EXPECT_TRUE(next.canStore);
+  EXPECT_EQ(next.told, std::vector<std::string>{});
+  EXPECT_EQ(next.recent, std::vector<std::string>{"/p/A.kvd"});
+  EXPECT_EQ(SettingsTablesIn(path), 2);
+  qputenv("KOVA4_HOME", saved);
+}
+
+// A settings file this user may read but not write (another account made it): the start says
+// so once, takes the recent list and the preferences from it, and keeps it open for reading
+// alone. The opens, saves and preference changes of the session then try no write and tell
+// nothing more; the file is as it was. An older start's file (without the preferences) is not
+// given them either.
+TEST(SettingsFileCheck, ASettingsFileThisUserCannotWriteIsToldOnceAndNeverWritten) {
+  const QByteArray saved = qgetenv("KOVA4_HOME");
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older ? "an older start's file" : "a file with the preferences");
+    const std::string folder = kova::test::MakeScratchFolder("settings-read-only");
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+    const std::string path = folder + "/kvdfl.ini";
+    {
+      std::shared_ptr<dao::Database> db;
+      clsEnvironmentalPreferences prefs;
+      modKOVAINIFileOperations::OpenSettingsDatabase(db);
+      ASSERT_TRUE(db);
+      if (!older) {
+        modKOVAINIFileOperations::ReadEnvironmentPreferences(db, prefs);
+        prefs.setHideOpenWizardAtStartup(true);
+        modKOVAINIFileOperations::WriteEnvironmentPreferences(db, prefs);
+      }
+      kova::CurrentSession().SetProjectFileName("/p/A.kvd");
+      modKOVAINIFileOperations::WritePreviousWorkspaceNames(db);
+      kova::CurrentSession().SetProjectFileName("");
+      db->Close();
+    }
+    const std::string before = kova::test::FileBytes(path);
+    const kova::test::TimedChildRun run = kova::test::RunAsAUserWhoCannotWrite(path, [&]() -> std::string {
+      forms::ScriptedResponder responder;
+      forms::ScopedResponder scope(responder);
+      clsEnvironmentalPreferences &prefs = kova::CurrentSession().Preferences();
+      const bool canStore = app::OpenTheSettingsOfTheStart(modGlobalVariables::gdbSettings, prefs);
+      std::string text = std::string(canStore ? "stored" : "not stored") + " " +
+                         (modGlobalVariables::gdbSettings ? "open" : "closed") + " " +
+                         (prefs.HideOpenWizardAtStartup() ? "hidden" : "shown") + "\n";
+      for (const std::string &place :
+           modKOVAINIFileOperations::ReadPreviousWorkspaceNames(modGlobalVariables::gdbSettings))
+        text += place + "\n";
+      for (const QString &told : responder.promptTexts())
+        text += told.toStdString() + "\n";
+      responder.clear();
+      kova::CurrentSession().SetProjectFileName("/p/B.kvd");
+      const bool listStored = settingsfile::StoreOrSay(
+          [] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(modGlobalVariables::gdbSettings); });
+      const bool hidden = settingsfile::StoreHideOpenWizardAtStartup(false);
+      text += std::string(listStored ? "list" : "no list") + " " + (hidden ? "hidden" : "shown") + " " +
+              std::to_string(responder.promptTexts().size()) + "\n";
+      modGlobalVariables::gdbSettings->Close();
+      modGlobalVariables::gdbSettings.reset();
+      return text;
+    });
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.text,
+              std::string("not stored open ") + (older ? "shown" : "hidden") +
+                  "\n"
+                  "/p/A.kvd\n"
+                  "The settings file " +
+                  path +
+                  " can be read but not written by this user.  KOVA takes the list of recent "
+                  "projects and the preferences from it, but stores no settings in this session: the "
+                  "projects opened and the preferences set are not kept.  Let this user write the "
+                  "file, or set KOVA4_HOME to a folder of this user's, and start KOVA again.\n"
+                  "list shown 0\n");
+    EXPECT_TRUE(kova::test::FileBytes(path) == before) << "the file this user may not write was written";
+  }
   qputenv("KOVA4_HOME", saved);
 }
 

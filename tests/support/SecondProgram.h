@@ -83,25 +83,7 @@ public:
   // end within `limit` (it is then killed).
   TimedChildRun Finish(std::chrono::milliseconds limit) {
     TimedChildRun run;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    bool open = true;
-    while (open) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0)
-        break;
-      pollfd wait{mText[0], POLLIN, 0};
-      const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
-      if (ready < 0 && errno == EINTR)
-        continue;
-      if (ready <= 0)
-        break;
-      char block[4096];
-      const ssize_t n = ::read(mText[0], block, sizeof block);
-      if (n > 0)
-        run.text.append(block, static_cast<std::size_t>(n));
-      open = n > 0;
-    }
+    const bool open = !ReadUntilClosed(mText[0], std::chrono::steady_clock::now() + limit, run.text);
     if (open)
       ::kill(mChild, SIGKILL);
     int status = 0;

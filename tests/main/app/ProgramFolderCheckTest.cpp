@@ -247,91 +247,69 @@ int SettingsTablesIn(const std::string &path) {
   return tables;
 }
 
+// The program folder's settings file holding `project` at the top of its recent list; false
+// when it could not be opened.
+bool StoreARecentProject(const std::string &project) {
+  std::shared_ptr<dao::Database> db;
+  modKOVAINIFileOperations::OpenSettingsDatabase(db);
+  if (!db)
+    return false;
+  kova::CurrentSession().SetProjectFileName(project);
+  modKOVAINIFileOperations::WritePreviousWorkspaceNames(db);
+  kova::CurrentSession().SetProjectFileName("");
+  db->Close();
+  return true;
+}
+
 // A settings file another program holds locked longer than the wait for it (a second start on
 // the same program folder that commits, a database tool) is in use, not damaged: the start
 // says so once, leaves the file as it is and stores no settings; once the other program is
-// done, the next start finds the file as it was and says nothing.
+// done, the next start finds the file as it was and says nothing. So too for a file of an
+// older start (without the preferences) that the other program holds locked for writing: the
+// start can read it but not add the preferences, and says so in the words of a file in use,
+// not with the advice of a full disk; the next start adds them.
 TEST(SettingsFileCheck, ASettingsFileAnotherProgramHoldsIsLeftAsItIs) {
-  const std::string folder = kova::test::MakeScratchFolder("settings-in-use");
   const QByteArray saved = qgetenv("KOVA4_HOME");
-  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
-  const std::string path = folder + "/kvdfl.ini";
-  {
-    std::shared_ptr<dao::Database> db;
-    modKOVAINIFileOperations::OpenSettingsDatabase(db);
-    ASSERT_TRUE(db);
-    kova::CurrentSession().SetProjectFileName("/p/A.kvd");
-    modKOVAINIFileOperations::WritePreviousWorkspaceNames(db);
-    kova::CurrentSession().SetProjectFileName("");
-    db->Close();
+  const struct {
+    const char *name;
+    const char *lock;
+  } cases[] = {
+      {"read and write locked", "BEGIN EXCLUSIVE"},
+      {"write locked",
+       "BEGIN IMMEDIATE; UPDATE [Previous Workspaces] SET WorkspaceNames = WorkspaceNames WHERE "
+       "TableIndexer = 1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = kova::test::MakeScratchFolder("settings-in-use");
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+    const std::string path = folder + "/kvdfl.ini";
+    ASSERT_TRUE(StoreARecentProject("/p/A.kvd"));
+    ASSERT_EQ(SettingsTablesIn(path), 1) << "the file of an older start, without the preferences";
+    const std::string before = kova::test::FileBytes(path);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, c.lock, nullptr, nullptr, nullptr), SQLITE_OK);
+    const ProgramStart held = StartAsTheProgramDoes();
+    const bool leftAsItIs = kova::test::FileBytes(path) == before;
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(held.canStore);
+    EXPECT_FALSE(held.keptOpen);
+    EXPECT_EQ(held.told,
+              std::vector<std::string>{"The settings file " + path +
+                                       " is in use by another KOVA4 or another program.  It is left as "
+                                       "it is, and KOVA goes on without storing its settings in this "
+                                       "session: the list of recent projects and the preferences are "
+                                       "not kept."});
+    EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{"kvdfl.ini"});
+    EXPECT_TRUE(leftAsItIs) << "the file another program holds is left as it is";
+    const ProgramStart next = StartAsTheProgramDoes();
+    EXPECT_TRUE(next.canStore);
+    EXPECT_EQ(next.told, std::vector<std::string>{});
+    EXPECT_EQ(next.recent, std::vector<std::string>{"/p/A.kvd"});
+    EXPECT_EQ(SettingsTablesIn(path), 2);
   }
-  const std::string before = kova::test::FileBytes(path);
-  sqlite3 *other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  const ProgramStart held = StartAsTheProgramDoes();
-  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  EXPECT_FALSE(held.canStore);
-  EXPECT_FALSE(held.keptOpen);
-  EXPECT_EQ(held.told,
-            std::vector<std::string>{"The settings file " + path +
-                                     " is in use by another KOVA4 or another program.  It is left as "
-                                     "it is, and KOVA goes on without storing its settings in this "
-                                     "session: the list of recent projects and the preferences are "
-                                     "not kept."});
-  EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{"kvdfl.ini"});
-  EXPECT_TRUE(kova::test::FileBytes(path) == before) << "the file another program holds is left as it is";
-  const ProgramStart next = StartAsTheProgramDoes();
-  EXPECT_TRUE(next.canStore);
-  EXPECT_EQ(next.told, std::vector<std::string>{});
-  EXPECT_EQ(next.recent, std::vector<std::string>{"/p/A.kvd"});
-  qputenv("KOVA4_HOME", saved);
-}
-
-// A settings file of an older start (without the preferences) that another program holds
-// locked for writing past the wait: the start cannot add the preferences, and says so in the
-// words of a file in use, not with the advice of a full disk. Once the lock is gone the next
-// start adds them and says nothing.
-TEST(SettingsFileCheck, AnOlderStartsFileHeldByAnotherProgramIsToldAsInUse) {
-  const std::string folder = kova::test::MakeScratchFolder("settings-older-in-use");
-  const QByteArray saved = qgetenv("KOVA4_HOME");
-  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
-  const std::string path = folder + "/kvdfl.ini";
-  {
-    std::shared_ptr<dao::Database> db;
-    modKOVAINIFileOperations::OpenSettingsDatabase(db);
-    ASSERT_TRUE(db);
-    kova::CurrentSession().SetProjectFileName("/p/A.kvd");
-    modKOVAINIFileOperations::WritePreviousWorkspaceNames(db);
-    kova::CurrentSession().SetProjectFileName("");
-    db->Close();
-  }
-  ASSERT_EQ(SettingsTablesIn(path), 1);
-  sqlite3 *other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other,
-                         "BEGIN IMMEDIATE; UPDATE [Previous Workspaces] SET WorkspaceNames = "
-                         "WorkspaceNames WHERE TableIndexer = 1",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  const ProgramStart held = StartAsTheProgramDoes();
-  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  EXPECT_FALSE(held.canStore);
-  EXPECT_FALSE(held.keptOpen);
-  EXPECT_EQ(held.told,
-            std::vector<std::string>{"The settings file " + path +
-                                     " is in use by another KOVA4 or another program.  It is left as "
-                                     "it is, and KOVA goes on without storing its settings in this "
-                                     "session: the list of recent projects and the preferences are "
-                                     "not kept."});
-  EXPECT_EQ(SettingsTablesIn(path), 1);
-  const ProgramStart next = StartAsTheProgramDoes();
-  EXPECT_TRUE(next.canStore);
-  EXPECT_EQ(next.told, std::vector<std::string>{});
-  EXPECT_EQ(next.recent, std::vector<std::string>{"/p/A.kvd"});
-  EXPECT_EQ(SettingsTablesIn(path), 2);
   qputenv("KOVA4_HOME", saved);
 }
 

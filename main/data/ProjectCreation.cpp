@@ -518,10 +518,10 @@ std::string OpenTheNewProject(const std::string &projectPath, CreationProgress &
   modGlobalVariables::CreateGlobalObjects();
   progress.HideProgress();
   kova::CurrentSession().SetProjectFileName(projectPath);
-  const std::string refusal =
-      unsaved ? modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(unsaved->workingDatabase, projectPath,
-                                                                    unsaved->fileThere, unsaved->fileThere, 0)
-              : modGlobalizedRoutines::OpenTheWorkspace();
+  const std::string refusal = unsaved ? modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
+                                            unsaved->workingDatabase, projectPath, unsaved->fileThere,
+                                            unsaved->fileThere, 0)
+                                      : modGlobalizedRoutines::OpenTheWorkspace();
   if (!refusal.empty() || kova::CurrentSession().ProjectDatabase())
     return refusal;
   return "the project could not be opened";

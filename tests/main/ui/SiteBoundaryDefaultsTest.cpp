@@ -697,13 +697,15 @@ TEST_F(SampleMapOfAProjectTest, AfterSubmitThePictureShowsTheSamplesSubmitted) {
 
 // The writes of one save to fail in turn, found by the steps of the save they belong to: every
 // write from the boundary (the save's first table) to the layer designs and the sample design,
-// every write of the search settings, and a spread of the others (title and axis formats for
-// the most part), the last one included.
+// every write of the search settings, and a spread of the others, the last one included. A save
+// writes the rows of the title and axis formats that changed since the last one: the writes are
+// counted on a second save, as the failing saves write the same rows.
 std::vector<long> FailurePointsOfASave(dao::Database &db, long &writes) {
   struct Marks : kova::Feedback {
     void SetText(const std::string &text) override { at[text] = dao::testing::WritesSinceArmed(); }
     std::map<std::string, long> at;
   } marks;
+  modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
   dao::testing::FailNthWrite(1000000000L);
   modGlobalizedRoutines::UpdateAllSettings(db, &marks, 0);
   writes = dao::testing::WritesSinceArmed();

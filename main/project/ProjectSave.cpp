@@ -235,16 +235,10 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
   db::SaveNumberFormatTable(database, session.Settings().statisticalFormats);
-  // The grid the file keeps, as its last open or save left it in the working copy.
-  clsGridDefinition asKept;
-  bool kept = false;
-  db::ReadGridDefinition(database, db::kGridDefinitionTable, asKept, kept);
   db::WriteGridDefinition(database, db::kGridDefinitionTable,
-                          kova::StoredEstimationGrid(*session.Records().projectGridDefinition, session.Records(),
-                                                     kept ? &asKept : nullptr),
-                          ok);
-  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *session.Records().sampleGridDefinition,
-                          ok);
+                          kova::StoredGrid(*session.Records().projectGridDefinition, session.Records()), ok);
+  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable,
+                          kova::StoredGrid(*session.Records().sampleGridDefinition, session.Records()), ok);
   // Its failure is the save's, told once with its cause (a full disk named as one).
   db::WriteAnalysisTypeTable(database, *session.Records().analysisTypes);
 
@@ -434,8 +428,8 @@ std::string ChangedFileQuestion(const std::string &projectFile, const projectfil
          "file as it is; you can then save your work under another name with Save As.";
 }
 
-std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile, const projectfile::Fingerprint &now,
-                                           bool afterTheWork) {
+std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
+                                           const projectfile::Fingerprint &now, bool afterTheWork) {
   return "The KOVA file " + projectFile + " was saved at " + projectfile::TimeText(now.modified) +
          (afterTheWork
               ? ", after the changes recovered into this project were made, and holds newer work than "
@@ -465,11 +459,12 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
   // program's change.
   const std::string &projectFile = kova::CurrentSession().ProjectFileName();
   const auto savedBefore = projectfile::FileSavedBeforeTheRecovery(projectFile);
-  return kova::AskBeforeReplacing(savedBefore && !projectfile::ContentDiffers(*savedBefore, now)
-                                      ? SavedBeforeTheRecoveryQuestion(
-                                            projectFile, now, projectfile::FileSavedAfterTheRecoveredWork(projectFile))
-                                      : ChangedFileQuestion(projectFile, now),
-                                  true);
+  return kova::AskBeforeReplacing(
+      savedBefore && !projectfile::ContentDiffers(*savedBefore, now)
+          ? SavedBeforeTheRecoveryQuestion(projectFile, now,
+                                           projectfile::FileSavedAfterTheRecoveredWork(projectFile))
+          : ChangedFileQuestion(projectFile, now),
+      true);
 }
 
 // Replaces `target`, the file of the project `projectFile`, by a compacted copy of the working

@@ -100,8 +100,9 @@ std::optional<double> NumberIfGiven(const QString &text, double held) {
 }
 
 // The four grid boxes of a form and its choice of giving the grid by size ("Size", option
-// 0) or by number read into a copy of `grid`; nullopt when the form lacks the boxes.
-std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGridDefinition &grid) {
+// 0) or by number read into a copy of `grid`, laid over `site`; nullopt when the form lacks the boxes.
+std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGridDefinition &grid,
+                                               const clsDataSpatialExtent *site) {
   if (!form)
     return std::nullopt;
   auto *sizeEasting = form->ctlAs<QLineEdit>("txtSizeEasting");
@@ -113,7 +114,7 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
   const auto *bySize = form->ctlAs<QAbstractButton>("optGridSpec", 0);
   return modDatabaseOperations::ReadGridBoxesOverTheSite(
       bySize ? bySize->isChecked() : grid.GridSpecificationBySize(), *sizeEasting, *sizeNorthing,
-      *numberEasting, *numberNorthing, grid, kova::CurrentSession().Records().siteBoundaries.get());
+      *numberEasting, *numberNorthing, grid, site);
 }
 
 // A grid step's derived boxes (the grid step's, the sample design step's) show what the grid
@@ -130,12 +131,9 @@ void ShowTheDerivedGridBoxes(StepForm *form, const clsGridDefinition &grid,
                                                 *numberNorthing, site);
 }
 
+// The grid as read, in the record every holder shares.
 void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
-  grid.setXSize(read.XSize());
-  grid.setYSize(read.YSize());
-  grid.setNumberOfX(read.NumberOfX());
-  grid.setNumberOfY(read.NumberOfY());
-  grid.setGridSpecificationBySize(read.GridSpecificationBySize());
+  grid = read;
 }
 
 template <class T> void SetPerContaminant(std::vector<T> &values, long contaminant, T value, T fill) {
@@ -353,12 +351,15 @@ void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) 
     s.morvel = *kova::CurrentSession().Records().morvelEllipGridParameters;
     sampling->LoadMorvelEllipGridParameters(*s.morvel);
   }
+  // The grids lie over the boundary in force once the store is done (the one typed, say).
+  const clsDataSpatialExtent *inForce =
+      s.siteBoundaries ? &*s.siteBoundaries : kova::CurrentSession().Records().siteBoundaries.get();
   if ((!kova::CurrentSession().Records().gridDefinition ||
        !kova::CurrentSession().Records().gridDefinition->GridIsStatic()) &&
       kova::CurrentSession().Records().projectGridDefinition)
-    s.stepGrid = ReadGridBoxes(grid, *kova::CurrentSession().Records().projectGridDefinition);
+    s.stepGrid = ReadGridBoxes(grid, *kova::CurrentSession().Records().projectGridDefinition, inForce);
   if (kova::CurrentSession().Records().sampleGridDefinition)
-    s.sampleGrid = ReadGridBoxes(sampling, *kova::CurrentSession().Records().sampleGridDefinition);
+    s.sampleGrid = ReadGridBoxes(sampling, *kova::CurrentSession().Records().sampleGridDefinition, inForce);
   if (sampling && kova::CurrentSession().Records().sampleDesignParameters) {
     s.standard = *kova::CurrentSession().Records().sampleDesignParameters->StandardSampleDesignParameters();
     sampling->HalfwayLoadStandardSampleGridParameters(*s.standard, s.samplingChoice);
@@ -554,13 +555,8 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
     kova::CurrentSession().Records().projectGridDefinition->setGridIsStatic(false);
     kova::CurrentSession().Records().gridDefinition = kova::CurrentSession().Records().projectGridDefinition;
   }
-  if (s.sampleGrid) {
+  if (s.sampleGrid)
     TakeGridEntries(*kova::CurrentSession().Records().sampleGridDefinition, *s.sampleGrid);
-    // Whatever the data shown (a background's, a stored result's, a single contaminant's while
-    // the boundary follows the samples).
-    kova::StartAtTheStoredSite(*kova::CurrentSession().Records().sampleGridDefinition,
-                               kova::CurrentSession().Records());
-  }
   return pointInLayer;
 }
 

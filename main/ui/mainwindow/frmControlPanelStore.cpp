@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "main/core/ProjectSiteBoundary.h"
 #include "main/core/StoreFailure.h"
@@ -379,11 +380,6 @@ void StageTheSearchNeighbourhood(const HalfwaySteps &f, bool whileLooking, clsGe
   StepForm *search = f.search;
   StepForm *lisa = f.lisa;
   auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
-  // Radii the analyst types are the analyst's from then on: they no longer follow the boundary.
-  if (Typed(search, "SearchParametersTextBox", 2))
-    p.TakeTypedVerticalSearchRadius();
-  if (Typed(search, "SearchParametersTextBox", 0) || Typed(search, "SearchParametersTextBox", 1))
-    p.TakeTypedHorizontalSearchRadius();
   p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999, p.SearchRadiusAlongMajorAxis()));
   p.setMinimumData(WholeOr(box(6), -999));
   p.setMaximumData(WholeOr(box(7), -999));
@@ -404,6 +400,13 @@ void StageTheSearchNeighbourhood(const HalfwaySteps &f, bool whileLooking, clsGe
       p.setLISAModelChoice(i);
   p.setVerticalSearchRadius(
       NumberOr(box(2), emptyGives(1.0, p.VerticalSearchRadius()), p.VerticalSearchRadius()));
+  // A radius the analyst types is the analyst's from then on, that radius alone: the others keep
+  // following the boundary.
+  using Radius = clsGeospatialParameters::DefaultRadii;
+  for (const auto &[index, radius] :
+       {std::pair{0, Radius::Major}, std::pair{1, Radius::Minor}, std::pair{2, Radius::Vertical}})
+    if (Typed(search, "SearchParametersTextBox", index))
+      p.TakeTypedSearchRadius(radius);
   p.setInverseDistancePower(NumberOr(TextOf(search, "PowerTextBox"), -999, p.InverseDistancePower()));
 }
 

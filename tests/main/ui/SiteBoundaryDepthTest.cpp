@@ -330,6 +330,93 @@ TEST_F(SiteBoundaryDepthTest, AVerticalRadiusOfAFileWhoseDefaultsWereTheHorizont
   }
 }
 
+// Arsenic's major radius typed, 150, on the surface: that radius alone is the analyst's. The minor
+// radius and the vertical one (the disabled 0 of a flat site) keep following the samples: the data
+// editor takes Arsenic's samples at easting 300 to 1.5 m and the one at (300, 320) to northing 400,
+// and Arsenic's minor radius becomes half of 400 - 200, 100, and its vertical one 1.65 (the layer
+// laid over 0..1.5 m, as above). The estimate with the defaults is not refused; saved, reopened
+// and saved again, the file holds 150 as the analyst's and the defaults over all samples, half of
+// 495.4 - 200 and 1.65, as the defaults (8 + 2 + 4).
+TEST_F(SiteBoundaryDepthTest, ATypedHorizontalRadiusLeavesTheOtherRadiiFollowingTheSamples) {
+  const auto &names = kova::CurrentSession().Contaminants().names;
+  const std::string arsenic =
+      std::to_string(std::find(names.begin(), names.end(), "Arsenic") - names.begin());
+  const auto settings = [&] { return kova::CurrentSession().Records().geospatialParameters->Item(arsenic); };
+  auto &frame = frmTheMainForm::DefaultInstance();
+  ShowArsenicInTheSoil();
+  ASSERT_EQ(settings()->SearchRadiusAlongMinorAxis(), 60);
+  Type(*gcolStepForms->Item(13)->ctlAs<QLineEdit>("SearchParametersTextBox", 0), "150");
+  frame.AnalyteComboBox->SetListIndex(frame.AnalyteComboBox->findText("Lead"));
+  EXPECT_EQ(long(settings()->SearchRadiiDefaults()),
+            long(DefaultRadii::Minor) | long(DefaultRadii::Vertical));
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  siteboundarytest::SubmitInTheDataEditor(
+      "UPDATE [Temporary Selected Data] SET [Northing] = 400 WHERE [Easting] = 300 AND [Northing] = 320");
+  const auto expectTheRadii = [&](const char *when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(settings()->SearchRadiusAlongMajorAxis(), 150);
+    EXPECT_EQ(settings()->SearchRadiusAlongMinorAxis(), 100);
+    EXPECT_EQ(settings()->VerticalSearchRadius(), 1.65);
+    EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
+    auto file = projecttest::OpenFile(path);
+    EXPECT_EQ(projecttest::Rows(*file, "SELECT [Radius], [NorthSouthSearchRadius], [VerticalSearchRadius], "
+                                       "[Default Search Radii] FROM [Geospatial Parameters] WHERE "
+                                       "[TableIndexer] = " +
+                                           arsenic),
+              (Table{{"150", "147.7", "1.65", "14"}}));
+    file->Close();
+  };
+  const int interpolate = frame.cmbInterviewComboBox->findText("Interpolate my data");
+  ASSERT_GE(interpolate, 0);
+  frame.cmbInterviewComboBox->SetListIndex(interpolate);
+  responder.clear();
+  frame.ControlPanel().CheckForm(8);
+  EXPECT_TRUE(gbStepParametersOK) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  expectTheRadii("saved");
+  SaveCloseAndReopen(path);
+  ShowArsenicInTheSoil();
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  expectTheRadii("reopened and saved");
+}
+
+// A file whose vertical radius, 0 over samples on the surface, is held as the analyst's ("Default
+// Search Radii" 1, the horizontal radii alone following, or 0, none) while its samples now lie down
+// to 1.5 m: the 0, which the estimate refuses over them, was no choice. It opens with the default
+// over them, 1.65, and saves it as a default (2, or 8 + 4 = 12 beside the analyst's horizontal radii).
+TEST_F(SiteBoundaryDepthTest, AFlatVerticalZeroHeldAsTheAnalystsFollowsDeeperSamplesWhenOpened) {
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  const struct { const char *stored, *saved; } cases[] = {{"1", "2"}, {"0", "12"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored);
+    {
+      auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+      file->Execute(std::string("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0, "
+                                "[Default Search Radii] = ") +
+                    c.stored);
+      file->Close();
+    }
+    OpenProject(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ShowArsenicInTheSoil();
+    EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->VerticalSearchRadius(), 1.65);
+    EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    CloseProject();
+    auto file = projecttest::OpenFile(path);
+    EXPECT_EQ(projecttest::Rows(*file, "SELECT DISTINCT [VerticalSearchRadius], [Default Search Radii] FROM "
+                                       "[Geospatial Parameters] WHERE [TableIndexer] <= 2"),
+              (Table{{"1.65", c.saved}}));
+    file->Close();
+  }
+}
+
 // Every write of a Submit that deepens Arsenic failed in turn, alone and with every write after
 // it: the samples, the stored boundary and what the session retrieves change together or not
 // at all, and a failure is told.

@@ -240,9 +240,10 @@ void ReadGeospatialParametersRow(dao::Database &db, long n, clsGeospatialParamet
     s.setEstimationPercentile(0.5);
   TakeDouble(*rs, kDefaultSearchRadiiField,
              [&](double v) { s.setSearchRadiiDefaults(DefaultRadiiStoredAs(v)); });
-  // A flat site's vertical 0 kept as the analyst's (by a file of 1, of 0 or of no choice at all)
-  // follows the boundary over samples at depth.
-  s.FollowAVerticalSearchRadiusThatIsNoDistance();
+  // A file of 1 held its vertical radius as the analyst's whatever it was: a flat site's 0 there was
+  // the default shown, never a choice, and follows the boundary over samples at depth.
+  if (s.SearchRadiiDefaults() == DefaultRadii::Horizontal)
+    s.FollowAVerticalSearchRadiusThatIsNoDistance();
   rs->Close();
   ok = true;
 }

@@ -44,8 +44,8 @@ void WriteGeospatialParametersRow(dao::Database &db, long n, double doseCriterio
 // the defaults where "Default Search Radii" holds 2, the horizontal ones alone where it holds 1
 // (the vertical one is the analyst's), those of its set where it holds 8 to 15, none where it
 // holds anything else; a table without the field (an older file) leaves the record's choice as
-// it was. A vertical radius held as the analyst's that is no distance (0, -999) follows the
-// boundary all the same.
+// it was. Where it holds 1, a vertical radius that is no distance (0, -999) follows the boundary
+// all the same.
 void ReadGeospatialParametersRow(dao::Database &db, long n, clsGeospatialParameters &settings,
                                  clsRemedialDesign &remedial, double &doseCriterion,
                                  double &costPerUnitVolume, bool &ok);

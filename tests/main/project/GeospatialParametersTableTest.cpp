@@ -466,8 +466,9 @@ TEST_F(GeospatialParametersTableTest, AnOlderTableKeepsItsRadiiAndGainsTheirChoi
 
 // "Default Search Radii" as it is stored for each set of radii that follow the site: older files'
 // 0, 1 and 2 keep their meaning, the other sets are 8 plus 1 (major), 2 (minor) and 4 (vertical);
-// each set is read back as written. A vertical radius kept as the analyst's that is no distance
-// (a flat site's 0, or -999) is read as following the site, whatever set the row holds.
+// each set is read back as written. A vertical radius that older files of 1 kept as the analyst's
+// and that is no distance (a flat site's 0, or -999) is read as following the site; rows of other
+// sets keep theirs (a prior's row of zeros, the data manager's -999).
 TEST_F(GeospatialParametersTableTest, EachSetOfDefaultRadiiIsStoredAndReadBackAVerticalZeroFollowing) {
   using DefaultRadii = clsGeospatialParameters::DefaultRadii;
   const auto set = [](long bits) { return static_cast<DefaultRadii>(bits); };
@@ -487,8 +488,9 @@ TEST_F(GeospatialParametersTableTest, EachSetOfDefaultRadiiIsStoredAndReadBackAV
       {set(6), 2.5, "14", set(6)},
       // the vertical radius no choice: read as following
       {DefaultRadii::Horizontal, 0, "1", DefaultRadii::All},
-      {DefaultRadii::None, 0, "0", DefaultRadii::Vertical},
-      {DefaultRadii::Major, -999, "9", set(5)},
+      {DefaultRadii::Horizontal, -999, "1", DefaultRadii::All},
+      {DefaultRadii::None, 0, "0", DefaultRadii::None},
+      {DefaultRadii::Major, -999, "9", DefaultRadii::Major},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.stored);

@@ -384,37 +384,37 @@ TEST_F(SiteBoundaryDepthTest, ATypedHorizontalRadiusLeavesTheOtherRadiiFollowing
 }
 
 // A file whose vertical radius, 0 over samples on the surface, is held as the analyst's ("Default
-// Search Radii" 1, the horizontal radii alone following, or 0, none) while its samples now lie down
-// to 1.5 m: the 0, which the estimate refuses over them, was no choice. It opens with the default
-// over them, 1.65, and saves it as a default (2, or 8 + 4 = 12 beside the analyst's horizontal radii).
+// Search Radii" 1, the horizontal radii alone following) while its samples now lie down to 1.5 m:
+// the 0, which the estimate refuses over them, was no choice. It opens with the default over them,
+// 1.65, and saves it as a default (2); opened again, it holds nothing to save.
 TEST_F(SiteBoundaryDepthTest, AFlatVerticalZeroHeldAsTheAnalystsFollowsDeeperSamplesWhenOpened) {
   ShowArsenicInTheSoil();
   siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   CloseProject();
-  const struct { const char *stored, *saved; } cases[] = {{"1", "2"}, {"0", "12"}};
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.stored);
-    {
-      auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
-      file->Execute(std::string("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0, "
-                                "[Default Search Radii] = ") +
-                    c.stored);
-      file->Close();
-    }
-    OpenProject(path);
-    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-    ShowArsenicInTheSoil();
-    EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->VerticalSearchRadius(), 1.65);
-    EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
-    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-    CloseProject();
+  {
+    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+    file->Execute(
+        "UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0, [Default Search Radii] = 1");
+    file->Close();
+  }
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ShowArsenicInTheSoil();
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->VerticalSearchRadius(), 1.65);
+  EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  {
     auto file = projecttest::OpenFile(path);
     EXPECT_EQ(projecttest::Rows(*file, "SELECT DISTINCT [VerticalSearchRadius], [Default Search Radii] FROM "
                                        "[Geospatial Parameters] WHERE [TableIndexer] <= 2"),
-              (Table{{"1.65", c.saved}}));
+              (Table{{"1.65", "2"}}));
     file->Close();
   }
+  OpenProject(path);
+  ShowArsenicInTheSoil();
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
 }
 
 // Every write of a Submit that deepens Arsenic failed in turn, alone and with every write after

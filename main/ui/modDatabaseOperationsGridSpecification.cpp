@@ -175,8 +175,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
         " If you wish to maintain your original size(s) you specified you'll need to adjust site boundaries "
         "accordingly.");
     // The run's sizes over this site; the sizes the analyst gave stay theirs, for the next site.
-    heldnumberbox::ShowInPlaceOfTheGiven(sizeEasting, vbrt::TidyNumber(fittedX));
-    heldnumberbox::ShowInPlaceOfTheGiven(sizeNorthing, vbrt::TidyNumber(fittedY));
+    heldnumberbox::ShowInPlaceOfTheGiven(sizeEasting, kova::CellSizeOver(re, nx));
+    heldnumberbox::ShowInPlaceOfTheGiven(sizeNorthing, kova::CellSizeOver(rn, ny));
   }
   Show(numberEasting, static_cast<double>(nx));
   Show(numberNorthing, static_cast<double>(ny));

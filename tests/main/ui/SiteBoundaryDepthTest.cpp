@@ -96,11 +96,24 @@ protected:
     EXPECT_EQ(RetrievedIn3D("Arsenic"), arsenicIn3D);
     EXPECT_FALSE(RetrievedIn3D("Lead")) << "Lead's samples all lie at one depth";
   }
+  // Arsenic's samples deepened (kArsenicDeeper), the project saved and closed, and `statement` run
+  // on its file.
+  void SaveWithArsenicDeeperAndChangeTheFile(const std::string &statement);
   std::string path;
 };
 
 // Arsenic's two samples at easting 300 taken to 1.5 m in the data editor.
 const char *const kArsenicDeeper = "UPDATE [Temporary Selected Data] SET [Depth] = 1.5 WHERE [Easting] = 300";
+
+void SiteBoundaryDepthTest::SaveWithArsenicDeeperAndChangeTheFile(const std::string &statement) {
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+  file->Execute(statement);
+  file->Close();
+}
 
 // Each change of the samples, in turn, with the depths of every sample it leaves: the
 // boundary and the retrieval of Arsenic (whose soil samples are deepened, partly made
@@ -271,13 +284,10 @@ TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTh
 // a boundary 0 to 1.5 m deep is opened with the default over that boundary, 1.65 (as above), in
 // the session and the search step.
 TEST_F(SiteBoundaryDepthTest, AProjectSavedWithAFlatDefaultOverDeeperSamplesOpensWithTheDefaultOverThem) {
-  ShowArsenicInTheSoil();
-  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
-  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  CloseProject();
+  ASSERT_NO_FATAL_FAILURE(
+      SaveWithArsenicDeeperAndChangeTheFile("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0"));
   {
-    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
-    file->Execute("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0");
+    auto file = projecttest::OpenFile(path);
     ASSERT_EQ(projecttest::Rows(*file, "SELECT DISTINCT [VerticalSearchRadius], [Default Search Radii] FROM "
                                        "[Geospatial Parameters]"),
               (Table{{"0", "2"}}));
@@ -388,16 +398,8 @@ TEST_F(SiteBoundaryDepthTest, ATypedHorizontalRadiusLeavesTheOtherRadiiFollowing
 // the 0, which the estimate refuses over them, was no choice. It opens with the default over them,
 // 1.65, and saves it as a default (2); opened again, it holds nothing to save.
 TEST_F(SiteBoundaryDepthTest, AFlatVerticalZeroHeldAsTheAnalystsFollowsDeeperSamplesWhenOpened) {
-  ShowArsenicInTheSoil();
-  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
-  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  CloseProject();
-  {
-    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
-    file->Execute(
-        "UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0, [Default Search Radii] = 1");
-    file->Close();
-  }
+  ASSERT_NO_FATAL_FAILURE(SaveWithArsenicDeeperAndChangeTheFile(
+      "UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0, [Default Search Radii] = 1"));
   OpenProject(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ShowArsenicInTheSoil();

@@ -25,6 +25,10 @@ double CellSizeOver(double range, long count) {
   return vbrt::TidyNumber(range / static_cast<double>(count));
 }
 
+double CellSizeFittedOver(double range, double size, long cells) {
+  return std::fabs(range / static_cast<double>(cells) - size) > 1e-8 ? CellSizeOver(range, cells) : size;
+}
+
 bool SiteHasExtent(const clsDataSpatialExtent *site) {
   return site && vbrt::TidyDifference(site->EastingMaximum(), site->EastingMinimum()) > 0 &&
          vbrt::TidyDifference(site->NorthingMaximum(), site->NorthingMinimum()) > 0;
@@ -72,11 +76,11 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
   double ySize = grid.GivenYSize();
   if (const long cells = CellsOver(eastingRange, xSize); cells > 0) {
     shown.setNumberOfX(cells);
-    xSize = CellSizeOver(eastingRange, cells);
+    xSize = CellSizeFittedOver(eastingRange, xSize, cells);
   }
   if (const long cells = CellsOver(northingRange, ySize); cells > 0) {
     shown.setNumberOfY(cells);
-    ySize = CellSizeOver(northingRange, cells);
+    ySize = CellSizeFittedOver(northingRange, ySize, cells);
   }
   shown.setFittedSizes(xSize, ySize);
   return shown;

@@ -29,6 +29,9 @@ clsDataSpatialExtent StoredSiteBoundary(const ProjectRecords &records);
 long CellsOver(double range, double size);
 // The size of `count` cells that cover `range` exactly, without the noise of the last bits.
 double CellSizeOver(double range, long count);
+// `size` fitted to `range` as a run fits it, `cells` of it covering the range exactly: the size
+// itself where it divides the range to within 1e-8, else CellSizeOver.
+double CellSizeFittedOver(double range, double size, long cells);
 
 // Whether `site` is there and spans both an easting and a northing range (a grid can be laid over it).
 bool SiteHasExtent(const clsDataSpatialExtent *site);

@@ -148,7 +148,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
   }
   const double fittedX = re / static_cast<double>(nx);
   // Told once: boxes that show the sizes fitted to this site already change nothing.
-  const bool eastingChanged = std::fabs(fittedX - heldnumberbox::Number(sizeEasting)) > 1e-8;
+  const bool eastingChanged = kova::CellSizeFittedOver(re, heldnumberbox::Number(sizeEasting), nx) !=
+                              heldnumberbox::Number(sizeEasting);
   const std::string eastingText = eastingChanged
                                       ? "The easting size has been changed from " + vbrt::GeneralNumber(sx) +
                                             " to " + vbrt::GeneralNumber(fittedX) + "."
@@ -162,7 +163,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     return;
   }
   const double fittedY = rn / static_cast<double>(ny);
-  const bool northingChanged = std::fabs(fittedY - heldnumberbox::Number(sizeNorthing)) > 1e-8;
+  const bool northingChanged = kova::CellSizeFittedOver(rn, heldnumberbox::Number(sizeNorthing), ny) !=
+                               heldnumberbox::Number(sizeNorthing);
   const std::string northingText = northingChanged ? "The northing size has been changed from " +
                                                          vbrt::GeneralNumber(sy) + " to " +
                                                          vbrt::GeneralNumber(fittedY) + "."

@@ -428,8 +428,8 @@ std::string ChangedFileQuestion(const std::string &projectFile, const projectfil
          "file as it is; you can then save your work under another name with Save As.";
 }
 
-std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
-                                           const projectfile::Fingerprint &now, bool afterTheWork) {
+std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile, const projectfile::Fingerprint &now,
+                                           bool afterTheWork) {
   return "The KOVA file " + projectFile + " was saved at " + projectfile::TimeText(now.modified) +
          (afterTheWork
               ? ", after the changes recovered into this project were made, and holds newer work than "
@@ -459,12 +459,11 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
   // program's change.
   const std::string &projectFile = kova::CurrentSession().ProjectFileName();
   const auto savedBefore = projectfile::FileSavedBeforeTheRecovery(projectFile);
-  return kova::AskBeforeReplacing(
-      savedBefore && !projectfile::ContentDiffers(*savedBefore, now)
-          ? SavedBeforeTheRecoveryQuestion(projectFile, now,
-                                           projectfile::FileSavedAfterTheRecoveredWork(projectFile))
-          : ChangedFileQuestion(projectFile, now),
-      true);
+  return kova::AskBeforeReplacing(savedBefore && !projectfile::ContentDiffers(*savedBefore, now)
+                                      ? SavedBeforeTheRecoveryQuestion(
+                                            projectFile, now, projectfile::FileSavedAfterTheRecoveredWork(projectFile))
+                                      : ChangedFileQuestion(projectFile, now),
+                                  true);
 }
 
 // Replaces `target`, the file of the project `projectFile`, by a compacted copy of the working

@@ -377,7 +377,7 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
     SCOPED_TRACE(c.command.name);
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings);
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
     kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.25);
     responder.clear();
@@ -792,7 +792,7 @@ TEST_F(FileCommandsTest, SaveAndTheSaveButtonPutTheProjectFirstInTheRecentList) 
   const std::string path = MakeOpenProject("saved.kvd");
   // The other project was used last.
   kova::CurrentSession().SetProjectFileName(other);
-  modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {path});
+  modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings);
   modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
   kova::CurrentSession().SetProjectFileName(path);
   ASSERT_EQ(RecentItems(), (std::vector<std::string>{other, path}));
@@ -972,7 +972,8 @@ TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {
     SCOPED_TRACE(c.item);
     responder.clear();
     kova::CurrentSession().SetProjectFileName(c.item);
-    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
+    modKOVAINIFileOperations::CreatePreviousWorkspacesTable(gdbSettings);
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings);
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
     kova::CurrentSession().SetProjectFileName("");
     ASSERT_EQ(RecentItems(), std::vector<std::string>{c.item});

@@ -130,6 +130,15 @@ void WriteDataSummary(dao::Database &db, long numberOfContaminants, const std::v
   rs->Close();
 }
 
+void WriteInterpolationMethod(dao::Database &db, long contaminant, long method) {
+  auto rs = OpenKeyed(db, "Data Summary");
+  SeekRowOrRaise(*rs, contaminant);
+  rs->Edit();
+  rs->Set("Interpolation Method", NumberText(method));
+  rs->Update();
+  rs->Close();
+}
+
 void ReadDataSummary(dao::Database &db, long numberOfContaminants, std::vector<std::string> &names,
                      std::vector<std::string> &casNumbers, std::vector<bool> &included,
                      std::vector<bool> &logTransformed, colGeospatialParameters &geospatial,

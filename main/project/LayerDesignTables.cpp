@@ -1,5 +1,7 @@
 #include "main/project/LayerDesignTables.h"
 
+#include "main/core/ProjectRecords.h"
+#include "main/core/ProjectSiteBoundary.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
@@ -236,6 +238,13 @@ void WriteLayerDesigns(dao::Database &db, const colLayerDesigns &designs) {
     vbrt::Raise(vbrt::Err().Number != 0 ? vbrt::Err().Number : dao::errDiskIO,
                 vbrt::Err().Description.empty() ? "The layer designs could not be written"
                                                 : vbrt::Err().Description);
+}
+
+void WriteTheProjectsLayerDesigns(dao::Database &db, const kova::ProjectRecords &records) {
+  colLayerDesigns stored = *records.layerDesigns;
+  if (kova::AStoredResultIsShown(records) || kova::APriorIsShown(records))
+    stored.setCurrentLayerDesignName(stored.LastNonFixedLayerDesign());
+  WriteLayerDesigns(db, stored);
 }
 
 void ReadLayerDesigns(dao::Database &db, std::shared_ptr<colLayerDesigns> &designs,

@@ -18,6 +18,9 @@ class colPolygonLevels;
 namespace dao {
 class Database;
 }
+namespace kova {
+struct ProjectRecords;
+}
 
 namespace modDatabaseOperations {
 
@@ -34,6 +37,10 @@ void SaveLayerDesignTable(dao::Database &db, const std::string &table, const cls
 // Rewrites every design's layer table and then "Layer Names"; a failure raises the error the
 // writers met (a disk error when they kept none).
 void WriteLayerDesigns(dao::Database &db, const colLayerDesigns &designs);
+// WriteLayerDesigns of the project's designs as it keeps them: a recalled result and a prior
+// are drawn on a design of their own, but the design stored as current stays the one of the
+// data.
+void WriteTheProjectsLayerDesigns(dao::Database &db, const kova::ProjectRecords &records);
 
 // Replaces `designs` by the designs stored in the project, each with its layers, which refer
 // to `levels` by name and share `siteBoundary`. Names that the name rules refuse are left

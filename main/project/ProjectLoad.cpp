@@ -543,8 +543,9 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   db::CreateContaminantsCurrentlyIncludedTable(database, kova::CurrentSession().Contaminants().included);
 }
 
-// Priors keep their own static grids; every other entry uses the project's grid.
-void AssignGridsOfEntries(dao::Database &database, long n) {
+// Priors keep their own static grids; every other entry uses the project's grid. A prior's
+// design that the file lacks is made anew: `told` gets what the analyst is told of it.
+void AssignGridsOfEntries(dao::Database &database, long n, std::vector<std::string> &told) {
   for (long i = 0;
        i <= n + 11 && i < static_cast<long>(kova::CurrentSession().Contaminants().mediumOf.size()); ++i) {
     std::shared_ptr<clsGeospatialParameters> item;
@@ -559,8 +560,13 @@ void AssignGridsOfEntries(dao::Database &database, long n) {
       // A prior registered as a contaminant has its own row; the pooled entries have none.
       if (medium == 8 && i >= 1 && i <= n) {
         const std::string &prior = kova::CurrentSession().Contaminants().names[static_cast<size_t>(i)];
+        kova::ProjectRecords &records = kova::CurrentSession().Records();
         db::ReadPriorGridDefinition(database, prior, parameters);
-        db::ReadPriorLayerDesign(database, prior, parameters, *kova::CurrentSession().Records().layerDesigns);
+        if (std::string remade = db::RemakeAMissingPriorLayerDesign(
+                database, prior, *parameters.GridDefinition(), *records.layerDesigns, records.siteBoundaries);
+            !remade.empty())
+          told.push_back(std::move(remade));
+        db::ReadPriorLayerDesign(database, prior, parameters, *records.layerDesigns);
       }
       parameters.GridDefinition()->setGridIsStatic(true);
     } else {
@@ -591,7 +597,10 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
       ReadPriorFileEntries(database);
     else if (kova::CurrentSession().ProjectKind() == 1)
       ReadContaminantEntries(database, n, ok);
-    AssignGridsOfEntries(database, n);
+    std::vector<std::string> told;
+    AssignGridsOfEntries(database, n, told);
+    for (const std::string &text : told)
+      kova::Prompts().Tell(text);
     return true;
   } catch (const vbrt::RtError &e) {
     if (late)

@@ -196,15 +196,6 @@ private:
   std::vector<db::MovedSearchRadii> mMoved;
 };
 
-// The layer designs as the project keeps them: a recalled result and a prior are drawn on a
-// design of their own, but the design current for the data stays the one of the data.
-colLayerDesigns StoredLayerDesigns(const kova::ProjectRecords &records) {
-  colLayerDesigns stored = *records.layerDesigns;
-  if (kova::AStoredResultIsShown(records) || kova::APriorIsShown(records))
-    stored.setCurrentLayerDesignName(stored.LastNonFixedLayerDesign());
-  return stored;
-}
-
 void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
                       const std::string &projectFile) {
   kova::Session &session = kova::CurrentSession();
@@ -229,7 +220,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::Write3DEllipGridParameters(database, *session.Records().morvelEllipGridParameters, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The three-dimensional hot-spot design could not be written");
-  db::WriteLayerDesigns(database, StoredLayerDesigns(session.Records()));
+  db::WriteTheProjectsLayerDesigns(database, session.Records());
   db::ReplaceHTMLReportsList(database, *session.Records().htmlReports,
                              reportpaths::ProjectFolderOf(projectFile));
   db::WriteFileType(database, session.ProjectKind(), session.ProjectHasSampleData());

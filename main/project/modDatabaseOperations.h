@@ -113,6 +113,8 @@ void ReadAnalysisTypeTable(dao::Database &db, clsAnalysisTypes &types, bool &ok)
 void WriteDataSummary(dao::Database &db, long numberOfContaminants, const std::vector<bool> &logTransformed,
                       const std::vector<bool> &included, const colGeospatialParameters &geospatial,
                       const std::vector<std::string> &names, const std::vector<std::string> &casNumbers);
+// The interpolation method of one contaminant's row; raises when the row is missing.
+void WriteInterpolationMethod(dao::Database &db, long contaminant, long method);
 void ReadDataSummary(dao::Database &db, long numberOfContaminants, std::vector<std::string> &names,
                      std::vector<std::string> &casNumbers, std::vector<bool> &included,
                      std::vector<bool> &logTransformed, colGeospatialParameters &geospatial,

@@ -91,10 +91,12 @@ long MediaIdFromComboIndexWithoutSpecialMedia(const QComboBox &combo, const clsM
 // selects one; "None Available" with a message when there is none. `contaminantsOfMedium`
 // holds the contaminant numbers of the current medium (1-based); `numbersOut` receives the
 // contaminant number of every entry (1-based).
+// `pooledDataNumber`: the contaminant number the entry "Pooled Data" stands for (the number of
+// contaminants plus 1), which a selection naming it keeps chosen; 0 chooses that entry never.
 void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &included,
                       const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
                       const std::vector<std::string> &names, std::vector<long> &numbersOut, QComboBox &combo,
-                      bool offerPooledData, clsSelectionState *selection);
+                      bool offerPooledData, clsSelectionState *selection, long pooledDataNumber = 0);
 long FirstAnalyteOfMedia(dao::Database *db, long count, const std::vector<bool> &included,
                          const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
                          const std::vector<std::string> &names);

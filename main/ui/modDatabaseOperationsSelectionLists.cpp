@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -15,7 +16,6 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modGeneral.h"
-#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
@@ -114,7 +114,7 @@ long MediaIdFromComboIndexWithoutSpecialMedia(const QComboBox &combo, const clsM
 void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &included,
                       const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
                       const std::vector<std::string> &names, std::vector<long> &numbersOut, QComboBox &combo,
-                      bool offerPooledData, clsSelectionState *selection) {
+                      bool offerPooledData, clsSelectionState *selection, long pooledDataNumber) {
   ClearListQuietly(combo);
   std::vector<std::string> assigned = names;
   std::vector<std::string> cas;
@@ -145,7 +145,8 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
   if (selection)
     selection->setNumberOfContaminantsInAnalyteComboBox(added);
   if (added > 0) {
-    if (offerPooledData && media.MediaId() != 8 && media.MediaId() != 10)
+    const bool pooledOffered = offerPooledData && media.MediaId() != 8 && media.MediaId() != 10;
+    if (pooledOffered)
       AddToListQuietly(combo, "Pooled Data");
     if (!selection) {
       combo.setCurrentIndex(0);
@@ -157,6 +158,10 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
           combo.setCurrentIndex(static_cast<int>(i - 1));
           return;
         }
+      }
+      if (pooledOffered && pooledDataNumber != 0 && selection->Analyte() == pooledDataNumber) {
+        combo.setCurrentIndex(static_cast<int>(added));
+        return;
       }
     }
     selection->setAnalyte(numbersOut[1]);

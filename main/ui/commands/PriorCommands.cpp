@@ -24,7 +24,9 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/project/CorrelationModelingTable.h"
+#include "main/project/LayerDesignTables.h"
 #include "main/project/NewContaminantEntries.h"
+#include "main/project/PriorLayerDesignTables.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
 #include "main/project/ProjectTableSupport.h"
@@ -82,26 +84,13 @@ std::string NameRefusal(dao::Database &db, const std::string &name) {
   return {};
 }
 
-// A fixed, hidden copy of the design with layers of its own, named by the date-time stamp
-// (a counter is added when a design of that name exists already).
+// The prior's hidden copy of the chosen design, named by the date-time stamp (a counter is
+// added when a design of that name exists already).
 std::shared_ptr<clsLayerDesign> HiddenCopyOf(const clsLayerDesign &chosen, const colLayerDesigns &designs) {
-  auto copy = std::make_shared<clsLayerDesign>(chosen);
-  auto layers = std::make_shared<colLayer>();
-  if (chosen.Layers()) {
-    for (const auto &layer : *chosen.Layers())
-      layers->Add(std::make_shared<clslayer>(*layer));
-    layers->setCurrentLayerID(chosen.Layers()->CurrentLayerID());
-    layers->setSiteBoundary(chosen.Layers()->SiteBoundary());
-  }
-  copy->AddExistingCollectionOfLayers(layers);
   std::string name = "Geobayesian " + modMiscellaneousCode::DateTimeStamp();
   for (int counter = 2; designs.Contains(name); ++counter)
     name = "Geobayesian " + modMiscellaneousCode::DateTimeStamp() + "-" + std::to_string(counter);
-  copy->setName(name);
-  copy->setFixed(true);
-  copy->setHideFromList(true);
-  copy->setCaption(chosen.Name());
-  return copy;
+  return modDatabaseOperations::HiddenPriorDesign(chosen, name);
 }
 
 template <class T> void SetAt(std::vector<T> &list, long index, T value) {
@@ -226,7 +215,11 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
         kova::CurrentSession().Records().layerDesigns->Item(request.layerDesignToBeUsed);
     auto copy = HiddenCopyOf(*chosen, *kova::CurrentSession().Records().layerDesigns);
     copyName = copy->Name();
-    kova::CurrentSession().Records().layerDesigns->Add(copy);
+    kova::ProjectRecords &records = kova::CurrentSession().Records();
+    records.layerDesigns->Add(copy);
+    // The prior's row names its design: the working copy lists that design as a save would, so
+    // that an open of the copy (a recovery after a crash) finds it.
+    modDatabaseOperations::WriteTheProjectsLayerDesigns(db, records);
     const long before = kova::CurrentSession().Contaminants().count;
     if (kova::CurrentSession().Records().variographySets)
       modDatabaseOperations::SaveAllCorrelationModels(db, before,
@@ -248,7 +241,8 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables(
         request.name, db, *kova::CurrentSession().Records().analysisTypes, registeredAfter,
         *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().mediumOf);
-    SetAt(kova::CurrentSession().Contaminants().softDataSupport, added, request.hardDataChemicalId);
+    std::vector<long> &hardData = kova::CurrentSession().Contaminants().softDataSupport;
+    SetAt(hardData, added, request.hardDataChemicalId);
     SetAt(kova::CurrentSession().Contaminants().mayBeIncluded, added, true);
     SetAt(kova::CurrentSession().Contaminants().backgroundMatches, added, 0L);
     auto &includedPerMedium = kova::CurrentSession().Contaminants().includedPerMedium;
@@ -264,6 +258,11 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
       request.grid->setGridIsStatic(true);
       settings->setGridDefinition(request.grid);
     }
+    // The working copy holds the prior as it is made, its hard data and its method with it: an
+    // open of the copy after a crash finds them.
+    bool supportWritten = false;
+    modDatabaseOperations::CreateSoftDataSupportTable(db, added, hardData, supportWritten);
+    modDatabaseOperations::WriteInterpolationMethod(db, added, kOrdinaryKriging);
     if (kova::CurrentSession().Records().variographySets)
       modDatabaseOperations::ReadCorrelationModels(
           db, added, *kova::CurrentSession().Records().variographySets->Item(std::to_string(added)));

@@ -624,7 +624,7 @@ void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTy
   const bool offerPooledData = media.MediaId() != 10 && analysisType != kova::analyses::kMARSSIMDataAnalysis;
   modDatabaseOperations::FillAnalyteCombo(&db, contaminantsOfMediumCount, included, contaminantsOfMedium,
                                           media, contaminants.names, indexers, analyteCombo, offerPooledData,
-                                          selection);
+                                          selection, contaminants.count + 1);
 }
 
 void ChangeTheAnalysisType(QComboBox &analyteCombo) {

@@ -111,6 +111,16 @@ long ContaminantAtDataNamePosition(long position) {
   return entry >= 0 && entry < static_cast<long>(table.size()) ? table[static_cast<size_t>(entry)] : 0;
 }
 
+// The contaminant number the data name list's entry at a position stands for: the last entry,
+// where the list offers pooled data ("Pooled Data"), the number of contaminants plus 1.
+long ContaminantOfTheDataNameEntry(const kova::Session &session, const forms::FormsComboBox &list,
+                                   long position) {
+  const bool pooledDataEntry =
+      position == list.ListCount() - 1 && SelectedAnalysis(session) != kMARSSIMDataAnalysis &&
+      CurrentMedium(session) != kGeobayesianMedium && CurrentMedium(session) != kResultsGalleryMedium;
+  return pooledDataEntry ? session.Contaminants().count + 1 : ContaminantAtDataNamePosition(position);
+}
+
 frmStepEmptyFileExtents *SiteStep() {
   return gcolStepForms ? gcolStepForms->Get<frmStepEmptyFileExtents>(23) : nullptr;
 }
@@ -302,7 +312,9 @@ void frmTheMainForm::cmbAnalysisType_Click() {
     throw;
   }
   long contaminant = 0;
-  step([&] { contaminant = ContaminantAtDataNamePosition(AnalyteComboBox->ListIndex()); });
+  step([&] {
+    contaminant = ContaminantOfTheDataNameEntry(TheSession(), *AnalyteComboBox, AnalyteComboBox->ListIndex());
+  });
   step([&] { ControlMenuAndToolBarPropertiesOfMainForm(); });
   const clsSelectionState *selection = TheSession().Selection();
   const long listed = selection ? selection->NumberOfContaminantsInAnalyteComboBox() : 0;
@@ -389,13 +401,8 @@ void frmTheMainForm::AnalyteComboBox_Click() {
   WaitPointer wait;
   if (mbRestoringDataName)
     return;
-  const long position = AnalyteComboBox->ListIndex();
-  const bool pooledDataEntry = position == AnalyteComboBox->ListCount() - 1 &&
-                               SelectedAnalysis(TheSession()) != kMARSSIMDataAnalysis &&
-                               CurrentMedium(TheSession()) != kGeobayesianMedium &&
-                               CurrentMedium(TheSession()) != kResultsGalleryMedium;
   const long contaminant =
-      pooledDataEntry ? TheSession().Contaminants().count + 1 : ContaminantAtDataNamePosition(position);
+      ContaminantOfTheDataNameEntry(TheSession(), *AnalyteComboBox, AnalyteComboBox->ListIndex());
   frmControlPanel *panel = LoadedStepPanel();
   if (panel)
     panel->grdPointInformation->clear();

@@ -5,19 +5,27 @@
 
 #include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/CompactedProjectFile.h"
+#include "main/project/LayerDesignTables.h"
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectFileLock.h"
 #include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectRecovery.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/ReplacementLeftovers.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/PriorWindowsFake.h"
 #include "tests/support/BrokenOffCopy.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/FileBytes.h"
@@ -1298,5 +1306,192 @@ TEST_F(LeftoverWorkRecoveryTest, ASaveOverTheNewerFileKilledAtItsRenameStillName
     EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
     // Ended again, for the next save to be killed.
     LeaveAsAKillWould();
+  }
+}
+
+// The recovery of a prior added before the program ended: the prior's windows are answered by
+// the test, and the pictures its creation asks for are not drawn.
+class PriorRecoveryTest : public LeftoverWorkRecoveryTest {
+protected:
+  void SetUp() override {
+    LeftoverWorkRecoveryTest::SetUp();
+    previousSteps = analysis::SetPriorSteps(&windows);
+    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
+  }
+  void TearDown() override {
+    plot::SetPictureDispatcher(previousDispatcher);
+    analysis::SetPriorSteps(previousSteps);
+    LeftoverWorkRecoveryTest::TearDown();
+  }
+  // Changes the plot radius in the working copy of the open project (as an import would) and
+  // adds the prior "Expert Opinion" on the design `design`; the prior's number.
+  long AddAPrior(const std::string &design) {
+    EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
+    kova::CurrentSession().Settings().plotRadius = 9;
+    modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+    windows.answers = {{"Expert Opinion", 4, 3}};
+    windows.layerDesign = design;
+    frmTheMainForm::DefaultInstance().RunCommand("mnuCreateANewPrior");
+    EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3)
+        << responder.promptTexts().join("|").toStdString();
+    return kova::CurrentSession().Contaminants().count;
+  }
+  // The hard data and the interpolation method of the prior `number` in the open project.
+  static std::vector<long> PriorSettings(long number) {
+    const kova::Session &session = kova::CurrentSession();
+    return {
+        session.Contaminants().softDataSupport.at(static_cast<size_t>(number)),
+        session.Records().geospatialParameters->Item(std::to_string(number))->ChosenInterpolationScheme()};
+  }
+  // The depths of the layers of the prior `number` in the open project: those of the design its
+  // row names, which its settings take once it is opened or shown.
+  std::vector<std::vector<double>> PriorLayers(long number) {
+    kova::Session &session = kova::CurrentSession();
+    EXPECT_EQ(session.Contaminants().names.at(static_cast<size_t>(number)), "Expert Opinion");
+    EXPECT_EQ(session.Contaminants().mediumOf.at(static_cast<size_t>(number)), 8);
+    const Table design =
+        Rows(*session.ProjectDatabase(), "SELECT [Layer Design] FROM [Professional "
+                                         "Judgment Manager] WHERE [Name] = 'Expert Opinion'");
+    if (design.size() != 1 || !session.Records().layerDesigns->Contains(design[0][0]))
+      return {};
+    const auto &layers = session.Records().layerDesigns->Item(design[0][0])->Layers();
+    const auto &own = session.Records().geospatialParameters->Item(std::to_string(number))->Layers();
+    EXPECT_TRUE(!own || own == layers);
+    std::vector<std::vector<double>> depths;
+    for (long i = 1; layers && i <= layers->Count(); ++i)
+      depths.push_back({layers->Item(i)->ZMinimum(), layers->Item(i)->ZMaximum()});
+    return depths;
+  }
+  PriorWindowsFake windows;
+  analysis::PriorSteps *previousSteps = nullptr;
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previousDispatcher = nullptr;
+};
+
+// A prior added and the program killed before a save, recovered, killed again and recovered
+// again: each time the project opens with the prior on its own layers, with its hard data and
+// method, and with the work written before it; the save keeps both in the file, where the
+// prior's design is listed.
+TEST_F(PriorRecoveryTest, APriorAddedBeforeAKillIsRecoveredAfterEachCrashAndSaved) {
+  const std::string path = MakeClosedProject("prior.kvd");
+  OpenProject(path);
+  const long prior = AddAPrior("Surface Only");
+  const std::vector<std::vector<double>> layers = PriorLayers(prior);
+  ASSERT_EQ(layers, (std::vector<std::vector<double>>{{0, 0}}));
+  // On Lead, by ordinary kriging.
+  ASSERT_EQ(PriorSettings(prior), (std::vector<long>{1, 3}));
+  for (int crash = 1; crash <= 2; ++crash) {
+    SCOPED_TRACE("crash " + std::to_string(crash));
+    LeaveAsAKillWould();
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
+    EXPECT_EQ(PriorLayers(prior), layers);
+    EXPECT_EQ(PriorSettings(prior), (std::vector<long>{1, 3}));
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 9);
+  }
+  responder.clear();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  CloseProject();
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
+  const auto file = OpenFile(path);
+  const Table listed =
+      Rows(*file, "SELECT [Name] FROM [Professional Judgment Manager] WHERE [Layer Design] IN "
+                  "(SELECT [Name] FROM [Layer Names] WHERE [Hide Layer Name] <> 0 AND [Fixed] <> 0)");
+  file->Close();
+  EXPECT_EQ(listed, (Table{{"Expert Opinion"}}));
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(PriorLayers(prior), layers);
+  EXPECT_EQ(PriorSettings(prior), (std::vector<long>{1, 3}));
+}
+
+// A working copy that an older program left with a prior added since the last save, without the
+// prior's design (and without a design added unsaved before it): the recovery opens it, with
+// the prior's design made anew from a stored design of as many layers (the one stored as
+// current first) or, when none has as many, with that many layers spread over the site's
+// depths (2 to 8), and the analyst is told so. The save keeps that design; the project opens
+// again on it without a word.
+TEST_F(PriorRecoveryTest, AnOlderCopyWithoutThePriorsDesignOpensWithTheDesignMadeAnew) {
+  using Depths = std::vector<std::vector<double>>;
+  struct Case {
+    const char *chosen;   // the design the prior was made on
+    bool unsaved;         // that design was added after the last save
+    const char *madeFrom; // the stored design the new layers come from (none: spread)
+    Depths expected;      // the layers when spread
+  };
+  const std::vector<Case> cases = {
+      {"5 Layer Design", false, "5 Layer Design", {}},
+      {"Surface Only", false, "All", {}},
+      {"Three", true, nullptr, {{2, 5.3}, {5.3, 8.6}, {8.6, 11.9}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.chosen);
+    const std::string path =
+        MakeClosedProjectWithData(std::string(c.chosen) + ".kvd", "Lead,7439-92-1,0,0,2,5,1,SO,1/5/2020\n"
+                                                                  "Zinc,,10,0,8,3,0,SO,3/1/2020\n");
+    OpenProject(path);
+    colLayerDesigns &designs = *kova::CurrentSession().Records().layerDesigns;
+    if (c.unsaved) {
+      auto three = std::make_shared<clsLayerDesign>();
+      three->setName(c.chosen);
+      three->AddExistingCollectionOfLayers(modDatabaseOperations::CreateEvenlySpacedLayers(0, 9, 3));
+      designs.Add(three);
+    }
+    const Depths expected = c.madeFrom ? [&] {
+      Depths depths;
+      for (const auto &layer : *designs.Item(c.madeFrom)->Layers())
+        depths.push_back({layer->ZMinimum(), layer->ZMaximum()});
+      return depths;
+    }()
+                                       : c.expected;
+    const long prior = AddAPrior(c.chosen);
+    ASSERT_FALSE(HasFailure());
+    // The copy as the older program left it: the designs added since the last save are not
+    // listed, nor are their layers kept.
+    const std::string copy = LeaveAsAKillWould();
+    {
+      auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
+      const Table design = Rows(*db, "SELECT [Layer Design] FROM [Professional Judgment Manager]");
+      ASSERT_EQ(design.size(), 1u);
+      for (const std::string &name : {design[0][0], std::string(c.chosen)})
+        if (c.unsaved || name == design[0][0]) {
+          db->Execute("DELETE FROM [Layer Names] WHERE [Name] = '" + name + "'");
+          db->Execute("DROP TABLE [" + name + " Layer Design]");
+        }
+      db->Close();
+    }
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
+    const std::string told = responder.promptTexts()[1].toStdString();
+    EXPECT_NE(told.find("The layer design of the prior Expert Opinion was missing"), std::string::npos)
+        << told;
+    EXPECT_NE(told.find(c.madeFrom ? std::string("of the layer design ") + c.madeFrom + " "
+                                   : std::string("spread evenly over the depths of the site (2 to 8)")),
+              std::string::npos)
+        << told;
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 9);
+    const auto near = [](const Depths &a, const Depths &b) {
+      if (a.size() != b.size())
+        return false;
+      for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i][0] - b[i][0]) > 1e-9 || std::abs(a[i][1] - b[i][1]) > 1e-9)
+          return false;
+      return true;
+    };
+    EXPECT_PRED2(near, PriorLayers(prior), expected);
+    responder.clear();
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+    CloseProject();
+    responder.clear();
+    OpenProject(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_PRED2(near, PriorLayers(prior), expected);
+    CloseProject();
   }
 }

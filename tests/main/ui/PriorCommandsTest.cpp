@@ -27,6 +27,7 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/PriorWindowsFake.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <cmath>
 #include <fstream>
@@ -306,6 +307,57 @@ TEST_F(PriorCommandsTest, ANewPriorLiesOverItsOwnHardDataWhateverDataSetIsShown)
   frame.RunCommand("mnuCreateANewPrior");
   EXPECT_EQ(box(windows.sitesGiven.back()), (std::vector<double>{100, 305, 200, 325}));
   EXPECT_EQ(session.Contaminants().count, 5) << responder.promptTexts().join("|").toStdString();
+}
+
+// A prior made while a data set of the soil is shown leaves that data set shown, "Pooled Data" as
+// a contaminant: the list shows the same entry and the contaminant number is that entry's (the
+// pooled entry, one past the contaminants, moves up with the new prior). The pooled entry's
+// settings are stored as they were.
+TEST_F(PriorCommandsTest, APriorMadeWhileADataSetIsShownLeavesItShown) {
+  kova::Session &session = kova::CurrentSession();
+  struct Case {
+    int position; // in the data name list
+    const char *shown;
+    long before, after; // contaminant numbers: 1 Arsenic, 2 Lead, 3 and then 4 Pooled Data
+  };
+  const std::vector<Case> cases = {{0, "Arsenic", 1, 1}, {1, "Lead", 2, 2}, {2, "Pooled Data", 3, 4}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.shown);
+    const std::string path = dir + "/shown-" + std::to_string(c.position) + ".kvd";
+    ProjectTest::CreateProjectWithData(path, "Arsenic,,100,200,0,5,1,SO,6/1/2018\n"
+                                             "Arsenic,,150,230,0,6,1,SO,6/1/2020\n"
+                                             "Lead,,105,205,0,50,1,SO,6/15/2020\n"
+                                             "Lead,,305,325,0,70,1,SO,6/15/2019\n");
+    ASSERT_EQ(session.Contaminants().count, 2);
+    // Settings of the pooled entry the analyst gave.
+    clsGeospatialParameters &pooled = *session.Records().geospatialParameters->Item("3");
+    pooled.setLISASearchRadius(42);
+    pooled.setInverseDistancePower(3);
+    frame.AnalyteComboBox->SetListIndex(c.position);
+    ASSERT_EQ(frame.AnalyteComboBox->currentText().toStdString(), c.shown);
+    ASSERT_EQ(session.CurrentContaminant(), c.before);
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    const auto pooledRow = [&](long number) {
+      Table row =
+          Rows(*session.ProjectDatabase(),
+               "SELECT * FROM [Geospatial Parameters] WHERE [TableIndexer] = " + std::to_string(number));
+      for (auto &fields : row)
+        fields.erase(fields.begin()); // the row's number
+      return row;
+    };
+    const Table before = pooledRow(3);
+    ASSERT_EQ(before.size(), 1u);
+    responder.clear();
+    windows.answers = {{"Made On " + std::to_string(c.position), 5, 4}};
+    frame.RunCommand("mnuCreateANewPrior");
+    ASSERT_EQ(session.Contaminants().count, 3) << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(frame.AnalyteComboBox->currentText().toStdString(), c.shown);
+    EXPECT_EQ(session.CurrentContaminant(), c.after);
+    EXPECT_EQ(session.Records().mediaData->MediaId(), 2);
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    EXPECT_EQ(pooledRow(4), before);
+    CloseProject();
+  }
 }
 
 } // namespace

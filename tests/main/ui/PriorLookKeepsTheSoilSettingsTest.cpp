@@ -20,6 +20,7 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
@@ -232,6 +233,67 @@ TEST_F(PriorLookKeepsTheSoilSettingsTest, TheSiteScaleOfTheSoilDataStaysThroughA
   EXPECT_TRUE(decision->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 1)->Value());
   siteboundarytest::SaveFromTheFileMenu(responder);
   EXPECT_EQ(storedScale(), (std::vector<std::vector<std::string>>{{"2"}}));
+}
+
+// The same in a session opened on a project saved with "Site" and a prior (saved with the soil
+// data shown, then with the prior shown): the prior looked at (its steps stored, as before a
+// picture, in each of its goals) and the soil data shown again, the decision step shows "Site" in
+// every goal that has it, the soil data are decided at the site scale and the file keeps it.
+TEST_F(PriorLookKeepsTheSoilSettingsTest, TheSiteScaleStaysThroughALookAtThePriorAfterAReopen) {
+  ASSERT_NO_FATAL_FAILURE(CreateAPrior());
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  gcolStepForms->Item(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 1)->SetValue(true);
+  Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::BeforeAStep);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  const auto shownScale = [] {
+    return gcolStepForms->Item(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 1)->Value()
+               ? 2
+               : 1;
+  };
+  const auto storedScale = [this] {
+    auto file = projecttest::OpenFile(path);
+    auto rows = projecttest::Rows(*file, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 10");
+    file->Close();
+    return rows;
+  };
+  // Each goal of the data set shown, its decision step clicked where it has one; the number of
+  // decision steps shown.
+  const auto visitTheGoals = [&] {
+    int decisionSteps = 0;
+    for (int goal = 0; goal < Frame().cmbInterviewComboBox->ListCount(); ++goal) {
+      Frame().cmbInterviewComboBox->SetListIndex(goal);
+      for (long position = 1; gclsInterview && position <= gclsInterview->NumberOfSteps(); ++position)
+        if (gclsInterview->Step(position) == 26) {
+          Frame().ControlPanel().lblStep_Click(position);
+          // The step on screen is the one the store reads.
+          EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(26)) << "goal " << goal;
+          EXPECT_EQ(shownScale(), 2) << "goal " << goal;
+          ++decisionSteps;
+        }
+      Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::BeforeAStep);
+    }
+    return decisionSteps;
+  };
+  for (const bool priorShownAtTheSave : {false, true}) {
+    SCOPED_TRACE(priorShownAtTheSave ? "saved with the prior shown" : "saved with the soil data shown");
+    if (priorShownAtTheSave) {
+      ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+      siteboundarytest::SaveFromTheFileMenu(responder);
+    }
+    CloseProject();
+    OpenProject(path);
+    ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(S().Records().remedialDesign->DecisionFrameworkScale(), 2);
+    ASSERT_EQ(shownScale(), 2);
+    ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+    visitTheGoals();
+    ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+    EXPECT_EQ(shownScale(), 2);
+    EXPECT_GT(visitTheGoals(), 0);
+    EXPECT_EQ(S().Records().remedialDesign->DecisionFrameworkScale(), 2);
+    siteboundarytest::SaveFromTheFileMenu(responder);
+    EXPECT_EQ(storedScale(), (std::vector<std::vector<std::string>>{{"2"}}));
+  }
 }
 
 // A prior without hard data holds no samples: choosing it in a project whose soil samples lie

@@ -34,7 +34,7 @@ public:
     answers.erase(answers.begin());
     request.name = answer.name;
     request.threshold = 0.25;
-    request.layerDesignToBeUsed = "Surface Only";
+    request.layerDesignToBeUsed = layerDesign;
     request.hardDataChemicalId = hardData;
     request.grid->setXbegin(0);
     request.grid->setYbegin(0);
@@ -52,6 +52,8 @@ public:
   }
 
   std::vector<NameAnswer> answers;
+  // The layer design the dialog gives.
+  std::string layerDesign = "Surface Only";
   // The supporting contaminant the dialog gives (0: "Not Used").
   long hardData = 1;
   std::vector<std::string> shownNames;

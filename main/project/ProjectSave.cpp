@@ -364,10 +364,18 @@ bool OfferSaveAs() {
   if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, kova::CurrentSession().ProjectFileName(),
                                   "KOVA Files (*.kvd)|*.kvd|All Files (*.*)|*.*", chosen, "Save As"))
     return false;
+  if (!TheAnalystLetsTheChosenFileBeReplaced(chosen))
+    return false;
   return SaveTheWorkspaceAs(chosen);
 }
 
 } // namespace
+
+bool TheAnalystLetsTheChosenFileBeReplaced(const std::string &chosen) {
+  std::error_code ec;
+  return !std::filesystem::exists(std::filesystem::symlink_status(chosen, ec)) ||
+         kova::AskBeforeReplacing("File already exists.  Overwrite?");
+}
 
 std::string ReadOnlySaveQuestion(const std::string &projectFile) {
   return "The KOVA file " + projectFile +

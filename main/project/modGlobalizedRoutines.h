@@ -89,6 +89,9 @@ void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, l
 // Writes the settings and stores the working copy under a new project path; a failure raises
 // as for SaveTheWorkspace.
 [[nodiscard]] bool SaveTheWorkspaceAs(const std::string &newPath);
+// Whether a name chosen to save under may be taken: a name where something stands already is
+// taken only when the analyst says so (Return keeps what stands there).
+[[nodiscard]] bool TheAnalystLetsTheChosenFileBeReplaced(const std::string &chosen);
 
 // Whether saving now would change the project file: the settings as a save would write them
 // and what was written into the working copy since the open or the last save, compared with

@@ -9,9 +9,6 @@
 #include <QMenu>
 #include <QScreen>
 
-#include <filesystem>
-
-#include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
@@ -50,7 +47,6 @@ namespace {
 constexpr const char *kProjectPattern = "*.kvd";
 constexpr const char *kOpenFilter = "KOVA File (*.kvd)|*.kvd";
 constexpr const char *kSaveAsFilter = "KOVA File (.kvd)|*.kvd";
-constexpr const char *kOverwriteQuestion = "File already exists.  Overwrite?";
 
 // A project is open when its working copy is open under a project path: only then is there
 // anything to save.
@@ -300,9 +296,7 @@ bool FileCommands::SaveAsMenu() {
     Say(problem);
     return false;
   }
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(chosen, ec)) &&
-      !kova::AskBeforeReplacing(kOverwriteQuestion))
+  if (!modGlobalizedRoutines::TheAnalystLetsTheChosenFileBeReplaced(chosen))
     return false;
   // The new file is written complete beside the chosen one and only then takes its place;
   // when that fails the chosen file and the open project's path stay as they were.

@@ -142,3 +142,37 @@ TEST_F(ProjectCommandOutcomesTest, SavingOverAReadOnlyFileWritesNothingUnlessThe
 }
 
 } // namespace
+
+namespace {
+
+// Save of a read-only project offers another name; a name chosen there that is another
+// project's file is replaced only when the analyst says so, and Return keeps it.
+TEST_F(ProjectCommandOutcomesTest, SaveOfAReadOnlyProjectAsksBeforeReplacingAnotherProjectFile) {
+  const std::string other = MakeClosedProject("other.kvd");
+  const std::string path = MakeClosedProject("locked.kvd");
+  ASSERT_EQ(Open(path), "");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto otherBefore = fs::last_write_time(other);
+  kova::CurrentSession().Settings().plotRadius = 77;
+  struct Case {
+    std::vector<QuestionAnswer> answers; // "another name?", then the replacement question
+    bool saved;
+  };
+  for (const Case &c :
+       {Case{{QuestionAnswer::Yes}, false}, Case{{QuestionAnswer::Yes, QuestionAnswer::No}, false},
+        Case{{QuestionAnswer::Yes, QuestionAnswer::Yes}, true}}) {
+    kova::test::FakeAnalystPrompts analyst;
+    analyst.answers.assign(c.answers.begin(), c.answers.end());
+    analyst.files = {other};
+    bool saved = !c.saved;
+    EXPECT_EQ(SaveFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); }), "");
+    EXPECT_EQ(saved, c.saved);
+    ASSERT_EQ(analyst.asked.size(), 2u);
+    EXPECT_EQ(analyst.defaults.back(), QuestionAnswer::No);
+    EXPECT_EQ(fs::last_write_time(other) != otherBefore, c.saved);
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), c.saved ? other : path);
+  }
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+} // namespace

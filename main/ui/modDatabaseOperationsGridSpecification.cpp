@@ -197,8 +197,9 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
     grid.setXSize(heldnumberbox::GivenNumber(sizeEasting));
     grid.setYSize(heldnumberbox::GivenNumber(sizeNorthing));
     grid.setFittedSizes(heldnumberbox::Number(sizeEasting), heldnumberbox::Number(sizeNorthing));
-    grid.setNumberOfX(vbrt::CLng(re / grid.XSize()));
-    grid.setNumberOfY(vbrt::CLng(rn / grid.YSize()));
+    // The cells of the sizes given that the site holds, by the rule every run and save lays them by.
+    grid.setNumberOfX(kova::CellsOver(re, grid.GivenXSize()));
+    grid.setNumberOfY(kova::CellsOver(rn, grid.GivenYSize()));
     Show(numberEasting, static_cast<double>(grid.NumberOfX()));
     Show(numberNorthing, static_cast<double>(grid.NumberOfY()));
   } else {

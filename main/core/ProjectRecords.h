@@ -106,6 +106,10 @@ struct ProjectRecords {
   std::shared_ptr<clsSampleDesignParameters> sampleDesignParameters;
   std::shared_ptr<clsAOCSampleDesignParameters> aocSampleDesignParameters;
   std::shared_ptr<clsElipGrid> elipGrid;
+  // The 2D hot-spot design as the analyst set it, while `elipGrid` holds what the last sample
+  // design run worked with (the step's defaults for what was never given, the lengths it found);
+  // null when the two are the same. A save writes this one.
+  std::shared_ptr<clsElipGrid> heldElipGrid;
   std::shared_ptr<clsMorvelEllipGridParameters> morvelEllipGridParameters;
   std::shared_ptr<colMARSSIMSampleDesigns> marssimSampleDesigns;
   std::shared_ptr<clsMARSSIMSampleDesign> marssimSampleDesign;

@@ -141,6 +141,7 @@ private:
 class clsElipGrid {
 public:
   std::shared_ptr<clsElipGrid> Clone() const { return std::make_shared<clsElipGrid>(*this); }
+  bool operator==(const clsElipGrid &) const = default;
   // The state a new project starts from: every number -999, Ratio and Shape 1, flags False.
   void SetToClearedValues() {
     *this = clsElipGrid();

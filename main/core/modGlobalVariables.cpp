@@ -156,6 +156,7 @@ void CreateDesignAndLayerObjects() {
   kova::CurrentSession().Settings().initialSampleDesigns = true;
   kova::CurrentSession().SetProjectHasSampleData(false);
   kova::CurrentSession().Records().elipGrid = std::make_shared<clsElipGrid>();
+  kova::CurrentSession().Records().heldElipGrid.reset();
   glInterviewId = 0;
   kova::CurrentSession().Settings().coreSamples = false;
   kova::CurrentSession().Records().results = std::make_shared<colResults>();
@@ -274,6 +275,7 @@ void ReleaseProjectObjects() {
   session.Records().signTestParameters.reset();
   session.Records().wilcoxonRankSumParameters.reset();
   session.Records().elipGrid.reset();
+  session.Records().heldElipGrid.reset();
   session.Records().variographySets.reset();
   session.Records().layerDesigns.reset();
   session.Records().results.reset();

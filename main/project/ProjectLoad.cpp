@@ -313,6 +313,7 @@ void ReadSiteAndDesignTables(dao::Database &database, bool &ok) {
   projecttables::ReadingTable("ThreeDimensionalEllipGrid", [&] {
     db::Read3DEllipGridParameters(database, *kova::CurrentSession().Records().morvelEllipGridParameters, ok);
   });
+  kova::CurrentSession().Records().heldElipGrid.reset();
   if (kova::CurrentSession().Records().elipGrid)
     projecttables::ReadingTable("Two Dimensional Elipgrid Parameters", [&] {
       db::ReadTwoDEllipGridParameters(database, *kova::CurrentSession().Records().elipGrid, ok);

@@ -214,8 +214,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                           session.Settings().separationDistance},
                          *session.Records().sampleDesignParameters,
                          *session.Records().aocSampleDesignParameters, ok);
-  db::SaveTwoDEllipGridParameters(
-      database, session.Records().elipGrid ? *session.Records().elipGrid : clsElipGrid(), ok);
+  const auto &elipGrid = session.Records().heldElipGrid ? session.Records().heldElipGrid : session.Records().elipGrid;
+  db::SaveTwoDEllipGridParameters(database, elipGrid ? *elipGrid : clsElipGrid(), ok);
   db::SaveResultGalleryTable(database, *session.Records().results);
   db::Write3DEllipGridParameters(database, *session.Records().morvelEllipGridParameters, ok);
   if (!ok)

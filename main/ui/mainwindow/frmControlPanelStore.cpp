@@ -153,10 +153,13 @@ struct StagedStore {
   // the same for the sample design step and for a two-dimensional minor direction's vertical cone
   bool designAsGiven = false;
   bool flatConeAsGiven = false;
+  // a sample design is run next: it works with what the step shows, the project keeps what was given
+  bool designRun = false;
   // sampling step: random seed, tie break, radial and grid style, 2D and 3D hot spot
   std::optional<clsSampleDesignParameters> designParameters;
   std::optional<clsRadialSampleDesign> radial;
   std::shared_ptr<clsElipGrid> elipGrid;
+  std::shared_ptr<clsElipGrid> runElipGrid; // the one a design run works with
   std::optional<clsMorvelEllipGridParameters> morvel;
   std::optional<clsStandardSampleDesignParameters> standard;
   // the current contaminant's estimation settings
@@ -284,6 +287,10 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
     if (sampling->mclsElipGrid) {
       s.elipGrid = sampling->mclsElipGrid->Clone();
       sampling->CheckTwoDEllipGridParameters(*s.elipGrid, -999, s.designAsGiven);
+      if (s.designRun) {
+        s.runElipGrid = sampling->mclsElipGrid->Clone();
+        sampling->CheckTwoDEllipGridParameters(*s.runElipGrid, -999, false);
+      }
     }
     s.radial = *kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign();
     sampling->HalfwayLoadRadialNestedParameters(*s.radial);
@@ -316,10 +323,11 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
   s.samplingChoice =
       SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), goalId, s.simulatedSampling,
                                  kova::CurrentSession().Settings().sampleDesignID);
-  // While the analyst only looks, and before a picture that draws no sample design, the first
+  // While the analyst only looks, before a picture and before a sample design run, the first
   // design of a list the program filled is the one the session works with, and the project
   // keeps its own; the tick that showing a design with a simulated variant sets is the
-  // design's, and the project's flag changes only with the analyst's click.
+  // design's (the sampling choice above is taken with it), and the project's flag changes only
+  // with the analyst's click.
   if (s.designAsGiven && sampling) {
     const kova::ProjectSettings &settings = kova::CurrentSession().Settings();
     const long projects = settings.heldSampleDesignID.value_or(settings.sampleDesignID);
@@ -501,8 +509,11 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
     *kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign() = *s.radial;
   }
   if (s.elipGrid) {
+    // The step keeps the design as given; a design run works with what the step shows.
     *sampling->mclsElipGrid = *s.elipGrid;
-    kova::CurrentSession().Records().elipGrid = sampling->mclsElipGrid->Clone();
+    kova::ProjectRecords &records = kova::CurrentSession().Records();
+    records.elipGrid = s.runElipGrid ? s.runElipGrid : sampling->mclsElipGrid->Clone();
+    records.heldElipGrid = s.runElipGrid && !(*s.runElipGrid == *s.elipGrid) ? s.elipGrid->Clone() : nullptr;
   }
   if (s.marssim)
     *kova::CurrentSession().Records().marssimSampleDesign = *s.marssim;
@@ -653,8 +664,9 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
   clsGeospatialParameters *current = CurrentGeospatialParameters();
   StagedStore s;
   s.whileLooking = occasion == StoreOccasion::WhileLooking;
-  s.designAsGiven = s.whileLooking || occasion == StoreOccasion::BeforeAPicture;
-  s.flatConeAsGiven = s.designAsGiven || occasion == StoreOccasion::BeforeASampleDesign;
+  s.designRun = occasion == StoreOccasion::BeforeASampleDesign;
+  s.designAsGiven = s.whileLooking || occasion == StoreOccasion::BeforeAPicture || s.designRun;
+  s.flatConeAsGiven = s.designAsGiven;
 
   // ---- stage: read and convert everything ----
   StageTheSampleDesign(f, chemical, mGoalId, current, s);

@@ -101,7 +101,7 @@ bool SameContent(dao::Database &a, dao::Database &b) {
 
 } // namespace
 
-bool ProjectHoldsUnsavedWork(kova::Session &session) {
+bool ProjectHoldsUnsavedWork(kova::Session &session, const EntriesOnTrial &entries) {
   if (!session.ProjectDatabase())
     return false;
   const std::string target = vbrt::FinalTarget(session.ProjectFileName());
@@ -119,10 +119,16 @@ bool ProjectHoldsUnsavedWork(kova::Session &session) {
     // does not pass for work.
     working.RunWithUndoInMemory([&] {
       kova::DatabaseTransaction trial;
-      UpdateAllSettingsForTheFile(working, nullptr, 0, session.ProjectFileName());
-      auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
-      differs = !SameContent(working, *saved);
-      saved->Close();
+      const auto writeAndCompare = [&] {
+        UpdateAllSettingsForTheFile(working, nullptr, 0, session.ProjectFileName());
+        auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
+        differs = !SameContent(working, *saved);
+        saved->Close();
+      };
+      if (entries)
+        entries(writeAndCompare);
+      else
+        writeAndCompare();
     });
   });
   return differs;

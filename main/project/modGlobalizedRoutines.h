@@ -4,6 +4,7 @@
 // upgrades, and loads every settings table into the program-wide state; the save writes
 // the settings back and replaces the project file by a complete compacted copy; the import
 // adds a data file to the open project and reloads it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,11 +91,14 @@ void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, l
 // as for SaveTheWorkspace.
 [[nodiscard]] bool SaveTheWorkspaceAs(const std::string &newPath);
 
-// Whether saving now would change the project file: the settings as a save would write them
-// and what was written into the working copy since the open or the last save, compared with
-// the file's content (true as well when the file was changed by another program since, or
-// cannot be compared). The working copy is left as it was.
-[[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session);
+// Runs the writes of a save's trial given to it with the entries of the windows that a save
+// takes first (the step forms') taken as that save takes them, and takes them back afterwards.
+using EntriesOnTrial = std::function<void(const std::function<void()> &writes)>;
+// Whether saving now would change the project file: the settings as a save would write them,
+// with the entries `entries` takes, and what was written into the working copy since the open
+// or the last save, compared with the file's content (true as well when the file was changed
+// by another program since, or cannot be compared). The working copy is left as it was.
+[[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session, const EntriesOnTrial &entries = {});
 // Whether two project files (of this version's format) hold the same tables with the same
 // rows, whatever the order of their storage; false when either cannot be read.
 [[nodiscard]] bool SameProjectContent(const std::string &first, const std::string &second);

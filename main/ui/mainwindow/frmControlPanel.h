@@ -123,6 +123,11 @@ public:
   // and of what the project stores run no step, the new samples picture runs the sample
   // design step, every other picture the steps of its goal.
   static StoreOccasion StoreOccasionOfPicture(long pictureContent);
+  // Runs `look` with the step entries stored as File > Save stores them, and then puts back
+  // everything that store changed in the session: what a save would write is seen without
+  // anything being taken, and the step forms keep what they show. A text that does not
+  // convert raises as the store does, before `look` runs.
+  void WithTheStepEntriesStoredOnTrial(const std::function<void()> &look);
   void FillInTheForm(const clsGeospatialParameters *parameters);
 
   // Writes the current picture's numbers to the file in the folder with the exporters

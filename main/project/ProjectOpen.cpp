@@ -614,7 +614,11 @@ std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerpri
     } catch (const vbrt::RtError &failure) {
       return failure.Description();
     }
+    return {};
   }
+  // Recovered work is work, however the file it belongs to was written.
+  if (!source.opened)
+    NoteTheProjectAsOpened(kova::CurrentSession());
   return {};
 }
 

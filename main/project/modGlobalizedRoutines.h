@@ -99,6 +99,10 @@ using EntriesOnTrial = std::function<void(const std::function<void()> &writes)>;
 // or the last save, compared with the file's content (true as well when the file was changed
 // by another program since, or cannot be compared). The working copy is left as it was.
 [[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session, const EntriesOnTrial &entries = {});
+// The project just opened from a file that no save wrote (a new project's whose creation's save
+// did not end) is noted as a save would write it now, so that only a change since the open is
+// work the save question asks about; a file a save wrote is itself the project as opened.
+void NoteTheProjectAsOpened(kova::Session &session);
 // Whether two project files (of this version's format) hold the same tables with the same
 // rows, whatever the order of their storage; false when either cannot be read.
 [[nodiscard]] bool SameProjectContent(const std::string &first, const std::string &second);

@@ -127,7 +127,7 @@ bool FileCommands::SettleOpenProject() {
   if (!ProjectIsOpen())
     return true;
   // Nothing to save (right after a save, or after a mere look at the steps): no question.
-  if (!SavingWouldChangeTheFile())
+  if (!mHost.ControlPanel().SavingWouldChangeTheFile())
     return true;
   const int answer = forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
                                                           kova::CurrentSession().ProjectFileName() + "?"),
@@ -141,13 +141,6 @@ bool FileCommands::SettleOpenProject() {
   bool saved = false;
   ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });
   return saved;
-}
-
-bool FileCommands::SavingWouldChangeTheFile() {
-  frmControlPanel &panel = mHost.ControlPanel();
-  return modGlobalizedRoutines::ProjectHoldsUnsavedWork(
-      kova::CurrentSession(),
-      [&panel](const std::function<void()> &writes) { panel.WithTheStepEntriesStoredOnTrial(writes); });
 }
 
 bool FileCommands::TakeTheStepEntries() {

@@ -47,9 +47,6 @@ private:
   // the step check refused an entry (its step is then brought on screen with the box focused)
   // or the store failed; the analyst was told.
   bool TakeTheStepEntries();
-  // Whether a save would change the project file: its writes, with the step entries taken as
-  // it takes them (and given back), compared with the file.
-  bool SavingWouldChangeTheFile();
   // What the step boxes hold is taken: no box counts as typed in any more.
   static void ForgetTheTypedMarks();
   // Asks whether to save the open project (Yes saves); false when the analyst cancels.

@@ -788,3 +788,12 @@ void frmControlPanel::WithTheStepEntriesStoredOnTrial(const std::function<void()
   CommitTheStagedStore(f, s);
   look();
 }
+
+bool frmControlPanel::SavingWouldChangeTheFile() {
+  // An entry the check refuses is work no save can take yet.
+  if (!TheStepEntriesWouldPassTheHalfwayCheck())
+    return true;
+  return modGlobalizedRoutines::ProjectHoldsUnsavedWork(
+      kova::CurrentSession(),
+      [this](const std::function<void()> &writes) { WithTheStepEntriesStoredOnTrial(writes); });
+}

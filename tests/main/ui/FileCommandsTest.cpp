@@ -182,6 +182,11 @@ protected:
     return path;
   }
 
+  // A setting changed since the open: work that the save question asks about.
+  static void ChangeASetting() {
+    kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.75);
+  }
+
   std::vector<std::string> RecentItems() {
     std::vector<std::string> items;
     for (long i = 1; i < Frame().PreviousWorkspaceItemCount(); ++i)
@@ -314,6 +319,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
 
 TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
   const std::string path = MakeOpenProject("cancel.kvd");
+  ChangeASetting();
   const std::string working = kova::CurrentSession().WorkingCopyName();
   const std::vector<std::string> recent = RecentItems();
   for (const ClosingCommand &command : ClosingCommands()) {
@@ -441,6 +447,7 @@ TEST_F(FileCommandsTest, OpenReportsAFileThatCannotBeReadAndOpensNothing) {
     SCOPED_TRACE(c.chosen);
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    ChangeASetting();
     responder.clear();
     responder.queueMessage(forms::vbNo);
     OpenThroughTheMenu(c.chosen);
@@ -861,14 +868,17 @@ TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) 
   ClearRecentTable();
   EXPECT_FALSE(Frame().Separatorbar0->isVisible());
   for (const std::string &path : paths) {
-    if (kova::CurrentSession().ProjectDatabase())
+    if (kova::CurrentSession().ProjectDatabase()) {
+      ChangeASetting();
       responder.queueMessage(forms::vbNo);
+    }
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   }
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
   EXPECT_EQ(RecentTable(), (std::vector<std::string>{"4", paths[4], paths[3], paths[2], paths[1]}));
   EXPECT_TRUE(Frame().Separatorbar0->isVisible());
+  ChangeASetting();
   responder.clear();
   responder.queueMessage(forms::vbNo);
   Frame().mnuPreviousWorkspaceNames[3]->trigger();
@@ -1772,6 +1782,7 @@ TEST_F(FileCommandsTest, AFailedReportSaveAtExitIsToldAndTheProgramStays) {
     void AskToSaveReportChanges(const kova::Session &) override { vbrt::Raise(61, "Disk full."); }
   } failing;
   const std::string path = MakeOpenProject("exit-reports.kvd");
+  ChangeASetting();
   results::ReportWorkingCopies *previous = results::SetReportWorkingCopies(&failing);
   responder.queueMessage(forms::vbNo);
   bool completed = true;
@@ -1785,6 +1796,7 @@ TEST_F(FileCommandsTest, AFailedReportSaveAtExitIsToldAndTheProgramStays) {
 
 TEST_F(FileCommandsTest, CancelledExitLeavesTheProgramRunning) {
   MakeOpenProject("stay-open.kvd");
+  ChangeASetting();
   responder.queueMessage(forms::vbCancel);
   EXPECT_EQ(RunInEventLoop([&] { EXPECT_FALSE(Frame().RunCommand("ExitMenu")); }), 99);
   EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
@@ -1914,6 +1926,7 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     SCOPED_TRACE(c.command);
     const std::string path = MakeOpenProject(std::string(c.command) + ".kvd");
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    ChangeASetting();
     // Whether the command writes the project file shows as a new file in its place (a save
     // replaces the file whole; removing it instead would make the save ask about a file gone).
     const ino_t before = FileId(path);
@@ -2035,9 +2048,11 @@ protected:
     OpenThroughTheMenu(path);
   }
   // Takes the way out answering No to the save question (and Cancel to a file dialog).
-  void LeaveWithNo(const WayOut &way) {
+  void LeaveWithNo(const WayOut &way) { LeaveAnswering(way, forms::vbNo); }
+  // Takes the way out giving `answer` to the save question (and Cancel to a file dialog).
+  void LeaveAnswering(const WayOut &way, int answer) {
     responder.clear();
-    responder.queueMessage(forms::vbNo);
+    responder.queueMessage(answer);
     if (way.opensADialog)
       responder.queueDialogCancel();
     if (way.ends)
@@ -2492,13 +2507,8 @@ std::vector<StepChoice> StepChoices() {
 class StepChoiceTest : public RefusedBoxTest {
 protected:
   static constexpr long kImportStep = 24;
-  // The save question's answer, its trial taking the step entries as the closing commands do.
-  static bool CloseWouldAsk() {
-    frmControlPanel &panel = Frame().ControlPanel();
-    return modGlobalizedRoutines::ProjectHoldsUnsavedWork(
-        kova::CurrentSession(),
-        [&panel](const std::function<void()> &writes) { panel.WithTheStepEntriesStoredOnTrial(writes); });
-  }
+  // The save question's answer, as the closing commands find it.
+  static bool CloseWouldAsk() { return Frame().ControlPanel().SavingWouldChangeTheFile(); }
   // A saved project with data at `path`, closed.
   void MakeClosedDataProject(const std::string &path) {
     long leadRows = 0;
@@ -2559,14 +2569,7 @@ TEST_F(StepChoiceTest, EveryWayOutAsksForAChoiceOfEachKindOfStepControlAndYesSto
             << "the question left something of its trial in the session";
       }
 
-      responder.clear();
-      responder.queueMessage(forms::vbYes);
-      if (way.opensADialog)
-        responder.queueDialogCancel();
-      if (way.ends)
-        EXPECT_EQ(RunInEventLoop(way.run, 30000), 0) << "the program did not end";
-      else
-        way.run();
+      LeaveAnswering(way, forms::vbYes);
       EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)})) << "Yes";
       if (!way.reopens) {
         EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());

@@ -37,6 +37,9 @@ extern const char *const kBetaMessage;
 // open and no working copy behind, and give back the message that tells the analyst why;
 // it is empty when the project opened or the analyst chose not to open it.
 [[nodiscard]] std::string OpenTheWorkspace();
+// The same open of a project just created, whose creation saves it at once (and notes the
+// project as opened when that save does not go through, NoteTheProjectAsOpened).
+[[nodiscard]] std::string OpenTheNewWorkspace();
 // Opens the project `projectFile` with the work that an ended program left in its working
 // copy `leftover`: the leftover is taken over into a working copy of this program, and the
 // save compares the project file with `opened`, the file as that program had opened it, and

@@ -5,7 +5,6 @@
 namespace forms {
 
 int QuietResponder::message(const PromptRequest &request) {
-  ++mMessages;
   return MsgBoxDefaultAnswer(request.buttons | request.defaultButton);
 }
 

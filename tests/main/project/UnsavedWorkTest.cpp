@@ -21,7 +21,8 @@ using namespace projecttest;
 
 class UnsavedWorkTest : public ProjectTest {
 protected:
-  // A project with data at `path` as its creation wrote it, before any save, and open.
+  // A project with data at `path` as its creation wrote it, before any save, and open as the
+  // creation opened it (the creation's own save, which would follow, left out).
   void CreateWithoutASave(const std::string &path) {
     long leadRows = 0;
     CreateProjectWithData(path, QuickStartRows(leadRows));
@@ -35,11 +36,10 @@ protected:
 TEST_F(UnsavedWorkTest, AFileNoSaveWroteCountsOnlyAChangeSinceTheOpen) {
   const std::string path = dir + "/created.kvd";
   CreateWithoutASave(path);
-  EXPECT_FALSE(Unsaved()) << "as the creation opened it";
   CloseProject();
   OpenProject(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_FALSE(Unsaved()) << "opened again";
+  EXPECT_FALSE(Unsaved()) << "opened";
 
   const double radius = Picture().RadiusMultiplier();
   struct Case {
@@ -79,6 +79,9 @@ TEST_F(UnsavedWorkTest, AFileNoSaveWroteCountsOnlyAChangeSinceTheOpen) {
 TEST_F(UnsavedWorkTest, AFailedWriteOfTheNoteOfTheProjectAsOpenedKeepsNoNote) {
   const std::string path = dir + "/noted.kvd";
   CreateWithoutASave(path);
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   dao::Database &working = *kova::CurrentSession().ProjectDatabase();
   const std::vector<std::string> before = Content(working);
   dao::testing::FailNthWrite(1000000000L);

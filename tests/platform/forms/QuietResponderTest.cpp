@@ -17,18 +17,10 @@ TEST(QuietResponder, AnswersWithTheDefaultButtonShowsNothingAndPutsTheResponderB
   script.queueMessage(vbNo);
   {
     const QuietResponder quiet;
-    struct Case {
-      int style;
-      int expected;
-    };
-    const Case cases[] = {{vbOKOnly, vbOK},
-                          {vbYesNo, vbYes},
-                          {vbYesNo + vbDefaultButton2, vbNo},
-                          {vbYesNoCancel + vbDefaultButton3, vbCancel},
-                          {vbOKCancel + vbCritical + vbDefaultButton2, vbCancel},
-                          {vbRetryCancel + vbQuestion, vbRetry}};
-    for (const Case &c : cases)
-      EXPECT_EQ(MsgBox("?", c.style), c.expected) << c.style;
+    EXPECT_EQ(MsgBox("Refused.", vbOKOnly + vbExclamation), vbOK);
+    EXPECT_EQ(MsgBox("Go on?", vbYesNo), vbYes);
+    EXPECT_EQ(MsgBox("Replace the file?", vbYesNoCancel + vbDefaultButton2), vbNo);
+    EXPECT_EQ(MsgBox("Try again?", vbAbortRetryIgnore + vbDefaultButton3), vbIgnore);
     EXPECT_EQ(InputBox("Name?", "T", "proposed"), QString());
   }
   EXPECT_TRUE(script.records().empty()) << "a quiet question reached the responder in use";

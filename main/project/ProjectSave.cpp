@@ -237,16 +237,10 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
   db::SaveNumberFormatTable(database, session.Settings().statisticalFormats);
-  // The grid the file keeps, as its last open or save left it in the working copy.
-  clsGridDefinition asKept;
-  bool kept = false;
-  db::ReadGridDefinition(database, db::kGridDefinitionTable, asKept, kept);
   db::WriteGridDefinition(database, db::kGridDefinitionTable,
-                          kova::StoredEstimationGrid(*session.Records().projectGridDefinition,
-                                                     session.Records(), kept ? &asKept : nullptr),
-                          ok);
-  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *session.Records().sampleGridDefinition,
-                          ok);
+                          kova::StoredGrid(*session.Records().projectGridDefinition, session.Records()), ok);
+  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable,
+                          kova::StoredGrid(*session.Records().sampleGridDefinition, session.Records()), ok);
   // Its failure is the save's, told once with its cause (a full disk named as one).
   db::WriteAnalysisTypeTable(database, *session.Records().analysisTypes);
 

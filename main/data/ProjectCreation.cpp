@@ -521,7 +521,7 @@ std::string OpenTheNewProject(const std::string &projectPath, CreationProgress &
   const std::string refusal = unsaved ? modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
                                             unsaved->workingDatabase, projectPath, unsaved->fileThere,
                                             unsaved->fileThere, projectfile::FileSinceTheWork::Unchanged)
-                                      : modGlobalizedRoutines::OpenTheWorkspace();
+                                      : modGlobalizedRoutines::OpenTheNewWorkspace();
   if (!refusal.empty() || kova::CurrentSession().ProjectDatabase())
     return refusal;
   return "the project could not be opened";

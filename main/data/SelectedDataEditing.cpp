@@ -7,6 +7,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
 
 #include <set>
@@ -19,6 +20,7 @@ using modDatabaseOperations::BracketName;
 
 constexpr const char *kSelectedData = "Selected Data";
 constexpr const char *kKeyField = "TableIndexer";
+constexpr const char *kDuplicateField = "DuplicateID";
 
 // The fields of a table as a column list of Jet SQL, the key left out when asked.
 std::string ColumnList(dao::TableDef &def, bool withKey) {
@@ -90,10 +92,12 @@ void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, l
   ok = true;
 }
 
-void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
-                                  const std::string &temporaryTable, const std::vector<long> &contaminants) {
-  // The rows of a contaminant go only together with their replacements.
-  projecttables::Transaction transaction;
+namespace {
+
+// The contaminants whose rows a move back replaces: those listed (1-based list) and those that
+// still have rows in the working table.
+std::set<long> ContaminantsReplaced(dao::Database &db, const std::string &temporaryTable,
+                                    const std::vector<long> &contaminants) {
   std::set<long> replaced(contaminants.size() > 1 ? contaminants.begin() + 1 : contaminants.end(),
                           contaminants.end());
   auto present = db.OpenRecordset("SELECT DISTINCT [ChemicalId] FROM " + BracketName(temporaryTable),
@@ -104,6 +108,47 @@ void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanen
       replaced.insert(static_cast<long>(id.AsLong()));
   }
   present->Close();
+  return replaced;
+}
+
+} // namespace
+
+bool EditLeavesTheRowsAsTheyAre(dao::Database &db, const std::string &permanentTable,
+                                const std::string &temporaryTable, const std::vector<long> &contaminants) {
+  db.TableDefs().Refresh();
+  std::string fields;
+  for (const auto &field : db.TableDefs(temporaryTable).Fields())
+    if (field->Name() != kKeyField && field->Name() != kDuplicateField)
+      fields += (fields.empty() ? "" : ", ") + BracketName(field->Name());
+  std::string among = "NULL";
+  std::vector<dao::Value> ids;
+  for (const long id : ContaminantsReplaced(db, temporaryTable, contaminants)) {
+    among += ", ?";
+    ids.emplace_back(id);
+  }
+  const std::string order = " ORDER BY [ChemicalId], [" + std::string(kKeyField) + "]";
+  dao::QueryReader stored(db,
+                          "SELECT " + fields + " FROM " + BracketName(permanentTable) +
+                              " WHERE [ChemicalId] IN (" + among + ")" + order,
+                          ids);
+  dao::QueryReader edited(db, "SELECT " + fields + " FROM " + BracketName(temporaryTable) + order);
+  for (;;) {
+    const bool more = stored.Next();
+    if (more != edited.Next())
+      return false;
+    if (!more)
+      return true;
+    for (int column = 0; column < stored.FieldCount(); ++column)
+      if (!(stored.Get(column) == edited.Get(column)))
+        return false;
+  }
+}
+
+void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
+                                  const std::string &temporaryTable, const std::vector<long> &contaminants) {
+  // The rows of a contaminant go only together with their replacements.
+  projecttables::Transaction transaction;
+  const std::set<long> replaced = ContaminantsReplaced(db, temporaryTable, contaminants);
   for (const long id : replaced)
     db.Execute("DELETE FROM " + BracketName(permanentTable) + " WHERE [ChemicalId] = ?", {dao::Value(id)});
   db.TableDefs().Refresh();

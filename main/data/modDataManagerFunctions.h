@@ -33,8 +33,9 @@ bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primar
 // Where the cells of freshly imported rows came from in the analyst's source, by a row's place
 // in the table's order (from 1) and a cell's 0-based field index: "on line 7 of the file
 // samples.csv, column 6 (Value)", the words FindFirstBadImportedCell gives its cell.
-std::function<std::string(long, long)> ImportedCellPlaces(dao::Database &db, const std::string &tableName,
-                                                         const modDatabaseOperations::ImportedRowPlaces &places);
+std::function<std::string(long, long)>
+ImportedCellPlaces(dao::Database &db, const std::string &tableName,
+                   const modDatabaseOperations::ImportedRowPlaces &places);
 // The review of freshly imported rows without the data editor: clean rows go on; the first
 // failing cell is told, with its place, and stops the import. The windows of the program
 // open the data editor on that cell instead.
@@ -133,6 +134,11 @@ void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, l
 // or, when a write fails, none: the failure raises.
 void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
                                   const std::string &temporaryTable, const std::vector<long> &contaminants);
+// Whether ReplaceTableRowsByChemicalID would put back the rows `permanentTable` holds: the
+// rows it would replace and the rows of `temporaryTable` agree, field by field and in their
+// order, the key and the duplicate group (both numbered anew by the move) aside.
+bool EditLeavesTheRowsAsTheyAre(dao::Database &db, const std::string &permanentTable,
+                                const std::string &temporaryTable, const std::vector<long> &contaminants);
 // The number of rows of `table` whose ChemicalId is `chemicalId`.
 long CountRowsOfContaminant(dao::Database &db, const std::string &table, long chemicalId);
 // Gives every row of `table` whose ChemicalId is 0 the number `chemicalId`.

@@ -372,6 +372,7 @@ struct OpenSource {
   std::optional<projectfile::Fingerprint> opened;
   projectfile::Fingerprint found; // the project file as the start found it, for a leftover
   projectfile::FileSinceTheWork since = projectfile::FileSinceTheWork::Unchanged; // `found` to that work
+  bool firstSaveFollows = false; // a new project's open, which its creation saves at once
 };
 
 // The message of a working copy that could not be made: a full disk under the program
@@ -614,7 +615,12 @@ std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerpri
     } catch (const vbrt::RtError &failure) {
       return failure.Description();
     }
+    return {};
   }
+  // Recovered work is work, however the file it belongs to was written; a new project's first
+  // save, which follows, writes its file as every save does (one that fails notes it).
+  if (!source.opened && !source.firstSaveFollows)
+    NoteTheProjectAsOpened(kova::CurrentSession());
   return {};
 }
 
@@ -679,6 +685,12 @@ std::string OpenGuarded(const OpenSource &source) {
 
 std::string OpenTheWorkspace() {
   return OpenGuarded({});
+}
+
+std::string OpenTheNewWorkspace() {
+  OpenSource source;
+  source.firstSaveFollows = true;
+  return OpenGuarded(source);
 }
 
 std::string OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,

@@ -11,10 +11,15 @@
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace modGlobalizedRoutines {
 
@@ -99,9 +104,115 @@ bool SameContent(dao::Database &a, dao::Database &b) {
                      [&](const auto &table) { return SameRows(a, b, table.first); });
 }
 
+// A value as the content it stands for: its kind and its exact text or bits.
+void AddValue(QCryptographicHash &hash, const dao::Value &value) {
+  std::string text(1, static_cast<char>('0' + static_cast<int>(value.kind())));
+  switch (value.kind()) {
+  case dao::Value::Kind::Null:
+    break;
+  case dao::Value::Kind::Double:
+  case dao::Value::Kind::Date: {
+    const double number = value.AsDouble();
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    text += std::to_string(bits);
+    break;
+  }
+  case dao::Value::Kind::Long:
+  case dao::Value::Kind::Boolean:
+    text += std::to_string(value.AsLong());
+    break;
+  case dao::Value::Kind::Text:
+    text += *value.TextIf();
+    break;
+  }
+  hash.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size() + 1)));
+}
+
+// A hash of what a database holds: its tables with their shapes and their rows, whatever the
+// order of their storage (as SameContent compares them); empty when a table cannot be named.
+std::string ContentHash(dao::Database &db) {
+  std::map<std::string, std::string> shapes;
+  if (!ShapesOf(db, shapes))
+    return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (const auto &[table, shape] : shapes) {
+    hash.addData(QByteArrayView(table.data(), static_cast<qsizetype>(table.size() + 1)));
+    hash.addData(QByteArrayView(shape.data(), static_cast<qsizetype>(shape.size() + 1)));
+    dao::QueryReader rows(db, OrderedRows(table, db.TableDefs(table)));
+    while (rows.Next()) {
+      for (int column = 0; column < rows.FieldCount(); ++column)
+        AddValue(hash, rows.Get(column));
+      hash.addData("\n");
+    }
+  }
+  return hash.result().toHex().toStdString();
+}
+
+// The project opened from a file that no save wrote, as a save would write it right after the
+// open: the content of that trial, for the file as it was opened.
+struct ProjectAsOpened {
+  std::string projectFile;
+  projectfile::Fingerprint file;
+  std::string content;
+};
+
+std::optional<ProjectAsOpened> &NotedAsOpened() {
+  static std::optional<ProjectAsOpened> noted;
+  return noted;
+}
+
+// Runs `look` on the working copy holding the settings as a save would write them now (with
+// the entries `entries` takes), and takes them back: the working copy stays as it is. Taken
+// back from memory, the trial needs no room on the disk, so a full disk does not pass for work.
+void WithTheSettingsWritten(kova::Session &session, const EntriesOnTrial &entries,
+                            const std::function<void(dao::Database &working)> &look) {
+  dao::Database &working = *session.ProjectDatabase();
+  working.RunWithUndoInMemory([&] {
+    kova::DatabaseTransaction trial;
+    const auto writeAndLook = [&] {
+      UpdateAllSettingsForTheFile(working, nullptr, 0, session.ProjectFileName());
+      look(working);
+    };
+    if (entries)
+      entries(writeAndLook);
+    else
+      writeAndLook();
+  });
+}
+
+// Whether the file at `path` lacks a table that every save writes (and a new project gets only
+// with its first save).
+bool NoSaveWrote(const std::string &path) {
+  bool lacks = false;
+  vbrt::IgnoreErrors([&] {
+    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
+    lacks = !file->TableDefs().Find("HTMLReports") || !file->TableDefs().Find("Number Format Table");
+    file->Close();
+  });
+  return lacks;
+}
+
 } // namespace
 
-bool ProjectHoldsUnsavedWork(kova::Session &session) {
+void NoteTheProjectAsOpened(kova::Session &session) {
+  NotedAsOpened().reset();
+  if (!session.ProjectDatabase())
+    return;
+  const std::string target = vbrt::FinalTarget(session.ProjectFileName());
+  const auto remembered = projectfile::RememberedFingerprint(session.ProjectFileName());
+  // A file a save wrote holds what a save of the project as opened writes.
+  if (!remembered || !IsSQLiteFile(target) || !NoSaveWrote(target))
+    return;
+  std::string content;
+  vbrt::IgnoreErrors([&] {
+    WithTheSettingsWritten(session, {}, [&](dao::Database &working) { content = ContentHash(working); });
+  });
+  if (!content.empty())
+    NotedAsOpened() = ProjectAsOpened{session.ProjectFileName(), *remembered, content};
+}
+
+bool ProjectHoldsUnsavedWork(kova::Session &session, const EntriesOnTrial &entries) {
   if (!session.ProjectDatabase())
     return false;
   const std::string target = vbrt::FinalTarget(session.ProjectFileName());
@@ -110,19 +221,19 @@ bool ProjectHoldsUnsavedWork(kova::Session &session) {
   if (!remembered || projectfile::ContentDiffers(*remembered, projectfile::FingerprintOf(target)) ||
       !IsSQLiteFile(target))
     return true;
+  // Opened from a file no save wrote and not saved since: what counts is a change since the open.
+  const std::optional<ProjectAsOpened> &asOpened = NotedAsOpened();
+  const bool sinceTheOpen = asOpened && asOpened->projectFile == session.ProjectFileName() &&
+                            !projectfile::ContentDiffers(asOpened->file, *remembered);
   // What cannot be compared counts as unsaved work.
   bool differs = true;
-  dao::Database &working = *session.ProjectDatabase();
   vbrt::IgnoreErrors([&] {
-    // The settings are written as a save writes them and taken back: the working copy stays
-    // as it is. Taken back from memory, the trial needs no room on the disk, so a full disk
-    // does not pass for work.
-    working.RunWithUndoInMemory([&] {
-      kova::DatabaseTransaction trial;
-      UpdateAllSettingsForTheFile(working, nullptr, 0, session.ProjectFileName());
+    WithTheSettingsWritten(session, entries, [&](dao::Database &working) {
       auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
       differs = !SameContent(working, *saved);
       saved->Close();
+      if (differs && sinceTheOpen)
+        differs = ContentHash(working) != asOpened->content;
     });
   });
   return differs;

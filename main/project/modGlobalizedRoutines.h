@@ -4,6 +4,7 @@
 // upgrades, and loads every settings table into the program-wide state; the save writes
 // the settings back and replaces the project file by a complete compacted copy; the import
 // adds a data file to the open project and reloads it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ extern const char *const kBetaMessage;
 // open and no working copy behind, and give back the message that tells the analyst why;
 // it is empty when the project opened or the analyst chose not to open it.
 [[nodiscard]] std::string OpenTheWorkspace();
+// The same open of a project just created, whose creation saves it at once (and notes the
+// project as opened when that save does not go through, NoteTheProjectAsOpened).
+[[nodiscard]] std::string OpenTheNewWorkspace();
 // Opens the project `projectFile` with the work that an ended program left in its working
 // copy `leftover`: the leftover is taken over into a working copy of this program, and the
 // save compares the project file with `opened`, the file as that program had opened it, and
@@ -93,11 +97,18 @@ void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, l
 // taken only when the analyst says so (Return keeps what stands there).
 [[nodiscard]] bool TheAnalystLetsTheChosenFileBeReplaced(const std::string &chosen);
 
-// Whether saving now would change the project file: the settings as a save would write them
-// and what was written into the working copy since the open or the last save, compared with
-// the file's content (true as well when the file was changed by another program since, or
-// cannot be compared). The working copy is left as it was.
-[[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session);
+// Runs the writes of a save's trial given to it with the entries of the windows that a save
+// takes first (the step forms') taken as that save takes them, and takes them back afterwards.
+using EntriesOnTrial = std::function<void(const std::function<void()> &writes)>;
+// Whether saving now would change the project file: the settings as a save would write them,
+// with the entries `entries` takes, and what was written into the working copy since the open
+// or the last save, compared with the file's content (true as well when the file was changed
+// by another program since, or cannot be compared). The working copy is left as it was.
+[[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session, const EntriesOnTrial &entries = {});
+// The project just opened from a file that no save wrote (a new project's whose creation's save
+// did not end) is noted as a save would write it now, so that only a change since the open is
+// work the save question asks about; a file a save wrote is itself the project as opened.
+void NoteTheProjectAsOpened(kova::Session &session);
 // Whether two project files (of this version's format) hold the same tables with the same
 // rows, whatever the order of their storage; false when either cannot be read.
 [[nodiscard]] bool SameProjectContent(const std::string &first, const std::string &second);

@@ -312,6 +312,16 @@ void DataCommands::mnuEditData() {
       kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
   if (!ok)
     return;
+  // A Submit that changed nothing leaves the samples with their keys, and all that is made from
+  // them, as they were: the scratch table goes with the transaction, and Close has nothing to ask.
+  bool unchanged = false;
+  vbrt::IgnoreErrors([&] {
+    unchanged = casNumbers == kova::CurrentSession().Contaminants().casNumbers &&
+                modDataManagerFunctions::EditLeavesTheRowsAsTheyAre(db, kSelectedData, kTemporarySelectedData,
+                                                                    edited);
+  });
+  if (unchanged)
+    return;
   {
     std::vector<bool> duplicates;
     MoveNewDataIntoDataSet(

@@ -113,18 +113,17 @@ void FileCommands::TryToOpenKOVAFile() {
     Say(refusal);
 }
 
-// The save question, asked only when saving would change the project file or a step box holds
-// what the analyst typed. Nothing typed is taken before the answer: No leaves whatever a box
-// holds, and only Yes takes the typed boxes, so that a box the check refuses stops a Yes alone
-// (its step is brought on screen). A Yes whose save fails or is refused counts as a Cancel: the
-// closing command stops, so the working copy with the analyst's unsaved work is not thrown away.
+// The save question, asked only when saving would change the project file: the writes a save
+// makes, with the step entries taken as it takes them, compared with the file. Nothing is taken
+// before the answer: No leaves whatever a box holds, and only Yes takes the step entries, so
+// that a box the check refuses stops a Yes alone (its step is brought on screen). A Yes whose
+// save fails or is refused counts as a Cancel: the closing command stops, so the working copy
+// with the analyst's unsaved work is not thrown away.
 bool FileCommands::SettleOpenProject() {
   if (!ProjectIsOpen())
     return true;
-  // A look at the steps stores nothing: a box the project left empty would store its emptiness.
-  const bool typed = AStepBoxWasTypedIn();
-  // Nothing to save (right after a save, say): no question.
-  if (!typed && !modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+  // Nothing to save (right after a save, or after a mere look at the steps): no question.
+  if (!mHost.ControlPanel().SavingWouldChangeTheFile())
     return true;
   const int answer = forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
                                                           kova::CurrentSession().ProjectFileName() + "?"),
@@ -133,22 +132,11 @@ bool FileCommands::SettleOpenProject() {
     return false;
   if (answer != forms::vbYes)
     return true;
-  if (typed && !TakeTheStepEntries())
+  if (!TakeTheStepEntries())
     return false;
   bool saved = false;
   ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });
   return saved;
-}
-
-bool FileCommands::AStepBoxWasTypedIn() {
-  if (!gcolStepForms)
-    return false;
-  for (const auto &form : *gcolStepForms)
-    if (form)
-      for (const QLineEdit *box : form->findChildren<QLineEdit *>())
-        if (box->isModified())
-          return true;
-  return false;
 }
 
 bool FileCommands::TakeTheStepEntries() {

@@ -42,14 +42,11 @@ public:
 
 private:
   // The step forms' entries taken into the settings as leaving a step takes them, so that
-  // what the analyst typed into a box without leaving it is part of what a save writes and
-  // of what the save question compares. False when the step check refused an entry (its
-  // step is then brought on screen with the box focused) or the store failed; the analyst
-  // was told.
+  // what the analyst typed into a box, chose in an option button, a check box or a list or
+  // entered in a grid cell without leaving the step is part of what a save writes. False when
+  // the step check refused an entry (its step is then brought on screen with the box focused)
+  // or the store failed; the analyst was told.
   bool TakeTheStepEntries();
-  // Whether a step box holds text the analyst typed (which the step's own store may not
-  // have taken yet).
-  static bool AStepBoxWasTypedIn();
   // What the step boxes hold is taken: no box counts as typed in any more.
   static void ForgetTheTypedMarks();
   // Asks whether to save the open project (Yes saves); false when the analyst cancels.

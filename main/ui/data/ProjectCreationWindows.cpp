@@ -59,14 +59,17 @@ modDatabaseOperations::CreationProgress &TheCreationProgress() {
 // The new project, open as its creation left it, is saved at once: its file then holds the
 // project as every save writes it, so that a project left as it was created (or a copy of its
 // file) holds nothing to save. A failed save is told; the project stays open on the file the
-// creation wrote. Nothing can have been changed since the open: a program ended during the
-// save leaves nothing to recover.
+// creation wrote, noted as opened, so that only a change since asks to be saved. Nothing can
+// have been changed since the open: a program ended during the save leaves nothing to recover.
 void SaveTheNewProject() {
+  bool saved = false;
   try {
-    (void)modGlobalizedRoutines::SaveTheProjectAsOpened();
+    saved = modGlobalizedRoutines::SaveTheProjectAsOpened();
   } catch (const vbrt::RtError &failure) {
     forms::MsgBox(QString::fromStdString(failure.Description()), forms::vbOKOnly);
   }
+  if (!saved)
+    modGlobalizedRoutines::NoteTheProjectAsOpened(kova::CurrentSession());
 }
 
 CreateProjectCall DefaultCreateProject() {

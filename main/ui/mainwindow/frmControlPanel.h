@@ -105,6 +105,9 @@ public:
   // The halfway check while the step entries are taken: a refusal names the step of a box not
   // on screen and brings that box on screen; false then.
   bool TheStepEntriesPassTheHalfwayCheck();
+  // Whether the halfway check would accept the step entries, found without a message shown or
+  // an entry corrected; the parameters-valid flag stays as it was.
+  bool TheStepEntriesWouldPassTheHalfwayCheck();
   // Before another goal of the goal list takes over: the typed entries checked. A refusal is
   // told once, the goal holding the box stays (the list shows it again) and the box is
   // brought on screen; false then.
@@ -123,6 +126,15 @@ public:
   // and of what the project stores run no step, the new samples picture runs the sample
   // design step, every other picture the steps of its goal.
   static StoreOccasion StoreOccasionOfPicture(long pictureContent);
+  // Runs `look` with the step entries stored as File > Save stores them, and then puts back
+  // everything that store changed in the session: what a save would write is seen without
+  // anything being taken, and the step forms keep what they show. A text that does not
+  // convert raises as the store does, before `look` runs.
+  void WithTheStepEntriesStoredOnTrial(const std::function<void()> &look);
+  // Whether leaving the open project would lose work a save takes: the writes of a save, with
+  // the step entries taken as it takes them, would change the project file, or the check would
+  // refuse an entry (a Yes to the save question then shows the refusal).
+  bool SavingWouldChangeTheFile();
   void FillInTheForm(const clsGeospatialParameters *parameters);
 
   // Writes the current picture's numbers to the file in the folder with the exporters
@@ -164,6 +176,9 @@ private:
   void RefreshStepsOfSiteWithoutData();
   // The search, LISA and decision settings of one contaminant into the step forms.
   void FillContaminantSettings(const clsGeospatialParameters &parameters);
+  // The checks of HalfwayCheck; `correcting` lets them correct an entry they cannot take (an
+  // impossible log normal assumption is turned off).
+  void RunTheHalfwayChecks(bool correcting);
 
   long mCurrentPosition = 0;
   long mCurrentStepId = 0;

@@ -48,6 +48,7 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/QuietResponder.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -731,6 +732,10 @@ void HalfwayCheckDecisionAndDesignEntries(colStepForms &forms, long design) {
 } // namespace
 
 void frmControlPanel::HalfwayCheck() {
+  RunTheHalfwayChecks(true);
+}
+
+void frmControlPanel::RunTheHalfwayChecks(bool correcting) {
   gbStepParametersOK = true;
   if (!gcolStepForms)
     return;
@@ -742,8 +747,20 @@ void frmControlPanel::HalfwayCheck() {
 
   if (!HalfwayCheckTypedEntries(forms))
     return;
-  DropAnImpossibleLogNormalAssumption(forms);
+  if (correcting)
+    DropAnImpossibleLogNormalAssumption(forms);
   HalfwayCheckDecisionAndDesignEntries(forms, DesignKindCode());
+}
+
+bool frmControlPanel::TheStepEntriesWouldPassTheHalfwayCheck() {
+  const bool before = gbStepParametersOK;
+  {
+    const forms::QuietResponder quiet;
+    RunTheHalfwayChecks(false);
+  }
+  const bool pass = gbStepParametersOK;
+  gbStepParametersOK = before;
+  return pass;
 }
 
 void frmControlPanel::BringTheRefusedBoxOnScreen() {

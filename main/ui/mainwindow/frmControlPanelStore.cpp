@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -148,6 +149,9 @@ template <class T> void SetPerContaminant(std::vector<T> &values, long contamina
 // Everything the store writes, read and converted from the step forms before any of it is
 // handed over.
 struct StagedStore {
+  // the contaminant current and its estimation settings in the program-wide state
+  long chemical = 0;
+  clsGeospatialParameters *current = nullptr;
   // the values never given keep their marker (the analyst only looks)
   bool whileLooking = false;
   // the same for the sample design step and for a two-dimensional minor direction's vertical cone
@@ -653,23 +657,23 @@ void CommitTheContaminantSettings(StagedStore &s, long chemical) {
     });
 }
 
-void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
-  if (!gcolStepForms)
-    return;
-  const HalfwaySteps f = StepsOfThePanel(*gcolStepForms);
+namespace {
 
-  const long chemical = kova::CurrentSession().CurrentContaminant();
-  const bool pooled = chemical > kova::CurrentSession().Contaminants().count;
-  const std::string key = std::to_string(chemical);
-  clsGeospatialParameters *current = CurrentGeospatialParameters();
+// Everything read and converted from the step forms for a store on `occasion`; nothing of the
+// session is changed yet.
+StagedStore StageTheStepEntries(const HalfwaySteps &f, frmControlPanel::StoreOccasion occasion, long goalId) {
+  using Occasion = frmControlPanel::StoreOccasion;
   StagedStore s;
-  s.whileLooking = occasion == StoreOccasion::WhileLooking;
-  s.designRun = occasion == StoreOccasion::BeforeASampleDesign;
-  s.designAsGiven = s.whileLooking || occasion == StoreOccasion::BeforeAPicture || s.designRun;
+  s.chemical = kova::CurrentSession().CurrentContaminant();
+  s.current = CurrentGeospatialParameters();
+  const long chemical = s.chemical;
+  const bool pooled = chemical > kova::CurrentSession().Contaminants().count;
+  s.whileLooking = occasion == Occasion::WhileLooking;
+  s.designRun = occasion == Occasion::BeforeASampleDesign;
+  s.designAsGiven = s.whileLooking || occasion == Occasion::BeforeAPicture || s.designRun;
   s.flatConeAsGiven = s.designAsGiven;
 
-  // ---- stage: read and convert everything ----
-  StageTheSampleDesign(f, chemical, mGoalId, current, s);
+  StageTheSampleDesign(f, chemical, goalId, s.current, s);
   StageTheSiteAndGrids(f, chemical, s);
 
   s.contaminantCurrent = chemical >= 1;
@@ -680,20 +684,102 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
   const bool storedResult = chemical >= 0 && static_cast<size_t>(chemical) < mediumOf.size() &&
                             mediumOf[static_cast<size_t>(chemical)] == kResultsGalleryMedium;
   if (s.contaminantCurrent)
-    StageTheContaminantSettings(f, chemical, !pooled && !storedResult, key, s);
+    StageTheContaminantSettings(f, chemical, !pooled && !storedResult, std::to_string(chemical), s);
+  return s;
+}
 
+// The staged values handed to the program-wide state; gives whether the site boundary moved the
+// defaults that follow it.
+bool CommitTheStagedStore(const HalfwaySteps &f, StagedStore &s) {
   // A boundary typed in the site step is the analyst's own from now on.
   if (s.siteBoundariesTyped)
     modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
-
-  // ---- commit: hand the staged values to the program-wide state ----
   const std::optional<long> pointInLayer = CommitTheDesignSettings(s, f.sampling);
-  CommitTheGeospatialSettings(s, pointInLayer, current);
-  // The default search radii and the grid the grid steps propose follow a moved boundary;
-  // the step forms show them once every setting is in place.
+  CommitTheGeospatialSettings(s, pointInLayer, s.current);
+  // The default search radii and the grid the grid steps propose follow a moved boundary.
   const bool boundaryMoved = modDatabaseOperations::MoveTheDefaultsWithTheSite(kova::CurrentSession());
   if (s.contaminantCurrent)
-    CommitTheContaminantSettings(s, chemical);
+    CommitTheContaminantSettings(s, s.chemical);
+  return boundaryMoved;
+}
+
+// What a commit of the staged store can change in the session, as it was before: the objects
+// themselves are put back, so that whatever holds one holds it as it was, and so are the places
+// that hold them. Keep it in step with the commit above.
+class KeptSessionState {
+public:
+  KeptSessionState(const HalfwaySteps &f, const StagedStore &s) {
+    kova::Session &session = kova::CurrentSession();
+    kova::ProjectRecords &records = session.Records();
+    Keep(&session.Settings());
+    Keep(&session.Contaminants());
+    Keep(&gbShowOnlyActivePolygons);
+    Keep(&records.siteBoundaryFollowsTheSamples);
+    Keep(&records.siteBoundaryOriginKnown);
+    Keep(&records.allSamplesExtent);
+    Keep(&records.searchDefaultsSite);
+    Keep(records.searchDefaultsSite.get());
+    Keep(&records.gridDefinition);
+    Keep(&records.elipGrid);
+    Keep(&records.heldElipGrid);
+    if (f.sampling)
+      Keep(f.sampling->mclsElipGrid.get());
+    if (records.sampleDesignParameters) {
+      Keep(records.sampleDesignParameters.get());
+      Keep(records.sampleDesignParameters->RadialSampleDesign().get());
+      Keep(records.sampleDesignParameters->StandardSampleDesignParameters().get());
+    }
+    Keep(records.marssimSampleDesign.get());
+    if (records.layerDesigns)
+      if (const std::shared_ptr<clsLayerDesign> design = records.layerDesigns->CurrentLayerDesign()) {
+        Keep(design.get());
+        if (design->Layers())
+          for (const auto &layer : *design->Layers())
+            Keep(layer.get());
+      }
+    Keep(records.crossValidationInformation.get());
+    Keep(records.siteBoundaries.get());
+    Keep(records.userDefinedSite.get());
+    if (records.morvelEllipGridParameters) {
+      Keep(records.morvelEllipGridParameters.get());
+      Keep(records.morvelEllipGridParameters->GeospatialParameters().get());
+    }
+    Keep(records.projectGridDefinition.get());
+    Keep(records.sampleGridDefinition.get());
+    Keep(records.remedialDesign.get());
+    if (records.geospatialParameters) {
+      Keep(records.geospatialParameters.get());
+      for (const auto &entry : *records.geospatialParameters)
+        Keep(entry.get());
+    }
+    Keep(records.ecologicalRiskParameters.get());
+    Keep(records.aocSampleDesignParameters.get());
+    Keep(s.variography.get());
+  }
+  ~KeptSessionState() {
+    for (auto putBack = mPutBack.rbegin(); putBack != mPutBack.rend(); ++putBack)
+      (*putBack)();
+  }
+  KeptSessionState(const KeptSessionState &) = delete;
+  KeptSessionState &operator=(const KeptSessionState &) = delete;
+
+private:
+  template <class T> void Keep(T *place) {
+    if (place)
+      mPutBack.push_back([place, kept = *place] { *place = kept; });
+  }
+  std::vector<std::function<void()>> mPutBack;
+};
+
+} // namespace
+
+void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
+  if (!gcolStepForms)
+    return;
+  const HalfwaySteps f = StepsOfThePanel(*gcolStepForms);
+  StagedStore s = StageTheStepEntries(f, occasion, mGoalId);
+  const bool boundaryMoved = CommitTheStagedStore(f, s);
+  // The step forms show what was stored once every setting is in place.
   const kova::ProjectRecords &records = kova::CurrentSession().Records();
   if (s.stepGrid)
     ShowTheDerivedGridBoxes(f.grid, *records.projectGridDefinition, records.siteBoundaries.get());
@@ -701,4 +787,25 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
     ShowTheDerivedGridBoxes(f.sampling, *records.sampleGridDefinition, records.siteBoundaries.get());
   if (boundaryMoved)
     FillTheSiteDependentSettings();
+}
+
+void frmControlPanel::WithTheStepEntriesStoredOnTrial(const std::function<void()> &look) {
+  if (!gcolStepForms) {
+    look();
+    return;
+  }
+  const HalfwaySteps f = StepsOfThePanel(*gcolStepForms);
+  StagedStore s = StageTheStepEntries(f, StoreOccasion::WhileLooking, mGoalId);
+  const KeptSessionState kept(f, s);
+  CommitTheStagedStore(f, s);
+  look();
+}
+
+bool frmControlPanel::SavingWouldChangeTheFile() {
+  // An entry the check refuses is work no save can take yet.
+  if (!TheStepEntriesWouldPassTheHalfwayCheck())
+    return true;
+  return modGlobalizedRoutines::ProjectHoldsUnsavedWork(
+      kova::CurrentSession(),
+      [this](const std::function<void()> &writes) { WithTheStepEntriesStoredOnTrial(writes); });
 }

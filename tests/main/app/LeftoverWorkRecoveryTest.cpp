@@ -831,7 +831,8 @@ TEST_F(LeftoverWorkRecoveryTest, ASaveOfNothingChangedKilledBeforeItsFileIsInPla
 // The creation windows save the project they have made and opened at once. A program killed
 // anywhere in that save leaves nothing to recover: nothing was changed since the open, and the
 // file the creation put in place, or the one the save put there, holds the new project. A
-// second start after it asks nothing either.
+// second start after it asks nothing either, and neither does the save question of the project
+// opened and left as it was, whichever of the two files holds it.
 TEST_F(LeftoverWorkRecoveryTest, AKillDuringTheSaveOfANewProjectOffersNothing) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be traced on this platform";
@@ -865,6 +866,8 @@ TEST_F(LeftoverWorkRecoveryTest, AKillDuringTheSaveOfANewProjectOffersNothing) {
       OpenProject(path);
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
       EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
+      EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+          << "Close would ask to save the project opened and left as it was";
       LeaveAsAKillWould();
     }
     responder.clear();

@@ -93,3 +93,79 @@ TEST(ReplaceTableRowsByChemicalID, EachFailedWriteLeavesTheSamplesAsTheyWere) {
 }
 
 } // namespace
+
+namespace {
+
+// An edit of Lead's rows (the pooled soil's: Lead's and Zinc's) as the working table leaves it,
+// and whether the move back would put back the rows the samples hold.
+TEST(EditLeavesTheRowsAsTheyAre, OnlyAnEditThatChangesNoValueLeavesThem) {
+  const struct {
+    const char *what;
+    bool pooled;
+    std::vector<std::string> edit;
+    bool leaves;
+  } cases[] = {
+      {"nothing changed", false, {}, true},
+      {"the rows numbered anew",
+       false,
+       {"UPDATE [Temporary Selected Data] SET [TableIndexer] = [TableIndexer] + 100"},
+       true},
+      {"a duplicate group reset", false, {"UPDATE [Temporary Selected Data] SET [DuplicateID] = 7"}, true},
+      {"a value changed",
+       false,
+       {"UPDATE [Temporary Selected Data] SET [Value] = '50' WHERE [Easting] = 1"},
+       false},
+      {"a value changed back",
+       false,
+       {"UPDATE [Temporary Selected Data] SET [Value] = '50' WHERE [Easting] = 1",
+        "UPDATE [Temporary Selected Data] SET [Value] = '5' WHERE [Easting] = 1"},
+       true},
+      {"a row deleted", false, {"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 5"}, false},
+      {"every row deleted", false, {"DELETE FROM [Temporary Selected Data]"}, false},
+      {"a row added",
+       false,
+       {"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], [Value], "
+        "[Detect], "
+        "[Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) SELECT [Name], [CAS], 9, 9, [Depth], "
+        "[Value], [Detect], [Media], 0, [ChemicalId], [ContaminantIsIncluded] FROM [Temporary Selected Data] "
+        "WHERE [Easting] = 1"},
+       false},
+      {"the rows in another order",
+       false,
+       {"UPDATE [Temporary Selected Data] SET [TableIndexer] = 200 - [TableIndexer]"},
+       false},
+      {"the inclusion changed",
+       false,
+       {"UPDATE [Temporary Selected Data] SET [ContaminantIsIncluded] = 0"},
+       false},
+      {"pooled: nothing changed", true, {}, true},
+      {"pooled: Zinc's rows numbered before Lead's",
+       true,
+       {"UPDATE [Temporary Selected Data] SET [TableIndexer] = [TableIndexer] + 100 WHERE [Name] = 'Lead'"},
+       true},
+      {"pooled: Zinc's value changed",
+       true,
+       {"UPDATE [Temporary Selected Data] SET [Value] = '9' WHERE [Name] = 'Zinc'"},
+       false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    datatest::Project p = LeadAndZinc("leaves");
+    const long lead = LeadNumber(*p.db);
+    bool ok = false;
+    modDataManagerFunctions::CopySelectedDataToTemporaryTable(
+        *p.db, 7, p.numberOfContaminants, "SO", c.pooled ? p.numberOfContaminants + 2 : lead, ok);
+    ASSERT_TRUE(ok);
+    for (const std::string &sql : c.edit)
+      p.db->Execute(sql);
+    std::vector<long> edited{0, lead};
+    if (c.pooled)
+      edited.push_back(lead == 1 ? 2 : 1);
+    const auto before = datatest::DumpDatabase(*p.db);
+    EXPECT_EQ(modDataManagerFunctions::EditLeavesTheRowsAsTheyAre(*p.db, "Selected Data", kTemporary, edited),
+              c.leaves);
+    EXPECT_EQ(datatest::DumpDatabase(*p.db), before) << "the comparison wrote";
+  }
+}
+
+} // namespace

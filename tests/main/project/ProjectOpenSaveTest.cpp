@@ -591,9 +591,14 @@ namespace {
 
 // The upgrade of an older file writes every row of its estimation settings. Each write of the
 // open failed in turn: the open either goes through with the upgraded rows, or it fails with
-// the loading message and no project open; the file itself is never changed.
+// the loading message and no project open; the file itself is never changed. The file is one a
+// save wrote, as an older release's saves wrote theirs (the open of a file no save wrote also
+// notes, in a trial of its own, what a save would write).
 TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWhole) {
   const std::string path = MakeClosedProject("upgrade.kvd");
+  Open(path);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  Close();
   SetVersion(path, "Version 4.1.10");
   {
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);

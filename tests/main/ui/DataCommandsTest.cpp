@@ -231,6 +231,62 @@ TEST_F(DataCommandsTest, ACancelLeavesTheProjectAsItWasAndNothingForTheSave) {
   ExpectTheSaveToWriteTheSamplesAsTheyWere(path);
 }
 
+// A Submit of the data editor that changes no value (nothing touched, the rows written back as
+// the editor writes them, a value changed and changed back, a pooled entry's rows) leaves the
+// samples with their keys, the working copy exactly as it was and nothing for Close to ask. A
+// Submit that changes a CAS number only is no such Submit: the CAS number is stored.
+TEST_F(DataCommandsTest, ASubmitThatChangesNoValueLeavesTheSamplesWithTheirKeysAndNothingToSave) {
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  // The editor's write-back: the same values in rows numbered anew, each a single sample until
+  // the groups are numbered again.
+  const std::vector<std::string> writtenBack = {
+      "UPDATE [Temporary Selected Data] SET [TableIndexer] = [TableIndexer] + 1000, [DuplicateID] = 0"};
+  const struct {
+    const char *what;
+    long contaminant;
+    std::vector<std::string> statements;
+  } cases[] = {
+      {"nothing touched", 1, {}},
+      {"the rows written back", 1, writtenBack},
+      {"a value changed and changed back",
+       1,
+       {"UPDATE [Temporary Selected Data] SET [Value] = '7' WHERE [Easting] = 5",
+        "UPDATE [Temporary Selected Data] SET [Value] = '2' WHERE [Easting] = 5"}},
+      {"the pooled entry's rows written back", 3 + 2, writtenBack},
+  };
+  const std::string keyed =
+      "SELECT [TableIndexer], [Name], [Easting], [Value], [DuplicateID], [ChemicalId] FROM "
+      "[Selected Data] ORDER BY [TableIndexer]";
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+    const std::vector<std::string> before = Content(db);
+    const Table rows = Rows(db, keyed);
+    windows.editors.clear();
+    windows.edits = {Submit(c.statements)};
+    responder.clear();
+    Choose(c.contaminant);
+    frame.RunCommand("mnuEditData");
+    ASSERT_EQ(windows.editors.size(), 1u);
+    EXPECT_EQ(responder.promptTexts().join("|").toStdString(), "");
+    EXPECT_EQ(Rows(db, keyed), rows) << "the samples were written anew";
+    ExpectTheProjectAsItWas(before);
+  }
+
+  windows.editors.clear();
+  windows.edits = {[](dao::Database &, datawindows::DataEditorSetup &setup) {
+    setup.CasNumbers.at(1) = "7439-92-9";
+    return true;
+  }};
+  Choose(1);
+  frame.RunCommand("mnuEditData");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().casNumbers.at(1), "7439-92-9");
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [CASNumber] FROM [Data Summary] WHERE [TableIndexer] = 1"),
+            (Table{{"7439-92-9"}}));
+  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+}
+
 // An editor that cannot be opened because the program folder refuses the working copy's
 // writes names that folder and says what to do, as its Submit does; nothing is changed.
 TEST_F(DataCommandsTest, AnEditorThatTheProgramFolderRefusesNamesTheFolder) {
@@ -602,6 +658,26 @@ TEST_F(DataCommandsTest, AnEditThatLeavesAContaminantWithoutRowsAsksAndNoKeepsEv
 TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
   for (const kova::test::FaultMode mode :
        {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent, kova::test::FaultMode::FullDisk}) {
+    // Each mode edits the samples as the project was made (an edit that changes nothing writes
+    // nothing).
+    windows.edits = {
+        Submit({"DELETE FROM [Temporary Selected Data]",
+                "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
+                "[Depth], [Value], [Detect], [Media], [Date], [DuplicateID], [ChemicalId], "
+                "[ContaminantIsIncluded]) SELECT [Name], [CAS], [Easting], [Northing], [Depth], "
+                "[Value], [Detect], [Media], [Date], 0, [ChemicalId], -1 FROM [Selected Data] "
+                "WHERE [ChemicalId] <> 2",
+                "UPDATE [Temporary Selected Data] SET [Value] = '5' WHERE [Easting] = 0",
+                "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], "
+                "[Value], [Detect], [Media], [Date], [DuplicateID], [ChemicalId], "
+                "[ContaminantIsIncluded]) VALUES ('Lead', '7439-92-1', 5, 5, 0, '2', '1', 'SO', "
+                "'12/31/2020', 0, 1, -1)"})};
+    if (mode != kova::test::FaultMode::OneShot) {
+      windows.editors.clear();
+      Choose(3 + 2);
+      frame.RunCommand("mnuEditData");
+    }
+    ASSERT_EQ(Samples(), original) << kova::test::NameOf(mode);
     const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
       // The project before the command: a refused move leaves it so, without the editor's
       // scratch table or the edit it held.

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "tests/support/ModalWindowCloser.h"
@@ -40,12 +41,16 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -58,6 +63,7 @@
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportWorkingCopies.h"
+#include "main/ui/CurrentGeospatialParameters.h"
 #include "main/ui/RefusedStepBox.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
@@ -67,11 +73,13 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/frmStepCorrelationModeling.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/project/ImportNewData.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Testing.h"
+#include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/MsgBox.h"
@@ -84,6 +92,7 @@
 #include "tests/support/DiskThatFills.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReturnInRealMessageBoxes.h"
+#include <QTableWidget>
 
 #include <sys/stat.h>
 
@@ -171,6 +180,11 @@ protected:
     EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     responder.clear();
     return path;
+  }
+
+  // A setting changed since the open: work that the save question asks about.
+  static void ChangeASetting() {
+    kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.75);
   }
 
   std::vector<std::string> RecentItems() {
@@ -305,6 +319,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
 
 TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
   const std::string path = MakeOpenProject("cancel.kvd");
+  ChangeASetting();
   const std::string working = kova::CurrentSession().WorkingCopyName();
   const std::vector<std::string> recent = RecentItems();
   for (const ClosingCommand &command : ClosingCommands()) {
@@ -432,6 +447,7 @@ TEST_F(FileCommandsTest, OpenReportsAFileThatCannotBeReadAndOpensNothing) {
     SCOPED_TRACE(c.chosen);
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    ChangeASetting();
     responder.clear();
     responder.queueMessage(forms::vbNo);
     OpenThroughTheMenu(c.chosen);
@@ -852,14 +868,17 @@ TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) 
   ClearRecentTable();
   EXPECT_FALSE(Frame().Separatorbar0->isVisible());
   for (const std::string &path : paths) {
-    if (kova::CurrentSession().ProjectDatabase())
+    if (kova::CurrentSession().ProjectDatabase()) {
+      ChangeASetting();
       responder.queueMessage(forms::vbNo);
+    }
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   }
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
   EXPECT_EQ(RecentTable(), (std::vector<std::string>{"4", paths[4], paths[3], paths[2], paths[1]}));
   EXPECT_TRUE(Frame().Separatorbar0->isVisible());
+  ChangeASetting();
   responder.clear();
   responder.queueMessage(forms::vbNo);
   Frame().mnuPreviousWorkspaceNames[3]->trigger();
@@ -1763,6 +1782,7 @@ TEST_F(FileCommandsTest, AFailedReportSaveAtExitIsToldAndTheProgramStays) {
     void AskToSaveReportChanges(const kova::Session &) override { vbrt::Raise(61, "Disk full."); }
   } failing;
   const std::string path = MakeOpenProject("exit-reports.kvd");
+  ChangeASetting();
   results::ReportWorkingCopies *previous = results::SetReportWorkingCopies(&failing);
   responder.queueMessage(forms::vbNo);
   bool completed = true;
@@ -1776,6 +1796,7 @@ TEST_F(FileCommandsTest, AFailedReportSaveAtExitIsToldAndTheProgramStays) {
 
 TEST_F(FileCommandsTest, CancelledExitLeavesTheProgramRunning) {
   MakeOpenProject("stay-open.kvd");
+  ChangeASetting();
   responder.queueMessage(forms::vbCancel);
   EXPECT_EQ(RunInEventLoop([&] { EXPECT_FALSE(Frame().RunCommand("ExitMenu")); }), 99);
   EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
@@ -1905,6 +1926,7 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     SCOPED_TRACE(c.command);
     const std::string path = MakeOpenProject(std::string(c.command) + ".kvd");
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    ChangeASetting();
     // Whether the command writes the project file shows as a new file in its place (a save
     // replaces the file whole; removing it instead would make the save ask about a file gone).
     const ino_t before = FileId(path);
@@ -2026,9 +2048,11 @@ protected:
     OpenThroughTheMenu(path);
   }
   // Takes the way out answering No to the save question (and Cancel to a file dialog).
-  void LeaveWithNo(const WayOut &way) {
+  void LeaveWithNo(const WayOut &way) { LeaveAnswering(way, forms::vbNo); }
+  // Takes the way out giving `answer` to the save question (and Cancel to a file dialog).
+  void LeaveAnswering(const WayOut &way, int answer) {
     responder.clear();
-    responder.queueMessage(forms::vbNo);
+    responder.queueMessage(answer);
     if (way.opensADialog)
       responder.queueDialogCancel();
     if (way.ends)
@@ -2411,6 +2435,278 @@ TEST_F(RefusedBoxTest, AVisitOfTheSiteStepOfANewProjectAsksNothing) {
     EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
     EXPECT_EQ(kova::test::FileBytes(path), savedContent);
     modMiscellaneousCode::ResetSession();
+  }
+}
+
+// A step control of each kind the step forms offer, set as the analyst sets it while another
+// step is on screen, nothing typed elsewhere, and the setting a save stores from it.
+struct StepChoice {
+  const char *kind;
+  long step;
+  std::function<void()> set;
+  std::function<double()> held;
+  double chosen;
+  const char *goal = "Calculate cost vs cleanup";
+  // The interpolation step's list takes the choice into the project's settings at once.
+  bool storesItself = false;
+};
+
+std::vector<StepChoice> StepChoices() {
+  const auto records = [] { return &kova::CurrentSession().Records(); };
+  const auto chemical = [] { return kova::CurrentSession().CurrentContaminant(); };
+  const auto option = [](long step, const char *name, int index) {
+    return gcolStepForms->Item(step)->ctlAs<forms::FormsOptionButton>(name, index);
+  };
+  return {
+      {"text box (backfill)", 26,
+       [] {
+         QLineEdit *box = gcolStepForms->Item(26)->ctlAs<QLineEdit>("txtPostRemedial");
+         box->selectAll();
+         box->insert("15");
+       },
+       [=] { return records()->remedialDesign->PostRemediationConcentration(chemical()); }, 15},
+      {"option button (decision scale Site)", 26, [=] { option(26, "DecisionFrameworkOption", 1)->click(); },
+       [=] { return static_cast<double>(records()->remedialDesign->DecisionFrameworkScale()); }, 2},
+      {"check box (overburden)", 26,
+       [] { gcolStepForms->Item(26)->ctlAs<forms::FormsCheckBox>("chkCalculateOverburden")->click(); },
+       [=] { return records()->remedialDesign->CalculateOverBurden() ? 1.0 : 0.0; }, 1},
+      {"option button (grid by Size)", 12, [=] { option(12, "optGridSpec", 0)->click(); },
+       [=] { return records()->projectGridDefinition->GridSpecificationBySize() ? 1.0 : 0.0; }, 1},
+      {"list (grid style)", 16,
+       [] { gcolStepForms->Item(16)->ctlAs<forms::FormsComboBox>("cmbSimpleGridStyle")->SetListIndex(1); },
+       [=] { return static_cast<double>(records()->sampleDesignParameters->SimpleGridStyle()); }, 2},
+      {"grid cell (major range)", 11,
+       [] {
+         QAbstractItemModel &cells =
+             *gcolStepForms->Get<frmStepCorrelationModeling>(11)->ModelGrid()->model();
+         cells.setData(cells.index(0, 1), "150", Qt::EditRole);
+       },
+       [=] {
+         return records()
+             ->variographySets->Item(std::to_string(chemical()))
+             ->Cutoff(kova::CurrentSession().Settings().cutoffIndex)
+             .CorrelationFirst.MajorRange;
+       },
+       150},
+      {"list (interpolation method)", 14,
+       [] {
+         const std::vector<long> &methods = galMethodOfComboIndex;
+         const auto nearest = std::find(methods.begin() + 1, methods.end(), 1L);
+         ASSERT_NE(nearest, methods.end()) << "nearest neighbour is not offered";
+         gcolStepForms->Item(14)
+             ->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod")
+             ->SetListIndex(static_cast<int>(nearest - methods.begin()) - 1);
+       },
+       [] {
+         return static_cast<double>(panelsupport::CurrentGeospatialParameters()->ChosenInterpolationScheme());
+       },
+       1, "Interpolate my data", true},
+  };
+}
+
+class StepChoiceTest : public RefusedBoxTest {
+protected:
+  static constexpr long kImportStep = 24;
+  // The save question's answer, as the closing commands find it.
+  static bool CloseWouldAsk() { return Frame().ControlPanel().SavingWouldChangeTheFile(); }
+  // A saved project with data at `path`, closed.
+  void MakeClosedDataProject(const std::string &path) {
+    long leadRows = 0;
+    CreateProjectWithData(path, QuickStartRows(leadRows));
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    AfterAWayOut();
+    responder.clear();
+  }
+  // The step set while another of the goal "Calculate cost vs cleanup" is on screen.
+  void SetWhileOnAnotherStep(const StepChoice &choice) {
+    ASSERT_NO_FATAL_FAILURE(nothingtosave::Choose(*Frame().cmbInterviewComboBox, choice.goal));
+    frmControlPanel &panel = Frame().ControlPanel();
+    for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position)
+      if (gclsInterview->Step(position) != choice.step &&
+          !IsShowTheResultsStep(gclsInterview->Step(position))) {
+        panel.lblStep_Click(position);
+        break;
+      }
+    responder.clear();
+    ASSERT_NO_FATAL_FAILURE(choice.set());
+    EXPECT_EQ(Told(), "") << "setting the control told something";
+  }
+};
+
+// A choice in an option button, a check box, a list or a grid cell of a step, or a typed box, is
+// work a save writes: every way out asks first. Cancel stays with the choice shown and nothing of
+// it taken; Yes stores it into the file, which reopens with it.
+TEST_F(StepChoiceTest, EveryWayOutAsksForAChoiceOfEachKindOfStepControlAndYesStoresIt) {
+  const std::string master = dir + "/choices-master.kvd";
+  MakeClosedDataProject(master);
+  const std::string path = dir + "/choices.kvd";
+  for (const StepChoice &choice : StepChoices())
+    for (const WayOut &way : WaysOut()) {
+      SCOPED_TRACE(std::string(choice.kind) + " by " + way.name);
+      fs::copy_file(master, path, fs::copy_options::overwrite_existing);
+      OpenForAWayOut(path);
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+      const double before = choice.held();
+      ASSERT_NE(before, choice.chosen) << "the project holds the choice already";
+      ASSERT_NO_FATAL_FAILURE(SetWhileOnAnotherStep(choice));
+      const std::vector<std::string> workingBefore = Content(*kova::CurrentSession().ProjectDatabase());
+
+      responder.clear();
+      responder.queueMessage(forms::vbCancel);
+      way.run();
+      EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)})) << "Cancel";
+      if (!kova::CurrentSession().ProjectDatabase()) {
+        ADD_FAILURE() << "the project was left without a question";
+        AfterAWayOut();
+        continue;
+      }
+      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore)
+          << "the question wrote into the working copy";
+      if (!choice.storesItself) {
+        EXPECT_EQ(choice.held(), before) << "the question took the choice";
+        EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+            << "the question left something of its trial in the session";
+      }
+
+      LeaveAnswering(way, forms::vbYes);
+      EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)})) << "Yes";
+      if (!way.reopens) {
+        EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+        AfterAWayOut();
+        OpenForAWayOut(path);
+      }
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+      EXPECT_EQ(choice.held(), choice.chosen) << "the reopened project lacks the choice";
+      AfterAWayOut();
+    }
+}
+
+// No to the save question after a choice of each kind leaves the file as it was saved: the
+// project reopens without the choice.
+TEST_F(StepChoiceTest, NoLeavesAChoiceOfEachKindOutOfTheFile) {
+  const std::string path = dir + "/refused-choices.kvd";
+  MakeClosedDataProject(path);
+  const std::string savedContent = kova::test::FileBytes(path);
+  for (const StepChoice &choice : StepChoices()) {
+    SCOPED_TRACE(choice.kind);
+    OpenForAWayOut(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    const double before = choice.held();
+    ASSERT_NO_FATAL_FAILURE(SetWhileOnAnotherStep(choice));
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    Frame().RunCommand("CloseMenu");
+    EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    AfterAWayOut();
+    OpenForAWayOut(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    EXPECT_EQ(choice.held(), before);
+    AfterAWayOut();
+  }
+}
+
+// The save question's trial with a choice in the steps (the decision scale "Site" and a model
+// range, whose correlation models the trial writes too), each of its writes failing in turn (the
+// first, the last and two between, once and for good), and on a full disk: the question is asked
+// (what cannot be compared counts as unsaved work; the choice is work either way), the working
+// copy is left as it was and nothing of the trial stays in the session. After a save, a full
+// disk does not pass for work.
+TEST_F(StepChoiceTest, AFailedWriteOrAFullDiskAtTheTrialWithTheStepEntriesAsksAndKeepsEverything) {
+  const std::string path = dir + "/trial-entries.kvd";
+  MakeClosedDataProject(path);
+  OpenForAWayOut(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+  const std::vector<StepChoice> choices = StepChoices();
+  const StepChoice &scale = choices[1];
+  const StepChoice &range = choices[5];
+  ASSERT_NO_FATAL_FAILURE(SetWhileOnAnotherStep(scale));
+  ASSERT_NO_FATAL_FAILURE(range.set());
+  const double scaleBefore = scale.held(), rangeBefore = range.held();
+  dao::Database &working = *kova::CurrentSession().ProjectDatabase();
+  const std::vector<std::string> workingBefore = Content(working);
+  const auto expectEverythingKept = [&](const std::string &what) {
+    EXPECT_EQ(Content(working), workingBefore) << what;
+    EXPECT_EQ(scale.held(), scaleBefore) << what;
+    EXPECT_EQ(range.held(), rangeBefore) << what;
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession())) << what;
+  };
+  dao::testing::FailNthWrite(1000000000L);
+  ASSERT_TRUE(CloseWouldAsk());
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  ASSERT_GT(writes, 1);
+  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent})
+    for (const long n : {1L, writes / 3, 2 * writes / 3, writes}) {
+      kova::test::FaultProbe probe{mode, n};
+      probe.Arm();
+      const bool asks = CloseWouldAsk();
+      probe.Disarm();
+      ASSERT_TRUE(probe.reached) << probe.What();
+      EXPECT_TRUE(asks) << probe.What();
+      expectEverythingKept(probe.What());
+    }
+  kova::test::FillDiskFromWrite(1);
+  const bool asksOnAFullDisk = CloseWouldAsk();
+  kova::test::FillDiskFromWrite(0);
+  EXPECT_TRUE(asksOnAFullDisk) << "the choice is work on a full disk too";
+  expectEverythingKept("a full disk");
+
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  ASSERT_FALSE(CloseWouldAsk()) << "after the save";
+  kova::test::FillDiskFromWrite(1);
+  const bool asksAfterTheSave = CloseWouldAsk();
+  kova::test::FillDiskFromWrite(0);
+  EXPECT_FALSE(asksAfterTheSave) << "a full disk passed for unsaved work after a save";
+}
+
+// A project with data and a site without data, opened and looked at: every goal chosen and each
+// of its steps visited, nothing set. What the steps show is what the project holds, so the save
+// question's trial, which takes the step entries, finds nothing to save after the open and after
+// the steps of each goal, and Close asks nothing. (A goal may choose a setting of its own, such
+// as the kriging a variance map needs; that choice is saved before its steps are looked at.)
+TEST_F(StepChoiceTest, LookingAtEveryStepOfEveryGoalAsksNothing) {
+  for (const bool withData : {true, false}) {
+    SCOPED_TRACE(withData ? "with data" : "without data");
+    const std::string path = dir + (withData ? "/looked-data.kvd" : "/looked-site.kvd");
+    if (withData) {
+      MakeClosedDataProject(path);
+    } else {
+      CreateSiteWithoutData(path);
+      ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+      AfterAWayOut();
+    }
+    OpenForAWayOut(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    EXPECT_FALSE(CloseWouldAsk()) << "after the open";
+    forms::FormsComboBox &goals = *Frame().cmbInterviewComboBox;
+    frmControlPanel &panel = Frame().ControlPanel();
+    for (int goal = 0; goal < goals.count(); ++goal) {
+      const std::string caption = goals.itemText(goal).toStdString();
+      SCOPED_TRACE(caption);
+      responder.clear();
+      goals.SetListIndex(goal);
+      if (modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+        siteboundarytest::SaveFromTheFileMenu(responder);
+      for (long position = 1; position <= gclsInterview->NumberOfSteps(); ++position) {
+        const long step = gclsInterview->Step(position);
+        // The import step opens the import's windows.
+        if (!IsShowTheResultsStep(step) && step != kImportStep)
+          panel.lblStep_Click(position);
+      }
+      EXPECT_EQ(Told(), "");
+      EXPECT_FALSE(CloseWouldAsk()) << "after the steps of " << caption;
+    }
+    const std::string savedContent = kova::test::FileBytes(path);
+    responder.clear();
+    responder.queueMessage(forms::vbCancel);
+    Frame().RunCommand("CloseMenu");
+    EXPECT_EQ(Told(), "");
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent);
+    AfterAWayOut();
   }
 }
 

@@ -105,7 +105,7 @@ protected:
   }
   void ExpectNothingChanged(const std::string &after) {
     SCOPED_TRACE(after);
-    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S())) << "File > Close would ask to save";
+    EXPECT_FALSE(Frame().ControlPanel().SavingWouldChangeTheFile()) << "File > Close would ask to save";
     const std::vector<std::string> file = File(), working = WorkingCopy();
     for (const std::string &line : Difference(file, working))
       ADD_FAILURE() << "only in the file: " << line;

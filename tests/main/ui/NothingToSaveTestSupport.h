@@ -47,12 +47,12 @@ inline std::vector<std::string> Added(const std::vector<std::string> &before,
   return added;
 }
 
-// File > Close would ask nothing of the open project at `path`; else a failure naming every row
-// a save (made here) writes.
+// File > Close would ask nothing of the open project at `path` (the save question's trial takes
+// the step entries as Save takes them); else a failure naming every row a save (made here) writes.
 inline void ExpectNothingToSave(const std::string &path, forms::ScriptedResponder &responder,
                                 const std::string &after) {
   SCOPED_TRACE(after);
-  if (!modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+  if (!frmTheMainForm::DefaultInstance().ControlPanel().SavingWouldChangeTheFile())
     return;
   ADD_FAILURE() << "File > Close would ask to save";
   const std::vector<std::string> before = FileContent(path);
@@ -96,7 +96,9 @@ protected:
     Choose(*Frame().AnalyteComboBox, dataName);
   }
   std::vector<std::string> File() { return FileContent(path); }
-  void ExpectNothingToSave(const std::string &after) { nothingtosave::ExpectNothingToSave(path, responder, after); }
+  void ExpectNothingToSave(const std::string &after) {
+    nothingtosave::ExpectNothingToSave(path, responder, after);
+  }
 
   std::string path;
   PictureDispatcherFake dispatcher;

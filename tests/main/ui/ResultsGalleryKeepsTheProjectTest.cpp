@@ -307,7 +307,6 @@ protected:
     Save();
     ExpectTheSameFile(file, Saved(skipped));
   }
-
 };
 
 // A prior shown makes its own layer design the current one, which a save keeps as current until
@@ -448,7 +447,8 @@ TEST_P(RecallingAStoredResult, AndGoingBackToAContaminantChangesNothing) {
     EXPECT_EQ(S().Records().result->VolumeToClean, 38064.69);
   }
   Show("Soil", "Arsenic");
-  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S())) << "only looking leaves nothing to save";
+  EXPECT_FALSE(frmTheMainForm::DefaultInstance().ControlPanel().SavingWouldChangeTheFile())
+      << "only looking leaves nothing to save";
   ExpectTheSame(memory, file, std::string("after recalling the ") + c.kind, {});
   ExpectTheSameAfterAReopen(memoryToKeep, file, {});
   // The stored result reads back as it was stored after the reopen too.

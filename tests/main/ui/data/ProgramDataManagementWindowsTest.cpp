@@ -10,8 +10,10 @@
 #include "main/data/DataEditorChecks.h"
 #include "main/ui/data/frmDataEditor.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
+#include "tests/main/plot/QuickStartRows.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,8 +47,10 @@ TEST_F(DataManagementWindowsTest, ABadCellOfAnImportIsMendedInTheEditorAndTheImp
   CreateProjectWithData(dir + "/mended.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                                              "Lead,7439-92-1,5,5,0,seven,1,SO,12/31/2020\n"
                                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n");
-  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminant measurements.")) << note.toStdString();
-  EXPECT_TRUE(note.contains("This is on line 3 of the file samples.csv, column 6 (Value).")) << note.toStdString();
+  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminant measurements."))
+      << note.toStdString();
+  EXPECT_TRUE(note.contains("This is on line 3 of the file samples.csv, column 6 (Value)."))
+      << note.toStdString();
   EXPECT_EQ(row, 1);
   EXPECT_EQ(column, 5);
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
@@ -96,12 +100,16 @@ TEST_F(DataManagementWindowsTest, EveryBadCellOfAnImportNamesItsPlaceAndTheFound
                                                    "Zinc,,10,0,x,3,0,GW,3/1/2020\n"
                                                    "Zinc,,12,0,0,3,2,GW,\n");
   ASSERT_EQ(notes.size(), 5);
-  EXPECT_TRUE(notes[0].contains("This is on line 3 of the file samples.csv, column 6 (Value).")) << notes[0].toStdString();
-  EXPECT_EQ(notes[1].toStdString(), "Depth coordinates has a non numerical or empty value. This is on line 4 of "
-                                    "the file samples.csv, column 5 (Depth).");
-  EXPECT_EQ(notes[2].toStdString(), "Values of 0 (non-detect) and 1 (detect) are expected for detection "
-                                    "qualifiers. This is on line 5 of the file samples.csv, column 7 (Detect).");
-  EXPECT_EQ(notes[3].toStdString(), "Date value is empty. This is on line 5 of the file samples.csv, column 9 (Date).");
+  EXPECT_TRUE(notes[0].contains("This is on line 3 of the file samples.csv, column 6 (Value)."))
+      << notes[0].toStdString();
+  EXPECT_EQ(notes[1].toStdString(),
+            "Depth coordinates has a non numerical or empty value. This is on line 4 of "
+            "the file samples.csv, column 5 (Depth).");
+  EXPECT_EQ(notes[2].toStdString(),
+            "Values of 0 (non-detect) and 1 (detect) are expected for detection "
+            "qualifiers. This is on line 5 of the file samples.csv, column 7 (Detect).");
+  EXPECT_EQ(notes[3].toStdString(),
+            "Date value is empty. This is on line 5 of the file samples.csv, column 9 (Date).");
   EXPECT_EQ(notes[4], notes[3]);
   EXPECT_EQ(typedDetect, "1");
 }
@@ -130,6 +138,42 @@ TEST_F(DataManagementWindowsTest, EditingSampledDataGoesThroughTheEditorIntoTheS
   // The picture's samples are retrieved again: the edited one among them.
   EXPECT_EQ(kova::CurrentSession().NumberOfData(), 1);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues.at(1), 50.0);
+}
+
+// The QuickStart samples' editor submitted as it opened, for a contaminant and for the soil's
+// pooled entry: the samples keep their keys and every value, the project is as saved, and File >
+// Close asks nothing.
+TEST_F(DataManagementWindowsTest, ASubmitOfTheEditorAsItOpenedChangesNothingAndCloseAsksNothing) {
+  long leadRows = 0;
+  const std::string path = dir + "/submitted.kvd";
+  CreateProjectWithData(path, QuickStartRows(leadRows));
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+  const std::string everyField = "SELECT * FROM [Selected Data] ORDER BY [TableIndexer]";
+  const Table samples = Rows(db, everyField);
+  const std::vector<std::string> before = projecttest::Content(db);
+  const long soilPooled = kova::CurrentSession().Contaminants().count + 2;
+  for (const long contaminant : {1L, soilPooled}) {
+    SCOPED_TRACE(contaminant);
+    kova::CurrentSession().SetCurrentContaminant(contaminant);
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    bool shown = false;
+    kova::test::AnswerNextModal<frmDataEditor>([&](frmDataEditor &editor) {
+      shown = true;
+      editor.Command1->click();
+    });
+    responder.clear();
+    frame.RunCommand("mnuEditData");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(responder.promptTexts().join("|").toStdString(), "");
+    EXPECT_EQ(Rows(db, everyField), samples);
+    EXPECT_EQ(projecttest::Content(db), before);
+  }
+  responder.clear();
+  frame.RunCommand("CloseMenu");
+  EXPECT_EQ(responder.promptTexts().join("|").toStdString(), "") << "Close asked";
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
 }
 
 TEST_F(DataManagementWindowsTest, TheDataCommandsAreOfferedOnceAProjectHoldsSamples) {

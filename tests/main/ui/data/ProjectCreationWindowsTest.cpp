@@ -211,8 +211,8 @@ const char *const kMadeSamples = "Easting,Northing,Depth,CAS,Value,Name,Detect,M
                                  "3,4,0,7439-92-1,20,Lead,1,SO,2020-01-02\n";
 
 // The save that ends a creation failing (its last writes, once and from then on): the failure
-// is told once, the new project stays open on the file the creation wrote, which opens, and a
-// later save goes through.
+// is told once, the new project stays open on the file the creation wrote, which opens, Close
+// asks nothing of it while nothing is changed, and a later save goes through.
 TEST_F(CreationWithDataTest, AFailedSaveAfterTheCreationIsToldAndKeepsTheNewProject) {
   const std::string csv = datatest::WriteFile("failing.csv", kMadeSamples);
   const std::string project = dir + "/failing.kvd";
@@ -238,6 +238,10 @@ TEST_F(CreationWithDataTest, AFailedSaveAfterTheCreationIsToldAndKeepsTheNewProj
       EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occurred while updating"))
           << responder.promptTexts()[0].toStdString();
       EXPECT_EQ(kova::CurrentSession().Contaminants().count, 1);
+      // Nothing was changed since the open; a disk that stays unwritable leaves the project as
+      // opened unknown, which asks.
+      EXPECT_EQ(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()), persistent)
+          << "the save question";
       responder.clear();
       EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
       modMiscellaneousCode::ResetSession();

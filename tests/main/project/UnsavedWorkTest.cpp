@@ -1,0 +1,107 @@
+// The save question's answer for a project opened from a file that no save wrote (a new
+// project's, whose creation's save did not end): nothing changed since the open asks nothing, a
+// change since the open asks, and once the project is saved its file is what counts again.
+#include "main/core/Session.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Testing.h"
+#include "tests/main/plot/QuickStartRows.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace projecttest;
+
+class UnsavedWorkTest : public ProjectTest {
+protected:
+  // A project with data at `path` as its creation wrote it, before any save, and open as the
+  // creation opened it (the creation's own save, which would follow, left out).
+  void CreateWithoutASave(const std::string &path) {
+    long leadRows = 0;
+    CreateProjectWithData(path, QuickStartRows(leadRows));
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    ASSERT_FALSE(HasTable(*OpenFile(path), "HTMLReports")) << "a save wrote the file";
+  }
+  static bool Unsaved() { return modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()); }
+  static clsPictureProperties &Picture() { return *kova::CurrentSession().Records().pictureProperties; }
+};
+
+TEST_F(UnsavedWorkTest, AFileNoSaveWroteCountsOnlyAChangeSinceTheOpen) {
+  const std::string path = dir + "/created.kvd";
+  CreateWithoutASave(path);
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_FALSE(Unsaved()) << "opened";
+
+  const double radius = Picture().RadiusMultiplier();
+  struct Case {
+    const char *what;
+    std::function<void()> change, back;
+  };
+  dao::Database &working = *kova::CurrentSession().ProjectDatabase();
+  const Case cases[] = {
+      {"a setting", [&] { Picture().setRadiusMultiplier(radius + 0.25); },
+       [&] { Picture().setRadiusMultiplier(radius); }},
+      {"a sample in the working copy",
+       [&] { working.Execute("UPDATE [Selected Data] SET [Value] = [Value] + 1 WHERE [TableIndexer] = 1"); },
+       [&] { working.Execute("UPDATE [Selected Data] SET [Value] = [Value] - 1 WHERE [TableIndexer] = 1"); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_TRUE(Unsaved()) << "changed";
+    c.back();
+    EXPECT_FALSE(Unsaved()) << "changed back";
+  }
+
+  // Saved, the file is what a save writes; a later save holds a change, and going back to the
+  // project as it was opened is then a change again.
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  EXPECT_TRUE(HasTable(*OpenFile(path), "HTMLReports"));
+  EXPECT_FALSE(Unsaved()) << "after the save";
+  Picture().setRadiusMultiplier(radius + 0.5);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  Picture().setRadiusMultiplier(radius);
+  EXPECT_TRUE(Unsaved()) << "the file holds the later save's radius";
+}
+
+// Each write of the note's trial failing (the first, the last and two between, once and for
+// good): no note is kept, so the question is asked rather than skipped, and the working copy is
+// as the open left it; a note taken again afterwards counts as before.
+TEST_F(UnsavedWorkTest, AFailedWriteOfTheNoteOfTheProjectAsOpenedKeepsNoNote) {
+  const std::string path = dir + "/noted.kvd";
+  CreateWithoutASave(path);
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  dao::Database &working = *kova::CurrentSession().ProjectDatabase();
+  const std::vector<std::string> before = Content(working);
+  dao::testing::FailNthWrite(1000000000L);
+  modGlobalizedRoutines::NoteTheProjectAsOpened(kova::CurrentSession());
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  ASSERT_GT(writes, 1);
+  ASSERT_FALSE(Unsaved());
+  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent})
+    for (const long n : {1L, writes / 3, 2 * writes / 3, writes}) {
+      kova::test::FaultProbe probe{mode, n};
+      probe.Arm();
+      modGlobalizedRoutines::NoteTheProjectAsOpened(kova::CurrentSession());
+      probe.Disarm();
+      ASSERT_TRUE(probe.reached) << probe.What();
+      EXPECT_EQ(Content(working), before) << probe.What();
+      EXPECT_TRUE(Unsaved()) << probe.What() << ": a note of a failed trial counted";
+      modGlobalizedRoutines::NoteTheProjectAsOpened(kova::CurrentSession());
+      EXPECT_FALSE(Unsaved()) << probe.What();
+    }
+}
+
+} // namespace

@@ -795,28 +795,22 @@ TEST_F(LoadTheFormTest, EstimationGridIsLoadedForEstimatesAndDesignsThatNeedThem
   EXPECT_EQ(gcolStepForms->Item(12)->ctlAs<QLineEdit>("txtNumberEasting")->text(), "10");
 }
 
-// The new samples picture draws the design as the sampling step shows it: an empty separation
-// box gives the step's 0 and the design the list shows is the project's. Any other picture keeps
-// what was never given (no separation) and the project's own design.
-TEST_F(LoadTheFormTest, TheNewSamplesPictureTakesTheSamplingStepAsItIsShown) {
-  struct Case {
-    long content;
-    double separation;
-    bool projectsDesignHeld;
-  } cases[] = {{13, 0, false}, {8, -999, true}, {36, -999, true}};
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.content);
+// Every picture, the new samples picture's design run among them, works with the design the
+// sampling step shows and keeps what was never given: an empty separation box stays unset and
+// the project keeps its own design beside the one the list shows.
+TEST_F(LoadTheFormTest, APictureKeepsTheSamplingStepAsTheAnalystGaveIt) {
+  for (long content : {13L, 8L, 36L}) {
+    SCOPED_TRACE(content);
     ChooseDesign(3);
     kova::ProjectSettings &settings = kova::CurrentSession().Settings();
     settings.sampleDesignID = 7;
     settings.heldSampleDesignID.reset();
     settings.separationDistance = -999;
     gcolStepForms->Item(16)->ctlAs<QLineEdit>("txtNewSampleSeparationDistance")->setText("");
-    panel.LoadTheForm(c.content);
-    EXPECT_DOUBLE_EQ(settings.separationDistance, c.separation);
-    EXPECT_EQ(settings.heldSampleDesignID.has_value(), c.projectsDesignHeld);
-    if (c.projectsDesignHeld)
-      EXPECT_EQ(*settings.heldSampleDesignID, 7);
+    panel.LoadTheForm(content);
+    EXPECT_DOUBLE_EQ(settings.separationDistance, -999);
+    ASSERT_TRUE(settings.heldSampleDesignID.has_value());
+    EXPECT_EQ(*settings.heldSampleDesignID, 7);
   }
 }
 

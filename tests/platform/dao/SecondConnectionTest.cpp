@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,81 @@ TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
     EXPECT_TRUE(def);
     db->Close();
   }
+}
+
+double FieldOfFirstRowOfQuery(Database &db, const std::string &sql, int type, const std::string &field) {
+  auto rs = db.OpenRecordset(sql, type);
+  const double value = rs->Fields(field).Value().AsDouble();
+  rs->Close();
+  return value;
+}
+
+// A query read once, whose table another program then makes again with its columns in
+// another order, is read as the table now is: the layer keeps the query's statement prepared,
+// and the columns it names are taken from it as SQLite prepared it again. So is a table read in
+// a transaction of the caller's begun after the change.
+TEST(SecondConnectionTest, AQueryOfATableChangedByAnotherProgramIsReadAsTheTableNowIs) {
+  struct Case {
+    const char *name;
+    std::function<double(Database &, const std::string &)> read;
+  };
+  const Case cases[] = {
+      {"dynaset",
+       [](Database &db, const std::string &field) {
+         return FieldOfFirstRowOfQuery(db, "SELECT * FROM Points", dbOpenDynaset, field);
+       }},
+      {"snapshot",
+       [](Database &db, const std::string &field) {
+         return FieldOfFirstRowOfQuery(db, "SELECT * FROM Points", dbOpenSnapshot, field);
+       }},
+      {"table in a transaction",
+       [](Database &db, const std::string &field) {
+         Workspace &ws = DBEngine().Workspaces(0);
+         ws.BeginTrans();
+         const double value = FieldOfFirstRow(db, "Points", field);
+         ws.CommitTrans();
+         return value;
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path;
+    auto db = test::NewDatabase("outside-change-query", &path);
+    MakeTable(*db, "Points", {"Easting", "Northing"});
+    db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+    ASSERT_EQ(c.read(*db, "Easting"), 1.0);
+    OtherProgram other(path);
+    ASSERT_EQ(other.Exec("BEGIN; CREATE TABLE Swapped AS SELECT Northing, Easting FROM Points; DROP TABLE "
+                         "Points; ALTER TABLE Swapped RENAME TO Points; COMMIT"),
+              SQLITE_OK);
+    EXPECT_EQ(c.read(*db, "Easting"), 1.0);
+    EXPECT_EQ(c.read(*db, "Northing"), 2.0);
+    db->Close();
+  }
+}
+
+// A recordset of a query holds its rows: left open, it keeps no other program from writing
+// the file, and the next look-up reads what that program wrote.
+TEST(SecondConnectionTest, AnOpenRecordsetOfAQueryLeavesTheFileToOtherPrograms) {
+  std::string path;
+  auto db = test::NewDatabase("open-query", &path);
+  MakeTable(*db, "Points", {"Easting", "Northing"});
+  db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+  const std::string query = "SELECT Northing FROM Points WHERE Easting = ?";
+  for (int type : {dbOpenDynaset, dbOpenSnapshot}) {
+    SCOPED_TRACE(type);
+    auto open = db->OpenRecordset(query, {Value(1)}, type);
+    ASSERT_FALSE(open->Eof());
+    OtherProgram other(path);
+    EXPECT_EQ(other.Exec("INSERT INTO Points (Easting, Northing) VALUES (" + std::to_string(type) + ", 3)"),
+              SQLITE_OK);
+    auto later = db->OpenRecordset(query, {Value(type)}, dbOpenSnapshot);
+    EXPECT_FALSE(later->Eof());
+    later->Close();
+    EXPECT_EQ(open->Fields("Northing").Value().AsDouble(), 2.0);
+    open->Close();
+  }
+  db->Close();
 }
 
 // The first read of the tables while another program holds the file locked is refused as a

@@ -3,6 +3,7 @@
 // comes from a real project creation. Besides the time of each operation, the counters give
 // the time of each step and its share of the operation.
 #include "bench/common/BenchRuns.h"
+#include "bench/common/BenchSupport.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
@@ -12,6 +13,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
+#include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -29,9 +31,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -299,6 +308,136 @@ void BM_OpenProjectOf10000Contaminants(benchmark::State &state) {
   state.counters["correlation_models_share"] = models / total;
 }
 BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The start of the program, in a process of its own, on a project of 90,000 samples: without
+// a leftover, with one leftover working copy that holds what its project file holds (a setting
+// written again as it was) and with one that holds a changed setting. Each start runs to the
+// first question the analyst is asked (the opening window, or the offer of the leftover's
+// work), where the program waits; its processor time to there is measured. The three take
+// turns in each round; the counters give the median of each and of the rounds' ratios of a
+// start with a leftover to the start without.
+Environment &LeftoverProject() {
+  static Environment env(50, 90000);
+  return env;
+}
+
+enum class Leftover { None, HoldingTheFile, HoldingWork };
+
+// The id of a process that has ended: the mark a killed program leaves on its files.
+std::string EndedMark() {
+  const pid_t child = ::fork();
+  if (child == 0)
+    ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return std::to_string(child);
+}
+
+// The program folder of the starts, with the leftover of `kind` as a killed program leaves it.
+void LeaveALeftover(const std::string &home, const std::string &project, Leftover kind) {
+  for (const auto &entry : std::filesystem::directory_iterator(home))
+    if (entry.path().filename().string().find(".tmp") != std::string::npos)
+      std::filesystem::remove(entry.path());
+  if (kind == Leftover::None)
+    return;
+  const std::string copy = home + "/kvd901-" + EndedMark() + ".tmp";
+  std::filesystem::copy_file(project, copy);
+  projectfile::RememberProjectFile(copy, project, projectfile::FingerprintOf(project));
+  auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
+  db->Execute(kind == Leftover::HoldingWork
+                  ? "UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1"
+                  : "UPDATE [Miscellaneous] SET [Value] = [Value]");
+  db->Close();
+}
+
+bool HasLeftover(const std::string &home) {
+  for (const auto &entry : std::filesystem::directory_iterator(home))
+    if (entry.path().extension() == ".tmp")
+      return true;
+  return false;
+}
+
+// The processor ticks the process has used so far; -1 once it is gone.
+long TicksOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  long ticks = 0;
+  for (int i = 1; i <= 15 && stat >> field; ++i)
+    if (i >= 14)
+      ticks += std::stol(field);
+  return stat ? ticks : -1;
+}
+
+// Starts the program on the program folder `home` and gives its processor seconds until it has
+// used none for a second and a half (it waits for the analyst); negative when it ended first.
+double StartToTheFirstQuestion(const std::string &program, const std::string &home) {
+  std::vector<std::string> environment = {"KOVA4_HOME=" + home, "QT_QPA_PLATFORM=offscreen"};
+  for (char **e = environ; *e; ++e)
+    if (std::string(*e).rfind("KOVA4_HOME=", 0) != 0 && std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0)
+      environment.emplace_back(*e);
+  std::vector<char *> envp;
+  for (std::string &e : environment)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string path = program;
+  char *argv[] = {path.data(), nullptr};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execve(path.c_str(), argv, envp.data());
+    ::_exit(127);
+  }
+  long last = -2;
+  for (int still = 0; still < 30;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const long ticks = TicksOf(child);
+    if (ticks < 0)
+      break;
+    still = ticks == last ? still + 1 : 0;
+    last = ticks;
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  if (!WIFSIGNALED(status))
+    return -1;
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+void BM_StartWithALeftover(benchmark::State &state) {
+  auto &env = LeftoverProject();
+  const std::string program =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/KOVA4";
+  const std::string home = env.home.path().toStdString() + "/start-home";
+  std::filesystem::create_directories(home);
+  // The first start makes the program folder's own files.
+  LeaveALeftover(home, env.project, Leftover::None);
+  StartToTheFirstQuestion(program, home);
+  std::map<Leftover, std::vector<double>> times;
+  std::vector<double> holdingTheFile, holdingWork;
+  for (auto _ : state) {
+    for (Leftover kind : {Leftover::None, Leftover::HoldingTheFile, Leftover::HoldingWork}) {
+      LeaveALeftover(home, env.project, kind);
+      const double seconds = StartToTheFirstQuestion(program, home);
+      // A leftover holding work stays offered; one holding the file is removed at the start.
+      if (seconds < 0 || HasLeftover(home) != (kind == Leftover::HoldingWork)) {
+        state.SkipWithError("the start did not come to its question as expected");
+        return;
+      }
+      times[kind].push_back(seconds);
+    }
+    holdingTheFile.push_back(times[Leftover::HoldingTheFile].back() / times[Leftover::None].back());
+    holdingWork.push_back(times[Leftover::HoldingWork].back() / times[Leftover::None].back());
+  }
+  state.counters["start_cpu_s"] = benchsupport::Median(times[Leftover::None]);
+  state.counters["start_cpu_s_leftover_holding_the_file"] =
+      benchsupport::Median(times[Leftover::HoldingTheFile]);
+  state.counters["start_cpu_s_leftover_holding_work"] = benchsupport::Median(times[Leftover::HoldingWork]);
+  state.counters["ratio_leftover_holding_the_file"] = benchsupport::Median(holdingTheFile);
+  state.counters["ratio_leftover_holding_work"] = benchsupport::Median(holdingWork);
+}
+BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

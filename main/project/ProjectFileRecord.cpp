@@ -3,8 +3,9 @@
 #include "main/project/ProjectFileErrors.h"
 #include "platform/vbrt/RtError.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
+
+#include <openssl/evp.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,13 +31,35 @@ std::int64_t ModifiedNs(const struct stat &st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-std::string Hex(const QByteArray &bytes) {
-  return bytes.toHex().toStdString();
-}
+// SHA-256 of what is added, in hexadecimal.
+class Sha256 {
+public:
+  Sha256() : mContext(EVP_MD_CTX_new()) {
+    if (!mContext || EVP_DigestInit_ex(mContext, EVP_sha256(), nullptr) != 1)
+      vbrt::Raise(7, "Out of memory");
+  }
+  ~Sha256() { EVP_MD_CTX_free(mContext); }
+  Sha256(const Sha256 &) = delete;
+  Sha256 &operator=(const Sha256 &) = delete;
+  void Add(const char *data, size_t size) { EVP_DigestUpdate(mContext, data, size); }
+  std::string Hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(mContext, digest, &size);
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i)
+      hex += {digits[digest[i] >> 4], digits[digest[i] & 15]};
+    return hex;
+  }
+
+private:
+  EVP_MD_CTX *mContext;
+};
 
 // Reads the whole descriptor from its start into the hash, and into `out` when it is not
 // -1; the number of bytes read, or -1 (errno set) on a failed read or write.
-long long HashAndCopy(int in, int out, QCryptographicHash &hash) {
+long long HashAndCopy(int in, int out, Sha256 &hash) {
   std::vector<char> buffer(kChunk);
   long long total = 0;
   for (off_t at = 0;;) {
@@ -47,7 +70,7 @@ long long HashAndCopy(int in, int out, QCryptographicHash &hash) {
       return -1;
     if (got == 0)
       return total;
-    hash.addData(QByteArrayView(buffer.data(), got));
+    hash.Add(buffer.data(), static_cast<size_t>(got));
     for (ssize_t written = 0; out >= 0 && written < got;) {
       const ssize_t n = ::write(out, buffer.data() + written, static_cast<size_t>(got - written));
       if (n < 0 && errno == EINTR)
@@ -123,13 +146,13 @@ Fingerprint FingerprintOfDescriptor(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     return print;
-  QCryptographicHash hash(QCryptographicHash::Sha256);
+  Sha256 hash;
   if (HashAndCopy(fd, -1, hash) < 0)
     vbrt::RaiseFileError(errno, "the KOVA file");
   print.exists = true;
   print.size = static_cast<std::uintmax_t>(st.st_size);
   print.modified = ModifiedNs(st);
-  print.hash = Hex(hash.result());
+  print.hash = hash.Hex();
   return print;
 }
 
@@ -166,7 +189,7 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
       ::close(in);
       vbrt::RaiseFileError(error, to);
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     const long long copied = HashAndCopy(in, out, hash);
     const int error = errno;
     const bool closed = ::close(out) == 0;
@@ -178,7 +201,7 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
     if (copied < 0 || !closed)
       vbrt::RaiseFileError(copied < 0 ? error : EIO, copied < 0 ? from : to);
     if (still)
-      return {true, static_cast<std::uintmax_t>(before.st_size), ModifiedNs(before), Hex(hash.result())};
+      return {true, static_cast<std::uintmax_t>(before.st_size), ModifiedNs(before), hash.Hex()};
   }
   vbrt::Raise(
       75, "Path/File access error (" + from +
@@ -219,7 +242,8 @@ void WriteWorkingCopyRecord(const std::string &workingCopy, const WorkingCopyRec
 }
 
 // A record of no save under way.
-WorkingCopyRecord RecordOf(const std::string &projectFile, const Fingerprint &opened, const std::string &copy) {
+WorkingCopyRecord RecordOf(const std::string &projectFile, const Fingerprint &opened,
+                           const std::string &copy) {
   WorkingCopyRecord record;
   record.projectFile = projectFile;
   record.opened = opened;
@@ -239,9 +263,9 @@ void RememberProjectFile(const std::string &workingCopy, const std::string &proj
 void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
                                   const Fingerprint &opened, const Fingerprint &found, std::int64_t changed) {
   const bool savedSince = ContentDiffers(opened, found);
-  Noted() = ProjectFileNoted{projectFile, opened,
-                             savedSince ? std::optional<Fingerprint>(found) : std::nullopt,
-                             savedSince && found.modified > changed};
+  Noted() =
+      ProjectFileNoted{projectFile, opened, savedSince ? std::optional<Fingerprint>(found) : std::nullopt,
+                       savedSince && found.modified > changed};
   // No content hash of the copy: whatever it holds now is in no file.
   if (!workingCopy.empty())
     WriteWorkingCopyRecord(workingCopy, RecordOf(projectFile, opened, {}));

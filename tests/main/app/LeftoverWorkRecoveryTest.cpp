@@ -20,6 +20,7 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/BrokenOffCopy.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/EndedMark.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/SystemCallFaults.h"
@@ -46,15 +47,7 @@ namespace {
 
 const char *const kSamples = "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n";
-// The mark of a program that has ended: the id of a process that has been waited for.
-std::string EndedMark() {
-  const pid_t child = ::fork();
-  if (child == 0)
-    ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return std::to_string(child);
-}
+using kova::test::EndedMark;
 
 std::string Text(const std::string &path) {
   return kova::test::FileBytes(path);
@@ -247,8 +240,9 @@ bool IsStep(SaveStep step, pid_t child, const __ptrace_syscall_info &call, const
   case SaveStep::OntoTheWorkingCopy:
     return renamed.parent_path() == folder && StartsWith(renamedName, "kvd") && EndsWith(renamedName, ".tmp");
   case SaveStep::CopyBesideTheFile:
-    return !created.empty() && fs::weakly_canonical(created.parent_path()) ==
-                                   fs::weakly_canonical(fs::path(file).parent_path()) &&
+    return !created.empty() &&
+           fs::weakly_canonical(created.parent_path()) ==
+               fs::weakly_canonical(fs::path(file).parent_path()) &&
            StartsWith(createdName, "." + fs::path(file).filename().string() + ".part");
   case SaveStep::JournalOfTheWorkingCopy:
     return created.parent_path() == folder && StartsWith(createdName, "kvd") &&
@@ -897,7 +891,8 @@ TEST_F(LeftoverWorkRecoveryTest, WorkAfterTheSaveOfANewProjectIsOfferedHoweverTh
   for (const Ending ending : {Ending::Done, Ending::LockedByAnother, Ending::DiskFull, Ending::OneWriteFails,
                               Ending::NoteCutShort, Ending::NoteOfAnotherOpen}) {
     SCOPED_TRACE(static_cast<int>(ending));
-    const std::string path = MakeClosedProject("as-opened-" + std::to_string(static_cast<int>(ending)) + ".kvd");
+    const std::string path =
+        MakeClosedProject("as-opened-" + std::to_string(static_cast<int>(ending)) + ".kvd");
     OpenProject(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     const std::string copy = kova::CurrentSession().WorkingCopyName();
@@ -906,13 +901,15 @@ TEST_F(LeftoverWorkRecoveryTest, WorkAfterTheSaveOfANewProjectIsOfferedHoweverTh
       ASSERT_TRUE(projectfile::ReadWorkingCopyRecord(copy)->asOpened);
       const std::string note = Text(copy + ".asopened");
       std::ofstream(copy + ".asopened", std::ios::trunc)
-          << (ending == Ending::NoteCutShort ? note.substr(0, 40) : std::string(64, 'b') + "\n" + path + "\n");
+          << (ending == Ending::NoteCutShort ? note.substr(0, 40)
+                                             : std::string(64, 'b') + "\n" + path + "\n");
     } else {
       std::optional<projectfile::ReplacementLock> held;
       if (ending == Ending::LockedByAnother)
         held.emplace(path);
       kova::test::FaultProbe probe;
-      probe.mode = ending == Ending::DiskFull ? kova::test::FaultMode::FullDisk : kova::test::FaultMode::OneShot;
+      probe.mode =
+          ending == Ending::DiskFull ? kova::test::FaultMode::FullDisk : kova::test::FaultMode::OneShot;
       probe.n = 1;
       const bool faulted = ending == Ending::DiskFull || ending == Ending::OneWriteFails;
       if (faulted)

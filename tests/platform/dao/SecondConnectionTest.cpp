@@ -56,8 +56,10 @@ void MakeTable(Database &db, const std::string &name, const std::vector<std::str
   db.TableDefs().Append(t);
 }
 
-double FieldOfFirstRow(Database &db, const std::string &table, const std::string &field) {
-  auto rs = db.OpenRecordset(table);
+// The field of the first row of a table or query, opened as `type`.
+double FieldOfFirstRow(Database &db, const std::string &source, const std::string &field,
+                       int type = dbOpenDefault) {
+  auto rs = db.OpenRecordset(source, type);
   const double value = rs->Fields(field).Value().AsDouble();
   rs->Close();
   return value;
@@ -96,13 +98,6 @@ TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
   }
 }
 
-double FieldOfFirstRowOfQuery(Database &db, const std::string &sql, int type, const std::string &field) {
-  auto rs = db.OpenRecordset(sql, type);
-  const double value = rs->Fields(field).Value().AsDouble();
-  rs->Close();
-  return value;
-}
-
 // A query read once, whose table another program then makes again with its columns in
 // another order, is read as the table now is: the layer keeps the query's statement prepared,
 // and the columns it names are taken from it as SQLite prepared it again. So is a table read in
@@ -115,11 +110,11 @@ TEST(SecondConnectionTest, AQueryOfATableChangedByAnotherProgramIsReadAsTheTable
   const Case cases[] = {
       {"dynaset",
        [](Database &db, const std::string &field) {
-         return FieldOfFirstRowOfQuery(db, "SELECT * FROM Points", dbOpenDynaset, field);
+         return FieldOfFirstRow(db, "SELECT * FROM Points", field, dbOpenDynaset);
        }},
       {"snapshot",
        [](Database &db, const std::string &field) {
-         return FieldOfFirstRowOfQuery(db, "SELECT * FROM Points", dbOpenSnapshot, field);
+         return FieldOfFirstRow(db, "SELECT * FROM Points", field, dbOpenSnapshot);
        }},
       {"table in a transaction",
        [](Database &db, const std::string &field) {

@@ -2,10 +2,14 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/detail/Connection.h"
+#include "platform/dao/detail/PageLinks.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace dao {
@@ -38,10 +42,10 @@ std::string Pragma(detail::Connection &c, const char *name) {
   return value;
 }
 
-// The root page of every table and index, by name.
+// The root page of every table, by name.
 std::map<std::string, sqlite3_int64> Roots(detail::Connection &c) {
   std::map<std::string, sqlite3_int64> roots;
-  EachRow(c, "SELECT name, rootpage FROM sqlite_master WHERE type IN ('table', 'index')",
+  EachRow(c, "SELECT name, rootpage FROM sqlite_master WHERE type = 'table'",
           [&](sqlite3_stmt *s) { roots[Text(s, 0)] = sqlite3_column_int64(s, 1); });
   return roots;
 }
@@ -55,10 +59,35 @@ sqlite3_file *FileOf(detail::Connection &c) {
   return file;
 }
 
-bool ReadPage(sqlite3_file *file, sqlite3_int64 page, std::vector<char> &bytes) {
-  const int size = static_cast<int>(bytes.size());
-  return file->pMethods->xRead(file, bytes.data(), size, (page - 1) * size) == SQLITE_OK;
+bool ReadBytes(sqlite3_file *file, sqlite3_int64 at, std::vector<unsigned char> &bytes) {
+  return file->pMethods->xRead(file, bytes.data(), static_cast<int>(bytes.size()), at) == SQLITE_OK;
 }
+
+// How the file lays out its pages, from its header (as SQLite reads it while the file is held).
+struct Layout {
+  std::uint32_t pageSize = 0, usable = 0, pages = 0;
+  std::vector<unsigned char> encoding;
+};
+
+std::optional<Layout> LayoutOf(sqlite3_file *file) {
+  std::vector<unsigned char> header(100);
+  sqlite3_int64 size = 0;
+  if (!ReadBytes(file, 0, header) || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+    return std::nullopt;
+  Layout layout;
+  layout.pageSize = (std::uint32_t(header[16]) << 8) | header[17];
+  if (layout.pageSize == 1)
+    layout.pageSize = 65536;
+  if (layout.pageSize < 512 || layout.pageSize > 65536 || header[20] >= layout.pageSize - 480)
+    return std::nullopt;
+  layout.usable = layout.pageSize - header[20];
+  layout.pages = static_cast<std::uint32_t>(size / layout.pageSize);
+  layout.encoding.assign(header.begin() + 56, header.begin() + 60);
+  return layout;
+}
+
+// Pages read at a time from each file.
+constexpr std::uint32_t kPagesAtATime = 256;
 
 std::uint32_t DataVersion(detail::Connection &c) {
   unsigned int version = 0;
@@ -70,6 +99,31 @@ std::uint32_t DataVersion(detail::Connection &c) {
 // connection and nothing waits in a write-ahead log.
 bool WhollyInItsFile(detail::Connection &c) {
   return sqlite3_txn_state(c.db(), "main") != SQLITE_TXN_WRITE && Pragma(c, "journal_mode") != "wal";
+}
+
+// Reads both files whole, noting which pages of the first differ from the second's (or are not
+// in it) and what each page of the first leads to.
+std::optional<detail::PageLinks> CompareAndLink(sqlite3_file *fileA, const Layout &a, sqlite3_file *fileB,
+                                                const Layout &b, std::vector<bool> &differs) {
+  detail::PageLinks links(a.pages, a.usable);
+  differs.assign(a.pages + 1, true);
+  std::vector<unsigned char> pagesA, pagesB;
+  for (std::uint32_t first = 1; first <= a.pages; first += kPagesAtATime) {
+    const std::uint32_t count = std::min(kPagesAtATime, a.pages - first + 1);
+    const std::uint32_t inB = first > b.pages ? 0 : std::min(count, b.pages - first + 1);
+    const sqlite3_int64 at = sqlite3_int64(first - 1) * a.pageSize;
+    pagesA.resize(std::size_t(count) * a.pageSize);
+    pagesB.resize(std::size_t(inB) * a.pageSize);
+    if (!ReadBytes(fileA, at, pagesA) || (inB > 0 && !ReadBytes(fileB, at, pagesB)))
+      return std::nullopt;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const unsigned char *page = pagesA.data() + std::size_t(i) * a.pageSize;
+      differs[first + i] =
+          i >= inB || std::memcmp(page, pagesB.data() + std::size_t(i) * a.pageSize, a.pageSize) != 0;
+      links.Read(first + i, page);
+    }
+  }
+  return links;
 }
 
 } // namespace
@@ -97,33 +151,32 @@ StoredPages::StoredPages(Database &first, Database &second) : mFirst(first), mSe
 }
 
 void StoredPages::ReadPages(detail::Connection &a, detail::Connection &b) {
-  if (!WhollyInItsFile(a) || !WhollyInItsFile(b))
-    return;
-  const std::string pageSize = Pragma(a, "page_size");
-  if (pageSize != Pragma(b, "page_size") || Pragma(a, "encoding") != Pragma(b, "encoding"))
-    return;
+  // Read first: the reads hold both files, so that the headers and pages below are what
+  // SQLite shows of them.
   const auto rootsA = Roots(a);
   const auto rootsB = Roots(b);
+  if (!WhollyInItsFile(a) || !WhollyInItsFile(b))
+    return;
   sqlite3_file *fileA = FileOf(a);
   sqlite3_file *fileB = FileOf(b);
   if (!fileA || !fileB)
     return;
-  std::vector<char> pageA(std::stoul(pageSize)), pageB(pageA.size());
-  std::set<std::string> seen, differ;
-  EachRow(a, "SELECT name, pageno FROM dbstat", [&](sqlite3_stmt *s) {
-    const std::string name = Text(s, 0);
-    seen.insert(name);
-    if (differ.count(name))
-      return;
-    const sqlite3_int64 page = sqlite3_column_int64(s, 1);
-    if (!ReadPage(fileA, page, pageA) || !ReadPage(fileB, page, pageB) || pageA != pageB)
-      differ.insert(name);
-  });
-  for (const std::string &name : seen) {
-    const auto ra = rootsA.find(name);
-    const auto rb = rootsB.find(name);
+  const auto layoutA = LayoutOf(fileA);
+  const auto layoutB = LayoutOf(fileB);
+  if (!layoutA || !layoutB || layoutA->pageSize != layoutB->pageSize || layoutA->usable != layoutB->usable ||
+      layoutA->encoding != layoutB->encoding)
+    return;
+  std::vector<bool> differs;
+  const auto links = CompareAndLink(fileA, *layoutA, fileB, *layoutB, differs);
+  if (!links)
+    return;
+  for (const auto &[name, root] : rootsA) {
+    const auto other = rootsB.find(name);
     // The same pages from the same root: the second file's table is the first's.
-    if (!differ.count(name) && ra != rootsA.end() && rb != rootsB.end() && ra->second == rb->second)
+    if (other == rootsB.end() || other->second != root || root <= 0 || root > layoutA->pages)
+      continue;
+    const auto tree = links->Tree(static_cast<std::uint32_t>(root));
+    if (tree && std::none_of(tree->begin(), tree->end(), [&](std::uint32_t page) { return differs[page]; }))
       mAlike.insert(name);
   }
 }

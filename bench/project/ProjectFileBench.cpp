@@ -23,6 +23,7 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/support/EndedMark.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
@@ -310,28 +311,18 @@ void BM_OpenProjectOf10000Contaminants(benchmark::State &state) {
 BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The start of the program, in a process of its own, on a project of 90,000 samples: without
-// a leftover, with one leftover working copy that holds what its project file holds (a setting
-// written again as it was) and with one that holds a changed setting. Each start runs to the
-// first question the analyst is asked (the opening window, or the offer of the leftover's
-// work), where the program waits; its processor time to there is measured. The three take
-// turns in each round; the counters give the median of each and of the rounds' ratios of a
-// start with a leftover to the start without.
+// a leftover, with one leftover working copy that holds what its project file holds in other
+// bytes (a setting changed and set back) and with one that holds a changed setting. Each start
+// runs to the first question the analyst is asked (the opening window, or the offer of the
+// leftover's work), where the program waits; its processor time to there is measured. The
+// three take turns in each round; the counters give the median of each and of the rounds'
+// ratios of a start with a leftover to the start without.
 Environment &LeftoverProject() {
   static Environment env(50, 90000);
   return env;
 }
 
 enum class Leftover { None, HoldingTheFile, HoldingWork };
-
-// The id of a process that has ended: the mark a killed program leaves on its files.
-std::string EndedMark() {
-  const pid_t child = ::fork();
-  if (child == 0)
-    ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return std::to_string(child);
-}
 
 // The program folder of the starts, with the leftover of `kind` as a killed program leaves it.
 void LeaveALeftover(const std::string &home, const std::string &project, Leftover kind) {
@@ -340,13 +331,22 @@ void LeaveALeftover(const std::string &home, const std::string &project, Leftove
       std::filesystem::remove(entry.path());
   if (kind == Leftover::None)
     return;
-  const std::string copy = home + "/kvd901-" + EndedMark() + ".tmp";
+  const std::string copy = home + "/kvd901-" + kova::test::EndedMark() + ".tmp";
   std::filesystem::copy_file(project, copy);
   projectfile::RememberProjectFile(copy, project, projectfile::FingerprintOf(project));
   auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
-  db->Execute(kind == Leftover::HoldingWork
-                  ? "UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1"
-                  : "UPDATE [Miscellaneous] SET [Value] = [Value]");
+  if (kind == Leftover::HoldingWork) {
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1");
+  } else {
+    // A setting changed and set back: the copy's bytes are no longer the file's (a value written
+    // again as it was leaves them alone), what it holds is.
+    auto setting = db->OpenRecordset("SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1",
+                                     dao::dbOpenSnapshot);
+    const dao::Value value = setting->Fields(0).Value();
+    setting->Close();
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1");
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = ? WHERE [TableIndexer] = 1", {value});
+  }
   db->Close();
 }
 

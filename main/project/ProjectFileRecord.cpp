@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,9 +58,49 @@ private:
   EVP_MD_CTX *mContext;
 };
 
-// Reads the whole descriptor from its start into the hash, and into `out` when it is not
-// -1; the number of bytes read, or -1 (errno set) on a failed read or write.
-long long HashAndCopy(int in, int out, Sha256 &hash) {
+// Another plain file read alongside a file that is hashed, and whether it has held the same
+// bytes so far.
+struct ComparedFile {
+  explicit ComparedFile(const std::string &path)
+      : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+    struct stat st {};
+    same = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  }
+  ~ComparedFile() {
+    if (fd >= 0)
+      ::close(fd);
+  }
+  ComparedFile(const ComparedFile &) = delete;
+  ComparedFile &operator=(const ComparedFile &) = delete;
+  int fd;
+  bool same = false;
+  std::vector<char> buffer;
+  void Compare(const char *data, size_t size, off_t at) {
+    buffer.resize(size);
+    for (size_t got = 0; same && got < size;) {
+      const ssize_t n = ::pread(fd, buffer.data() + got, size - got, at + static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR)
+        continue;
+      same = n > 0;
+      got += n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    same = same && std::memcmp(buffer.data(), data, size) == 0;
+  }
+  // The other file ends where the hashed one does.
+  void End(off_t at) {
+    char byte = 0;
+    ssize_t n = 0;
+    do
+      n = ::pread(fd, &byte, 1, at);
+    while (n < 0 && errno == EINTR);
+    same = same && n == 0;
+  }
+};
+
+// Reads the whole descriptor from its start into the hash, into `out` when it is not -1, and
+// compares it with `compared` when there is one; the number of bytes read, or -1 (errno set) on
+// a failed read or write.
+long long HashAndCopy(int in, int out, Sha256 &hash, ComparedFile *compared = nullptr) {
   std::vector<char> buffer(kChunk);
   long long total = 0;
   for (off_t at = 0;;) {
@@ -68,9 +109,14 @@ long long HashAndCopy(int in, int out, Sha256 &hash) {
       continue;
     if (got < 0)
       return -1;
-    if (got == 0)
+    if (got == 0) {
+      if (compared && compared->same)
+        compared->End(at);
       return total;
+    }
     hash.Add(buffer.data(), static_cast<size_t>(got));
+    if (compared && compared->same)
+      compared->Compare(buffer.data(), static_cast<size_t>(got), at);
     for (ssize_t written = 0; out >= 0 && written < got;) {
       const ssize_t n = ::write(out, buffer.data() + written, static_cast<size_t>(got - written));
       if (n < 0 && errno == EINTR)
@@ -141,13 +187,15 @@ std::string AsOpenedNote(const std::string &workingCopy) {
 
 } // namespace
 
-Fingerprint FingerprintOfDescriptor(int fd) {
+namespace {
+
+Fingerprint FingerprintComparing(int fd, ComparedFile *compared) {
   Fingerprint print;
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     return print;
   Sha256 hash;
-  if (HashAndCopy(fd, -1, hash) < 0)
+  if (HashAndCopy(fd, -1, hash, compared) < 0)
     vbrt::RaiseFileError(errno, "the KOVA file");
   print.exists = true;
   print.size = static_cast<std::uintmax_t>(st.st_size);
@@ -156,15 +204,32 @@ Fingerprint FingerprintOfDescriptor(int fd) {
   return print;
 }
 
-Fingerprint FingerprintOf(const std::string &path) {
+Fingerprint FingerprintOfPath(const std::string &path, ComparedFile *compared) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0)
     return {};
   struct stat st {};
   Fingerprint print;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-    print = FingerprintOfDescriptor(fd);
+    print = FingerprintComparing(fd, compared);
   ::close(fd);
+  return print;
+}
+
+} // namespace
+
+Fingerprint FingerprintOfDescriptor(int fd) {
+  return FingerprintComparing(fd, nullptr);
+}
+
+Fingerprint FingerprintOf(const std::string &path) {
+  return FingerprintOfPath(path, nullptr);
+}
+
+Fingerprint FingerprintComparedWith(const std::string &path, const std::string &other, bool &sameBytes) {
+  ComparedFile compared(other);
+  const Fingerprint print = FingerprintOfPath(path, &compared);
+  sameBytes = print.exists && compared.same;
   return print;
 }
 

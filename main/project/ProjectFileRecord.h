@@ -27,6 +27,9 @@ std::string TimeText(std::int64_t nanoseconds, const char *format = "yyyy-MM-dd 
 Fingerprint FingerprintOf(const std::string &path);
 // The file open at the descriptor `fd`, read from its start.
 Fingerprint FingerprintOfDescriptor(int fd);
+// The file at `path` as FingerprintOf gives it, and in `sameBytes` whether the file at `other`
+// holds the very same bytes (read in the same pass: then it has the same hash).
+Fingerprint FingerprintComparedWith(const std::string &path, const std::string &other, bool &sameBytes);
 // Whether the content differs: a file gone or come, another size, or another hash (the
 // time alone does not count: a file written again with the same content is the same).
 bool ContentDiffers(const Fingerprint &a, const Fingerprint &b);
@@ -62,10 +65,10 @@ void NoteSaveUnderWay(const std::string &workingCopy, const std::string &project
 // since the open (the creation windows' save of the project they have just made and opened,
 // which writes the tables every save writes and the file the creation wrote lacks). A note
 // beside `workingCopy` ("<working copy>.asopened", naming the open by the working copy's
-// content hash in its record, and the project file) says so, so that a start after that save was broken off knows
-// that the working copy holds nothing of the analyst's, whatever of the save's own writes it
-// holds, while the file is the one opened or the one that save put in place. Noted only when
-// the record names `projectFile` and the working copy is still as the open left it.
+// content hash in its record, and the project file) says so, so that a start after that save was broken off
+// knows that the working copy holds nothing of the analyst's, whatever of the save's own writes it holds,
+// while the file is the one opened or the one that save put in place. Noted only when the record names
+// `projectFile` and the working copy is still as the open left it.
 void NoteSaveOfTheProjectAsOpened(const std::string &workingCopy, const std::string &projectFile);
 // That save has ended, done or not: the note goes (a removal, which a full disk does not refuse).
 void EndSaveOfTheProjectAsOpened(const std::string &workingCopy);

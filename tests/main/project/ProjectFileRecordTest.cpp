@@ -13,6 +13,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -43,6 +45,47 @@ TEST(ProjectFileRecordTest, AFingerprintTellsContentFromTimeAndSize) {
   EXPECT_FALSE(gone.exists);
   EXPECT_TRUE(projectfile::ContentDiffers(first, gone));
   EXPECT_FALSE(projectfile::ContentDiffers(gone, projectfile::FingerprintOf(path)));
+}
+
+// A file fingerprinted alongside another tells whether the other holds its very bytes, over
+// more than one read's length: a byte changed anywhere, a byte more or less, or no other file
+// is another content. The fingerprint is the file's own.
+TEST(ProjectFileRecordTest, AFingerprintTakenAlongsideAnotherFileTellsWhetherItHoldsTheSameBytes) {
+  const std::string folder = Folder();
+  std::string content(3 << 20, '\0');
+  for (size_t i = 0; i < content.size(); ++i)
+    content[i] = static_cast<char>(i * 7919 % 251);
+  std::ofstream(folder + "/site.kvd", std::ios::binary) << content;
+  std::string last = content, first = content;
+  last.back() = static_cast<char>(~last.back());
+  first.front() = static_cast<char>(~first.front());
+  struct Case {
+    const char *what;
+    std::optional<std::string> other; // none: no other file
+    bool same;
+  };
+  const Case cases[] = {
+      {"the same bytes", content, true},
+      {"the first byte changed", first, false},
+      {"the last byte changed", last, false},
+      {"a byte more", content + "x", false},
+      {"a byte less", content.substr(0, content.size() - 1), false},
+      {"no other file", std::nullopt, false},
+  };
+  const projectfile::Fingerprint own = projectfile::FingerprintOf(folder + "/site.kvd");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string other = folder + "/copy.tmp";
+    fs::remove(other);
+    if (c.other)
+      std::ofstream(other, std::ios::binary) << *c.other;
+    bool same = !c.same;
+    EXPECT_EQ(projectfile::FingerprintComparedWith(folder + "/site.kvd", other, same), own);
+    EXPECT_EQ(same, c.same);
+  }
+  bool same = true;
+  EXPECT_FALSE(projectfile::FingerprintComparedWith(folder + "/gone.kvd", folder + "/site.kvd", same).exists);
+  EXPECT_FALSE(same);
 }
 
 TEST(ProjectFileRecordTest, ACopyGivesTheFingerprintOfWhatItCopied) {
@@ -88,9 +131,11 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
   const projectfile::Fingerprint newer{true, 6, 9, std::string(64, 'b')};
   // The work last changed before the newer file's save (8) or after it (10).
   for (const auto &[savedSince, changed] :
-       {std::pair{true, std::int64_t{8}}, std::pair{true, std::int64_t{10}}, std::pair{false, std::int64_t{8}}}) {
-    SCOPED_TRACE((savedSince ? "the file saved since, the work changed at " : "the file as it was opened, at ") +
-                 std::to_string(changed));
+       {std::pair{true, std::int64_t{8}}, std::pair{true, std::int64_t{10}},
+        std::pair{false, std::int64_t{8}}}) {
+    SCOPED_TRACE(
+        (savedSince ? "the file saved since, the work changed at " : "the file as it was opened, at ") +
+        std::to_string(changed));
     const projectfile::Fingerprint found = savedSince ? newer : opened;
     projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found, changed);
     const auto record = projectfile::ReadWorkingCopyRecord(working);
@@ -103,7 +148,8 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
     EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/site.kvd"),
               savedSince ? std::optional<projectfile::Fingerprint>(newer) : std::nullopt);
     EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/elsewhere.kvd"), std::nullopt);
-    EXPECT_EQ(projectfile::FileSavedAfterTheRecoveredWork("/site.kvd"), savedSince && changed < newer.modified);
+    EXPECT_EQ(projectfile::FileSavedAfterTheRecoveredWork("/site.kvd"),
+              savedSince && changed < newer.modified);
   }
   // Save As begins, then fails: the record comes back as it was.
   const projectfile::Fingerprint none;

@@ -158,6 +158,32 @@ TEST(StoredPagesTest, FilesOfOtherPagesOrWithAWriteAheadLogHaveNothingAlike) {
   }
 }
 
+// Files another program stored anew in larger pages after they were opened are compared by
+// the pages they now have: a table changed in the second file is not alike for the bytes that
+// the old, smaller pages would have been (here those of a table that is the same in both).
+TEST(StoredPagesTest, FilesStoredAnewInOtherPagesSinceTheyWereOpenedAreComparedAsTheyNowAre) {
+  std::string first;
+  test::NewDatabase("stored-anew", &first)->Close();
+  ASSERT_EQ(RunSql(first, "CREATE TABLE Big (A DOUBLE, Note TEXT); CREATE TABLE Small (A DOUBLE);"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                          " INSERT INTO Big SELECT i, printf('%.40c', 'b') FROM n;"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 900)"
+                          " INSERT INTO Small SELECT i FROM n"),
+            SQLITE_OK);
+  const std::string second = first + ".copy";
+  std::filesystem::copy_file(first, second);
+  ASSERT_EQ(RunSql(second, "UPDATE Small SET A = -A"), SQLITE_OK);
+  auto a = DBEngine().OpenDatabase(first, false, true);
+  auto b = DBEngine().OpenDatabase(second, false, true);
+  for (const std::string &path : {first, second})
+    ASSERT_EQ(RunSql(path, "PRAGMA page_size = 8192; VACUUM"), SQLITE_OK);
+  const StoredPages pages(*a, *b);
+  EXPECT_FALSE(pages.Alike("Small"));
+  EXPECT_TRUE(pages.Alike("Big"));
+  a->Close();
+  b->Close();
+}
+
 // Pages the connection has not written into its file yet are not what it shows: while a write
 // is under way nothing counts as alike.
 TEST(StoredPagesTest, NothingIsAlikeWhileAWriteIsUnderWay) {

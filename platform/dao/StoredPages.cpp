@@ -78,7 +78,10 @@ std::optional<Layout> LayoutOf(sqlite3_file *file) {
   layout.pageSize = (std::uint32_t(header[16]) << 8) | header[17];
   if (layout.pageSize == 1)
     layout.pageSize = 65536;
-  if (layout.pageSize < 512 || layout.pageSize > 65536 || header[20] >= layout.pageSize - 480)
+  // A page of another size than the format allows, or with less than the format's least room
+  // for SQLite, is no page this comparison can read.
+  if (layout.pageSize < 512 || layout.pageSize > 65536 || (layout.pageSize & (layout.pageSize - 1)) != 0 ||
+      header[20] > layout.pageSize - 480)
     return std::nullopt;
   layout.usable = layout.pageSize - header[20];
   layout.pages = static_cast<std::uint32_t>(size / layout.pageSize);

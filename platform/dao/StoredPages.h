@@ -17,8 +17,9 @@ class Connection;
 class StoredPages {
 public:
   // Reads both files' pages through SQLite's own handles of them, while each is held for
-  // reading. Nothing counts as alike when either file has changes not yet in it (a write
-  // under way, a write-ahead log), or the files differ in page size or text encoding.
+  // reading, and follows each table of the first from its root through the links of its pages.
+  // Nothing counts as alike when either file has changes not yet in it (a write under way, a
+  // write-ahead log), or the files differ in page size, room per page or text encoding.
   StoredPages(Database &first, Database &second);
   // Whether the table is kept in the same pages of both files with the same bytes.
   bool Alike(const std::string &table) const { return mAlike.count(table) > 0; }

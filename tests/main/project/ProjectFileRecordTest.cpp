@@ -24,6 +24,14 @@ std::string Folder() {
   return kova::test::MakeScratchFolder("record");
 }
 
+// Three megabytes that do not repeat within a read's length.
+std::string ContentOfSeveralReads() {
+  std::string content(3 << 20, '\0');
+  for (size_t i = 0; i < content.size(); ++i)
+    content[i] = static_cast<char>(i * 7919 % 251);
+  return content;
+}
+
 TEST(ProjectFileRecordTest, AFingerprintTellsContentFromTimeAndSize) {
   const std::string path = Folder() + "/site.kvd";
   std::ofstream(path) << "abc";
@@ -52,9 +60,7 @@ TEST(ProjectFileRecordTest, AFingerprintTellsContentFromTimeAndSize) {
 // is another content. The fingerprint is the file's own.
 TEST(ProjectFileRecordTest, AFingerprintTakenAlongsideAnotherFileTellsWhetherItHoldsTheSameBytes) {
   const std::string folder = Folder();
-  std::string content(3 << 20, '\0');
-  for (size_t i = 0; i < content.size(); ++i)
-    content[i] = static_cast<char>(i * 7919 % 251);
+  const std::string content = ContentOfSeveralReads();
   std::ofstream(folder + "/site.kvd", std::ios::binary) << content;
   std::string last = content, first = content;
   last.back() = static_cast<char>(~last.back());
@@ -90,9 +96,7 @@ TEST(ProjectFileRecordTest, AFingerprintTakenAlongsideAnotherFileTellsWhetherItH
 
 TEST(ProjectFileRecordTest, ACopyGivesTheFingerprintOfWhatItCopied) {
   const std::string folder = Folder();
-  std::string content(3 << 20, '\0');
-  for (size_t i = 0; i < content.size(); ++i)
-    content[i] = static_cast<char>(i * 7919 % 251);
+  const std::string content = ContentOfSeveralReads();
   std::ofstream(folder + "/from.kvd", std::ios::binary) << content;
   std::ofstream(folder + "/to.tmp") << "";
   const projectfile::Fingerprint copied =

@@ -65,6 +65,18 @@ double FieldOfFirstRow(Database &db, const std::string &source, const std::strin
   return value;
 }
 
+// A new file whose table Points holds the point (1, 2).
+std::shared_ptr<Database> FileWithAPoint(const std::string &hint, std::string &path) {
+  auto db = test::NewDatabase(hint, &path);
+  MakeTable(*db, "Points", {"Easting", "Northing"});
+  db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+  return db;
+}
+
+// Another program's change of Points: the table made again with its columns in the other order.
+const char *const kColumnsSwapped = "BEGIN; CREATE TABLE Swapped AS SELECT Northing, Easting FROM Points; "
+                                    "DROP TABLE Points; ALTER TABLE Swapped RENAME TO Points; COMMIT";
+
 // A table another program changes after the layer described it is read as that program left
 // it, also when the layer changed another table since.
 TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
@@ -73,8 +85,7 @@ TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
     const char *change;
   };
   const Case cases[] = {
-      {"columns swapped", "BEGIN; CREATE TABLE Swapped AS SELECT Northing, Easting FROM Points; DROP TABLE "
-                          "Points; ALTER TABLE Swapped RENAME TO Points; COMMIT"},
+      {"columns swapped", kColumnsSwapped},
       {"made again with other columns", "BEGIN; DROP TABLE Points; CREATE TABLE Points (Label TEXT, Northing "
                                         "DOUBLE, Depth DOUBLE, Easting DOUBLE); INSERT INTO Points VALUES "
                                         "('p', 2, 9, 1); COMMIT"},
@@ -82,9 +93,7 @@ TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     std::string path;
-    auto db = test::NewDatabase("outside-change", &path);
-    MakeTable(*db, "Points", {"Easting", "Northing"});
-    db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+    auto db = FileWithAPoint("outside-change", path);
     ASSERT_EQ(FieldOfFirstRow(*db, "Points", "Easting"), 1.0);
     OtherProgram other(path);
     ASSERT_EQ(other.Exec(c.change), SQLITE_OK);
@@ -128,14 +137,10 @@ TEST(SecondConnectionTest, AQueryOfATableChangedByAnotherProgramIsReadAsTheTable
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     std::string path;
-    auto db = test::NewDatabase("outside-change-query", &path);
-    MakeTable(*db, "Points", {"Easting", "Northing"});
-    db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+    auto db = FileWithAPoint("outside-change-query", path);
     ASSERT_EQ(c.read(*db, "Easting"), 1.0);
     OtherProgram other(path);
-    ASSERT_EQ(other.Exec("BEGIN; CREATE TABLE Swapped AS SELECT Northing, Easting FROM Points; DROP TABLE "
-                         "Points; ALTER TABLE Swapped RENAME TO Points; COMMIT"),
-              SQLITE_OK);
+    ASSERT_EQ(other.Exec(kColumnsSwapped), SQLITE_OK);
     EXPECT_EQ(c.read(*db, "Easting"), 1.0);
     EXPECT_EQ(c.read(*db, "Northing"), 2.0);
     db->Close();
@@ -146,9 +151,7 @@ TEST(SecondConnectionTest, AQueryOfATableChangedByAnotherProgramIsReadAsTheTable
 // the file, and the next look-up reads what that program wrote.
 TEST(SecondConnectionTest, AnOpenRecordsetOfAQueryLeavesTheFileToOtherPrograms) {
   std::string path;
-  auto db = test::NewDatabase("open-query", &path);
-  MakeTable(*db, "Points", {"Easting", "Northing"});
-  db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+  auto db = FileWithAPoint("open-query", path);
   const std::string query = "SELECT Northing FROM Points WHERE Easting = ?";
   for (int type : {dbOpenDynaset, dbOpenSnapshot}) {
     SCOPED_TRACE(type);

@@ -406,6 +406,30 @@ TEST_F(LeftoverWorkRecoveryTest, LeftoversWithoutWorkAreRemovedWithoutAQuestionA
     tempfiles::RemoveWithCompanions(file);
 }
 
+// A working copy is told unchanged since its record by its own content also when its project
+// file has been saved since (the record then names content the file no longer holds): the
+// unchanged copy is removed without a question, and a changed one is offered.
+TEST_F(LeftoverWorkRecoveryTest, ACopyLeftUnchangedWhileItsFileWasSavedSinceIsRemoved) {
+  const std::string path = MakeClosedProject("saved-since.kvd");
+  const std::string unchanged = Leftover(path, EndedMark(), 0);
+  const std::string changed = Leftover(path, EndedMark(), 6);
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '4' WHERE [TableIndexer] = 1");
+    db->Close();
+  }
+  modMiscellaneousCode::ResetSession();
+  responder.clear();
+  responder.queueMessage(forms::vbCancel);
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+  EXPECT_FALSE(fs::exists(unchanged));
+  EXPECT_FALSE(fs::exists(unchanged + ".project"));
+  EXPECT_TRUE(fs::exists(changed));
+  tempfiles::RemoveWithCompanions(changed);
+}
+
 // What killed replacements of files left at the next start, in the program's folders and
 // wherever the writers' notes lead: the complete new content of a file that was being copied
 // in goes back into it without a question; one whose file is gone is kept, and the analyst is

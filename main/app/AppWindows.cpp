@@ -177,9 +177,8 @@ void AppWindows::OfferMARSSIMDataAnalysisSetup() {
 }
 
 void AppWindows::SaveRecentFilesMenu() {
-  // A refused write has been told; the menu keeps its list for this session.
-  (void)settingsfile::StoreOrSay(
-      [this] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings, mFrame); });
+  // A refused write has been told; the file's list is as it was.
+  (void)settingsfile::StoreOrSay([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
 }
 
 void AppWindows::LoadRecentFilesMenu() {

@@ -54,7 +54,7 @@ bool OfferToRecoverLeftoverWork() {
     if (answer != forms::vbYes)
       continue;
     const std::string refusal = modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
-        leftover.workingCopy, leftover.projectFile, leftover.opened, leftover.found, leftover.changed);
+        leftover.workingCopy, leftover.projectFile, leftover.opened, leftover.found, leftover.since);
     if (!refusal.empty())
       forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
     // A leftover that could not be opened (the analyst has been told why) stays for another

@@ -39,6 +39,11 @@ std::string SettingsFileMessage(const modKOVAINIFileOperations::SettingsFileOpen
     return "The settings file " + opening.path + " " + opening.problem +
            ".  It is left as it is, and KOVA goes on without storing its settings in this session: the list "
            "of recent projects and the preferences are not kept.";
+  if (opening.readOnly)
+    return "The settings file " + opening.path + " " + opening.problem +
+           ".  KOVA takes the list of recent projects and the preferences from it, but stores no settings "
+           "in this session: the projects opened and the preferences set are not kept.  Let this user "
+           "write the file, or set KOVA4_HOME to a folder of this user's, and start KOVA again.";
   return "KOVA cannot store its settings: the settings file " + opening.path + damage + " " +
          opening.problem + "." + kept +
          "  The list of recent projects and the preferences are not kept in this session.  Make room in "
@@ -51,18 +56,26 @@ std::string SettingsFileMessage(const modKOVAINIFileOperations::SettingsFileOpen
 
 bool SettingsCanBeStored(const modKOVAINIFileOperations::SettingsFileOpening &opening) {
   if (!opening.damage.empty() || !opening.problem.empty())
-    Tell(SettingsFileMessage(opening),
-         opening.problem.empty() || opening.inUse ? forms::vbExclamation : forms::vbCritical);
+    Tell(SettingsFileMessage(opening), opening.problem.empty() || opening.inUse || opening.readOnly
+                                           ? forms::vbExclamation
+                                           : forms::vbCritical);
   return opening.problem.empty();
 }
 
 bool OpenTheSettingsOfTheStart(std::shared_ptr<dao::Database> &db, clsEnvironmentalPreferences &prefs) {
   modKOVAINIFileOperations::SettingsFileOpening opening = modKOVAINIFileOperations::OpenSettingsDatabase(db);
-  const std::string unwritable = modKOVAINIFileOperations::ReadEnvironmentPreferences(db, prefs);
-  if (opening.problem.empty())
-    opening.problem = unwritable;
+  const modKOVAINIFileOperations::SettingsRefusal preferences =
+      modKOVAINIFileOperations::ReadEnvironmentPreferences(db, prefs);
+  if (opening.problem.empty()) {
+    opening.problem = preferences.problem;
+    opening.inUse = preferences.inUse;
+  }
   if (SettingsCanBeStored(opening))
     return true;
+  // A file this user may only read stays open for its list and preferences: nothing tries to
+  // write it (the database says it is not updatable).
+  if (opening.readOnly)
+    return false;
   if (db)
     vbrt::IgnoreErrors([&] { db->Close(); });
   db.reset();

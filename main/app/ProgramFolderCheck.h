@@ -24,8 +24,10 @@ bool SettingsCanBeStored(const modKOVAINIFileOperations::SettingsFileOpening &op
 
 // The settings of a start: opens the settings file into `db` and reads the preferences into
 // `prefs`, and tells the analyst once what SettingsCanBeStored tells, also of a file that
-// cannot take the preferences. Gives whether the settings can be stored in this run; when
-// not, `db` is left unset, so that nothing later tries to store them and tells it again.
+// cannot take the preferences (in the words of a file in use when another program holds it).
+// Gives whether the settings can be stored in this run; when not, `db` is left unset, or open
+// for reading alone on a file this user may not write, so that nothing later tries to store
+// them and tells it again.
 bool OpenTheSettingsOfTheStart(std::shared_ptr<dao::Database> &db, clsEnvironmentalPreferences &prefs);
 
 } // namespace app

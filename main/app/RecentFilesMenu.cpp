@@ -1,6 +1,7 @@
 #include "main/app/RecentFilesMenu.h"
 
 #include <QAction>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,15 @@
 namespace modKOVAINIFileOperations {
 
 void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmTheMainForm &frame) {
-  const std::vector<std::string> places = ReadPreviousWorkspaceNames(db);
+  // A file that cannot be read now (another program holds it) says nothing of the list: the
+  // items stay as they were.
+  const std::optional<std::vector<std::string>> places = ReadStoredPreviousWorkspaceNames(db);
+  if (!places)
+    return;
   frame.Separatorbar0->setVisible(false);
   while (frame.PreviousWorkspaceItemCount() > 1)
     frame.UnloadPreviousWorkspaceItem(frame.PreviousWorkspaceItemCount() - 1);
-  for (const std::string &place : places) {
+  for (const std::string &place : *places) {
     QAction *item = frame.LoadPreviousWorkspaceItem();
     item->setText(QString::fromStdString(place));
     item->setVisible(true);
@@ -22,11 +27,8 @@ void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmThe
   }
 }
 
-void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmTheMainForm &frame) {
-  std::vector<std::string> places;
-  for (long i = 1; i < frame.PreviousWorkspaceItemCount() && i <= kRecentPlaces; ++i)
-    places.push_back(frame.mnuPreviousWorkspaceNames[static_cast<size_t>(i)]->text().toStdString());
-  WritePreviousWorkspaceNames(db, places);
+void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
+  WritePreviousWorkspaceNames(db);
 }
 
 } // namespace modKOVAINIFileOperations

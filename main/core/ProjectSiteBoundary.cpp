@@ -14,20 +14,19 @@ namespace kova {
 namespace {
 constexpr long kGeobayesianMedium = 8;
 constexpr long kResultsGalleryMedium = 10;
+} // namespace
 
-// A count of cells over a range, rounded half to even as the grid is applied; 0 when no cell
-// fits or the count leaves the 32-bit range.
 long CellsOver(double range, double size) {
   const double cells = std::nearbyint(range / size);
   return cells >= 1 && cells <= std::numeric_limits<int32_t>::max() ? static_cast<long>(cells) : 0;
 }
-} // namespace
 
-bool SameGivenGrid(const clsGridDefinition &a, const clsGridDefinition &b) {
-  if (a.GridSpecificationBySize() != b.GridSpecificationBySize())
-    return false;
-  return a.GridSpecificationBySize() ? a.XSize() == b.XSize() && a.YSize() == b.YSize()
-                                     : a.NumberOfX() == b.NumberOfX() && a.NumberOfY() == b.NumberOfY();
+double CellSizeOver(double range, long count) {
+  return vbrt::TidyNumber(range / static_cast<double>(count));
+}
+
+double CellSizeFittedOver(double range, double size, long cells) {
+  return std::fabs(range / static_cast<double>(cells) - size) > 1e-8 ? CellSizeOver(range, cells) : size;
 }
 
 bool SiteHasExtent(const clsDataSpatialExtent *site) {
@@ -59,14 +58,6 @@ clsDataSpatialExtent StoredSiteBoundary(const ProjectRecords &records) {
   return stored;
 }
 
-void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records) {
-  if (!ProjectSiteBoundary(records))
-    return;
-  const clsDataSpatialExtent site = StoredSiteBoundary(records);
-  grid.setXbegin(site.EastingMinimum());
-  grid.setYbegin(site.NorthingMinimum());
-}
-
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
   clsGridDefinition shown = grid;
   if (!SiteHasExtent(site) || grid.GridIsStatic())
@@ -75,15 +66,23 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
   const double northingRange = vbrt::TidyDifference(site->NorthingMaximum(), site->NorthingMinimum());
   if (!grid.GridSpecificationBySize()) {
     if (grid.NumberOfX() > 0)
-      shown.setXSize(vbrt::TidyNumber(eastingRange / static_cast<double>(grid.NumberOfX())));
+      shown.setXSize(CellSizeOver(eastingRange, grid.NumberOfX()));
     if (grid.NumberOfY() > 0)
-      shown.setYSize(vbrt::TidyNumber(northingRange / static_cast<double>(grid.NumberOfY())));
+      shown.setYSize(CellSizeOver(northingRange, grid.NumberOfY()));
     return shown;
   }
-  if (grid.XSize() > 0 && CellsOver(eastingRange, grid.XSize()) > 0)
-    shown.setNumberOfX(CellsOver(eastingRange, grid.XSize()));
-  if (grid.YSize() > 0 && CellsOver(northingRange, grid.YSize()) > 0)
-    shown.setNumberOfY(CellsOver(northingRange, grid.YSize()));
+  // The cells of the sizes given that the site holds, fitted to cover it exactly.
+  double xSize = grid.GivenXSize();
+  double ySize = grid.GivenYSize();
+  if (const long cells = CellsOver(eastingRange, xSize); cells > 0) {
+    shown.setNumberOfX(cells);
+    xSize = CellSizeFittedOver(eastingRange, xSize, cells);
+  }
+  if (const long cells = CellsOver(northingRange, ySize); cells > 0) {
+    shown.setNumberOfY(cells);
+    ySize = CellSizeFittedOver(northingRange, ySize, cells);
+  }
+  shown.setFittedSizes(xSize, ySize);
   return shown;
 }
 
@@ -104,24 +103,16 @@ clsGridDefinition GridGivenOverTheSite(const clsGridDefinition &given, const cls
   return laid;
 }
 
-clsGridDefinition StoredEstimationGrid(const clsGridDefinition &grid, const ProjectRecords &records,
-                                       const clsGridDefinition *asKept) {
-  const std::shared_ptr<clsDataSpatialExtent> &site = ProjectSiteBoundary(records);
-  if (!site || !records.allSamplesExtent || site != records.userDefinedSite || grid.GridIsStatic())
-    return grid;
-  // Given as the file keeps it, nothing was typed: a run or another contaminant shown laid it over
-  // the boundary in force only.
-  if (asKept && SameGivenGrid(grid, *asKept))
-    return *asKept;
-  // Only a grid laid over the boundary in force (its start stays where the step or a run last put
-  // it, whatever contaminant is shown since); any other is kept as it is.
-  const clsGridDefinition laid = GridOverTheSite(grid, site.get());
-  if (laid.XSize() != grid.XSize() || laid.YSize() != grid.YSize() || laid.NumberOfX() != grid.NumberOfX() ||
-      laid.NumberOfY() != grid.NumberOfY() ||
-      (!asKept && (grid.Xbegin() != site->EastingMinimum() || grid.Ybegin() != site->NorthingMinimum())))
+clsGridDefinition StoredGrid(const clsGridDefinition &grid, const ProjectRecords &records) {
+  if (!ProjectSiteBoundary(records) || grid.GridIsStatic())
     return grid;
   const clsDataSpatialExtent stored = StoredSiteBoundary(records);
-  return GridGivenOverTheSite(grid, &stored);
+  clsGridDefinition kept = GridGivenOverTheSite(grid, &stored);
+  // The sizes the analyst gave, not those a run fits them to: the grid opened again is the
+  // analyst's, laid over whatever boundary is then in force.
+  kept.setXSize(kept.GivenXSize());
+  kept.setYSize(kept.GivenYSize());
+  return kept;
 }
 
 } // namespace kova

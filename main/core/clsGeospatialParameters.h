@@ -60,20 +60,36 @@ public:
   void setMinimumData(long value) { mvarMinimumData = value; }
   long MaximumData() const { return mvarMaximumData; }
   void setMaximumData(long value) { mvarMaximumData = value; }
-  // Which search radii are the defaults over the site boundary, which follow the boundary as
-  // it moves; the others are radii the analyst gave, which stay. Horizontal: the two
-  // horizontal radii only (the vertical one is the analyst's); All: the vertical one too.
-  enum class DefaultRadii : long { None = 0, Horizontal = 1, All = 2 };
+  // Which search radii are the defaults over the site boundary, each following the boundary as
+  // it moves; the others are radii the analyst typed, which stay. A set of the three radii.
+  enum class DefaultRadii : long {
+    None = 0,
+    Major = 1,
+    Minor = 2,
+    Vertical = 4,
+    Horizontal = Major | Minor,
+    All = Major | Minor | Vertical
+  };
   DefaultRadii SearchRadiiDefaults() const { return mvarSearchRadiiDefaults; }
   void setSearchRadiiDefaults(DefaultRadii value) { mvarSearchRadiiDefaults = value; }
-  bool HorizontalSearchRadiiAreDefaults() const { return mvarSearchRadiiDefaults != DefaultRadii::None; }
-  bool VerticalSearchRadiusIsDefault() const { return mvarSearchRadiiDefaults == DefaultRadii::All; }
-  // A radius the analyst typed is theirs from then on: a horizontal one makes every radius the
-  // analyst's, the vertical one that radius alone.
-  void TakeTypedHorizontalSearchRadius() { mvarSearchRadiiDefaults = DefaultRadii::None; }
-  void TakeTypedVerticalSearchRadius() {
-    if (mvarSearchRadiiDefaults == DefaultRadii::All)
-      mvarSearchRadiiDefaults = DefaultRadii::Horizontal;
+  // Whether `radius` (one of Major, Minor and Vertical) is a default.
+  bool SearchRadiusIsDefault(DefaultRadii radius) const {
+    return (static_cast<long>(mvarSearchRadiiDefaults) & static_cast<long>(radius)) != 0;
+  }
+  // A radius the analyst typed (the record holding it) is theirs from then on, that radius alone:
+  // the others keep following the boundary.
+  void TakeTypedSearchRadius(DefaultRadii radius) {
+    mvarSearchRadiiDefaults =
+        static_cast<DefaultRadii>(static_cast<long>(mvarSearchRadiiDefaults) & ~static_cast<long>(radius));
+    FollowAVerticalSearchRadiusThatIsNoDistance();
+  }
+  // A vertical radius that is no distance (0, as the disabled box of a flat site shows it, which
+  // the estimate refuses over samples at depth; -999, never given) is no choice of the analyst's:
+  // it follows the boundary.
+  void FollowAVerticalSearchRadiusThatIsNoDistance() {
+    if (!(mvarVerticalSearchRadius > 0))
+      mvarSearchRadiiDefaults = static_cast<DefaultRadii>(static_cast<long>(mvarSearchRadiiDefaults) |
+                                                          static_cast<long>(DefaultRadii::Vertical));
   }
 
 private:

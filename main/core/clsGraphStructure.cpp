@@ -55,6 +55,7 @@ void clsGraphStructure::RecreatePoints() {
   mXValues.assign(cells, 0.0);
   mYValues.assign(cells, 0.0);
   mPointText.clear();
+  mPairCount.clear();
 }
 
 size_t clsGraphStructure::PointIndex(long i, long j) const {
@@ -74,6 +75,15 @@ void clsGraphStructure::setPointText(long i, long j, const std::string &value) {
     mPointText.erase(at);
   else
     mPointText[at] = value;
+}
+
+long clsGraphStructure::PairCount(long i, long j) const {
+  const auto found = mPairCount.find(PointIndex(i, j));
+  return found == mPairCount.end() ? 0 : found->second;
+}
+
+void clsGraphStructure::setPairCount(long i, long j, long pairs) {
+  mPairCount[PointIndex(i, j)] = pairs;
 }
 
 double clsGraphStructure::TransformXUnderScaleToUnity(double x) const {

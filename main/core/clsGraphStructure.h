@@ -105,6 +105,10 @@ public:
   // Point texts are few (variogram pair counts); they are kept only where one was set.
   std::string PointText(long i, long j) const;
   void setPointText(long i, long j, const std::string &value);
+  // The number of sample pairs behind a variogram point, kept whether or not its text shows it
+  // (0 where none was set).
+  long PairCount(long i, long j) const;
+  void setPairCount(long i, long j, long pairs);
 
 private:
   template <class T> static T &At(std::vector<T> &v, long i) {
@@ -127,4 +131,5 @@ private:
   std::vector<std::string> mLegendName;
   std::vector<double> mXValues, mYValues; // (lines + 1) x (largest count + 1), by line
   std::unordered_map<size_t, std::string> mPointText;
+  std::unordered_map<size_t, long> mPairCount;
 };

@@ -28,16 +28,28 @@ public:
   void setXbegin(double value) { mvarXbegin = value; }
   double Ybegin() const { return mvarYbegin; }
   void setYbegin(double value) { mvarYbegin = value; }
+  // A size set is the size given as well.
   double XSize() const { return mvarXSize; }
-  void setXSize(double value) { mvarXSize = value; }
+  void setXSize(double value) { mvarXSize = mvarGivenXSize = value; }
   double YSize() const { return mvarYSize; }
-  void setYSize(double value) { mvarYSize = value; }
+  void setYSize(double value) { mvarYSize = mvarGivenYSize = value; }
+  // A grid given by size keeps the sizes the analyst gave apart from the sizes they are fitted to
+  // over the site the grid is laid on (cells that cover it exactly): a run over another site fits
+  // the analyst's sizes anew, and the file keeps them.
+  double GivenXSize() const { return mvarGivenXSize; }
+  double GivenYSize() const { return mvarGivenYSize; }
+  void setFittedSizes(double xSize, double ySize) {
+    mvarXSize = xSize;
+    mvarYSize = ySize;
+  }
 
 private:
   double mvarXbegin = kNotSet;
   double mvarYbegin = kNotSet;
   double mvarXSize = kNotSet;
   double mvarYSize = kNotSet;
+  double mvarGivenXSize = kNotSet;
+  double mvarGivenYSize = kNotSet;
   long mvarNumberOfX = -999;
   long mvarNumberOfY = -999;
   bool mvarGridIsStatic = false;

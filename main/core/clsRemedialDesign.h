@@ -11,6 +11,7 @@
 class clsRemedialDesign {
 public:
   static constexpr double kMissing = -999;
+  static constexpr long kGeobayesianMedium = 8;
 
   std::shared_ptr<clsRemedialDesign> Clone() const;
 
@@ -33,8 +34,15 @@ public:
   void setBenchmarkValue(double value) { mvarBenchmarkValue = value; }
   bool CalculateOverBurden() const { return mvarCalculateOverBurden; }
   void setCalculateOverBurden(bool value) { mvarCalculateOverBurden = value; }
+  // The scale the analyst set for the measured data (stored with the project).
   long DecisionFrameworkScale() const { return mvarDecisionFrameworkScale; }
   void setDecisionFrameworkScale(long value) { mvarDecisionFrameworkScale = value; }
+  // The scale the data of the medium are decided at: a Geobayesian prior's probabilities are
+  // judged block by block, whatever the analyst set for the measured data, which a look at a
+  // prior leaves as it is.
+  long DecisionFrameworkScaleOf(long mediaId) const {
+    return mediaId == kGeobayesianMedium ? 1 : mvarDecisionFrameworkScale;
+  }
   const std::string &DecisionGoalDescription() const { return mvarDecisionGoalDescription; }
   void setDecisionGoalDescription(const std::string &value) { mvarDecisionGoalDescription = value; }
   double Density() const { return mvarDensity; }

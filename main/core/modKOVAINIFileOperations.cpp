@@ -4,10 +4,13 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "main/core/DatabaseTransaction.h"
 #include "main/core/Session.h"
@@ -58,6 +61,43 @@ std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const char *table) 
   auto rs = db.OpenRecordset(table, dao::dbOpenTable);
   rs->SetIndex("TableIndexer");
   return rs;
+}
+
+// A file this user may not write is not written: the start has told that nothing is stored.
+bool Storable(const std::shared_ptr<dao::Database> &db) {
+  return db && db->Updatable();
+}
+
+// Runs `write` in a transaction of its own. Two programs on one program folder each read the
+// file before they write it; when both do so at once, SQLite refuses one of them at once
+// rather than have each wait for the other, and that write is run again for as long as SQLite
+// waits for a lock. A lock held longer raises the file in use, as does a refusal inside a
+// transaction of the caller's, whose reads would still hold the file.
+void StoreInOneTransaction(const std::function<void()> &write) {
+  const bool mayRunAgain = dao::DBEngine().Workspaces(0).TransactionDepth() == 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(dao::kLockWaitMilliseconds);
+  for (;;) {
+    try {
+      kova::DatabaseTransaction transaction;
+      write();
+      transaction.Commit();
+      return;
+    } catch (const vbrt::RtError &e) {
+      if (e.Number() != dao::errFileInUse || !mayRunAgain || std::chrono::steady_clock::now() >= end)
+        throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+constexpr const char *kInUse = "is in use by another KOVA4 or another program";
+
+// Why the file refused `what` was tried on it: the words of a file in use when another
+// program holds it.
+SettingsRefusal RefusalOf(const vbrt::RtError &e, const std::string &what) {
+  if (e.Number() == dao::errFileInUse)
+    return {kInUse, true};
+  return {what + " (" + e.Description() + ")", false};
 }
 
 // A stored Boolean: the words True and False, or a number (0 false, any other true).
@@ -186,12 +226,12 @@ std::string OpenExisting(const std::string &path, std::shared_ptr<dao::Database>
       vbrt::IgnoreErrors([&] { db->Close(); });
     db.reset();
     // A file another program holds is left as it is.
-    inUse = e.Number() == dao::errFileInUse;
-    if (inUse)
-      return "is in use by another KOVA4 or another program";
     damaged = e.Number() == dao::errUnrecognizedFormat;
-    if (!damaged)
-      return "cannot be opened (" + e.Description() + ")";
+    if (!damaged) {
+      const SettingsRefusal refusal = RefusalOf(e, "cannot be opened");
+      inUse = refusal.inUse;
+      return refusal.problem;
+    }
     std::error_code error;
     if (std::filesystem::file_size(path, error) == 0 && !error)
       return "it is empty";
@@ -209,8 +249,13 @@ SettingsFileOpening OpenSettingsDatabase(std::shared_ptr<dao::Database> &db) {
   if (IsThere(opening.path)) {
     bool damaged = false;
     const std::string why = OpenExisting(opening.path, db, damaged, opening.inUse);
-    if (db && why.empty())
+    if (db && why.empty()) {
+      // SQLite opens a file this user may not write for reading alone: it is read, not written.
+      opening.readOnly = !db->Updatable();
+      if (opening.readOnly)
+        opening.problem = "can be read but not written by this user";
       return opening;
+    }
     if (db)
       vbrt::IgnoreErrors([&] { db->Close(); });
     db.reset();
@@ -264,17 +309,16 @@ void CreateSettingsDatabase(std::shared_ptr<dao::Database> &db) {
   db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
 }
 
-void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {
-  if (!db)
-    return;
-  kova::DatabaseTransaction transaction;
-  DeleteTableIfPresent(*db, kPreviousWorkspaces);
-  auto def = db->CreateTableDef(kPreviousWorkspaces);
+namespace {
+
+void MakePreviousWorkspacesTable(dao::Database &db) {
+  DeleteTableIfPresent(db, kPreviousWorkspaces);
+  auto def = db.CreateTableDef(kPreviousWorkspaces);
   def->Fields().Append(TextField(*def, "WorkspaceNames"));
   def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
   AppendKeyIndex(*def);
-  db->TableDefs().Append(def);
-  auto rs = OpenKeyed(*db, kPreviousWorkspaces);
+  db.TableDefs().Append(def);
+  auto rs = OpenKeyed(db, kPreviousWorkspaces);
   for (long row = 1; row <= 5; ++row) {
     rs->AddNew();
     rs->Set("TableIndexer", row);
@@ -285,21 +329,17 @@ void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {
   rs->Set("WorkspaceNames", "0");
   rs->Update();
   rs->Close();
-  transaction.Commit();
 }
 
-void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db) {
-  if (!db)
-    return;
-  kova::DatabaseTransaction transaction;
-  DeleteTableIfPresent(*db, kEnvironmentPreferences);
-  auto def = db->CreateTableDef(kEnvironmentPreferences);
+void MakeEnvironmentPreferencesTable(dao::Database &db) {
+  DeleteTableIfPresent(db, kEnvironmentPreferences);
+  auto def = db.CreateTableDef(kEnvironmentPreferences);
   def->Fields().Append(TextField(*def, "Description"));
   def->Fields().Append(TextField(*def, "Value"));
   def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
   AppendKeyIndex(*def);
-  db->TableDefs().Append(def);
-  auto rs = OpenKeyed(*db, kEnvironmentPreferences);
+  db.TableDefs().Append(def);
+  auto rs = OpenKeyed(db, kEnvironmentPreferences);
   for (long row = 1; row <= kPreferenceRows; ++row) {
     rs->AddNew();
     rs->Set("Description", "Place Holder");
@@ -308,25 +348,39 @@ void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db)
     rs->Update();
   }
   rs->Close();
-  transaction.Commit();
 }
 
-std::string ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
-                                       clsEnvironmentalPreferences &prefs) {
+} // namespace
+
+void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {
+  if (!Storable(db))
+    return;
+  StoreInOneTransaction([&db] { MakePreviousWorkspacesTable(*db); });
+}
+
+void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db) {
+  if (!Storable(db))
+    return;
+  StoreInOneTransaction([&db] { MakeEnvironmentPreferencesTable(*db); });
+}
+
+SettingsRefusal ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
+                                           clsEnvironmentalPreferences &prefs) {
   if (!db)
     return {};
   std::shared_ptr<dao::Recordset> rs;
   try {
     rs = OpenKeyed(*db, kEnvironmentPreferences);
   } catch (const vbrt::RtError &e) {
-    if (e.Number() != dao::errTableNotFound)
+    // Without the table the preferences keep their defaults. A file this user may not write
+    // is not tried (the start tells it); the failed making left nothing, and no preference
+    // can be stored.
+    if (e.Number() != dao::errTableNotFound || !Storable(db))
       return {};
-    // Without the table the preferences keep their defaults; the failed making left nothing,
-    // and no preference can be stored.
     try {
       CreateEnvironmentPreferencesTable(db);
     } catch (const vbrt::RtError &making) {
-      return "cannot be written (" + making.Description() + ")";
+      return RefusalOf(making, "cannot be written");
     }
     vbrt::IgnoreErrors([&] { rs = OpenKeyed(*db, kEnvironmentPreferences); });
   }
@@ -349,45 +403,56 @@ std::string ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
 
 void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
                                  const clsEnvironmentalPreferences &prefs) {
-  if (!db)
+  if (!Storable(db))
     return;
-  kova::DatabaseTransaction transaction;
-  auto rs = OpenKeyed(*db, kEnvironmentPreferences);
+  StoreInOneTransaction([&] {
+    auto rs = OpenKeyed(*db, kEnvironmentPreferences);
+    rs->Seek("=", 1L);
+    rs->Edit();
+    rs->Set("Description", prefs.HideOpenWizardAtStartupDescription());
+    rs->Set("Value", prefs.HideOpenWizardAtStartup() ? "-1" : "0");
+    rs->Update();
+    rs->Close();
+  });
+}
+
+namespace {
+
+// The list the table holds, most recent first; raises the layer's error when a read fails. A
+// count outside 0..4 can only come from a damaged table: it lists at most 4 places, and one
+// that is no number none.
+std::vector<std::string> RecentListIn(dao::Database &db) {
+  auto rs = OpenKeyed(db, kPreviousWorkspaces);
   rs->Seek("=", 1L);
-  rs->Edit();
-  rs->Set("Description", prefs.HideOpenWizardAtStartupDescription());
-  rs->Set("Value", prefs.HideOpenWizardAtStartup() ? "-1" : "0");
-  rs->Update();
+  const long count =
+      rs->NoMatch() ? 0
+                    : std::clamp(TextAsWholeNumber(rs->Fields("WorkspaceNames").Value()), 0L, kRecentPlaces);
+  std::vector<std::string> places;
+  for (long i = 1; i <= count; ++i) {
+    rs->Seek("=", i + 1);
+    const dao::Value value = rs->NoMatch() ? dao::Value() : rs->Fields("WorkspaceNames").Value();
+    places.push_back(value.IsNull() ? std::string() : value.AsString());
+  }
   rs->Close();
-  transaction.Commit();
+  return places;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>>
+ReadStoredPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
+  if (!db)
+    return std::vector<std::string>{};
+  try {
+    return RecentListIn(*db);
+  } catch (const vbrt::RtError &) {
+    return std::nullopt;
+  }
 }
 
 std::vector<std::string> ReadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
-  std::vector<std::string> places(kRecentPlaces + 1);
-  long count = 0;
-  std::shared_ptr<dao::Recordset> rs;
-  if (db) {
-    vbrt::IgnoreErrors([&] {
-      rs = OpenKeyed(*db, kPreviousWorkspaces);
-      rs->Seek("=", 1L);
-      count = TextAsWholeNumber(rs->Fields("WorkspaceNames").Value());
-    });
-    // A count outside 0..4 can only come from a damaged table; it lists at most 4 places.
-    count = std::clamp(count, 0L, kRecentPlaces);
-    for (long i = 1; i <= count && rs; ++i) {
-      vbrt::IgnoreErrors([&] {
-        rs->Seek("=", i + 1);
-        const dao::Value value = rs->Fields("WorkspaceNames").Value();
-        places[static_cast<size_t>(i)] = value.IsNull() ? std::string() : value.AsString();
-      });
-    }
-  }
-  // A file that fails while it is read keeps the list empty: the start goes on.
-  if (rs)
-    vbrt::IgnoreErrors([&] { rs->Close(); });
-  places.resize(static_cast<size_t>(count + 1));
-  places.erase(places.begin());
-  return places;
+  // A file that fails while it is read gives an empty list: the start goes on.
+  return ReadStoredPreviousWorkspaceNames(db).value_or(std::vector<std::string>{});
 }
 
 std::vector<std::string> PutFirstInRecentList(const std::vector<std::string> &places,
@@ -403,28 +468,29 @@ std::vector<std::string> PutFirstInRecentList(const std::vector<std::string> &pl
   return list;
 }
 
-void WritePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db,
-                                 const std::vector<std::string> &places) {
+void WritePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
   const std::string &path = kova::CurrentSession().ProjectFileName();
-  if (path.empty() || !db)
+  if (path.empty() || !Storable(db))
     return;
-  const std::vector<std::string> list = PutFirstInRecentList(places, path);
-  // The count and the places are one list: a count stored without its places would show
-  // the analyst places that are not the recent ones.
-  kova::DatabaseTransaction transaction;
-  auto rs = OpenKeyed(*db, kPreviousWorkspaces);
-  rs->Seek("=", 1L);
-  rs->Edit();
-  rs->Set("WorkspaceNames", std::to_string(list.size()));
-  rs->Update();
-  for (size_t j = 0; j < list.size(); ++j) {
-    rs->Seek("=", static_cast<long>(j + 2));
+  // The list is the file's, read in the transaction that writes it: another program on the
+  // same program folder may have stored its project since this one read the list. The count
+  // and the places are one list: a count stored without its places would show the analyst
+  // places that are not the recent ones.
+  StoreInOneTransaction([&] {
+    const std::vector<std::string> list = PutFirstInRecentList(RecentListIn(*db), path);
+    auto rs = OpenKeyed(*db, kPreviousWorkspaces);
+    rs->Seek("=", 1L);
     rs->Edit();
-    rs->Set("WorkspaceNames", list[j]);
+    rs->Set("WorkspaceNames", std::to_string(list.size()));
     rs->Update();
-  }
-  rs->Close();
-  transaction.Commit();
+    for (size_t j = 0; j < list.size(); ++j) {
+      rs->Seek("=", static_cast<long>(j + 2));
+      rs->Edit();
+      rs->Set("WorkspaceNames", list[j]);
+      rs->Update();
+    }
+    rs->Close();
+  });
 }
 
 } // namespace modKOVAINIFileOperations

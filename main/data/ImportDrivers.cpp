@@ -10,6 +10,7 @@
 #include "main/data/DataWindowSeams.h"
 #include "main/data/FirstSamples.h"
 #include "main/data/ImportTransaction.h"
+#include "main/data/WorkingCopyRefusal.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -38,10 +39,14 @@ std::string ColumnList(const std::vector<std::string> &names) {
 }
 
 // What the analyst is told when a write or a step of an import failed; the import has
-// then changed nothing.
-std::string ImportFailureMessage(const std::string &failure) {
-  return "An error (" + failure +
-         ") occurred while importing data from the external file.  Import terminating.";
+// then changed nothing. A disk or a program folder that refused the working copy's write is
+// named, with what to do.
+std::string ImportFailureMessage(const std::string &failure, long number, const std::string &workingCopy) {
+  const std::string told =
+      "An error (" + failure + ") occurred while importing data from the external file.  Import terminating.";
+  const std::string refusal =
+      modDataManagerFunctions::WorkingCopyRefusal(failure, number, workingCopy, "import again");
+  return refusal.empty() ? told : told + "  " + refusal;
 }
 
 // Adds the default layer design over the data's depth range to `designs` and writes the
@@ -99,11 +104,11 @@ void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &ty
 // The end of an import's storing: a failure is told, or the layer design the import added
 // joins the program's designs and is announced. True when the import was stored.
 [[nodiscard]] bool EndImport(ImportWindows &windows, bool stored, const std::string &failure,
-                             const colLayerDesigns &designs, const std::string &designName,
-                             colLayerDesigns &layerDesigns) {
+                             long failureNumber, const dao::Database &db, const colLayerDesigns &designs,
+                             const std::string &designName, colLayerDesigns &layerDesigns) {
   if (!stored) {
     if (!failure.empty())
-      windows.ShowMessage(ImportFailureMessage(failure));
+      windows.ShowMessage(ImportFailureMessage(failure, failureNumber, db.Name()));
     return false;
   }
   if (!designName.empty()) {
@@ -224,13 +229,14 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
   // once the import is stored.
   colLayerDesigns designs = layerDesigns;
   std::string designName, failure;
+  long failureNumber = 0;
   const bool stored = StoreAllOrNothing(
       [&] {
         return StoreFirstData(db, source, registeredContaminants, analysisTypes, media, designs, designName,
                               feedback, ok);
       },
-      failure);
-  if (!EndImport(windows, stored, failure, designs, designName, layerDesigns))
+      failure, &failureNumber);
+  if (!EndImport(windows, stored, failure, failureNumber, db, designs, designName, layerDesigns))
     ok = false;
 }
 
@@ -525,6 +531,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
   // project exactly as it was. A cancelled window keeps what the analyst's choice left.
   colLayerDesigns designs = layerDesigns;
   std::string designName, failure;
+  long failureNumber = 0;
   const bool stored = StoreAllOrNothing(
       [&]() -> bool {
         if (!WriteSettingsBeforeImport(windows, db))
@@ -595,8 +602,9 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
         designName = AddLayerDesign(db, designs, extent.VerticalMinimum(), extent.VerticalMaximum());
         return true;
       },
-      failure);
-  ok = EndImport(windows, stored, failure, designs, designName, layerDesigns) && !designName.empty();
+      failure, &failureNumber);
+  ok = EndImport(windows, stored, failure, failureNumber, db, designs, designName, layerDesigns) &&
+       !designName.empty();
 }
 
 } // namespace modDatabaseOperations

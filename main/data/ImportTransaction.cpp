@@ -27,13 +27,18 @@ void Undo(dao::Workspace &workspace, std::string &failure) {
 
 } // namespace
 
-bool StoreAllOrNothing(const std::function<bool()> &work, std::string &failure) {
+bool StoreAllOrNothing(const std::function<bool()> &work, std::string &failure, long *failureNumber) {
   failure.clear();
+  long number = 0;
+  if (!failureNumber)
+    failureNumber = &number;
+  *failureNumber = 0;
   auto &workspace = dao::DBEngine().Workspaces(0);
   try {
     workspace.BeginTrans();
   } catch (const vbrt::RtError &error) {
     failure = error.Description();
+    *failureNumber = error.Number();
     return false;
   }
   bool done = false;
@@ -45,6 +50,7 @@ bool StoreAllOrNothing(const std::function<bool()> &work, std::string &failure) 
     }
   } catch (const vbrt::RtError &error) {
     failure = error.Description();
+    *failureNumber = error.Number();
   } catch (const std::bad_alloc &) {
     failure = "there is not enough memory for the data";
   }

@@ -15,8 +15,10 @@ namespace modDatabaseOperations {
 // Runs `work` as one transaction. When it returns true the changes are kept and the
 // result is true. When it returns false (a step failed and has already said why) or a
 // run-time error or a shortage of memory stops it, every change is undone and the result
-// is false; `failure` then holds the error's description (empty when the work gave up).
-[[nodiscard]] bool StoreAllOrNothing(const std::function<bool()> &work, std::string &failure);
+// is false; `failure` then holds the error's description (empty when the work gave up), and
+// `failureNumber`, when given, the run-time error's number (0 for none).
+[[nodiscard]] bool StoreAllOrNothing(const std::function<bool()> &work, std::string &failure,
+                                     long *failureNumber = nullptr);
 
 // Number of rows of a table of the project.
 long CountTableRows(dao::Database &db, const std::string &table);

@@ -20,8 +20,9 @@ constexpr int kBookkeepingFields = 4;
 using modDuplicates::kGroupMarker;
 
 template <class T> T At(const std::vector<T> *list, long index) {
-  return list && index >= 0 && index < static_cast<long>(list->size()) ? T((*list)[static_cast<std::size_t>(index)])
-                                                                       : T{};
+  return list && index >= 0 && index < static_cast<long>(list->size())
+             ? T((*list)[static_cast<std::size_t>(index)])
+             : T{};
 }
 
 } // namespace
@@ -39,6 +40,10 @@ GridKind KindOfPictureContent(long pictureContent) {
   case 32:
   case 36:
     return GridKind::Samples;
+  case 5:
+  case 12:
+  case 40:
+    return GridKind::GraphPoints;
   case 8:
   case 9:
   case 10:
@@ -73,8 +78,8 @@ QVariant NewSampleRows::Cell(long row, long column) const {
 }
 
 const char *BlockRows::Caption(long column) {
-  static const char *const captions[kColumns] = {"Row", "Column", "Layer", "Easting", "Northing", "Vertical",
-                                                 "Value"};
+  static const char *const captions[kColumns] = {"Row",      "Column",   "Layer", "Easting",
+                                                 "Northing", "Vertical", "Value"};
   return column >= 0 && column < kColumns ? captions[column] : "";
 }
 
@@ -119,8 +124,9 @@ QVariant BlockRows::Cell(long row, long column) const {
   case 4:
     return (gridRow - 1) * mGeometry.dy + mGeometry.y0 + mGeometry.dy / 2;
   case 5:
-    return layer < static_cast<long>(mGeometry.vertical.size()) ? QVariant(mGeometry.vertical[static_cast<std::size_t>(layer)])
-                                                                : QVariant();
+    return layer < static_cast<long>(mGeometry.vertical.size())
+               ? QVariant(mGeometry.vertical[static_cast<std::size_t>(layer)])
+               : QVariant();
   case 6: {
     const double value = mValues[static_cast<std::size_t>(row)];
     return value == kNotEstimated ? QVariant(QStringLiteral("Not Estimated")) : QVariant(value);
@@ -128,6 +134,57 @@ QVariant BlockRows::Cell(long row, long column) const {
   default:
     return {};
   }
+}
+
+namespace {
+
+// A value column's caption: the graph's axis title, or what the column holds when it has none.
+std::string AxisCaption(const std::string &title, const char *otherwise) {
+  return title.empty() ? std::string(otherwise) : title;
+}
+
+} // namespace
+
+void GraphPointRows::FillVariogramLags(const clsGraphStructure &graph) {
+  mCaptions = {"Direction", "Lag", AxisCaption(graph.XAxisTitle, "Distance"),
+               AxisCaption(graph.YAxisTitle, "Value"), "Pairs"};
+  mRows.clear();
+  bool directions = false;
+  for (long line = 1; line <= graph.NumberOfLines(); ++line) {
+    if (graph.LineType(line) != 0)
+      continue;
+    directions = true;
+    const QString name = QString::fromStdString(graph.LegendName(line));
+    for (long j = 1; j <= graph.NumberOfValues(line); ++j)
+      mRows.push_back({name, static_cast<int>(j), graph.XValues(line, j), graph.YValues(line, j),
+                       static_cast<int>(graph.PairCount(line, j))});
+  }
+  if (!directions)
+    mWhyNone = "The variogram picture shows the correlation model only: no direction of the experimental "
+               "variogram is chosen, so there are no lags to list.";
+  else if (mRows.empty())
+    mWhyNone = "No lag of the variogram's directions has a pair of samples, so there are no lags to list.";
+  else
+    mWhyNone.clear();
+}
+
+void GraphPointRows::FillCurvePoints(const clsGraphStructure &graph) {
+  mCaptions = {AxisCaption(graph.XAxisTitle, "X"), AxisCaption(graph.YAxisTitle, "Y")};
+  mRows.clear();
+  if (graph.NumberOfLines() >= 1)
+    for (long j = 1; j <= graph.NumberOfValues(1); ++j)
+      mRows.push_back({graph.XValues(1, j), graph.YValues(1, j)});
+  mWhyNone = mRows.empty() ? "The curve of the picture has no points to list." : "";
+}
+
+std::string GraphPointRows::Caption(long column) const {
+  return column >= 0 && column < Columns() ? mCaptions[static_cast<std::size_t>(column)] : std::string();
+}
+
+QVariant GraphPointRows::Cell(long row, long column) const {
+  if (row < 0 || row >= Count() || column < 0 || column >= Columns())
+    return {};
+  return mRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
 void SampleRows::Start(dao::Database &db) {
@@ -147,7 +204,8 @@ void SampleRows::Start(dao::Database &db) {
 }
 
 bool SampleRows::Numeric(long column) const {
-  return column >= 0 && column < static_cast<long>(mNumeric.size()) && mNumeric[static_cast<std::size_t>(column)];
+  return column >= 0 && column < static_cast<long>(mNumeric.size()) &&
+         mNumeric[static_cast<std::size_t>(column)];
 }
 
 void SampleRows::MarkNumericRoles(const std::vector<long> &primaryDataColumns) {
@@ -196,8 +254,8 @@ namespace {
 // What a file holds in the marked cells of a group's row: the values all its members share.
 // `clause`: the clause that finds the members, built by the first group's row for them all.
 void TakeTheSharedValues(dao::Database &db, const SampleRows::Source &source,
-                         std::optional<modDatabaseOperations::SampleQueryClause> &clause, long group, long row,
-                         SampleRows &rows) {
+                         std::optional<modDatabaseOperations::SampleQueryClause> &clause, long group,
+                         long row, SampleRows &rows) {
   if (!source.media || !source.query || !source.fieldNames || group <= 0)
     return;
   if (!clause)
@@ -215,7 +273,7 @@ void TakeTheSharedValues(dao::Database &db, const SampleRows::Source &source,
 } // namespace
 
 SampleRows::End SampleRows::FillSamples(dao::Database &db, const Source &source, const StepReport &report,
-                                         long &missing) {
+                                        long &missing) {
   long included = 0;
   for (long i = 1; i <= source.count; ++i)
     included += At(source.included, i) ? 1 : 0;
@@ -247,8 +305,10 @@ SampleRows::End SampleRows::FillSamples(dao::Database &db, const Source &source,
       SetCell(row, c, kGroupMarker);
     SetBlue(row);
     SetCell(row, roleColumn(modDatabaseOperations::kRoleName), source.contaminantName);
-    SetCell(row, roleColumn(modDatabaseOperations::kRoleEasting), vbrt::GeneralNumber(At(source.eastings, i)));
-    SetCell(row, roleColumn(modDatabaseOperations::kRoleNorthing), vbrt::GeneralNumber(At(source.northings, i)));
+    SetCell(row, roleColumn(modDatabaseOperations::kRoleEasting),
+            vbrt::GeneralNumber(At(source.eastings, i)));
+    SetCell(row, roleColumn(modDatabaseOperations::kRoleNorthing),
+            vbrt::GeneralNumber(At(source.northings, i)));
     if (source.threeD)
       SetCell(row, roleColumn(modDatabaseOperations::kRoleDepth), vbrt::GeneralNumber(At(source.depths, i)));
     SetCell(row, roleColumn(modDatabaseOperations::kRoleValue), vbrt::GeneralNumber(At(source.values, i)));

@@ -5,6 +5,7 @@
 // cells of a block row are worked out from the block's number when they are shown, so a
 // grid of a million blocks takes a few bytes a row.
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsGraphStructure.h"
 #include "main/data/DataEditorCells.h"
 #include "main/data/modDatabaseOperations.h"
 
@@ -22,7 +23,7 @@ class Database;
 
 namespace infogrid {
 
-enum class GridKind { Empty, NewSamples, Samples, Blocks };
+enum class GridKind { Empty, NewSamples, Samples, Blocks, GraphPoints };
 // The kind of grid a picture content is listed in.
 GridKind KindOfPictureContent(long pictureContent);
 
@@ -66,6 +67,29 @@ private:
   BlockGeometry mGeometry;
   std::vector<std::uint32_t> mBlocks; // number of each row's block
   std::vector<double> mValues;        // its value
+};
+
+// The points of a graph picture, read from the description the graph was drawn from: the lags
+// of a variogram's experimental directions ("Direction" with the legend name of the direction's
+// points, "Lag", the distance, the variogram value and "Pairs"), or each point of a cost curve;
+// the values are captioned with the graph's axis titles. A graph without points keeps the reason.
+class GraphPointRows {
+public:
+  // The lags of the lines the variogram draws as points (its model curves are lines).
+  void FillVariogramLags(const clsGraphStructure &graph);
+  // The points of the curve.
+  void FillCurvePoints(const clsGraphStructure &graph);
+  long Count() const { return static_cast<long>(mRows.size()); }
+  long Columns() const { return static_cast<long>(mCaptions.size()); }
+  std::string Caption(long column) const;
+  QVariant Cell(long row, long column) const;
+  // Why the graph has no point to list (empty while it has some).
+  const std::string &WhyNone() const { return mWhyNone; }
+
+private:
+  std::vector<std::string> mCaptions;
+  std::vector<std::vector<QVariant>> mRows;
+  std::string mWhyNone;
 };
 
 // The samples of the picture as one table of texts: every field of "Selected Data" but the

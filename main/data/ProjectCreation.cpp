@@ -27,8 +27,8 @@
 #include "main/project/LayerDesignTables.h"
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
-#include "main/project/ProjectFileLock.h"
 #include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectFileLock.h"
 #include "main/project/ProjectFilePaths.h"
 #include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectTableSupport.h"
@@ -56,6 +56,22 @@ namespace {
 // Told through the import windows, which the program's windows install.
 void Message(const std::string &text) {
   CurrentImportWindows().ShowMessage(text);
+}
+
+// What the analyst is told of a creation that stopped before the project file was written:
+// the project path keeps what it held, and no project is open.
+std::string NothingMadeMessage(const std::string &cause, const std::string &projectPath) {
+  return "An error (" + cause + ") has occurred while finalizing the KOVA file " + projectPath +
+         ".  No project was made, and no file of that name was written.";
+}
+
+// The program's own statistical tables could not be read: the file shipped with it is to be
+// mended.
+std::string StatisticalTablesMessage(const std::string &cause) {
+  return "An error (" + cause +
+         ") setting up some statistical tables occurred while creating the KOVA file. Make sure that the "
+         "file "
+         "StatisticalTables.mdb is present in the same directory where you installed KOVA.";
 }
 
 std::string StatisticalTablesPath() {
@@ -236,16 +252,14 @@ std::shared_ptr<dao::Database> OpenStatisticalTables(CreationProgress &progress)
     return dao::DBEngine().Workspaces(0).OpenDatabase(StatisticalTablesPath(), false, true);
   } catch (const vbrt::RtError &e) {
     progress.HideProgress();
-    Message(
-        "An error (" + e.Description() +
-        ") setting up some statistical tables occurred while creating the KOVA file. Make sure that the file "
-        "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
+    Message(StatisticalTablesMessage(e.Description()));
     return nullptr;
   }
 }
 
-// Copies every statistical lookup table into the new project; false after saying why not.
-bool CopyStatisticalTables(dao::Database &statistics, dao::Database &db) {
+// Copies every statistical lookup table into the new project at `projectPath`; false after
+// saying why not.
+bool CopyStatisticalTables(dao::Database &statistics, dao::Database &db, const std::string &projectPath) {
   try {
     modDatabaseOperations::AddStatisticalTablesToAccessDatabase(statistics, db);
     // Every new project must carry the lookup tables; a copy that missed one fails here
@@ -255,10 +269,10 @@ bool CopyStatisticalTables(dao::Database &statistics, dao::Database &db) {
       if (!db.TableDefs().Find(name))
         vbrt::Raise(dao::errTableNotFound, "The statistical table '" + name + "' could not be copied");
   } catch (const vbrt::RtError &e) {
-    Message(
-        "An error (" + e.Description() +
-        ") setting up some statistical tables occurred while creating the KOVA file. Make sure that the file "
-        "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
+    // A table missing from the shipped file is that file's fault; any other failure is a write of
+    // the new project's (a full program folder), which leaves nothing made.
+    Message(e.Number() == dao::errTableNotFound ? StatisticalTablesMessage(e.Description())
+                                                : NothingMadeMessage(e.Description(), projectPath));
     return false;
   }
   return true;
@@ -475,6 +489,11 @@ std::optional<std::string> CreateTheWorkingDatabase(WorkingDatabase &work) {
     work.db = dao::DBEngine().Workspaces(0).CreateDatabase(work.path, dao::dbLangGeneral, dao::dbVersion30);
     tempfiles::NoteMadeHere(work.path);
   } catch (const vbrt::RtError &e) {
+    // A making refused part way (a full disk) leaves its file behind. Only this program makes
+    // files under the names it gives out, so what stands there is its own: it goes with
+    // `work`, not at the next start.
+    if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(work.path, ec)))
+      tempfiles::NoteMadeHere(work.path);
     return e.Description();
   }
   return std::nullopt;
@@ -501,7 +520,7 @@ std::string OpenTheNewProject(const std::string &projectPath, CreationProgress &
   kova::CurrentSession().SetProjectFileName(projectPath);
   const std::string refusal = unsaved ? modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
                                             unsaved->workingDatabase, projectPath, unsaved->fileThere,
-                                            unsaved->fileThere, 0)
+                                            unsaved->fileThere, projectfile::FileSinceTheWork::Unchanged)
                                       : modGlobalizedRoutines::OpenTheWorkspace();
   if (!refusal.empty() || kova::CurrentSession().ProjectDatabase())
     return refusal;
@@ -545,13 +564,12 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
   };
   // A table writer that gave up: the analyst is told, and nothing half-made is kept.
   auto failed = [&] {
-    Message("An error (a table of the new project could not be written) has occurred while finalizing the "
-            "KOVA file.");
+    Message(NothingMadeMessage("a table of the new project could not be written", projectPath));
     cleanUp();
   };
 
   if (const std::optional<std::string> failure = CreateTheWorkingDatabase(work)) {
-    Message("An error (" + *failure + ") has occurred while finalizing the KOVA file.");
+    Message(NothingMadeMessage(*failure, projectPath));
     cleanUp();
     return false;
   }
@@ -559,7 +577,7 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
   progress.SetProjectBeingCreated(projectPath);
   progress.ShowProgress();
 
-  if (!CopyStatisticalTables(*statistics, db)) {
+  if (!CopyStatisticalTables(*statistics, db, projectPath)) {
     cleanUp();
     return false;
   }
@@ -580,8 +598,7 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
       cleanUp();
       return false;
     case NewProjectStep::DesignsNotWritten:
-      Message(
-          "An error (the layer designs could not be written) has occurred while finalizing the KOVA file.");
+      Message(NothingMadeMessage("the layer designs could not be written", projectPath));
       cleanUp();
       return false;
     case NewProjectStep::Written:
@@ -589,12 +606,11 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
     }
   } catch (const vbrt::RtError &e) {
     // A write the disk refused: nothing half-made is kept.
-    Message("An error (" + e.Description() + ") has occurred while finalizing the KOVA file.");
+    Message(NothingMadeMessage(e.Description(), projectPath));
     cleanUp();
     return false;
   } catch (const std::bad_alloc &) {
-    Message(
-        "An error (there is not enough memory for the data) has occurred while finalizing the KOVA file.");
+    Message(NothingMadeMessage("there is not enough memory for the data", projectPath));
     cleanUp();
     return false;
   }
@@ -605,7 +621,7 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
     work.db->Close();
   } catch (const vbrt::RtError &e) {
     hourglass.reset();
-    Message("An error (" + e.Description() + ") has occurred while finalizing the KOVA file.");
+    Message(NothingMadeMessage(e.Description(), projectPath));
     cleanUp();
     return false;
   }
@@ -625,8 +641,7 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
         return false;
       }
     }
-    Message("An error (" + failure->description + ") has occurred while finalizing the KOVA file " +
-            projectPath + ".  No project was made, and no file of that name was written." +
+    Message(NothingMadeMessage(failure->description, projectPath) +
             (refusal.empty() ? "" : "  Its work could not be kept open either: " + refusal));
     cleanUp();
     return false;

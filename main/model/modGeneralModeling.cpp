@@ -1,6 +1,7 @@
 #include "main/model/modGeneralModeling.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "main/core/Session.h"
@@ -37,6 +38,21 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
   count = static_cast<long>(valuesOut.size()) - 1;
 }
 
+namespace {
+// The warnings told while a LayeringWarnedOnce lives, and how many live.
+int gWarnedOnceScopes = 0;
+std::set<std::string> gWarnedOnce;
+} // namespace
+
+LayeringWarnedOnce::LayeringWarnedOnce() {
+  ++gWarnedOnceScopes;
+}
+
+LayeringWarnedOnce::~LayeringWarnedOnce() {
+  if (--gWarnedOnceScopes == 0)
+    gWarnedOnce.clear();
+}
+
 void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers) {
   // Data of a flat project have no depth: their vertical extent is only nominal, so no
   // datum can lie above or below the layering.
@@ -65,8 +81,9 @@ void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const 
               "analysis and interpolations may still use them depending on your choice for Use only selected "
               "data for interpolation. Please verify the location of data outside the layer design and make "
               "sure this is what you intended.";
-  if (!message.empty())
-    model::TellAnalyst(message);
+  if (message.empty() || (gWarnedOnceScopes > 0 && !gWarnedOnce.insert(message).second))
+    return;
+  model::TellAnalyst(message);
 }
 
 } // namespace modGeneralModeling

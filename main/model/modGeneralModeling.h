@@ -52,6 +52,16 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
 // upper z); z grows downward. Data exactly at the top or bottom, or layers with no layer,
 // give no message. Changes nothing.
 void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers);
+// One change the analyst makes (a new prior, another data set shown) shows the layering again
+// in several of its steps, each of which warns: while one of these lives, each warning about
+// data outside the layering is told once.
+class LayeringWarnedOnce {
+public:
+  LayeringWarnedOnce();
+  ~LayeringWarnedOnce();
+  LayeringWarnedOnce(const LayeringWarnedOnce &) = delete;
+  LayeringWarnedOnce &operator=(const LayeringWarnedOnce &) = delete;
+};
 } // namespace modGeneralModeling
 
 namespace modGeneralModeling {
@@ -171,11 +181,12 @@ void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &s
                                                 const std::vector<double> &probabilities,
                                                 clsRemedialDesign &design, std::vector<double> &flags,
                                                 bool showWarning, bool &warningShown);
-// The highest blocks, one after the other, until the thickness-weighted site average (a
-// cleaned block counting with its backfill value; a block of a layer without thickness
-// weighing as one unit) meets the goal; a block at or below its backfill value is never
-// cleaned. A goal out of reach cleans the fewest highest blocks that give the lowest
-// average, and the analyst is told that average in full.
+// The highest blocks, one after the other, until the volume-weighted site average (a
+// cleaned block counting with its backfill value; each block weighing the volume it is
+// measured as, so that a block of a layer without thickness among thick layers weighs
+// nothing and is only ever dug as overburden; blocks alike where no layer has a thickness)
+// meets the goal; a block at or below its backfill value is never cleaned. A goal out of reach cleans the
+// fewest highest blocks that give the lowest average, and the analyst is told that average in full.
 void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
                                    const std::vector<bool> &included, const std::vector<double> &values,
                                    std::vector<double> &flags, clsRemedialDesign &design,
@@ -202,9 +213,6 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
 void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &numberToClean, double &volume,
                                   const clsGeospatialParameters &settings, bool showWarning,
                                   bool &warningShown);
-// The volume of each block (1-based, size - 1 blocks in block grid order over the layers)
-// by the same rule.
-std::vector<double> BlockVolumes(const clsGridDefinition &grid, const colLayer &layers, size_t size);
 // Stable sorts (equal values keep their input order) of a 1-based array with its
 // companions, giving the sorted arrays and each entry's input position.
 void SortValuesWithProgress(const std::vector<double> &values, const std::vector<double> &first,

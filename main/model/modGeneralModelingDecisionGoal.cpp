@@ -117,7 +117,8 @@ bool UserDefinedGoal(bool geobayesian, long contaminant, const std::string &name
     errors.setUserCanceled();
     return false;
   }
-  SetGoal(design, working, prefix + vbrt::CStr(working));
+  // The goal reads back as the number typed, every digit of it.
+  SetGoal(design, working, prefix + vbrt::ShortestNumber(working));
   // The goal typed is the contaminant's own: the project keeps it.
   design.setConcentrationBasedGoal(contaminant, working);
   return true;

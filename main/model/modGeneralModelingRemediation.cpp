@@ -27,37 +27,56 @@ long BlocksPerLayer(const clsGridDefinition &grid) {
   return grid.NumberOfX() * grid.NumberOfY();
 }
 
+// The volume of one block of layer l: XSize * YSize * its thickness, or XSize * YSize when
+// no layer has a thickness.
+double LayerBlockVolume(const clsGridDefinition &grid, const colLayer &layers, long l) {
+  bool thick = false;
+  for (const auto &layer : layers)
+    thick = thick || layer->ZThickness() != 0;
+  const double area = grid.XSize() * grid.YSize();
+  return thick ? area * model::LayerNumbered(layers, l).ZThickness() : area;
+}
+
 // The blocks that take part in site scale and cost volumes, in block index order, with
-// their value, backfill value and thickness (a layer without thickness counts as 1).
+// their value, backfill value and weight in the site average.
 struct Candidates {
-  std::vector<double> values{0.0}, backfill{0.0}, thickness{0.0};
+  std::vector<double> values{0.0}, backfill{0.0}, weight{0.0};
   std::vector<long> blocks{0};
   long Count() const { return static_cast<long>(blocks.size()) - 1; }
 };
 
-Candidates CollectCandidates(const colLayer &layers, long perLayer, long numberOfBlocks,
+// Each block weighs in the site average what it is measured as when it is cleaned, its
+// block volume: a block of a layer without thickness among thick layers weighs nothing (it
+// neither lifts the average nor lowers it by its cleaning), and where no layer has a
+// thickness every block weighs its area alike. When only blocks without volume take part,
+// there is no volume to weigh by, and they weigh alike.
+Candidates CollectCandidates(const clsGridDefinition &grid, const colLayer &layers, long numberOfBlocks,
                              const std::vector<bool> &included, const std::vector<double> &values,
                              const std::vector<double> &backfill) {
+  const long perLayer = BlocksPerLayer(grid);
   Candidates c;
+  bool anyVolume = false;
   for (long k = 1; k <= numberOfBlocks; ++k) {
     if (!included.at(At(k)) || values.at(At(k)) == kMissing)
       continue;
-    const double t = model::LayerNumbered(layers, (k - 1) / perLayer + 1).ZThickness();
     c.blocks.push_back(k);
     c.values.push_back(values[At(k)]);
     c.backfill.push_back(backfill.at(At(k)));
-    c.thickness.push_back(t == 0 ? 1 : t);
+    c.weight.push_back(LayerBlockVolume(grid, layers, (k - 1) / perLayer + 1));
+    anyVolume = anyVolume || c.weight.back() != 0;
   }
+  if (!anyVolume)
+    std::fill(c.weight.begin() + 1, c.weight.end(), 1.0);
   return c;
 }
 
 // The candidates highest first; the block numbers follow as the second companion.
 bool SortHighestFirst(Candidates &c, kova::Feedback &progress) {
   std::vector<double> blocks(c.blocks.begin(), c.blocks.end());
-  std::vector<double> sorted, backfill, thickness;
+  std::vector<double> sorted, backfill, weight;
   std::vector<long> positions;
   bool ok = false;
-  SortValuesWithProgress(c.values, c.backfill, c.thickness, false, sorted, backfill, thickness, positions, ok,
+  SortValuesWithProgress(c.values, c.backfill, c.weight, false, sorted, backfill, weight, positions, ok,
                          progress);
   if (!ok)
     return false;
@@ -65,7 +84,7 @@ bool SortHighestFirst(Candidates &c, kova::Feedback &progress) {
     blocks[i] = static_cast<double>(c.blocks[static_cast<size_t>(positions[i])]);
   c.values = sorted;
   c.backfill = backfill;
-  c.thickness = thickness;
+  c.weight = weight;
   for (size_t i = 1; i < blocks.size(); ++i)
     c.blocks[i] = static_cast<long>(blocks[i]);
   return true;
@@ -82,39 +101,30 @@ struct CleaningStep {
 // The steps of the ranked cleaning, from the site as it is to the lowest average it reaches.
 // A candidate at or below its backfill value is left out: cleaning it keeps or raises the
 // average, so it brings no goal nearer, and every later step stands for the cleaning of the
-// candidates of the steps up to it, never of that one. The area to clean and the cost curve
+// candidates of the steps up to it, never of that one. A candidate that weighs nothing is
+// left out too: its cleaning leaves the average as it is. The area to clean and the cost curve
 // are both read off these steps. The average given is the sum of the cleaned candidates'
 // backfill and of the others' values, without the noise a running sum gathers (with the
 // backfill 0 every block cleaned gives 0, not a few units of the last digit either side of
 // it).
 std::vector<CleaningStep> RankedCleaning(const Candidates &c) {
   std::vector<double> remaining(At(c.Count()) + 2, 0.0);
-  double totalThickness = 0;
+  double totalWeight = 0;
   for (long k = c.Count(); k >= 1; --k) {
-    remaining[At(k)] = remaining[At(k + 1)] + c.values[At(k)] * c.thickness[At(k)];
-    totalThickness += c.thickness[At(k)];
+    remaining[At(k)] = remaining[At(k + 1)] + c.values[At(k)] * c.weight[At(k)];
+    totalWeight += c.weight[At(k)];
   }
-  std::vector<CleaningStep> steps{{0, remaining[1] / totalThickness}};
+  std::vector<CleaningStep> steps{{0, remaining[1] / totalWeight}};
   double cleanedSum = 0, keptSum = 0;
   for (long k = 1; k <= c.Count(); ++k) {
-    if (c.values[At(k)] <= c.backfill[At(k)]) {
-      keptSum += c.values[At(k)] * c.thickness[At(k)];
+    if (c.values[At(k)] <= c.backfill[At(k)] || c.weight[At(k)] == 0) {
+      keptSum += c.values[At(k)] * c.weight[At(k)];
       continue;
     }
-    cleanedSum += c.backfill[At(k)] * c.thickness[At(k)];
-    steps.push_back({k, (cleanedSum + keptSum + remaining[At(k + 1)]) / totalThickness});
+    cleanedSum += c.backfill[At(k)] * c.weight[At(k)];
+    steps.push_back({k, (cleanedSum + keptSum + remaining[At(k + 1)]) / totalWeight});
   }
   return steps;
-}
-
-// The volume of one block of layer l: XSize * YSize * its thickness, or XSize * YSize when
-// no layer has a thickness.
-double LayerBlockVolume(const clsGridDefinition &grid, const colLayer &layers, long l) {
-  bool thick = false;
-  for (const auto &layer : layers)
-    thick = thick || layer->ZThickness() != 0;
-  const double area = grid.XSize() * grid.YSize();
-  return thick ? area * model::LayerNumbered(layers, l).ZThickness() : area;
 }
 
 // The volume of cleaned blocks counted per layer (1-based): each layer's count times its
@@ -246,8 +256,8 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
   design.setNumberOfBlocksToClean(0);
   design.setVolumeToClean(0);
   flags.assign(At(numberOfBlocks) + 1, 0.0);
-  Candidates c = CollectCandidates(layers, BlocksPerLayer(*settings.GridDefinition()), numberOfBlocks,
-                                   included, values, backfill);
+  Candidates c =
+      CollectCandidates(*settings.GridDefinition(), layers, numberOfBlocks, included, values, backfill);
   if (c.Count() > 0) {
     if (!SortHighestFirst(c, progress)) {
       ok = false;
@@ -286,10 +296,9 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
                                         const std::vector<double> &backfill, bool overburden, bool &ok,
                                         kova::Feedback &progress) {
   ok = true;
-  const long perLayer = BlocksPerLayer(grid);
   const long n = NumberOfBlocks(grid.NumberOfX(), grid.NumberOfY(), layers.Count());
   averages.assign(At(n) + 1, 0.0);
-  Candidates c = CollectCandidates(layers, perLayer, n, included, values, backfill);
+  Candidates c = CollectCandidates(grid, layers, n, included, values, backfill);
   const long m = c.Count();
   if (m == 0)
     return;
@@ -339,14 +348,6 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
     ++cleanedInLayer.at(At(static_cast<long>(k - 1) / perLayer + 1));
   }
   volume = CountedVolume(grid, layers, cleanedInLayer);
-}
-
-std::vector<double> BlockVolumes(const clsGridDefinition &grid, const colLayer &layers, size_t size) {
-  const long perLayer = BlocksPerLayer(grid);
-  std::vector<double> volumes(size, 0.0);
-  for (size_t k = 1; k < size; ++k)
-    volumes[k] = LayerBlockVolume(grid, layers, static_cast<long>(k - 1) / perLayer + 1);
-  return volumes;
 }
 
 double InterpolateCostCurveValue(const std::vector<double> &abscissas, const std::vector<double> &ordinates,

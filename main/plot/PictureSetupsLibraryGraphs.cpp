@@ -5,6 +5,7 @@
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colVariographySets.h"
@@ -75,7 +76,8 @@ bool PictureSetupsLibrary::SetupCostCurveGraph(DrawContext &draw) {
   lib::CostCurveInputs cost;
   cost.risk = records.riskParameters;
   cost.ecological = records.ecologicalRiskParameters;
-  cost.decisionScale = records.remedialDesign->DecisionFrameworkScale();
+  cost.decisionScale =
+      records.remedialDesign->DecisionFrameworkScaleOf(records.mediaData ? records.mediaData->MediaId() : 0);
   cost.criterionName = records.remedialDesign->SelectedCriteriaFieldName();
   cost.criterionValue = records.remedialDesign->SelectedCriteriaValue();
   cost.estimation = CurrentAnalyteEstimation(mSession);

@@ -202,11 +202,14 @@ bool clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
     if (services.IsPlotWindowCanvas(&canvas))
       services.HideMapLines();
     graph.VerticalPlotMinimum = 0;
-    // Bars are as wide as half the distance between the first two centres; one bar alone,
-    // or two on one centre, take a tenth of the x range.
-    double w = 0;
+    // The x values are the upper edges of the classes the bars count (the first is the
+    // minimum, the edge of a class that holds nothing), so each bar stands over the middle of
+    // its class, half a class left of its x value. Bars are as wide as half a class; one bar
+    // alone, or two on one edge, take a tenth of the x range and stand on their x value.
+    double classWidth = 0;
     if (graph.NumberOfValues(1) >= 2)
-      w = std::fabs(graph.XValues(1, 1) - graph.XValues(1, 2)) * 0.5;
+      classWidth = std::fabs(graph.XValues(1, 1) - graph.XValues(1, 2));
+    double w = classWidth * 0.5;
     if (w == 0)
       w = (graph.HorizontalPlotMaximum - graph.HorizontalPlotMinimum) * 0.1;
     if (!IsPrinter(&canvas))
@@ -221,7 +224,7 @@ bool clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
     canvas.DrawWidth = 1;
     canvas.Line(graph.HorizontalPlotMinimum, graph.VerticalPlotMinimum, graph.HorizontalPlotMinimum,
                 graph.VerticalPlotMaximum, 0);
-    canvas.Line(graph.HorizontalPlotMinimum, graph.VerticalPlotMinimum, graph.HorizontalPlotMaximum + 0.5 * w,
+    canvas.Line(graph.HorizontalPlotMinimum, graph.VerticalPlotMinimum, graph.HorizontalPlotMaximum,
                 graph.VerticalPlotMinimum, 0);
     services.DrawTitlesAndAxes(graph, mFailures);
     const long colour = graph.color(1);
@@ -229,7 +232,11 @@ bool clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
     canvas.DrawStyle = forms::vbSolid;
     canvas.DrawWidth = 1;
     for (long j = 1; j <= graph.NumberOfValues(1); ++j) {
-      const double left = graph.XValues(1, j) - 0.5 * w;
+      // An empty class has no bar: a box of no height would draw a stroke on the axis, left
+      // of it for the first class.
+      if (graph.YValues(1, j) == 0)
+        continue;
+      const double left = graph.XValues(1, j) - 0.5 * classWidth - 0.5 * w;
       canvas.Line(left, 0, left + w, graph.YValues(1, j), colour, forms::Canvas::BoxStyle::BoxFilled);
     }
     plot::drawing::EndDocumentIfPrinter(canvas);

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -91,6 +92,10 @@ public:
   QPointer<QObject> TheForm;
   long PaperStyle = 0;
   double LayerMaximum = 0, LayerMinimum = 0;
+  // The samples the map draws (their numbers in the picture's sample lists, from 1), those of
+  // the layer shown; unset when the map was not given samples or hands them all to the 3D
+  // viewer.
+  std::optional<std::vector<long>> SamplesDrawn;
   bool ShowingGIS = false;
   bool IsZoomed = false;
   // A zoomed map is framed by its plot range: the data are drawn inside it only, the axes,

@@ -269,7 +269,8 @@ void PaintBlocks(clsMapStructure &map, forms::Canvas &canvas) {
 std::string CleanupSummary(const clsMapStructure &map) {
   return map.StatusBarMessage + "/" + map.BlockResolutionCaption + " Clean " +
          vbrt::GeneralNumber(map.NumberOfBlocksToClean) +
-         " blocks. Volume = " + vbrt::GeneralNumber(map.VolumeToClean) +
+         (map.NumberOfBlocksToClean == 1 ? " block" : " blocks") +
+         ". Volume = " + vbrt::GeneralNumber(map.VolumeToClean) +
          " cubic (square for 2d) units. Mass = " + vbrt::GeneralNumber(map.MassToClean);
 }
 

@@ -141,8 +141,10 @@ void LoadVariogramGraphLines(const clsVariographyCutoff &cutoff, const Variogram
     for (long j = 1; j <= graph.NumberOfValues(line); ++j) {
       graph.setXValues(line, j, LagEntry(lagDistances, j, d, cutoffIndex));
       graph.setYValues(line, j, LagEntry(variogramValues, j, d, cutoffIndex));
+      const long pairs = LagEntry(pairCounts, j, d, cutoffIndex);
+      graph.setPairCount(line, j, pairs);
       if (showPairCounts)
-        graph.setPointText(line, j, std::to_string(LagEntry(pairCounts, j, d, cutoffIndex)));
+        graph.setPointText(line, j, std::to_string(pairs));
     }
     SetLine(graph, line, 0, 0, d == 1 ? kBlue : kGreen, DirectionName(cutoff, d));
   }

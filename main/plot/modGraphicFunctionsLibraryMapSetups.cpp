@@ -90,6 +90,8 @@ bool DrawIn2DOr3D(clsMapStructure &map, const MapDrawing &drawing, long content,
     return draw2D();
   }
   ShowThe3DViewer(drawing);
+  // The viewer shows every sample, whichever layer the map was filled for.
+  map.SamplesDrawn.reset();
   const std::shared_ptr<clsGeospatialParameters> grid = gridOf();
   HandOffToMorvelView(content, *drawing.plotWindow, map, estimatedValues, Required(grid),
                       Required(drawing.samples));

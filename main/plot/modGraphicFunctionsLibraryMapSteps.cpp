@@ -8,6 +8,7 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLegend.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsTitles.h"
@@ -355,7 +356,8 @@ TitleContext MapTitleContext(const MapFillerInputs &in, const clsRemedialDesign 
           .ecologicalRisk = in.ecologicalRiskParameters,
           .criteriaName = remedial ? remedial->SelectedCriteriaFieldName() : std::string(),
           .criteriaValue = remedial ? remedial->SelectedCriteriaValue() : 0.0,
-          .decisionScale = remedial ? remedial->DecisionFrameworkScale() : 0};
+          .decisionScale =
+              remedial ? remedial->DecisionFrameworkScaleOf(in.media ? in.media->MediaId() : 0) : 0};
 }
 
 } // namespace modGraphicFunctionsLibrary::mapsteps

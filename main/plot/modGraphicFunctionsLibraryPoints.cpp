@@ -80,6 +80,7 @@ void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<do
     if (ValueIsInsideLayerRange(At(z, i), map.LayerMinimum, map.LayerMaximum))
       inLayer.push_back(i);
   const long n = static_cast<long>(inLayer.size());
+  map.SamplesDrawn = inLayer;
   map.setNumberOfData(n);
   for (long row = 1; row <= n; ++row) {
     const long i = inLayer[static_cast<size_t>(row - 1)];
@@ -111,6 +112,7 @@ void LoadSelectedDataForPlot(clsMapStructure &map, long labelChoice, long number
   for (long i = 1; i <= numberOfSamples; ++i)
     if (ValueIsInsideLayerRange(At(depths, i), map.LayerMinimum, map.LayerMaximum))
       inLayer.push_back(i);
+  map.SamplesDrawn = inLayer;
   map.setNumberOfData(static_cast<long>(inLayer.size()));
   long k = 0;
   for (const long i : inLayer) {

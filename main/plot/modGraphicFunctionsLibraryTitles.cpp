@@ -186,11 +186,19 @@ void DrawAxisTitles(Description &d, forms::Canvas &canvas, const Converter<Descr
   canvas.CurrentY = to.y(d.VerticalPlotMaximum - d.YAxisTitleVerticalPosition * ry);
   const double offset = d.ScaleToUnity ? d.SpacingPercentBetweenYTitleAndYAxis
                                        : d.SpacingPercentBetweenYTitleAndYAxis * ScaleWidthOf(d);
+  // In a column of upright letters an underscore would stand as a bar over the next letter
+  // ("Y_UTM" read as an overlined U): it is shown as the word gap it stands for.
+  const auto shown = [](char c) { return std::string(1, c == '_' ? ' ' : c); };
+  // The column ends the spacing left of the widest tick label: centred on the spacing itself,
+  // the letters would reach into the labels wherever half a letter is wider than the spacing,
+  // as on a small picture. The room the scale leaves for the title holds the whole column.
+  double widest = 0;
+  for (char c : d.YAxisTitle)
+    widest = std::max(widest, TextWidth(canvas, shown(c)));
+  const double centre = leftmost - offset - widest / 2;
   for (char c : d.YAxisTitle) {
-    // In a column of upright letters an underscore would stand as a bar over the next
-    // letter ("Y_UTM" read as an overlined U): it is shown as the word gap it stands for.
-    const std::string character(1, c == '_' ? ' ' : c);
-    canvas.CurrentX = (leftmost - offset) - TextWidth(canvas, character) / 2;
+    const std::string character = shown(c);
+    canvas.CurrentX = centre - TextWidth(canvas, character) / 2;
     PrintLine(canvas, character);
   }
 }

@@ -27,19 +27,38 @@ namespace {
 constexpr double kNotGiven = -999;
 // Which search radii are the defaults over the site boundary and follow it: 2 all three, 1 the
 // two horizontal ones (the vertical one is the analyst's; files written before the vertical
-// default followed the site hold 1 where their horizontal radii are the defaults), 0 none.
+// default followed the site hold 1 where their horizontal radii are the defaults), 0 none; any
+// other set of them is 8 plus 1 for the major radius, 2 for the minor one and 4 for the vertical
+// one (a release that knows only the first three reads such a row as radii kept as stored).
 // Appended after the fields of older files, which lack it: their radii, like those of rows
 // holding anything else (the data manager's -999), are kept as stored.
 const char *const kDefaultSearchRadiiField = "Default Search Radii";
 
 using DefaultRadii = clsGeospatialParameters::DefaultRadii;
+constexpr long kStoredNone = 0, kStoredHorizontal = 1, kStoredAll = 2, kStoredSetBase = 8;
 
 DefaultRadii DefaultRadiiStoredAs(double value) {
-  if (value == static_cast<double>(DefaultRadii::All))
+  if (value == kStoredAll)
     return DefaultRadii::All;
-  if (value == static_cast<double>(DefaultRadii::Horizontal))
+  if (value == kStoredHorizontal)
     return DefaultRadii::Horizontal;
+  const long set = static_cast<long>(DefaultRadii::All);
+  if (value >= kStoredSetBase && value <= kStoredSetBase + set && std::floor(value) == value)
+    return static_cast<DefaultRadii>(static_cast<long>(value) - kStoredSetBase);
   return DefaultRadii::None;
+}
+
+long StoredDefaultRadii(DefaultRadii radii) {
+  switch (radii) {
+  case DefaultRadii::None:
+    return kStoredNone;
+  case DefaultRadii::Horizontal:
+    return kStoredHorizontal;
+  case DefaultRadii::All:
+    return kStoredAll;
+  default:
+    return kStoredSetBase + static_cast<long>(radii);
+  }
 }
 
 // The fields in their stored order. "XBegin" to "YSize" are kept for the layout of older
@@ -105,7 +124,7 @@ void WriteRow(dao::Recordset &rs, long n, double doseCriterion, const clsGeospat
   rs.Set("Density", remedial.Density());
   rs.Set("Estimation Option", s.EstimationOption());
   rs.Set("Estimation Percentile", s.EstimationPercentile());
-  rs.Set(kDefaultSearchRadiiField, static_cast<long>(s.SearchRadiiDefaults()));
+  rs.Set(kDefaultSearchRadiiField, StoredDefaultRadii(s.SearchRadiiDefaults()));
   rs.Update();
 }
 
@@ -221,6 +240,10 @@ void ReadGeospatialParametersRow(dao::Database &db, long n, clsGeospatialParamet
     s.setEstimationPercentile(0.5);
   TakeDouble(*rs, kDefaultSearchRadiiField,
              [&](double v) { s.setSearchRadiiDefaults(DefaultRadiiStoredAs(v)); });
+  // A file of 1 held its vertical radius as the analyst's whatever it was: a flat site's 0 there was
+  // the default shown, never a choice, and follows the boundary over samples at depth.
+  if (s.SearchRadiiDefaults() == DefaultRadii::Horizontal)
+    s.FollowAVerticalSearchRadiusThatIsNoDistance();
   rs->Close();
   ok = true;
 }
@@ -302,11 +325,11 @@ void SetRadii(clsGeospatialParameters &s, const SearchRadii &radii) {
 // The radii of the record with those it holds as defaults taken from `defaults`.
 SearchRadii WithTheDefaultsItFollows(const clsGeospatialParameters &s, const SearchRadii &defaults) {
   SearchRadii radii = RadiiOf(s);
-  if (s.HorizontalSearchRadiiAreDefaults()) {
+  if (s.SearchRadiusIsDefault(DefaultRadii::Major))
     radii.major = defaults.major;
+  if (s.SearchRadiusIsDefault(DefaultRadii::Minor))
     radii.minor = defaults.minor;
-  }
-  if (s.VerticalSearchRadiusIsDefault())
+  if (s.SearchRadiusIsDefault(DefaultRadii::Vertical))
     radii.vertical = defaults.vertical;
   return radii;
 }

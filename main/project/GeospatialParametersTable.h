@@ -30,7 +30,8 @@ extern const char *const kGeospatialParametersTable;
 
 // Creates the empty table with its 28 fields and the primary index "TableIndexer": the 27
 // of older files and, after them, "Default Search Radii" (which search radii are the defaults
-// that follow the site boundary: 2 all three, 1 the two horizontal ones, 0 none).
+// that follow the site boundary: 2 all three, 1 the two horizontal ones, 0 none, and any other
+// set of them 8 plus 1 for the major radius, 2 for the minor one, 4 for the vertical one).
 void CreateGeospatialParametersTable(dao::Database &db, bool &ok, kova::Feedback &feedback);
 
 // Writes row n, adding it when it is missing. "RemedialConfidenceLevel" is always 0. The
@@ -41,8 +42,10 @@ void WriteGeospatialParametersRow(dao::Database &db, long n, double doseCriterio
 // Reads row n. -999 in "LISAModelChoice" and "Estimation Option" reads as 1, -999 in
 // "Estimation Percentile" as 0.5; every other value is taken as stored. All three radii are
 // the defaults where "Default Search Radii" holds 2, the horizontal ones alone where it holds 1
-// (the vertical one is the analyst's), none where it holds anything else; a table without the
-// field (an older file) leaves the record's choice as it was.
+// (the vertical one is the analyst's), those of its set where it holds 8 to 15, none where it
+// holds anything else; a table without the field (an older file) leaves the record's choice as
+// it was. Where it holds 1, a vertical radius that is no distance (0, -999) follows the boundary
+// all the same.
 void ReadGeospatialParametersRow(dao::Database &db, long n, clsGeospatialParameters &settings,
                                  clsRemedialDesign &remedial, double &doseCriterion,
                                  double &costPerUnitVolume, bool &ok);

@@ -8,7 +8,8 @@ class Database;
 }
 namespace projectfile {
 struct Fingerprint;
-}
+enum class FileSinceTheWork;
+} // namespace projectfile
 
 namespace modGlobalizedRoutines {
 
@@ -40,10 +41,13 @@ std::string SettingsWriteFailureMessage(const std::string &projectFile, const st
 // The question before a save replaces a project file that is no longer the file that was
 // opened or last saved (`now` is the file as it is).
 std::string ChangedFileQuestion(const std::string &projectFile, const projectfile::Fingerprint &now);
-// The question before a save of recovered work replaces the file the start named as saved
-// since that work was begun (`now`, as it still is); `afterTheWork`: saved after its last change.
-std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile, const projectfile::Fingerprint &now,
-                                           bool afterTheWork = true);
+// The question before a save of recovered work replaces the file the start named as no longer
+// the one that work was begun on (`opened`): `now`, as it still is, and `since`, what it is to
+// the work. A file that is gone is asked about as ChangedFileQuestion asks.
+std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
+                                           const projectfile::Fingerprint &opened,
+                                           const projectfile::Fingerprint &now,
+                                           projectfile::FileSinceTheWork since);
 
 // The load of LoadTheWorkspace, with what went wrong in `reason` when it fails.
 [[nodiscard]] bool LoadTheWorkspace(dao::Database &db, std::string &reason);

@@ -44,9 +44,6 @@ TestOpenResult TestOpenForReading(const std::string &path) {
 std::string RecentProjectProblem(const std::string &path) {
   if (path.empty() || path.find('\0') != std::string::npos || !fs::path(path).is_absolute())
     return TestOpenMessage(TestOpenResult::BadName);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0)
-    return {};
   return TestOpenMessage(TestOpenForReading(path));
 }
 

@@ -169,7 +169,7 @@ struct ProjectFileNoted {
   std::string projectFile;
   Fingerprint fingerprint;
   std::optional<Fingerprint> savedBeforeTheRecovery;
-  bool savedAfterTheWork = false; // that file was saved after the recovered work's last change
+  FileSinceTheWork since = FileSinceTheWork::Unchanged; // what that file was to the recovered work
 };
 
 std::optional<ProjectFileNoted> &Noted() {
@@ -289,6 +289,8 @@ void WriteWorkingCopyRecord(const std::string &workingCopy, const WorkingCopyRec
         << "\nhash=" << fingerprint.hash << "\ncopy=" << fields.copy << "\n";
     if (!fields.saving.empty())
       out << "saving=" << fields.saving << "\ntaken=" << fields.taken << "\n";
+    if (!fields.newer.empty())
+      out << "newer=" << fields.newer << "\n";
     out.close();
     if (!out) {
       // The record only serves a later recovery: the open project goes on without it, and the
@@ -320,20 +322,46 @@ WorkingCopyRecord RecordOf(const std::string &projectFile, const Fingerprint &op
 
 void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
                          const Fingerprint &fingerprint) {
-  Noted() = ProjectFileNoted{projectFile, fingerprint, std::nullopt, false};
+  Noted() = ProjectFileNoted{projectFile, fingerprint, std::nullopt, FileSinceTheWork::Unchanged};
   if (!workingCopy.empty())
     WriteWorkingCopyRecord(workingCopy, RecordOf(projectFile, fingerprint, FingerprintOf(workingCopy).hash));
 }
 
+FileSinceTheWork HowTheFileStands(const Fingerprint &opened, const Fingerprint &found, std::int64_t changed,
+                                  const std::string &newerBefore) {
+  if (!ContentDiffers(opened, found))
+    return FileSinceTheWork::Unchanged;
+  if (!found.exists)
+    return FileSinceTheWork::Gone;
+  if (found.modified > changed)
+    return FileSinceTheWork::HoldsNewerWork;
+  // The work was changed after its recovery, which found this file newer than it was then.
+  if (!newerBefore.empty() && found.hash == newerBefore)
+    return FileSinceTheWork::NewerThanTheWorkRecoveredBefore;
+  if (opened.exists && found.modified < opened.modified)
+    return FileSinceTheWork::OlderFile;
+  return FileSinceTheWork::SavedSince;
+}
+
+bool HoldsNewerWork(FileSinceTheWork since) {
+  return since == FileSinceTheWork::HoldsNewerWork ||
+         since == FileSinceTheWork::NewerThanTheWorkRecoveredBefore;
+}
+
 void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
-                                  const Fingerprint &opened, const Fingerprint &found, std::int64_t changed) {
-  const bool savedSince = ContentDiffers(opened, found);
-  Noted() =
-      ProjectFileNoted{projectFile, opened, savedSince ? std::optional<Fingerprint>(found) : std::nullopt,
-                       savedSince && found.modified > changed};
-  // No content hash of the copy: whatever it holds now is in no file.
-  if (!workingCopy.empty())
-    WriteWorkingCopyRecord(workingCopy, RecordOf(projectFile, opened, {}));
+                                  const Fingerprint &opened, const Fingerprint &found,
+                                  FileSinceTheWork since) {
+  const bool savedSince = since != FileSinceTheWork::Unchanged;
+  Noted() = ProjectFileNoted{projectFile, opened,
+                             savedSince ? std::optional<Fingerprint>(found) : std::nullopt, since};
+  // No content hash of the copy: whatever it holds now is in no file. A change after this
+  // recovery moves the copy's time past the newer file's: the record keeps which file that is.
+  if (!workingCopy.empty()) {
+    WorkingCopyRecord record = RecordOf(projectFile, opened, {});
+    if (HoldsNewerWork(since))
+      record.newer = found.hash;
+    WriteWorkingCopyRecord(workingCopy, record);
+  }
 }
 
 std::optional<Fingerprint> FileSavedBeforeTheRecovery(const std::string &projectFile) {
@@ -342,8 +370,8 @@ std::optional<Fingerprint> FileSavedBeforeTheRecovery(const std::string &project
   return Noted()->savedBeforeTheRecovery;
 }
 
-bool FileSavedAfterTheRecoveredWork(const std::string &projectFile) {
-  return FileSavedBeforeTheRecovery(projectFile) && Noted()->savedAfterTheWork;
+FileSinceTheWork FileSinceTheRecoveredWork(const std::string &projectFile) {
+  return FileSavedBeforeTheRecovery(projectFile) ? Noted()->since : FileSinceTheWork::Unchanged;
 }
 
 void NoteSaveUnderWay(const std::string &workingCopy, const std::string &projectFile,
@@ -383,10 +411,14 @@ void EndSaveOfTheProjectAsOpened(const std::string &workingCopy) {
 }
 
 std::optional<WorkingCopyRecord> NoteSaveAsUnderWay(const std::string &workingCopy,
-                                                    const std::string &newFile, const Fingerprint &before) {
+                                                    const std::string &newFile, const Fingerprint &before,
+                                                    bool sameFile) {
   const std::optional<WorkingCopyRecord> record = ReadWorkingCopyRecord(workingCopy);
-  if (record)
-    WriteWorkingCopyRecord(workingCopy, RecordOf(newFile, before, record->copy));
+  if (record) {
+    WorkingCopyRecord noted = sameFile ? *record : RecordOf(newFile, before, record->copy);
+    noted.projectFile = newFile;
+    WriteWorkingCopyRecord(workingCopy, noted);
+  }
   return record;
 }
 
@@ -424,11 +456,11 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
       if (!path || path->empty())
         return std::nullopt;
       record.projectFile = *path;
-    } else if (key == "saving" || key == "taken") {
+    } else if (key == "saving" || key == "taken" || key == "newer") {
       if (value.size() != 64)
         return std::nullopt;
-      (key == "saving" ? record.saving : record.taken) = value;
-      continue; // the fields of a save under way only
+      (key == "saving" ? record.saving : key == "taken" ? record.taken : record.newer) = value;
+      continue; // the fields of a save under way, and of recovered work, only
     } else if (key == "hash" || key == "copy") {
       if (value.size() != 64 && !value.empty())
         return std::nullopt;

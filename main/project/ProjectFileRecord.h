@@ -44,18 +44,43 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
 // unchanged since is known to hold no work).
 void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
                          const Fingerprint &fingerprint);
+// What the project file is to the work an ended program left in its working copy: the file that
+// work was begun on, or what became of it since.
+enum class FileSinceTheWork {
+  Unchanged,      // the file the work was begun on
+  Gone,           // moved or deleted since
+  SavedSince,     // saved since the work was begun, before its last change
+  HoldsNewerWork, // saved after the work's last change
+  // Saved after the last change of the work an earlier recovery found, which has been changed
+  // again since: it holds newer work than that part of the work.
+  NewerThanTheWorkRecoveredBefore,
+  // Another file in its place that was last saved before the file the work was begun on (one
+  // put back from an older copy, say): not saved since.
+  OlderFile,
+};
+// What `found`, the project file as it is, is to the work begun on `opened` and last changed
+// at `changed` (ns since the epoch). `newerBefore` is the content hash of the file an earlier
+// recovery of the work found holding newer work (WorkingCopyRecord::newer), empty when none:
+// the file still holds newer work than that part of the work while its content is that one.
+// The times are the files' own; the content decides whether it is the file the work was begun on.
+FileSinceTheWork HowTheFileStands(const Fingerprint &opened, const Fingerprint &found, std::int64_t changed,
+                                  const std::string &newerBefore);
+// Whether the file holds newer work than (a part of) the work.
+bool HoldsNewerWork(FileSinceTheWork since);
+
 // Notes the project file of a project opened with the work an ended program left: the save
 // compares the file with `opened`, the file as that program had opened it; `found` is the
-// file as the start found it when it offered the work. The record beside `workingCopy` notes
-// that the working copy holds work no file holds, until it is saved.
-// `changed` is when that work was last changed.
+// file as the start found it when it offered the work, `since` what it was to that work. The
+// record beside `workingCopy` notes that the working copy holds work no file holds, until it is
+// saved, and the file that holds newer work than it, so that a later start says so still.
 void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
-                                  const Fingerprint &opened, const Fingerprint &found, std::int64_t changed);
+                                  const Fingerprint &opened, const Fingerprint &found,
+                                  FileSinceTheWork since);
 // The project file as the start found it when it offered the recovered work, when the file
-// had been saved since that work was begun; none otherwise, and none after the first save.
+// was no longer the one that work was begun on; none otherwise, and none after the first save.
 std::optional<Fingerprint> FileSavedBeforeTheRecovery(const std::string &projectFile);
-// Whether that file was saved after the recovered work was last changed (it holds newer work).
-bool FileSavedAfterTheRecoveredWork(const std::string &projectFile);
+// What that file was to the recovered work (Unchanged when there is none).
+FileSinceTheWork FileSinceTheRecoveredWork(const std::string &projectFile);
 // A save of the open project is putting the content of hash `saving` in place of
 // `projectFile`: the record beside `workingCopy` notes it, with the working copy as the save
 // took it, so that a start after the save was broken off knows the file that save wrote.
@@ -87,6 +112,9 @@ struct WorkingCopyRecord {
   // save was under way; empty otherwise.
   std::string saving;
   std::string taken; // the working copy's content hash when that save took it
+  // The content hash of the project file that a recovery of the working copy's work found
+  // holding newer work than that work (FileSinceTheWork); empty when none.
+  std::string newer;
   // A save of the project as this open left it is under way (NoteSaveOfTheProjectAsOpened);
   // read from its note, never written with the record.
   bool asOpened = false;
@@ -96,10 +124,14 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
 // save puts its content in place) has begun: the record beside `workingCopy` names that file
 // from now on (NoteSaveUnderWay then notes the content being put in place), so that a start
 // after the save was broken off offers the work as the work of the new file, or removes it
-// when that file holds it. Gives the record as it was, for a save that fails
+// when that file holds it. With `sameFile`, `newFile` is a name of the file the record names
+// already (Save As onto the open project's own file): the record keeps what it knows of that
+// file, as a save's does, so that a start after the save was broken off still compares it with
+// the file the work was begun on. Gives the record as it was, for a save that fails
 // (RestoreWorkingCopyRecord).
 std::optional<WorkingCopyRecord> NoteSaveAsUnderWay(const std::string &workingCopy,
-                                                    const std::string &newFile, const Fingerprint &before);
+                                                    const std::string &newFile, const Fingerprint &before,
+                                                    bool sameFile = false);
 // Writes `record` beside `workingCopy` again as it was read.
 void RestoreWorkingCopyRecord(const std::string &workingCopy, const WorkingCopyRecord &record);
 

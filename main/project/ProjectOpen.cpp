@@ -371,7 +371,7 @@ struct OpenSource {
   std::string file;
   std::optional<projectfile::Fingerprint> opened;
   projectfile::Fingerprint found; // the project file as the start found it, for a leftover
-  std::int64_t changed = 0;       // when the leftover's work was last changed, ns since the epoch
+  projectfile::FileSinceTheWork since = projectfile::FileSinceTheWork::Unchanged; // `found` to that work
 };
 
 // The message of a working copy that could not be made: a full disk under the program
@@ -593,7 +593,7 @@ std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerpri
                                      std::filesystem::last_write_time(source.file, ignored), ignored);
     projectfile::RememberRecoveredProjectFile(kova::CurrentSession().WorkingCopyName(),
                                               kova::CurrentSession().ProjectFileName(), *source.opened,
-                                              source.found, source.changed);
+                                              source.found, source.since);
   } else {
     projectfile::RememberProjectFile(kova::CurrentSession().WorkingCopyName(),
                                      kova::CurrentSession().ProjectFileName(), fingerprint);
@@ -683,9 +683,10 @@ std::string OpenTheWorkspace() {
 
 std::string OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
                                          const projectfile::Fingerprint &opened,
-                                         const projectfile::Fingerprint &found, std::int64_t changed) {
+                                         const projectfile::Fingerprint &found,
+                                         projectfile::FileSinceTheWork since) {
   kova::CurrentSession().SetProjectFileName(projectFile);
-  return OpenGuarded({leftover, opened, found, changed});
+  return OpenGuarded({leftover, opened, found, since});
 }
 
 } // namespace modGlobalizedRoutines

@@ -56,7 +56,7 @@ std::map<std::string, std::string> TemporaryFilesIn(const std::string &folder, A
 }
 
 // How many numbered names an open tries for the file it keeps as it is beside its project.
-constexpr int kMostIncompleteFiles = 100;
+constexpr int kMostReplacedFiles = 100;
 
 std::int64_t ChangedNs(const std::string &path) {
   struct stat st {};
@@ -74,14 +74,15 @@ const vbrt::KeptLeftover &Newest(const std::vector<vbrt::KeptLeftover> &kept) {
 }
 
 // The free name beside `file` for the file as it is while a kept complete content takes its
-// place; empty when there is none.
-std::string NameForTheIncompleteFile(const std::string &file) {
+// place; empty when there is none. The name says why it is kept, not what it holds: it may be
+// the file the broken-off save cut, or a complete one written since.
+std::string NameForTheReplacedFile(const std::string &file) {
   const fs::path path(file);
   const std::string stem = path.stem().string();
   const std::string extension = path.extension().string();
-  for (int number = 1; number <= kMostIncompleteFiles; ++number) {
+  for (int number = 1; number <= kMostReplacedFiles; ++number) {
     const fs::path name =
-        path.parent_path() / (stem + " (incomplete" +
+        path.parent_path() / (stem + " (before the put-back" +
                               (number > 1 ? " " + std::to_string(number) : std::string()) + ")" + extension);
     std::error_code error;
     if (fs::symlink_status(name, error).type() == fs::file_type::not_found)
@@ -217,10 +218,13 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
     bool sameBytes = false;
     const Fingerprint file =
         record ? FingerprintComparedWith(record->projectFile, path, sameBytes) : Fingerprint{};
-    if (record && present && HoldsWorkSince(path, *record, file, sameBytes))
-      mRecoverable.push_back({path, record->projectFile, OpenedAsLeft(*record, file), file, changed});
-    else
+    if (record && present && HoldsWorkSince(path, *record, file, sameBytes)) {
+      const Fingerprint opened = OpenedAsLeft(*record, file);
+      mRecoverable.push_back({path, record->projectFile, opened, file, changed,
+                              HowTheFileStands(opened, file, changed, record->newer)});
+    } else {
       tempfiles::RemoveWithCompanions(path);
+    }
   }
   folders.insert(programFolder);
   std::set<std::string> claimed;
@@ -268,25 +272,43 @@ std::vector<vbrt::KeptLeftover> NotNamedBefore(const std::vector<vbrt::KeptLefto
 namespace {
 
 // What the start knows of the project file when it is no longer the file the work was begun on.
-std::string FileSinceTheWork(const LeftoverWorkingCopy &leftover) {
-  if (!ContentDiffers(leftover.opened, leftover.found))
+std::string WhatTheStartKnowsOfTheFile(const LeftoverWorkingCopy &leftover) {
+  if (leftover.since == FileSinceTheWork::Unchanged)
     return {};
-  if (!leftover.found.exists)
-    return "  The project file is no longer there: it has been moved or deleted since.";
-  const std::string saved = TimeText(leftover.found.modified);
-  if (leftover.found.modified > leftover.changed)
-    return "  The project file was saved at " + saved +
-           ", after these changes, and holds newer work than they do: saving the recovered project would "
-           "replace it.";
-  return "  The project file has been saved at " + saved + " since these changes were begun.";
+  return "  The project file " +
+         FileSinceTheWorkWords(leftover.since, leftover.opened, leftover.found, "these changes") +
+         (HoldsNewerWork(leftover.since) ? ": saving the recovered project would replace it." : ".");
 }
 
 } // namespace
 
+std::string FileSinceTheWorkWords(FileSinceTheWork since, const Fingerprint &opened, const Fingerprint &found,
+                                  const std::string &theChanges) {
+  const std::string saved = TimeText(found.modified);
+  switch (since) {
+  case FileSinceTheWork::Unchanged:
+    return {};
+  case FileSinceTheWork::Gone:
+    return "is no longer there: it has been moved or deleted since";
+  case FileSinceTheWork::HoldsNewerWork:
+    return "was saved at " + saved + ", after " + theChanges + ", and holds newer work than they do";
+  case FileSinceTheWork::NewerThanTheWorkRecoveredBefore:
+    return "was saved at " + saved +
+           ", after the changes that were recovered once before were made, and holds newer work than "
+           "they do; only the changes made after that recovery are newer than it";
+  case FileSinceTheWork::OlderFile:
+    return "has been replaced since " + theChanges + " were begun by a file last saved at " + saved +
+           ", earlier than the file they were begun on (saved at " + TimeText(opened.modified) + ")";
+  case FileSinceTheWork::SavedSince:
+    break;
+  }
+  return "has been saved at " + saved + " since " + theChanges + " were begun";
+}
+
 std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover) {
   return "KOVA ended without saving the project " + leftover.projectFile +
          ".  Its last changes, made up to " + TimeText(leftover.changed, "yyyy-MM-dd HH:mm") +
-         ", are kept in a working copy." + FileSinceTheWork(leftover) +
+         ", are kept in a working copy." + WhatTheStartKnowsOfTheFile(leftover) +
          "  Do you want to recover them?\n\nYes opens the project with these "
          "changes (save it to keep them), No deletes them, Cancel keeps them until KOVA starts again.";
 }
@@ -299,14 +321,14 @@ bool BelongsIn(const vbrt::KeptLeftover &leftover, const std::string &file) {
 bool OfferToPutTheProjectBack(const std::vector<vbrt::KeptLeftover> &kept, std::string &refusal) {
   refusal.clear();
   const vbrt::KeptLeftover &newest = Newest(kept);
-  const std::string keepAs = NameForTheIncompleteFile(newest.target);
+  const std::string keepAs = NameForTheReplacedFile(newest.target);
   if (keepAs.empty()) {
     refusal = vbrt::KeptLeftoversMessage(kept) + "\n\nNo free name was found beside " + newest.target +
               " for the file as it is, so the complete content was not put in place and the project was "
               "not opened.";
     return false;
   }
-  if (!kova::AskYesNo(PutBackQuestion(kept, newest, keepAs), true))
+  if (!kova::AskBeforeReplacing(PutBackQuestion(kept, newest, keepAs), true))
     return false;
   const vbrt::KeptContentPutBack putBack = vbrt::PutKeptContentInPlace(newest, keepAs);
   if (!putBack.done)

@@ -23,6 +23,7 @@ struct LeftoverWorkingCopy {
   Fingerprint opened;       // the project file as that program opened or last saved it
   Fingerprint found;        // the project file as the start found it
   std::int64_t changed = 0; // when the working copy was last changed, ns since the epoch
+  FileSinceTheWork since = FileSinceTheWork::Unchanged; // what `found` is to its work
 };
 
 // One look at the leftovers of ended programs in the program folder and beside the project
@@ -58,17 +59,23 @@ private:
 std::vector<vbrt::KeptLeftover> NotNamedBefore(const std::vector<vbrt::KeptLeftover> &kept);
 
 // The question that offers a recoverable working copy: Yes recovers it, No deletes it,
-// Cancel keeps it for the next start. A project file saved since the work was begun is
-// named with the time of its last save.
+// Cancel keeps it for the next start. A project file that is no longer the one the work was
+// begun on is named with the time of its last save and what it is to the work.
 std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover);
+// What a project file that is no longer the file the work was begun on (`opened`) is to that
+// work, as the words after "The project file" or "The KOVA file <name>" say it: `found` is the
+// file, `theChanges` how the work is called ("these changes"); empty for an unchanged file.
+std::string FileSinceTheWorkWords(FileSinceTheWork since, const Fingerprint &opened, const Fingerprint &found,
+                                  const std::string &theChanges);
 
 // Whether the kept content belongs in `file` (under any of the paths that lead to it).
 bool BelongsIn(const vbrt::KeptLeftover &leftover, const std::string &file);
 
 // The complete contents kept of the project file being opened (each named once): the analyst
 // is asked whether the newest is to be put in place (the file as it is kept beside it as
-// "<name> (incomplete)<extension>", numbered from 2 when that is taken) and the project
-// opened, or both files left and nothing opened.
+// "<name> (before the put-back)<extension>", numbered from 2 when that is taken) and the
+// project opened, or both files left and nothing opened, which Return answers: the file in
+// place may be a complete one written since the save was broken off.
 // True when the content is in place and the open goes on; false with `refusal` the message of
 // a failed put-back, or empty when the analyst said No.
 bool OfferToPutTheProjectBack(const std::vector<vbrt::KeptLeftover> &kept, std::string &refusal);

@@ -30,6 +30,7 @@
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectFileLock.h"
 #include "main/project/ProjectFileRecord.h"
+#include "main/project/ProjectRecovery.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/ReportListPaths.h"
@@ -42,6 +43,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/vbrt/FileReplacement.h"
 
 #include <QString>
 
@@ -235,16 +237,10 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
   db::SaveNumberFormatTable(database, session.Settings().statisticalFormats);
-  // The grid the file keeps, as its last open or save left it in the working copy.
-  clsGridDefinition asKept;
-  bool kept = false;
-  db::ReadGridDefinition(database, db::kGridDefinitionTable, asKept, kept);
   db::WriteGridDefinition(database, db::kGridDefinitionTable,
-                          kova::StoredEstimationGrid(*session.Records().projectGridDefinition, session.Records(),
-                                                     kept ? &asKept : nullptr),
-                          ok);
-  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *session.Records().sampleGridDefinition,
-                          ok);
+                          kova::StoredGrid(*session.Records().projectGridDefinition, session.Records()), ok);
+  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable,
+                          kova::StoredGrid(*session.Records().sampleGridDefinition, session.Records()), ok);
   // Its failure is the save's, told once with its cause (a full disk named as one).
   db::WriteAnalysisTypeTable(database, *session.Records().analysisTypes);
 
@@ -377,8 +373,6 @@ bool OfferSaveAs() {
   if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, kova::CurrentSession().ProjectFileName(),
                                   "KOVA Files (*.kvd)|*.kvd|All Files (*.*)|*.*", chosen, "Save As"))
     return false;
-  if (FileIsReadOnlyForSave(chosen))
-    vbrt::Raise(kFileAccessError, "The KOVA file " + chosen + " is read-only and cannot be saved over.");
   return SaveTheWorkspaceAs(chosen);
 }
 
@@ -434,19 +428,41 @@ std::string ChangedFileQuestion(const std::string &projectFile, const projectfil
          "file as it is; you can then save your work under another name with Save As.";
 }
 
-std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile, const projectfile::Fingerprint &now,
-                                           bool afterTheWork) {
-  return "The KOVA file " + projectFile + " was saved at " + projectfile::TimeText(now.modified) +
-         (afterTheWork
-              ? ", after the changes recovered into this project were made, and holds newer work than "
-                "they do.  "
-              : ", after the changes recovered into this project were begun.  ") +
-         "Saving replaces it with this project.  Do you want to replace it?  Choose No to keep the file as "
-         "it "
-         "is; you can then save this project under another name with Save As.";
+std::string SavedBeforeTheRecoveryQuestion(const std::string &projectFile,
+                                           const projectfile::Fingerprint &opened,
+                                           const projectfile::Fingerprint &now,
+                                           projectfile::FileSinceTheWork since) {
+  // A file that is gone has no time of a save to give.
+  if (!now.exists || since == projectfile::FileSinceTheWork::Gone)
+    return ChangedFileQuestion(projectFile, now);
+  return "The KOVA file " + projectFile + " " +
+         projectfile::FileSinceTheWorkWords(since, opened, now, "the recovered changes") +
+         ".  Saving replaces it with this project.  Do you want to replace it?  Choose No to keep the "
+         "file as it is; you can then save this project under another name with Save As.";
 }
 
 namespace {
+
+// Whether a save may replace the open project's file, as `lock` (held on it) finds it: at once
+// while it is the file that was opened (or last saved), else when the analyst says so.
+bool TheAnalystLetsTheProjectFileBeReplaced(const projectfile::ReplacementLock &lock) {
+  const std::string &projectFile = kova::CurrentSession().ProjectFileName();
+  const auto remembered = projectfile::RememberedFingerprint(projectFile);
+  if (!remembered)
+    return true;
+  const projectfile::Fingerprint now = lock.Current();
+  if (!projectfile::ContentDiffers(*remembered, now))
+    return true;
+  // The file the start named when it offered the recovered work is not another program's
+  // change.
+  const auto savedBefore = projectfile::FileSavedBeforeTheRecovery(projectFile);
+  return kova::AskBeforeReplacing(
+      savedBefore && !projectfile::ContentDiffers(*savedBefore, now)
+          ? SavedBeforeTheRecoveryQuestion(projectFile, *remembered, now,
+                                           projectfile::FileSinceTheRecoveredWork(projectFile))
+          : ChangedFileQuestion(projectFile, now),
+      true);
+}
 
 // Takes the project file's target for the save: no other program may hold it, and when it
 // is no longer the file that was opened (or last saved) the analyst decides. False, with the
@@ -455,21 +471,22 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
   lock = std::make_unique<projectfile::ReplacementLock>(target);
   if (!lock->Problem().empty())
     vbrt::Raise(kFileInUse, lock->Problem());
-  const auto remembered = projectfile::RememberedFingerprint(kova::CurrentSession().ProjectFileName());
-  if (!remembered)
-    return true;
-  const projectfile::Fingerprint now = lock->Current();
-  if (!projectfile::ContentDiffers(*remembered, now))
-    return true;
-  // The newer file the start named when it offered the recovered work is not another
-  // program's change.
-  const std::string &projectFile = kova::CurrentSession().ProjectFileName();
-  const auto savedBefore = projectfile::FileSavedBeforeTheRecovery(projectFile);
-  return kova::AskBeforeReplacing(savedBefore && !projectfile::ContentDiffers(*savedBefore, now)
-                                      ? SavedBeforeTheRecoveryQuestion(
-                                            projectFile, now, projectfile::FileSavedAfterTheRecoveredWork(projectFile))
-                                      : ChangedFileQuestion(projectFile, now),
-                                  true);
+  return TheAnalystLetsTheProjectFileBeReplaced(*lock);
+}
+
+// Whether `target` (a ProjectFileTarget) is the open project's file under any of its names: the
+// file its name leads to, as the replacement writer finds it, or the same file reached by
+// another path or another hard link.
+bool IsTheOpenProjectsFile(const std::string &target) {
+  const std::string own = vbrt::FinalTarget(kova::CurrentSession().ProjectFileName());
+  std::error_code ec;
+  return !own.empty() && (own == target || std::filesystem::equivalent(own, target, ec));
+}
+
+// Save As over a read-only file is refused, as Save refuses it.
+void RefuseAReadOnlyTarget(const std::string &chosen, const std::string &target) {
+  if (FileIsReadOnlyForSave(target))
+    vbrt::Raise(kFileAccessError, "The KOVA file " + chosen + " is read-only and cannot be saved over.");
 }
 
 // Replaces `target`, the file of the project `projectFile`, by a compacted copy of the working
@@ -567,16 +584,21 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   if (!kova::CurrentSession().ProjectDatabase())
     return false;
   const std::string target = projectfile::ProjectFileTarget(newPath);
+  RefuseAReadOnlyTarget(newPath, target);
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());
+  // The open project's own file is replaced only as Save replaces it.
+  const bool itsOwnFile = IsTheOpenProjectsFile(target);
+  if (itsOwnFile && !TheAnalystLetsTheProjectFileBeReplaced(lock))
+    return false;
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   RefuseSaveOfAChangeHeldInATransaction(newPath, workingCopy);
   // From here on the record names the new file: should the program end before the save is
   // done, the next start offers the work as that file's, or knows that the file holds it. A
   // save that fails leaves the record of the project as it was.
   const std::optional<projectfile::WorkingCopyRecord> before =
-      projectfile::NoteSaveAsUnderWay(workingCopy, newPath, lock.Current());
+      projectfile::NoteSaveAsUnderWay(workingCopy, newPath, lock.Current(), itsOwnFile);
   try {
     UpdateAllSettingsForTheFile(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
     ReplaceTheFileByTheWorkingCopy(target, newPath, [&](const std::string &saving) {

@@ -16,7 +16,8 @@ class Session;
 } // namespace kova
 namespace projectfile {
 struct Fingerprint;
-}
+enum class FileSinceTheWork;
+} // namespace projectfile
 
 namespace modGlobalizedRoutines {
 
@@ -38,14 +39,14 @@ extern const char *const kBetaMessage;
 // Opens the project `projectFile` with the work that an ended program left in its working
 // copy `leftover`: the leftover is taken over into a working copy of this program, and the
 // save compares the project file with `opened`, the file as that program had opened it, and
-// asks before it replaces `found`, the file as the start found it, when that was saved since
-// (saying whether after `changed`, when the leftover's work was last changed).
+// asks before it replaces `found`, the file as the start found it, when that is no longer the
+// file the work was begun on (saying what it is to the work: `since`).
 // The new working copy holds work no file holds until it is saved.
 [[nodiscard]] std::string OpenTheWorkspaceFromLeftover(const std::string &leftover,
                                                        const std::string &projectFile,
                                                        const projectfile::Fingerprint &opened,
                                                        const projectfile::Fingerprint &found,
-                                                       std::int64_t changed);
+                                                       projectfile::FileSinceTheWork since);
 // Reads every settings table of the open working copy into the program-wide state;
 // false when the load failed (gbOperationSucceeded cleared).
 [[nodiscard]] bool LoadTheWorkspace(dao::Database &db);

@@ -69,7 +69,7 @@ ExportSituation CurrentExportSituation() {
   situation.samplingChoice = panelsupport::CurrentSamplingChoice();
   if (kova::CurrentSession().Records().remedialDesign)
     situation.decisionFrameworkScale =
-        kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale();
+        kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScaleOf(situation.mediaId);
   situation.variogramCutoffParameterized = CurrentCutoffParameterized();
   situation.programFolder = QString::fromStdString(gsProgramFolder);
   situation.cdfValues = kova::CurrentSession().Curves().cdfValues;

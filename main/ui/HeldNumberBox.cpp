@@ -13,10 +13,12 @@ namespace {
 const char *const kHeldNumber = "heldNumber";
 const char *const kHeldNumberText = "heldNumberText";
 const char *const kWatchedForEdits = "heldNumberWatched";
+const char *const kGivenNumber = "heldGivenNumber";
 
 void LetGo(QLineEdit &box) {
   box.setProperty(kHeldNumber, QVariant());
   box.setProperty(kHeldNumberText, QVariant());
+  box.setProperty(kGivenNumber, QVariant());
 }
 
 // An edit by the analyst (not a text set by the program) makes the typed text the value.
@@ -32,9 +34,16 @@ void WatchForEdits(QLineEdit &box) {
 void Show(QLineEdit &box, double value) {
   const QString text = QString::fromStdString(vbrt::SignificantNumber(value, ShortNumberDelegate::kDigits));
   WatchForEdits(box);
+  box.setProperty(kGivenNumber, QVariant());
   box.setProperty(kHeldNumber, value);
   box.setProperty(kHeldNumberText, text);
   box.setText(text);
+}
+
+void ShowInPlaceOfTheGiven(QLineEdit &box, double value) {
+  const double given = GivenNumber(box);
+  Show(box, value);
+  box.setProperty(kGivenNumber, given);
 }
 
 void Clear(QLineEdit &box) {
@@ -48,6 +57,11 @@ bool HoldsShownNumber(const QLineEdit &box) {
 
 double Number(const QLineEdit &box) {
   return HoldsShownNumber(box) ? box.property(kHeldNumber).toDouble() : vbrt::CDbl(box.text().toStdString());
+}
+
+double GivenNumber(const QLineEdit &box) {
+  return HoldsShownNumber(box) && box.property(kGivenNumber).isValid() ? box.property(kGivenNumber).toDouble()
+                                                                       : Number(box);
 }
 
 } // namespace heldnumberbox

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableWidget>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@ namespace refusedstepbox {
 
 namespace {
 
-QPointer<QLineEdit> gRefusedBox;
+QPointer<QWidget> gRefusedBox;
+// The refused cell when the box is a grid.
+int gRefusedRow = -1, gRefusedColumn = -1;
 bool gTakingTheEntries = false;
 
-const StepForm *StepFormOf(const QLineEdit *box) {
+const StepForm *StepFormOf(const QWidget *box) {
   for (const QWidget *w = box; w; w = w->parentWidget())
     if (auto *form = qobject_cast<const StepForm *>(w))
       return form;
@@ -27,7 +30,7 @@ const StepForm *StepFormOf(const QLineEdit *box) {
 }
 
 // The message with the name of the box's step, when the analyst is on another step.
-QString NamingTheStep(const QLineEdit *box, const QString &message) {
+QString NamingTheStep(const QWidget *box, const QString &message) {
   const long step = StepIdOf(box);
   const auto *forms = modGlobalVariables::gcolStepForms.get();
   // A message that names its step already is left as it stands.
@@ -40,18 +43,39 @@ QString NamingTheStep(const QLineEdit *box, const QString &message) {
   return message + " (Step: " + QString::fromStdString(names[static_cast<size_t>(step)]) + ")";
 }
 
-} // namespace
-
-void Refuse(QLineEdit *box, const QString &message) {
+void Note(QWidget *box, int row, int column, const QString &message) {
   gRefusedBox = box;
+  gRefusedRow = row;
+  gRefusedColumn = column;
   forms::MsgBox(gTakingTheEntries && box ? NamingTheStep(box, message) : message, forms::vbOKOnly);
 }
 
-QLineEdit *Box() {
+} // namespace
+
+void Refuse(QLineEdit *box, const QString &message) {
+  Note(box, -1, -1, message);
+}
+
+void RefuseCell(QTableWidget *grid, int row, int column, const QString &message) {
+  Note(grid, row, column, message);
+}
+
+QWidget *Box() {
   return gRefusedBox.data();
 }
 
-long StepIdOf(const QLineEdit *box) {
+void FocusTheBox() {
+  QWidget *box = Box();
+  if (!box)
+    return;
+  box->setFocus(Qt::OtherFocusReason);
+  if (auto *text = qobject_cast<QLineEdit *>(box))
+    text->selectAll();
+  else if (auto *grid = qobject_cast<QTableWidget *>(box))
+    grid->setCurrentCell(gRefusedRow, gRefusedColumn);
+}
+
+long StepIdOf(const QWidget *box) {
   const StepForm *form = box ? StepFormOf(box) : nullptr;
   if (!form || !modGlobalVariables::gcolStepForms)
     return 0;

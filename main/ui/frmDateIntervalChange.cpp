@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "main/data/SampleText.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
@@ -72,13 +73,18 @@ void frmDateIntervalChange::Command1_Click() {
     forms::MsgBox("You must enter valid dates such as (mm/dd/yy).", forms::vbOKOnly);
     return;
   }
-  vbrt::Date a = vbrt::CDate(from);
-  vbrt::Date b = vbrt::CDate(to);
-  if (b < a)
-    std::swap(a, b);
-  txtFrom->setText(QString::fromStdString(vbrt::ShortDateText(a)));
-  txtTo->setText(QString::fromStdString(vbrt::ShortDateText(b)));
+  QString earlier = WrittenDate(txtFrom->text()), later = WrittenDate(txtTo->text());
+  if (vbrt::CDate(to) < vbrt::CDate(from))
+    std::swap(earlier, later);
+  txtFrom->setText(earlier);
+  txtTo->setText(later);
   HideWithOk();
+}
+
+QString frmDateIntervalChange::WrittenDate(const QString &text) {
+  const std::string s = text.toStdString();
+  return vbrt::IsDate(s) ? QString::fromStdString(modDatabaseOperations::DateTextOfDayNumber(vbrt::CDate(s)))
+                         : text;
 }
 
 void frmDateIntervalChange::Command2_Click() {

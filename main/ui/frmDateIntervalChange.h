@@ -18,8 +18,11 @@ public:
   void ShowDateChangeForm(const QString &earliest, const QString &latest, QString &startingDate,
                           QString &endingDate, bool &ok);
   void UnloadDateChangeForm();
-  // OK: both texts must be dates; they are ordered and rewritten as short dates.
+  // OK: both texts must be dates; they are ordered and rewritten as the program writes dates.
   void Command1_Click();
+  // A date text as the program writes dates, year-month-day (2021-03-05), as the data's own
+  // date range and every list of dates show them; a text that is no date stays as it is.
+  static QString WrittenDate(const QString &text);
   void Command2_Click();
 
   QLabel *Label1;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/SampleText.h"
 #include "main/ui/DialogControls.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
@@ -61,12 +62,33 @@ void frmSetBackGroundData::PopulateBackgroundListBox(
   cmbBackGroundData->SetListIndex(0);
 }
 
+int frmSetBackGroundData::OpeningLine(const std::vector<std::string> &contaminantNames, long backgroundMatch,
+                                      long currentContaminant) const {
+  const auto nameOf = [&](long contaminant) {
+    return contaminant > 0 && contaminant < static_cast<long>(contaminantNames.size())
+               ? contaminantNames[static_cast<size_t>(contaminant)]
+               : std::string();
+  };
+  const std::string current = nameOf(currentContaminant);
+  int sameName = -1;
+  // The last line is "(none)".
+  for (size_t line = 0; line + 1 < mLineToContaminant.size(); ++line) {
+    const long set = mLineToContaminant[line];
+    if (backgroundMatch != 0 && set == backgroundMatch)
+      return static_cast<int>(line);
+    if (sameName < 0 && !current.empty() && modDatabaseOperations::TextsEqualNoCase(nameOf(set), current))
+      sameName = static_cast<int>(line);
+  }
+  return sameName >= 0 ? sameName : static_cast<int>(mLineToContaminant.size()) - 1;
+}
+
 void frmSetBackGroundData::ShowTheForm(const std::vector<std::string> &contaminantNames,
                                        const std::vector<std::vector<long>> &contaminantsOfMedium,
                                        const std::vector<bool> &included, long backgroundCount,
-                                       long &backgroundMatch) {
+                                       long &backgroundMatch, long currentContaminant) {
   PopulateBackgroundListBox(contaminantNames, backgroundCount, contaminantsOfMedium, included,
                             mLineToContaminant);
+  cmbBackGroundData->SetListIndex(OpeningLine(contaminantNames, backgroundMatch, currentContaminant));
   if (!ShowModal())
     return;
   const int line = cmbBackGroundData->ListIndex();

@@ -24,11 +24,13 @@ public:
   void PopulateBackgroundListBox(const std::vector<std::string> &contaminantNames, long backgroundCount,
                                  const std::vector<std::vector<long>> &contaminantsOfMedium,
                                  const std::vector<bool> &included, std::vector<long> &lineToContaminant);
-  // Fills the list and shows the dialog; on OK `backgroundMatch` takes the contaminant
-  // number of the chosen line.
+  // Fills the list and shows the dialog on the match in force; without one, on the data set
+  // named as the current contaminant, and else on "(none)". On OK `backgroundMatch` takes the
+  // contaminant number of the chosen line.
   void ShowTheForm(const std::vector<std::string> &contaminantNames,
                    const std::vector<std::vector<long>> &contaminantsOfMedium,
-                   const std::vector<bool> &included, long backgroundCount, long &backgroundMatch);
+                   const std::vector<bool> &included, long backgroundCount, long &backgroundMatch,
+                   long currentContaminant = 0);
   // Lets the next close request unload the dialog.
   void UnloadTheForm();
 
@@ -42,6 +44,10 @@ public:
   QPushButton *cmdHelp;
 
 private:
+  // The line the dialog opens on: a mere OK keeps what is in force.
+  int OpeningLine(const std::vector<std::string> &contaminantNames, long backgroundMatch,
+                  long currentContaminant) const;
+
   std::vector<long> mLineToContaminant;
   bool mClosingForGood = false;
 };

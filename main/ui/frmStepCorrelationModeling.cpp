@@ -17,6 +17,7 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/HeldNumberBox.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/ShortNumberDelegate.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepPanelHost.h"
@@ -424,7 +425,7 @@ void frmStepCorrelationModeling::CheckConeForm(bool threeDimensional, bool &ok) 
 
 void frmStepCorrelationModeling::CheckParametersForSpecifiedDirection(bool threeDimensional,
                                                                       bool majorDirection, bool &ok) {
-  const QTableWidget *cone = ConeGrid();
+  QTableWidget *cone = ConeGrid();
   const int column = majorDirection ? 1 : 2;
   const std::string suffix = majorDirection ? "for major direction." : "for minor direction.";
   const std::string omni = " Entering 90 degrees produces an omnidirectional variogram.";
@@ -433,63 +434,66 @@ void frmStepCorrelationModeling::CheckParametersForSpecifiedDirection(bool three
   auto positive = [&](int row) { return Valid(text(row)) && number(row) > 0; };
   struct Check {
     bool passes;
+    int row; // the cell the refusal brings on screen
     std::string message;
   };
   // Each test only runs when those before it passed, so the values it reads are valid.
   const std::vector<std::function<Check()>> checks = {
+      // The caption names the direction's points in the picture's legend.
       [&] {
-        return Check{!text(0).isEmpty(), "You must provide a descriptive name " + suffix};
+        return Check{!text(1).trimmed().isEmpty(), 1, "You must provide a descriptive name " + suffix};
       },
       [&] {
-        return Check{positive(2) && std::trunc(number(2)) == number(2),
+        return Check{positive(2) && std::trunc(number(2)) == number(2), 2,
                      "You must provide a valid number of lags " + suffix};
       },
       [&] {
-        return Check{number(2) <= double(estimation::kMaximumLags),
+        return Check{number(2) <= double(estimation::kMaximumLags), 2,
                      "The number of lags must not be more than " + std::to_string(estimation::kMaximumLags) +
                          " " + suffix};
       },
       [&] {
-        return Check{positive(3), "You must provide a valid lag distance " + suffix};
+        return Check{positive(3), 3, "You must provide a valid lag distance " + suffix};
       },
       [&] {
-        return Check{positive(4), "You must provide a valid lag tolerance " + suffix};
+        return Check{positive(4), 4, "You must provide a valid lag tolerance " + suffix};
       },
       [&] {
-        return Check{number(3) >= number(4),
+        return Check{number(3) >= number(4), 4,
                      "Lag tolerance must be less than or equal to lag distance " + suffix};
       },
       [&] {
-        return Check{Valid(text(5)), "You must provide a valid angle " + suffix};
+        return Check{Valid(text(5)), 5, "You must provide a valid angle " + suffix};
       },
       [&] {
-        return Check{number(5) >= 0 && number(5) <= 180, "Angle must be between 0 and 180 degrees " + suffix};
+        return Check{number(5) >= 0 && number(5) <= 180, 5,
+                     "Angle must be between 0 and 180 degrees " + suffix};
       },
       [&] {
-        return Check{positive(6), "You must provide a valid angle tolerance " + suffix};
+        return Check{positive(6), 6, "You must provide a valid angle tolerance " + suffix};
       },
       [&] {
-        return Check{number(6) <= 90, "Angle tolerance must be between 0 and 90 degrees " + suffix + omni};
+        return Check{number(6) <= 90, 6, "Angle tolerance must be between 0 and 90 degrees " + suffix + omni};
       },
       [&] {
-        return Check{positive(7), "You must provide a valid angle bandwidth " + suffix};
+        return Check{positive(7), 7, "You must provide a valid angle bandwidth " + suffix};
       },
       [&] {
-        return Check{Valid(text(8)), "You must provide a valid dip angle " + suffix};
+        return Check{Valid(text(8)), 8, "You must provide a valid dip angle " + suffix};
       },
       [&] {
-        return Check{number(8) >= -180 && number(8) <= 0,
+        return Check{number(8) >= -180 && number(8) <= 0, 8,
                      "The Dip must be between 0 and -180 degrees.  Zero is horizontal."};
       },
       [&] {
-        return Check{Valid(text(9)), "You must provide a valid dip tolerance " + suffix};
+        return Check{Valid(text(9)), 9, "You must provide a valid dip tolerance " + suffix};
       },
       [&] {
-        return Check{number(9) >= 0 && number(9) <= 90,
+        return Check{number(9) >= 0 && number(9) <= 90, 9,
                      "Z tolerance must be between 0 and 90 degrees " + suffix + omni};
       },
       [&] {
-        return Check{positive(10), "You must provide a valid ZBand " + suffix};
+        return Check{positive(10), 10, "You must provide a valid ZBand " + suffix};
       },
   };
   // The last five are the vertical checks of three-dimensional data.
@@ -497,7 +501,7 @@ void frmStepCorrelationModeling::CheckParametersForSpecifiedDirection(bool three
   for (size_t i = 0; i < count; ++i) {
     const Check check = checks[i]();
     if (!check.passes) {
-      forms::MsgBox(QString::fromStdString(check.message), forms::vbOKOnly);
+      refusedstepbox::RefuseCell(cone, check.row, column, QString::fromStdString(check.message));
       ok = false;
       return;
     }
@@ -617,7 +621,7 @@ void frmStepCorrelationModeling::CheckCorrelationModelParameters(bool &ok, bool 
   if (!refusal.empty()) {
     errors.setErrorID(-1);
     errors.setErrorDescription(refusal);
-    forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
+    refusedstepbox::Refuse(ctlAs<QLineEdit>("txtNugget"), QString::fromStdString(refusal));
     return;
   }
   if (first) {
@@ -685,7 +689,7 @@ void frmStepCorrelationModeling::CheckCorrelationModelParametersForParticularMod
     if (refusal) {
       errors.setErrorID(-1);
       errors.setErrorDescription(refusal);
-      forms::MsgBox(refusal, forms::vbOKOnly);
+      refusedstepbox::RefuseCell(grid, r, column, refusal);
       return;
     }
     if (r == 0)

@@ -60,10 +60,6 @@ bool SameDay(const QString &a, const std::string &b) {
   return modDatabaseOperations::SameDay(a.toStdString(), b);
 }
 
-QString ShortDate(const QString &text) {
-  const std::string s = text.toStdString();
-  return vbrt::IsDate(s) ? QString::fromStdString(vbrt::ShortDateText(vbrt::CDate(s))) : text;
-}
 } // namespace
 
 void frmStepDataEntry::wireHandlers() {
@@ -222,7 +218,8 @@ void frmStepDataEntry::ShowTheDateQuery(const std::vector<std::string> &recentQu
 
 void frmStepDataEntry::UpdateRecentDateComboBox(const QString &startingDate, const QString &endingDate) {
   auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
-  const QString line = ShortDate(startingDate) + " to " + ShortDate(endingDate);
+  const QString line = frmDateIntervalChange::WrittenDate(startingDate) + " to " +
+                       frmDateIntervalChange::WrittenDate(endingDate);
   for (int i = 0; i < list->count(); ++i)
     if (list->itemText(i) == line) {
       list->SetListIndex(i);

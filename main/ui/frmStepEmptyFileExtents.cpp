@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 
-#include "main/core/ProjectSiteBoundary.h"
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
@@ -454,11 +453,6 @@ void frmStepEmptyFileExtents::cmdApplyExtents_Click() {
   services.HalfwayLoad();
   // Applied, the boundary is the analyst's: it no longer moves with the samples shown.
   modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
-  // The store above placed the sample grid while the boundary still followed the samples: it
-  // extends over the boundary applied from now on, not only after the next step stored.
-  if (kova::CurrentSession().Records().sampleGridDefinition)
-    kova::StartAtTheStoredSite(*kova::CurrentSession().Records().sampleGridDefinition,
-                               kova::CurrentSession().Records());
   if (kova::CurrentSession().Records().pictureProperties)
     kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(false);
   services.ReturnToBasePicture();

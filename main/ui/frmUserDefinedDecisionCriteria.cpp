@@ -42,7 +42,8 @@ void frmUserDefinedDecisionCriteria::ShowTheForm(const QString &caption, const Q
                                                  double &criterion, bool &ok) {
   lblUserDefinedCriteria->setText(caption);
   lblUnit->setText(unit);
-  txtUserDefinedDecisionCriteria->setText(QString::fromStdString(vbrt::CStr(criterion)));
+  // The goal offered is the number last typed, every digit of it: OK unchanged keeps it.
+  txtUserDefinedDecisionCriteria->setText(QString::fromStdString(vbrt::ShortestNumber(criterion)));
   ok = ShowModal();
   if (ok)
     criterion = vbrt::CDbl(txtUserDefinedDecisionCriteria->text().toStdString());

@@ -46,6 +46,8 @@ void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthi
 // the size it was filled with here) keeps that size with all its digits.
 void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
                                   QLineEdit &numberNorthing, clsGridDefinition &grid);
+// Fits the sizes the boxes stand for (heldnumberbox::GivenNumber) to `site`; the size boxes then
+// show the fitted sizes in place of those given, which they keep standing for.
 void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                         QLineEdit &numberEasting, QLineEdit &numberNorthing, const clsDataSpatialExtent &site,
                         bool &mayContinue);
@@ -61,11 +63,11 @@ void ShowDerivedGridBoxes(const clsGridDefinition &grid, QLineEdit &sizeEasting,
                           const clsDataSpatialExtent *site);
 // The grid as it will be applied over `site` (what the grid boxes propose): kova::GridOverTheSite.
 clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site);
-// The boxes read into a copy of `grid` as ReadGridSpecificationEntries reads them. The pair the
-// analyst gives (the counts of a grid given by number, the sizes of one given by size) decides:
-// given as `grid` gives it, `grid` as it is (proposing changes nothing); given anew, that pair with
-// the other one following from it over `site` (kova::GridGivenOverTheSite). Without a site of some
-// extent the four boxes are read as typed. `bySize`: the analyst's choice of giving the grid by size.
+// The boxes read into a copy of `grid` as ReadGridSpecificationEntries reads them: the pair the
+// analyst gives (the counts of a grid given by number, the sizes of one given by size, those a
+// run's fit shows fitted standing for the sizes given) laid over `site`, the other pair following
+// from it (kova::GridGivenOverTheSite). Without a site of some extent the four boxes are read as
+// typed. `bySize`: the analyst's choice of giving the grid by size.
 clsGridDefinition ReadGridBoxesOverTheSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                                            QLineEdit &numberEasting, QLineEdit &numberNorthing,
                                            const clsGridDefinition &grid, const clsDataSpatialExtent *site);

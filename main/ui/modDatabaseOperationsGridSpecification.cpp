@@ -49,16 +49,6 @@ bool IsWholeCount(double value) {
          std::fabs(value) <= std::numeric_limits<int32_t>::max();
 }
 
-// Rounded half to even to a 32-bit integer; nullopt when out of range.
-bool RoundedCount(double value, long &count) {
-  try {
-    count = vbrt::CLng(value);
-    return true;
-  } catch (const vbrt::RtError &) {
-    return false;
-  }
-}
-
 // The site's ranges to the digits its coordinates hold, so that a cell size worked out from
 // them carries no noise of their last bits.
 double EastingRange(const clsDataSpatialExtent &site) {
@@ -100,11 +90,12 @@ void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthi
 
 void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
                                   QLineEdit &numberNorthing, clsGridDefinition &grid) {
-  // A size box still showing the grid's own size keeps it in full precision.
+  // A size box still showing the grid's own size keeps it in full precision; one showing a size
+  // a run fitted to the site gives the size the analyst gave.
   auto size = [](const QLineEdit &box, double held) {
     if (Empty(box))
       return clsGridDefinition::kNotSet;
-    return heldnumberbox::HoldsShownNumber(box) ? heldnumberbox::Number(box)
+    return heldnumberbox::HoldsShownNumber(box) ? heldnumberbox::GivenNumber(box)
                                                 : vbrt::NumberUnlessRetyped(Text(box), held);
   };
   grid.setXSize(size(sizeEasting, grid.XSize()));
@@ -133,8 +124,9 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     heldnumberbox::Show(sizeNorthing, vbrt::TidyNumber(rn / Number(numberNorthing)));
     return;
   }
+  // The sizes the analyst gave are fitted, also where the boxes show them fitted to another site.
   auto usableSize = [](const QLineEdit &box) {
-    return !Empty(box) && Numeric(box) && heldnumberbox::Number(box) > 0;
+    return !Empty(box) && Numeric(box) && heldnumberbox::GivenNumber(box) > 0;
   };
   if (!usableSize(sizeEasting) || !usableSize(sizeNorthing)) {
     Say("Before you can continue, you must enter valid numerical values for the block length and width. "
@@ -143,11 +135,11 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     mayContinue = false;
     return;
   }
-  const double sx = heldnumberbox::Number(sizeEasting);
-  const double sy = heldnumberbox::Number(sizeNorthing);
-  long nx = 0;
+  const double sx = heldnumberbox::GivenNumber(sizeEasting);
+  const double sy = heldnumberbox::GivenNumber(sizeNorthing);
   // A site of no extent (or an inverted one) cannot hold a cell either.
-  if (!RoundedCount(re / sx, nx) || nx <= 0) {
+  const long nx = kova::CellsOver(re, sx);
+  if (nx <= 0) {
     Say("Your grid cell easting size is too large for your site. KOVA cannot even place one such cell over "
         "your "
         "site. You need to make the easting cell size smaller.");
@@ -155,13 +147,15 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     return;
   }
   const double fittedX = re / static_cast<double>(nx);
-  const bool eastingChanged = std::fabs(fittedX - sx) > 1e-8;
+  // Told once: boxes that show the sizes fitted to this site already change nothing.
+  const bool eastingChanged = kova::CellSizeFittedOver(re, heldnumberbox::Number(sizeEasting), nx) !=
+                              heldnumberbox::Number(sizeEasting);
   const std::string eastingText = eastingChanged
                                       ? "The easting size has been changed from " + vbrt::GeneralNumber(sx) +
                                             " to " + vbrt::GeneralNumber(fittedX) + "."
                                       : "The easting size has not changed.";
-  long ny = 0;
-  if (!RoundedCount(rn / sy, ny) || ny <= 0) {
+  const long ny = kova::CellsOver(rn, sy);
+  if (ny <= 0) {
     Say("Your grid cell northing size is too large for your site. KOVA cannot even place one such cell over "
         "your "
         "site. You need to make the northing cell size smaller.");
@@ -169,7 +163,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     return;
   }
   const double fittedY = rn / static_cast<double>(ny);
-  const bool northingChanged = std::fabs(fittedY - sy) > 1e-8;
+  const bool northingChanged = kova::CellSizeFittedOver(rn, heldnumberbox::Number(sizeNorthing), ny) !=
+                               heldnumberbox::Number(sizeNorthing);
   const std::string northingText = northingChanged ? "The northing size has been changed from " +
                                                          vbrt::GeneralNumber(sy) + " to " +
                                                          vbrt::GeneralNumber(fittedY) + "."
@@ -181,8 +176,9 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
         eastingText + " " + northingText +
         " If you wish to maintain your original size(s) you specified you'll need to adjust site boundaries "
         "accordingly.");
-    heldnumberbox::Show(sizeEasting, vbrt::TidyNumber(fittedX));
-    heldnumberbox::Show(sizeNorthing, vbrt::TidyNumber(fittedY));
+    // The run's sizes over this site; the sizes the analyst gave stay theirs, for the next site.
+    heldnumberbox::ShowInPlaceOfTheGiven(sizeEasting, kova::CellSizeOver(re, nx));
+    heldnumberbox::ShowInPlaceOfTheGiven(sizeNorthing, kova::CellSizeOver(rn, ny));
   }
   Show(numberEasting, static_cast<double>(nx));
   Show(numberNorthing, static_cast<double>(ny));
@@ -197,8 +193,10 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
   grid.setYbegin(site.NorthingMinimum());
   grid.setXbegin(site.EastingMinimum());
   if (bySize) {
-    grid.setXSize(heldnumberbox::Number(sizeEasting));
-    grid.setYSize(heldnumberbox::Number(sizeNorthing));
+    // The sizes the boxes show (fitted to the site by the run), beside the sizes the analyst gave.
+    grid.setXSize(heldnumberbox::GivenNumber(sizeEasting));
+    grid.setYSize(heldnumberbox::GivenNumber(sizeNorthing));
+    grid.setFittedSizes(heldnumberbox::Number(sizeEasting), heldnumberbox::Number(sizeNorthing));
     grid.setNumberOfX(vbrt::CLng(re / grid.XSize()));
     grid.setNumberOfY(vbrt::CLng(rn / grid.YSize()));
     Show(numberEasting, static_cast<double>(grid.NumberOfX()));
@@ -206,8 +204,8 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
   } else {
     grid.setNumberOfX(vbrt::CLng(Number(numberEasting)));
     grid.setNumberOfY(vbrt::CLng(Number(numberNorthing)));
-    grid.setXSize(vbrt::TidyNumber(re / static_cast<double>(grid.NumberOfX())));
-    grid.setYSize(vbrt::TidyNumber(rn / static_cast<double>(grid.NumberOfY())));
+    grid.setXSize(kova::CellSizeOver(re, grid.NumberOfX()));
+    grid.setYSize(kova::CellSizeOver(rn, grid.NumberOfY()));
     heldnumberbox::Show(sizeEasting, vbrt::TidyNumber(grid.XSize()));
     heldnumberbox::Show(sizeNorthing, vbrt::TidyNumber(grid.YSize()));
   }
@@ -216,9 +214,12 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
 namespace {
 
 // The sizes are held in full beside what the boxes show: a store reads back the grid's own
-// values while the boxes are left as they were filled.
+// values while the boxes are left as they were filled. A grid given by size shows the sizes the
+// analyst gave (a run fits them to its site, and says so).
 void ShowSizes(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing) {
-  for (auto [box, size] : {std::pair{&sizeEasting, grid.XSize()}, std::pair{&sizeNorthing, grid.YSize()}}) {
+  const bool given = grid.GridSpecificationBySize();
+  for (auto [box, size] : {std::pair{&sizeEasting, given ? grid.GivenXSize() : grid.XSize()},
+                           std::pair{&sizeNorthing, given ? grid.GivenYSize() : grid.YSize()}}) {
     if (size == -999)
       heldnumberbox::Clear(*box);
     else
@@ -262,16 +263,13 @@ clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSp
 clsGridDefinition ReadGridBoxesOverTheSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                                            QLineEdit &numberEasting, QLineEdit &numberNorthing,
                                            const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
-  clsGridDefinition read = GridOverTheSite(grid, site);
+  clsGridDefinition read = grid;
   ReadGridSpecificationEntries(sizeEasting, sizeNorthing, numberEasting, numberNorthing, read);
   read.setGridSpecificationBySize(bySize);
-  // What the analyst gives (the choice of counts or sizes, and those) is read as typed, and the
-  // other pair follows from it over the site as the grid step applies it: one consistent grid.
-  if (!kova::SameGivenGrid(read, grid))
-    return kova::GridGivenOverTheSite(read, site);
-  // Given as the grid is, it stays the grid it is: the other pair the boxes show follows from the
-  // given one over the site. Without a site to follow from, the boxes are all there is.
-  return kova::SiteHasExtent(site) ? grid : read;
+  // What the analyst gives (the choice of counts or sizes, and those) is read as the boxes stand
+  // for it, and the other pair follows from it over the site as a run lays it there: one
+  // consistent grid. Without a site to follow from, the boxes are all there is.
+  return kova::GridGivenOverTheSite(read, site);
 }
 
 void FillGridTypeCombo(QComboBox &combo, long gridType) {

@@ -58,6 +58,10 @@ inline constexpr const char *dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
 
 enum EditModeEnum : int { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
 
+// How long a statement waits for a lock another program holds on its file before it is
+// refused as the file in use (errFileInUse).
+inline constexpr int kLockWaitMilliseconds = 5000;
+
 // Error numbers raised as vbrt::RtError.
 enum ErrorNumber : long {
   errReserved = 3000,
@@ -72,7 +76,8 @@ enum ErrorNumber : long {
   errDiskIO = 3043,
   errDiskFull = 3026, // Not enough space on disk.
   errInvalidPath = 3044,
-  errFileInUse = 3045, // another program holds the file locked
+  errFileInUse = 3045,  // another program holds the file locked
+  errTableInUse = 3211, // this program's own work still uses the table (no other program's lock)
   errNullKey = 3058,
   errTooFewParameters = 3061,
   errSyntax = 3075,

@@ -109,7 +109,7 @@ std::shared_ptr<Connection> OpenSqlite(const std::string &file, const std::strin
     Fail(rc == SQLITE_CANTOPEN ? errFileNotFound : errUnrecognizedFormat, name);
   }
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_timeout(db, kLockWaitMilliseconds);
   RegisterTextFunctions(db);
   auto conn = std::make_shared<Connection>(db, file, name, connect, readOnly);
   // A closed file is one self-contained file (no write-ahead log beside it).

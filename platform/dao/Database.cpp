@@ -168,7 +168,8 @@ const std::string &Database::Connect() const {
   return Conn().Connect();
 }
 bool Database::Updatable() const {
-  return !Conn().ReadOnly();
+  // SQLite opens a file this user may not write for reading alone, without a word: it is asked.
+  return !Conn().ReadOnly() && sqlite3_db_readonly(Conn().db(), "main") != 1;
 }
 bool Database::IsOpen() const {
   return mConn && mConn->IsOpen();

@@ -26,6 +26,8 @@ public:
   // The file's path as it was opened (an Access file's own path, not its shadow).
   const std::string &Name() const;
   const std::string &Connect() const;
+  // False for a file opened read-only, and for one this user may not write (or on a read-only
+  // disk), which SQLite opens for reading alone.
   bool Updatable() const;
 
   TableDefCollection &TableDefs();

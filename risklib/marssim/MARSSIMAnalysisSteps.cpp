@@ -45,6 +45,11 @@ Outcome Start(const std::string &frameCaption, const Analysis &analysis) {
   return outcome;
 }
 
+// How a number of measurements compares with the minimum.
+std::string Comparison(long n, long minimum) {
+  return n > minimum ? "is greater than" : n == minimum ? "is equal to" : "is less than";
+}
+
 // Step 1: the number of survey measurements against the minimum for a beta of 0.5. The
 // minimum stays 0 when the gray region has no width.
 template <class SampleSize> bool StepOne(const Analysis &analysis, Outcome &outcome, SampleSize sampleSize) {
@@ -61,14 +66,25 @@ template <class SampleSize> bool StepOne(const Analysis &analysis, Outcome &outc
   sampleSize(analysis.alpha, 0.5, (analysis.dcglW - analysis.lbgr) / analysis.sigma, minimum);
   outcome.minimumSampleSize = minimum;
   const long n = static_cast<long>(analysis.surveyData.size());
-  const char *connective = n > minimum ? ") is greater than the number of samples necessary for an alpha of "
-                           : n == minimum ? ") is equal to the number of samples necessary for an alpha of "
-                                          : ") is less than the number of samples necessary for an alpha of ";
   step.verdict = PassOrFail(n >= minimum);
   step.sentence = "This step screens the sample size versus a minimum calculated sample size based on the "
                   "decision alpha and a beta of 0.5.  The number of collected samples (" +
-                  Count(n) + connective + Given(analysis.alpha) + " and a beta of 0.5 (" + Count(minimum) +
-                  ").";
+                  Count(n) + ") " + Comparison(n, minimum) +
+                  " the number of samples necessary for an alpha of " + Given(analysis.alpha) +
+                  " and a beta of 0.5 (" + Count(minimum) + ").";
+  return Passes(step.verdict);
+}
+
+// Step 1 of the rank sum test: its minimum is the number needed in each of the survey unit and
+// the reference area, so the reference area's measurements are held against it as well; too
+// few of them fail the step as too few survey measurements do.
+bool StepOneOfTheReferenceArea(const Analysis &analysis, Outcome &outcome) {
+  Step &step = outcome.steps[0];
+  const long m = static_cast<long>(analysis.backgroundData.size()), minimum = outcome.minimumSampleSize;
+  step.sentence += " The number of reference area samples (" + Count(m) + ") " + Comparison(m, minimum) +
+                   " that number (" + Count(minimum) + "), which the reference area needs as well.";
+  if (m < minimum)
+    step.verdict = Verdict::Fail;
   return Passes(step.verdict);
 }
 
@@ -286,6 +302,8 @@ Outcome WRSTest(const Analysis &analysis, const std::string &designName, Critica
       Start("MARSSIM Analysis for WRS Test- " + analysis.contaminantName + " (" + designName + ")", analysis);
   std::array<bool, 4> passed{};
   passed[0] = StepOne(analysis, outcome, ModMARSSIMPower::WRSTestSampleSize);
+  if (analysis.sigma > 0)
+    passed[0] = StepOneOfTheReferenceArea(analysis, outcome);
   const std::vector<double> &survey = analysis.surveyData, &reference = analysis.backgroundData;
   const double dcgl = analysis.dcglW;
   outcome.numberOfReferenceSamples = static_cast<long>(reference.size());

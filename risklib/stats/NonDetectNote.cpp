@@ -20,13 +20,20 @@ std::string Treatment(long treatment) {
 } // namespace
 
 std::string NonDetectNote(const NonDetects &nonDetects, const std::string &name1, long n1,
-                          const std::string &name2, long n2) {
-  std::string note = "Non-detects: " + OneSet(nonDetects.first, name1, n1) + ", " +
-                     OneSet(nonDetects.second, name2, n2);
-  if (nonDetects.first + nonDetects.second == 0)
+                          const std::string &name2, long n2, Ties ties, bool tiesDecided) {
+  const std::string note =
+      "Non-detects: " + OneSet(nonDetects.first, name1, n1) + ", " + OneSet(nonDetects.second, name2, n2);
+  const bool anyNonDetect = nonDetects.first + nonDetects.second != 0;
+  const std::string ranked = anyNonDetect ? "; each non-detect is ranked " + Treatment(nonDetects.treatment) +
+                                                " like any other value"
+                                          : std::string();
+  if (ties == Ties::MeanRank)
+    return note + ranked + (anyNonDetect ? ", tied values at their mean rank." : ".");
+  if (!anyNonDetect && !tiesDecided)
     return note + ".";
-  return note + "; each non-detect is ranked " + Treatment(nonDetects.treatment) +
-         " like any other value, tied values at their mean rank.";
+  return note + ranked +
+         ". Where equal values meet at the r-th largest, the reference area's are counted among the r "
+         "largest before the survey unit's.";
 }
 
 } // namespace modStats

@@ -114,6 +114,10 @@ struct QuantileOutcome {
   bool tooManyValues = false; // sizes off the tables beyond kQuantileLargestComputedSize
   bool ok = false;            // r and k hold alpha (actual level at most alpha): a verdict is given
   bool accepted = false;      // meaningful only when ok
+  // Equal values of both data sets stand on either side of the r-th largest, so the order
+  // among them decided the count: the reference area's are taken first (the count is made
+  // as the values are pooled, the survey unit's below equal reference values).
+  bool tieAtTheCut = false;
 };
 // The quantile test of the survey unit (data1) against the reference area (data2). Sizes
 // that are a cell of the project's quantile tables (both 5 .. 100 in steps of 5) read r and k

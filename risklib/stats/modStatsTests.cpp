@@ -178,6 +178,15 @@ void QuantileTest(dao::Database &database, double alpha, const std::vector<doubl
   const long total = static_cast<long>(values.size());
   const long first = std::max(0L, total - outcome.r);
   outcome.count = static_cast<long>(std::count(dataSet.begin() + first, dataSet.end(), 1));
+  // Equal values on both sides of the cut, of both data sets: their order in the pool decided
+  // the count.
+  const auto cut = static_cast<size_t>(first);
+  if (cut > 0 && cut < values.size() && values[cut - 1] == values[cut]) {
+    const auto [low, high] = std::equal_range(values.begin(), values.end(), values[cut]);
+    const auto from = dataSet.begin() + (low - values.begin()),
+               to = dataSet.begin() + (high - values.begin());
+    outcome.tieAtTheCut = std::find(from, to, 1) != to && std::find(from, to, 2) != to;
+  }
   outcome.accepted = outcome.count < outcome.k;
 }
 

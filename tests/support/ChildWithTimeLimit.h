@@ -19,6 +19,28 @@ struct TimedChildRun {
   std::string text;   // what the work gave
 };
 
+// Reads what a child writes into `channel` until it closes its end or `deadline` comes; true
+// when it closed it (the child ended or is ending).
+inline bool ReadUntilClosed(int channel, std::chrono::steady_clock::time_point deadline, std::string &text) {
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+      return false;
+    pollfd wait{channel, POLLIN, 0};
+    const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR)
+      continue;
+    if (ready <= 0)
+      return false;
+    char block[4096];
+    const ssize_t n = ::read(channel, block, sizeof block);
+    if (n <= 0)
+      return true;
+    text.append(block, static_cast<std::size_t>(n));
+  }
+}
+
 inline TimedChildRun RunInChildWithTimeLimit(std::chrono::milliseconds limit,
                                              const std::function<std::string()> &work) {
   int channel[2];
@@ -38,25 +60,7 @@ inline TimedChildRun RunInChildWithTimeLimit(std::chrono::milliseconds limit,
   }
   ::close(channel[1]);
   TimedChildRun run;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  bool open = true;
-  while (open) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0)
-      break;
-    pollfd wait{channel[0], POLLIN, 0};
-    const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
-    if (ready < 0 && errno == EINTR)
-      continue;
-    if (ready <= 0)
-      break;
-    char block[4096];
-    const ssize_t n = ::read(channel[0], block, sizeof block);
-    if (n > 0)
-      run.text.append(block, static_cast<std::size_t>(n));
-    open = n > 0;
-  }
+  const bool open = !ReadUntilClosed(channel[0], std::chrono::steady_clock::now() + limit, run.text);
   ::close(channel[0]);
   int status = 0;
   if (open) // the time is up before the work ended

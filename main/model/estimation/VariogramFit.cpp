@@ -48,15 +48,22 @@ const clsVariographyDirection &VerticalSource(const clsVariographyCutoff &c) {
 }
 
 void ReadStructure(estimation::LibraryOutput &out, clsCorrelationStructure &s,
-                   const clsVariographyDirection &vertical, bool first, double majorAngle) {
+                   const clsVariographyDirection *vertical, bool first, double majorAngle) {
   s.StructureID = std::nearbyint(out.Next());
   s.Contribution = out.Next();
   const double angle = out.Next();
   s.HorizontalAngle = first ? majorAngle : std::nearbyint(angle * 100) / 100 - (angle > 180 ? 180 : 0);
   s.MajorRange = out.Next();
   s.MinorRange = out.Next();
-  s.ZRange = vertical.ZBandwidth;
-  s.VerticalAngle = vertical.ZAngle;
+  if (vertical) {
+    s.ZRange = vertical->ZBandwidth;
+    s.VerticalAngle = vertical->ZAngle;
+  } else {
+    // A two-dimensional model is whole with the vertical members the two-dimensional kriging
+    // takes: no dip, and as far in depth as along the major axis.
+    s.ZRange = s.MajorRange;
+    s.VerticalAngle = 0;
+  }
   s.RotationAboutMajorAxis = 0;
 }
 
@@ -99,20 +106,22 @@ void WriteVariofitInputFile(const clsVariographyCutoff &c, bool fitTwoStructures
   text.Save(folder / "variofitIN.txt");
 }
 
-void ReadVariofitOutputFile(clsVariographyCutoff &c, double missingValue,
+void ReadVariofitOutputFile(clsVariographyCutoff &c, double missingValue, bool threeDimensional,
                             const std::filesystem::path &folder) {
   estimation::LibraryOutput out(folder / "variofitOUT.txt");
   c.Nugget = out.Next();
   const long structures = std::lround(out.Next());
-  ReadStructure(out, c.CorrelationFirst, VerticalSource(c), true, c.Major.HorizontalAngle);
+  const clsVariographyDirection *vertical = threeDimensional ? &VerticalSource(c) : nullptr;
+  ReadStructure(out, c.CorrelationFirst, vertical, true, c.Major.HorizontalAngle);
   if (structures < 2)
     c.CorrelationSecond.ReSetClass(missingValue);
   else
-    ReadStructure(out, c.CorrelationSecond, VerticalSource(c), false, c.Major.HorizontalAngle);
+    ReadStructure(out, c.CorrelationSecond, vertical, false, c.Major.HorizontalAngle);
 }
 
 void FitVariogramModel(clsVariographyCutoff &cutoff, const kova::AutofitSettings &choices,
-                       clsErrorReport &errors, double missingValue, const std::filesystem::path &folder) {
+                       bool threeDimensional, clsErrorReport &errors, double missingValue,
+                       const std::filesystem::path &folder) {
   try {
     WriteVariofitInputFile(cutoff, choices.UseBothStructures, choices.ModelFlags, folder);
   } catch (const vbrt::RtError &error) {
@@ -121,7 +130,7 @@ void FitVariogramModel(clsVariographyCutoff &cutoff, const kova::AutofitSettings
   try {
     estimation::DeleteOutputFile(folder / "variofitOUT.txt");
     variography::variofitnew(folder);
-    ReadVariofitOutputFile(cutoff, missingValue, folder);
+    ReadVariofitOutputFile(cutoff, missingValue, threeDimensional, folder);
   } catch (const vbrt::RtError &error) {
     Report(errors, error.Number(), "Invalid Output from variofit.dll");
   }

@@ -20,11 +20,14 @@ namespace modGeneralModeling {
 void WriteVariofitInputFile(const clsVariographyCutoff &cutoff, bool fitTwoStructures,
                             const std::array<bool, 4> &allowedModels, const std::filesystem::path &folder);
 // Reads "variofitOUT.txt" into the cutoff; raises a runtime error for a missing file or a
-// missing or bad item (values stored before it stay).
-void ReadVariofitOutputFile(clsVariographyCutoff &cutoff, double missingValue,
+// missing or bad item (values stored before it stay). The structures of three-dimensional data
+// take their dip and vertical range from the direction the fit followed; those of
+// two-dimensional data no dip and the major range in depth.
+void ReadVariofitOutputFile(clsVariographyCutoff &cutoff, double missingValue, bool threeDimensional,
                             const std::filesystem::path &folder);
 // Fits with the analyst's autofit choices; a failure goes to the report and is shown.
 void FitVariogramModel(clsVariographyCutoff &cutoff, const kova::AutofitSettings &choices,
-                       clsErrorReport &errors, double missingValue, const std::filesystem::path &folder);
+                       bool threeDimensional, clsErrorReport &errors, double missingValue,
+                       const std::filesystem::path &folder);
 
 } // namespace modGeneralModeling

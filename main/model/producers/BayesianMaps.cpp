@@ -6,6 +6,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colLayer.h"
 #include "main/model/estimation/BetaPriorGrid.h"
@@ -53,11 +54,6 @@ Grid3 ByColumnRowLayer(const std::vector<double> &flat, const modDatabaseOperati
         out[std::size_t(c - 1)][std::size_t(r - 1)][std::size_t(l - 1)] =
             flat[std::size_t(grid.FlatIndex(c, r, l))];
   return out;
-}
-
-// The volume of each block of the picture's grid over its layers.
-std::vector<double> VolumesOf(const PictureInputs &inputs, const std::vector<double> &blocks) {
-  return BlockVolumes(*inputs.settings.GridDefinition(), inputs.layers, blocks.size());
 }
 
 bool IncludeBlocks(const PictureInputs &inputs, std::vector<bool> &included, clsErrorReport &errors) {
@@ -127,30 +123,27 @@ void CommitPosterior(Posterior &post, std::vector<double> &&blockValues, produce
 
 void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
                                      const std::vector<bool> &included,
-                                     const std::vector<double> &blockVolumes, double costPerUnitVolume,
-                                     long points, CostCurve &curve) {
+                                     const clsGeospatialParameters &settings, bool overburden,
+                                     double costPerUnitVolume, long points, CostCurve &curve) {
   if (points < 2)
     vbrt::Raise(11);
-  // The counted blocks by rising probability, with the volume above each of them summed
-  // from the top, so that each level takes the volume strictly above it at once.
-  std::vector<std::pair<double, double>> counted;
-  for (std::size_t b = 1; b < probabilities.size() && b < included.size(); ++b)
-    if (included[b] && probabilities[b] != -1e20)
-      counted.emplace_back(probabilities[b], b < blockVolumes.size() ? blockVolumes[b] : 0.0);
-  std::sort(counted.begin(), counted.end());
-  std::vector<double> volumeFrom(counted.size() + 1, 0.0);
-  for (std::size_t i = counted.size(); i-- > 0;)
-    volumeFrom[i] = volumeFrom[i + 1] + counted[i].second;
-  curve.levels.assign(std::size_t(points) + 1, 0.0);
-  curve.costs.assign(std::size_t(points) + 1, 0.0);
+  // Each level prices the area of concern of that probability goal, worked out as the area
+  // of concern itself is, so that the curve and the map agree on every block and its overburden.
+  clsRemedialDesign judged;
+  judged.setCalculateOverBurden(overburden);
+  std::vector<double> flags;
+  bool warned = false;
+  CostCurve built;
+  built.levels.assign(std::size_t(points) + 1, 0.0);
+  built.costs.assign(std::size_t(points) + 1, 0.0);
   for (long i = 1; i <= points; ++i) {
     const double level = double(i - 1) * (1.0 / double(points - 1));
-    const auto first =
-        std::upper_bound(counted.begin(), counted.end(), level,
-                         [](double l, const std::pair<double, double> &c) { return l < c.first; });
-    curve.levels[std::size_t(i)] = level;
-    curve.costs[std::size_t(i)] = volumeFrom[std::size_t(first - counted.begin())] * costPerUnitVolume;
+    judged.setTheDecisionGoal(level);
+    CalculateBlockScaleRemediation(settings, included, probabilities, judged, flags, false, warned);
+    built.levels[std::size_t(i)] = level;
+    built.costs[std::size_t(i)] = judged.VolumeToClean() * costPerUnitVolume;
   }
+  curve = std::move(built);
 }
 
 bool DevelopPosteriorPicture(PosteriorMoment moment, const PictureInputs &inputs,
@@ -176,20 +169,20 @@ bool DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
 }
 
 bool DevelopBayesianCostProbabilityMap(const PictureInputs &inputs, const BayesianRequest &request,
-                                       double costPerUnitVolume, long points, CostCurve &curve,
-                                       clsErrorReport &errors) {
+                                       double costPerUnitVolume, bool overburden, long points,
+                                       CostCurve &curve, clsErrorReport &errors) {
   return producers::ProducerRan(errors, "DevelopBayesianProbabilityMap", [&] {
     Posterior post;
     if (!UpdatePriorWithSupport(inputs, request, post, errors))
       return;
-    CalculateCostByProbabilityLevel(post.probability, post.blockIncluded, VolumesOf(inputs, post.probability),
+    CalculateCostByProbabilityLevel(post.probability, post.blockIncluded, inputs.settings, overburden,
                                     costPerUnitVolume, points, curve);
   });
 }
 
 void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
-                                    const PictureInputs &inputs, double costPerUnitVolume, long points,
-                                    producers::PictureResults &results, CostCurve &curve,
+                                    const PictureInputs &inputs, double costPerUnitVolume, bool overburden,
+                                    long points, producers::PictureResults &results, CostCurve &curve,
                                     clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
     producers::PictureOutputs out;
@@ -199,7 +192,7 @@ void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorN
     if (!ReadPrior(db, priorName, PriorGrid(inputs.settings), probabilities, variances, errors))
       return;
     CostCurve computed;
-    CalculateCostByProbabilityLevel(probabilities, *out.blockIncluded, VolumesOf(inputs, probabilities),
+    CalculateCostByProbabilityLevel(probabilities, *out.blockIncluded, inputs.settings, overburden,
                                     costPerUnitVolume, points, computed);
     curve = std::move(computed);
     producers::CommitOutputs(std::move(out), results);

@@ -65,16 +65,18 @@ struct Posterior {
 void CommitPosterior(Posterior &posterior, std::vector<double> &&blockValues,
                      producers::PictureResults &results);
 
-// The cost curve: levels (i - 1) / (P - 1) for i = 1..P and the cost of the included blocks
-// whose probability (not -1e20) is above each level: their volume (1-based, per block) times
-// the cost per unit volume. P below 2 is a division by zero.
+// The cost curve: levels (i - 1) / (P - 1) for i = 1..P and the cost of the area of concern
+// of each level as a probability goal (CalculateBlockScaleRemediation on the grid and layers
+// of `settings`: the included blocks of interpolated layers whose probability, not -1e20, is
+// above the level, with the blocks above them when the overburden is asked for), its volume
+// times the cost per unit volume. P below 2 is a division by zero.
 struct CostCurve {
   std::vector<double> levels, costs;
 };
 void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
                                      const std::vector<bool> &included,
-                                     const std::vector<double> &blockVolumes, double costPerUnitVolume,
-                                     long points, CostCurve &curve);
+                                     const clsGeospatialParameters &settings, bool overburden,
+                                     double costPerUnitVolume, long points, CostCurve &curve);
 
 // The picture of the prior updated with the supporting samples: the posterior probability
 // or variance of every block in the block values, the supporting samples' 0/1 indicators
@@ -93,11 +95,12 @@ enum class PosteriorMoment { Probability, Variance };
 // Content 12 of a prior: the cost curve of the posterior probabilities.
 [[nodiscard]] bool DevelopBayesianCostProbabilityMap(const producers::PictureInputs &inputs,
                                                      const BayesianRequest &request, double costPerUnitVolume,
-                                                     long points, CostCurve &curve, clsErrorReport &errors);
+                                                     bool overburden, long points, CostCurve &curve,
+                                                     clsErrorReport &errors);
 // Content 40: the cost curve of the stored prior probabilities.
 void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
                                     const producers::PictureInputs &inputs, double costPerUnitVolume,
-                                    long points, producers::PictureResults &results, CostCurve &curve,
-                                    clsErrorReport &errors);
+                                    bool overburden, long points, producers::PictureResults &results,
+                                    CostCurve &curve, clsErrorReport &errors);
 
 } // namespace modGeneralModeling

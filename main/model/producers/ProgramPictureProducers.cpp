@@ -821,6 +821,7 @@ void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(
                                         const bool success =
                                             modGeneralModeling::DevelopBayesianCostProbabilityMap(
                                                 inputs, request, costPerUnitVolume,
+                                                mSession.Records().remedialDesign->CalculateOverBurden(),
                                                 mSession.Settings().numberOfCostCurvePoints, curve, errors);
                                         if (success)
                                           PublishCostCurve(mSession, std::move(curve));
@@ -837,9 +838,10 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
   WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::CostCurve curve;
-                modGeneralModeling::DevelopBayesianCostRemedialMap(*mSession.ProjectDatabase(), priorName,
-                                                                   inputs, costPerUnitVolume, numberOfPoints,
-                                                                   results, curve, errors);
+                modGeneralModeling::DevelopBayesianCostRemedialMap(
+                    *mSession.ProjectDatabase(), priorName, inputs, costPerUnitVolume,
+                    mSession.Records().remedialDesign->CalculateOverBurden(), numberOfPoints, results, curve,
+                    errors);
                 if (errors.ErrorID() == 0)
                   PublishCostCurve(mSession, std::move(curve));
               });

@@ -1,5 +1,7 @@
 #include "main/model/producers/RiskMaps.h"
 
+#include <functional>
+
 #include "main/analysis/EcologicalRiskServices.h"
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/Feedback.h"
@@ -27,6 +29,7 @@ namespace {
 using kova::analyses::kEcological;
 using kova::analyses::kHumanHealth;
 constexpr const char *kPRGZero = "Zida component could not be calculated or was equal to zero";
+constexpr const char *kNoEcologicalValue = "Benchmark not available or process was canceled.";
 
 // A report whose location replaces the whole path.
 void Report(clsErrorReport &errors, const std::string &location, const std::string &description) {
@@ -72,6 +75,23 @@ void MaskUnestimatedBlocks(const std::vector<double> &estimate, std::vector<doub
       values[b] = -1e20;
 }
 
+// The ecological values whose retrieval asks the analyst (the benchmark type, or the species and
+// pathways of the terrestrial dose): a cancel of the question ends the picture as every cancel
+// does, the picture on screen kept. Values the library cannot give it has told the analyst why,
+// and the picture ends in the error screen with `description` at `location`.
+bool EcologicalAnswer(const std::function<void(bool &ok)> &retrieve, const std::string &location,
+                      const std::string &description, clsErrorReport &errors) {
+  bool ok = false;
+  const bool told = model::RiskLibraryToldAnalyst([&] { retrieve(ok); });
+  if (ok)
+    return true;
+  if (told)
+    Report(errors, location, description);
+  else
+    errors.setUserCanceled();
+  return false;
+}
+
 bool HumanHealthValues(const PictureInputs &inputs, const RiskMapRequest &request,
                        const std::vector<double> &samples, const std::vector<double> &estimate,
                        PictureOutputs &out, clsErrorReport &errors) {
@@ -89,14 +109,19 @@ bool EcologicalValues(const PictureInputs &inputs, const RiskMapRequest &request
                       const std::vector<double> &samples, const std::vector<double> &estimate,
                       PictureOutputs &out, clsErrorReport &errors) {
   auto &eco = analysis::CurrentEcologicalRiskServices();
+  const char *location = "DevelopContourMap", *description = "Unavailable ecological benchmark.";
+  if (!EcologicalAnswer(
+          [&](bool &ok) {
+            eco.RetrieveBenchmarkRatios(inputs.session, request.contaminantName, samples,
+                                        out.plottedValues.emplace(), true, ok);
+          },
+          location, description, errors))
+    return false;
   bool ok = false;
-  eco.RetrieveBenchmarkRatios(inputs.session, request.contaminantName, samples, out.plottedValues.emplace(),
-                              true, ok);
-  if (ok)
-    eco.RetrieveBenchmarkRatios(inputs.session, request.contaminantName, estimate, out.blockValues.emplace(),
-                                false, ok);
+  eco.RetrieveBenchmarkRatios(inputs.session, request.contaminantName, estimate, out.blockValues.emplace(),
+                              false, ok);
   if (!ok)
-    Report(errors, "DevelopContourMap", "Unavailable ecological benchmark.");
+    Report(errors, location, description);
   return ok;
 }
 
@@ -174,13 +199,13 @@ bool DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
     PictureOutputs out;
     const std::vector<double> samples = producers::CopyOfSampleValues(inputs);
     if (request.selectedAnalysis == kEcological) {
-      bool ok = false;
-      analysis::CurrentEcologicalRiskServices().RetrieveBenchmarkRatios(
-          inputs.session, request.contaminantName, samples, out.plottedValues.emplace(), true, ok);
-      if (!ok) {
-        Report(errors, "", "Benchmark not available or process was canceled.");
+      if (!EcologicalAnswer(
+              [&](bool &ok) {
+                analysis::CurrentEcologicalRiskServices().RetrieveBenchmarkRatios(
+                    inputs.session, request.contaminantName, samples, out.plottedValues.emplace(), true, ok);
+              },
+              "", kNoEcologicalValue, errors))
         return;
-      }
     } else if (request.selectedAnalysis == kHumanHealth) {
       scenario.ChooseRiskScenario(request.contaminantNumber, errors);
       if (errors.ErrorID() != 0)
@@ -211,14 +236,14 @@ bool DevelopPointDoseMap(const PictureInputs &inputs, const std::string &contami
                          producers::PictureResults &results, clsErrorReport &errors) {
   return producers::ProducerRan(errors, "DevelopPointDoseMap", [&] {
     PictureOutputs out;
-    bool ok = false;
-    analysis::CurrentEcologicalRiskServices().RetrieveDailyDose(inputs.session, contaminantName,
-                                                                producers::CopyOfSampleValues(inputs),
-                                                                out.plottedValues.emplace(), true, ok);
-    if (!ok) {
-      Report(errors, "", "Benchmark not available or process was canceled.");
+    if (!EcologicalAnswer(
+            [&](bool &ok) {
+              analysis::CurrentEcologicalRiskServices().RetrieveDailyDose(
+                  inputs.session, contaminantName, producers::CopyOfSampleValues(inputs),
+                  out.plottedValues.emplace(), true, ok);
+            },
+            "", kNoEcologicalValue, errors))
       return;
-    }
     producers::CommitOutputs(std::move(out), results);
   });
 }
@@ -231,13 +256,19 @@ bool DevelopContouredEcologicalDoseMap(const PictureInputs &inputs, const std::s
     if (!IncludeBlocksAndSamples(inputs, out, errors) || !Estimate(inputs, out, estimate, errors))
       return;
     auto &eco = analysis::CurrentEcologicalRiskServices();
+    const char *location = "DevelopContouredEcologicalDoseMap",
+               *description = "Unavailable ecological benchmark.";
+    if (!EcologicalAnswer(
+            [&](bool &ok) {
+              eco.RetrieveDailyDose(inputs.session, contaminantName, producers::CopyOfSampleValues(inputs),
+                                    out.plottedValues.emplace(), true, ok);
+            },
+            location, description, errors))
+      return;
     bool ok = false;
-    eco.RetrieveDailyDose(inputs.session, contaminantName, producers::CopyOfSampleValues(inputs),
-                          out.plottedValues.emplace(), true, ok);
-    if (ok)
-      eco.RetrieveDailyDose(inputs.session, contaminantName, estimate, out.blockValues.emplace(), false, ok);
+    eco.RetrieveDailyDose(inputs.session, contaminantName, estimate, out.blockValues.emplace(), false, ok);
     if (!ok) {
-      Report(errors, "DevelopContouredEcologicalDoseMap", "Unavailable ecological benchmark.");
+      Report(errors, location, description);
       return;
     }
     MaskUnestimatedBlocks(estimate, *out.blockValues);

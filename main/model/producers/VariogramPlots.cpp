@@ -39,7 +39,7 @@ void ComputeAndFit(const VariogramSamples &samples, bool logValues, bool threeDi
   if (errors.ErrorID() != 0)
     return;
   if (options.autofitRequested) {
-    FitVariogramModel(working, options.autofit, errors, -999, folder);
+    FitVariogramModel(working, options.autofit, threeDimensional, errors, -999, folder);
     if (errors.ErrorID() != 0)
       return;
   }

@@ -109,9 +109,10 @@ bool DocumentDecisionFramework(const kova::Session &session, const clsHTMLReport
   return Trapped("Error while documenting the Decision Framework.  Error: ", [&] {
     const std::string path = report.WorkingReportName();
     const clsRemedialDesign &design = Required(session.Records().remedialDesign);
-    if (design.DecisionFrameworkScale() == 2)
+    const long scale = design.DecisionFrameworkScaleOf(Required(session.Records().mediaData).MediaId());
+    if (scale == 2)
       WriteLine(path, "Decision framework is site scale.", kParagraphBold);
-    else if (design.DecisionFrameworkScale() == 1)
+    else if (scale == 1)
       WriteLine(path, "Decision framework is block scale.", kParagraphBold);
     WriteLine(path, "Number of blocks to clean = " + CStr(design.NumberOfBlocksToClean()), kParagraphBold);
     WriteLine(path, "Volume to clean = " + CStr(design.VolumeToClean()), kParagraphBold);

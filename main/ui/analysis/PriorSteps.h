@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/core/PriorClassGrid.h"
+#include "main/core/clsDataSpatialExtent.h"
 
 class clsAlphaBetaData;
 class clsDataSpatialExtent;
@@ -26,15 +27,15 @@ class Database;
 namespace analysis {
 
 // What the name dialog of a new prior is given and gives back: the name, the threshold, the
-// block grid over the extent, the hard-data contaminant (0 for none) and the layer design
-// chosen; the lists describe the project's layer designs and data names: the contaminant
-// names (with the pooled entries after them), the contaminant numbers of each medium by
-// position, the number of contaminants of each medium and which contaminants are included
+// block grid laid over the prior's site (`siteOf` the hard-data contaminant chosen), the
+// hard-data contaminant (0 for none) and the layer design chosen; the lists describe the project's layer
+// designs and data names: the contaminant names (with the pooled entries after them), the contaminant numbers
+// of each medium by position, the number of contaminants of each medium and which contaminants are included
 // in the current analysis type. A list that is missing offers no hard data.
 struct PriorRequest {
   std::string name;
   double threshold = 0;
-  std::shared_ptr<clsDataSpatialExtent> extent;
+  std::function<clsDataSpatialExtent(long hardDataChemicalId)> siteOf;
   std::shared_ptr<clsGridDefinition> grid;
   long hardDataChemicalId = 0;
   std::string layerDesignToBeUsed;

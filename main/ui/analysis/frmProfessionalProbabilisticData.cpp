@@ -140,7 +140,7 @@ frmProfessionalProbabilisticData::frmProfessionalProbabilisticData(QWidget *pare
 bool frmProfessionalProbabilisticData::ShowNewProbabilisticDataForm(analysis::PriorRequest &request) {
   mLayerDesigns = request.layerDesigns;
   mGrid = request.grid ? request.grid : std::make_shared<clsGridDefinition>();
-  mSite = request.extent ? request.extent : std::make_shared<clsDataSpatialExtent>();
+  mSiteOf = request.siteOf;
   modDatabaseOperations::ShowGridSpecification(*mGrid, *txtSizeEasting, *txtSizeNorthing, *txtNumberEasting,
                                                *txtNumberNorthing);
   txtThreshold->setText(QString::fromStdString(vbrt::GeneralNumber(request.threshold)));
@@ -288,12 +288,14 @@ void frmProfessionalProbabilisticData::Command1_Click() {
   modDatabaseOperations::ReadGridSpecificationEntries(*txtSizeEasting, *txtSizeNorthing, *txtNumberEasting,
                                                       *txtNumberNorthing, *mGrid);
   const bool bySize = optGridSpec[0]->Value();
+  // The grid covers the prior's own site and hard data, whatever data set is shown.
+  const clsDataSpatialExtent site = mSiteOf ? mSiteOf(mHardDataChemicalId) : clsDataSpatialExtent();
   bool mayContinue = true;
   modDatabaseOperations::FitGridCellsToSite(bySize, *txtSizeEasting, *txtSizeNorthing, *txtNumberEasting,
-                                            *txtNumberNorthing, *mSite, mayContinue);
+                                            *txtNumberNorthing, site, mayContinue);
   if (!mayContinue)
     return;
   modDatabaseOperations::ApplyGridSpecification(bySize, *txtSizeEasting, *txtSizeNorthing, *txtNumberEasting,
-                                                *txtNumberNorthing, *mGrid, *mSite);
+                                                *txtNumberNorthing, *mGrid, site);
   HideWithOk();
 }

@@ -3,15 +3,16 @@
 // threshold, the hard-data contaminant it goes with, the layer design whose layers it
 // covers and its block grid over the site. A new window is made for every question; it
 // stays loaded, hidden, after OK, Cancel or its close box until UnloadTheForm.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "main/core/clsDataSpatialExtent.h"
 #include "platform/forms/DialogBase.h"
 
 class QLineEdit;
 class QPushButton;
-class clsDataSpatialExtent;
 class clsGridDefinition;
 class colLayerDesigns;
 class colPolygonLevels;
@@ -65,7 +66,8 @@ private:
 
   colLayerDesigns *mLayerDesigns = nullptr;
   std::shared_ptr<clsGridDefinition> mGrid;
-  std::shared_ptr<clsDataSpatialExtent> mSite;
+  // The site the grid is laid over for a hard-data contaminant (0: none).
+  std::function<clsDataSpatialExtent(long)> mSiteOf;
   // Copies of the contaminant lists (contaminants only, no pooled entries).
   std::vector<std::string> mNames;
   std::vector<bool> mIncluded;

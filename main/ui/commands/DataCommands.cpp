@@ -19,6 +19,7 @@
 #include "main/data/ImportTransaction.h"
 #include "main/data/SampleText.h"
 #include "main/data/SiteBoundaryFollowing.h"
+#include "main/data/WorkingCopyRefusal.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -34,7 +35,6 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ContaminantWindows.h"
 #include "main/ui/data/DataManagementWindows.h"
-#include "main/ui/data/WorkingCopyRefusal.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/plot/frmMap.h"
@@ -305,8 +305,9 @@ void DataCommands::mnuEditData() {
       db, kova::CurrentSession().CurrentContaminant(),
       {kova::CurrentSession().Contaminants().count,
        At(kova::CurrentSession().Contaminants().countPerMedium, medium),
-       kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names, casNumbers,
-       *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().ofMedium},
+       kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names,
+       casNumbers, *kova::CurrentSession().Records().mediaData,
+       kova::CurrentSession().Contaminants().ofMedium},
       kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().count,
       kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
   if (!ok)
@@ -423,6 +424,11 @@ void DataCommands::mnuAddANewContaminant() {
     Report("preparing the table of the new samples.", failure);
     return;
   }
+  // The settings go into the working copy before anything is typed (the reload after the
+  // addition takes them from there): a refusal of theirs, a full disk, then loses no sample,
+  // where after the editor it would throw the typed ones away.
+  if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0); }))
+    return;
   clsMediaData chosen(*kova::CurrentSession().Records().mediaData);
   chosen.setMediaId(medium);
   std::vector<std::string> namesUsed;
@@ -435,8 +441,6 @@ void DataCommands::mnuAddANewContaminant() {
       kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().count,
       kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
   if (!ok)
-    return;
-  if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0); }))
     return;
   const long added = kova::CurrentSession().Contaminants().count + 1;
   {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
@@ -224,12 +225,14 @@ void FileCommands::OpenWorkspaceMenu() {
 }
 
 void FileCommands::OpenRecentProject(const std::string &path) {
-  if (!CloseTheOpenProjectFirst())
-    return;
+  // A file known to be gone, or no project file, is told before the open project is closed
+  // for it.
   if (const std::string problem = projectfile::RecentProjectProblem(path); !problem.empty()) {
     Say(problem);
     return;
   }
+  if (!CloseTheOpenProjectFirst())
+    return;
   kova::CurrentSession().SetProjectFileName(path);
   if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
     Say(refusal);
@@ -299,7 +302,7 @@ bool FileCommands::SaveAsMenu() {
   }
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(chosen, ec)) &&
-      forms::MsgBox(kOverwriteQuestion, forms::vbYesNo) != forms::vbYes)
+      !kova::AskBeforeReplacing(kOverwriteQuestion))
     return false;
   // The new file is written complete beside the chosen one and only then takes its place;
   // when that fails the chosen file and the open project's path stay as they were.

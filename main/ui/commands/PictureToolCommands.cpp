@@ -3,6 +3,7 @@
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureContentTests.h"
@@ -61,8 +62,11 @@ bool PictureToolCommands::CostLinePointerTool() {
   const size_t n = std::min(x.size(), y.size());
   if (n < 2)
     return true;
-  const bool blockScale = kova::CurrentSession().Records().remedialDesign &&
-                          kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
+  const bool blockScale =
+      kova::CurrentSession().Records().remedialDesign &&
+      kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScaleOf(
+          (kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                      : 0)) == 1;
   const double lineX = blockScale ? x[1] : x[n - 1];
   const double lineY = blockScale ? y[n - 1] : y[1];
   mHost.Map().MoveTheCostLines(static_cast<float>(lineX), static_cast<float>(lineY));
@@ -82,7 +86,11 @@ bool PictureToolCommands::CostLineQueryTool() {
     // average no cleaning reaches.
     if (glPictureContent == 12) {
       const auto &design = kova::CurrentSession().Records().remedialDesign;
-      ends = {design && design->DecisionFrameworkScale() == 1, true};
+      ends = {design && design->DecisionFrameworkScaleOf(
+                            (kova::CurrentSession().Records().mediaData
+                                 ? kova::CurrentSession().Records().mediaData->MediaId()
+                                 : 0)) == 1,
+              true};
     }
   } else if (glPictureContent == 43 || glPictureContent == 44) {
     x = &kova::CurrentSession().Curves().cdfValues;

@@ -18,8 +18,11 @@
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/DataTableSupport.h"
+#include "main/data/PriorSite.h"
 #include "main/data/modDataManagerFunctions.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/NewContaminantEntries.h"
 #include "main/project/PriorTables.h"
@@ -153,15 +156,11 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
       !kova::CurrentSession().Records().layerDesigns || !kova::CurrentSession().Records().analysisTypes)
     return;
   analysis::PriorRequest request;
-  request.extent = std::make_shared<clsDataSpatialExtent>();
-  if (kova::CurrentSession().Records().siteBoundaries) {
-    request.extent->setEastingMinimum(kova::CurrentSession().Records().siteBoundaries->EastingMinimum());
-    request.extent->setEastingMaximum(kova::CurrentSession().Records().siteBoundaries->EastingMaximum());
-    request.extent->setNorthingMinimum(kova::CurrentSession().Records().siteBoundaries->NorthingMinimum());
-    request.extent->setNorthingMaximum(kova::CurrentSession().Records().siteBoundaries->NorthingMaximum());
-    request.extent->setVerticalMinimum(kova::CurrentSession().Records().siteBoundaries->VerticalMinimum());
-    request.extent->setVerticalMaximum(kova::CurrentSession().Records().siteBoundaries->VerticalMaximum());
-  }
+  request.siteOf = [](long hardData) {
+    const kova::Session &session = kova::CurrentSession();
+    return modDatabaseOperations::PriorSite(
+        session.Records(), modDatabaseOperations::OpenProjectRetrievalRequest(session, hardData));
+  };
   request.grid = std::make_shared<clsGridDefinition>();
   request.grid->setNumberOfX(kDefaultBlocks);
   request.grid->setNumberOfY(kDefaultBlocks);
@@ -192,6 +191,8 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
   }
   if (!StoreNewPrior(request))
     return;
+  // The steps below show the layering again, each warning of its own.
+  const modGeneralModeling::LayeringWarnedOnce warnedOnce;
   // The new prior is set up as if loaded; the flag drops again on every way out.
   struct Loading {
     Loading() { modGlobalizedRoutines::gbProjectIsLoading = true; }

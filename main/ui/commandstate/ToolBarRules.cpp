@@ -46,9 +46,9 @@ std::vector<CommandRule> FileAndPictureButtons(bool emptyFile) {
       return And(
           {Not(GalleryData(x.in)), x.run.NoCanvasEvent, PictureShown(x.in), x.run.ContentNotIn_5_12_13_40});
     }));
+    // The variogram and the cost curves list their points too.
     rules.push_back(Enabled("InformationTool", [](X x) {
-      return And({Not(GalleryData(x.in)), x.run.NoCanvasEvent, PictureShown(x.in),
-                  Not(ContentIs(x.in, {5, 12, 40}))});
+      return And({Not(GalleryData(x.in)), x.run.NoCanvasEvent, PictureShown(x.in)});
     }));
   }
   Append(rules, EnabledEach({"CopyTool", "CopyToFileTool"}, noCanvasAndShown));

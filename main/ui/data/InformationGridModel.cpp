@@ -21,6 +21,8 @@ int InformationGridModel::rowCount(const QModelIndex &parent) const {
     return static_cast<int>(mBlocks->Count());
   case infogrid::GridKind::Samples:
     return static_cast<int>(mSamples->Count());
+  case infogrid::GridKind::GraphPoints:
+    return static_cast<int>(mGraphPoints->Count());
   case infogrid::GridKind::Empty:
     break;
   }
@@ -37,6 +39,8 @@ int InformationGridModel::columnCount(const QModelIndex &parent) const {
     return static_cast<int>(infogrid::BlockRows::kColumns);
   case infogrid::GridKind::Samples:
     return static_cast<int>(mSamples->Columns());
+  case infogrid::GridKind::GraphPoints:
+    return static_cast<int>(mGraphPoints->Columns());
   case infogrid::GridKind::Empty:
     break;
   }
@@ -61,6 +65,9 @@ QVariant InformationGridModel::data(const QModelIndex &index, int role) const {
     break;
   case infogrid::GridKind::Blocks:
     value = mBlocks->Cell(row, column);
+    break;
+  case infogrid::GridKind::GraphPoints:
+    value = mGraphPoints->Cell(row, column);
     break;
   case infogrid::GridKind::Samples: {
     if (row >= mSamples->Count())
@@ -93,6 +100,8 @@ QVariant InformationGridModel::headerData(int section, Qt::Orientation orientati
   case infogrid::GridKind::Samples:
     return section >= 0 && section < mSamples->Columns() ? QString::fromStdString(mSamples->Caption(section))
                                                          : QVariant();
+  case infogrid::GridKind::GraphPoints:
+    return QString::fromStdString(mGraphPoints->Caption(section));
   case infogrid::GridKind::Empty:
     break;
   }
@@ -104,6 +113,7 @@ void InformationGridModel::ShowNothing() {
   mKind = infogrid::GridKind::Empty;
   mBlocks.reset();
   mSamples.reset();
+  mGraphPoints.reset();
   endResetModel();
 }
 
@@ -125,5 +135,12 @@ void InformationGridModel::ShowSamples(std::unique_ptr<infogrid::SampleRows> row
   beginResetModel();
   mSamples = std::move(rows);
   mKind = infogrid::GridKind::Samples;
+  endResetModel();
+}
+
+void InformationGridModel::ShowGraphPoints(std::unique_ptr<infogrid::GraphPointRows> rows) {
+  beginResetModel();
+  mGraphPoints = std::move(rows);
+  mKind = infogrid::GridKind::GraphPoints;
   endResetModel();
 }

@@ -2,11 +2,11 @@
 
 #include "main/data/DataEditorChecks.h"
 #include "main/data/SampleText.h"
+#include "main/data/WorkingCopyRefusal.h"
 #include "main/project/ProjectFileErrors.h"
 #include "main/ui/FixedDialogLayout.h"
 #include "main/ui/data/DataEditorModel.h"
 #include "main/ui/data/WindowCentring.h"
-#include "main/ui/data/WorkingCopyRefusal.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Constants.h"

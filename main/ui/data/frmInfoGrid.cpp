@@ -10,6 +10,8 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/plot/MasterGraphControl.h"
+#include "main/plot/clsMapStructure.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportServices.h"
 #include "main/ui/GridPrinting.h"
@@ -68,7 +70,8 @@ template <class T> T At(const std::vector<T> &list, long index) {
 // row marks, which hold the value every member of the group has there, or nothing.
 class FileCells : public TableViewGridSource {
 public:
-  FileCells(const QTableView &view, const InformationGridModel &model) : TableViewGridSource(view), mModel(model) {}
+  FileCells(const QTableView &view, const InformationGridModel &model)
+      : TableViewGridSource(view), mModel(model) {}
   std::string CellText(long row, long column) const override {
     const infogrid::SampleRows *samples = mModel.Samples();
     if (mModel.Kind() == infogrid::GridKind::Samples && samples && row < samples->Count())
@@ -101,14 +104,16 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.query = kova::CurrentSession().Records().queryParameters.get();
   const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
   // A contaminant without settings lists no blocks.
-  if (kova::CurrentSession().Records().geospatialParameters)
-    vbrt::IgnoreErrors(
-        [&] { s.geospatial = kova::CurrentSession().Records().geospatialParameters->Item(key).get(); });
+  if (const auto &settings = kova::CurrentSession().Records().geospatialParameters)
+    vbrt::IgnoreErrors([&] { s.geospatial = settings->Item(key).get(); });
   s.contaminantIncluded = &kova::CurrentSession().Contaminants().included;
   s.contaminantsOfMedium = &kova::CurrentSession().Contaminants().ofMedium;
   if (kova::CurrentSession().Records().mediaData)
     s.contaminantsOfThisMedium = At(kova::CurrentSession().Contaminants().countPerMedium,
                                     kova::CurrentSession().Records().mediaData->MediaId());
+  if (const std::shared_ptr<clsMapStructure> map = plot::CurrentMapDescription(); map && map->SamplesDrawn)
+    s.samplesDrawn = &*map->SamplesDrawn;
+  s.graph = kova::CurrentSession().Records().graphStructure.get();
   return s;
 }
 
@@ -167,7 +172,11 @@ bool frmInfoGrid::ShowInformation() {
 bool frmInfoGrid::SaidThereIsNothingToList() const {
   if (mModel->DataRowCount() > 0)
     return false;
-  forms::MsgBox("There is nothing to list for the picture shown.", forms::vbOKOnly);
+  const infogrid::GraphPointRows *points = mModel->GraphPoints();
+  forms::MsgBox(points && !points->WhyNone().empty()
+                    ? QString::fromStdString(points->WhyNone())
+                    : QString("There is nothing to list for the picture shown."),
+                forms::vbOKOnly);
   return true;
 }
 
@@ -188,6 +197,17 @@ infogrid::NewSampleRows NewSampleRowsOf(const CurrentAnalyteData *analyte) {
   return rows;
 }
 
+// The include flags of the samples listed: those included that the picture draws.
+std::vector<bool> ListedSamples(const frmInfoGrid::Source &source, const std::vector<bool> &included) {
+  if (!source.samplesDrawn)
+    return included;
+  std::vector<bool> listed(included.size(), false);
+  for (const long i : *source.samplesDrawn)
+    if (i >= 0 && i < static_cast<long>(included.size()))
+      listed[static_cast<std::size_t>(i)] = included[static_cast<std::size_t>(i)];
+  return listed;
+}
+
 // One row per included contaminant of the medium at each selected point of a pooled entry;
 // false when the retrieval was cancelled.
 bool FillPooledRows(const frmInfoGrid::Source &source, const CurrentAnalyteData *analyte,
@@ -199,10 +219,9 @@ bool FillPooledRows(const frmInfoGrid::Source &source, const CurrentAnalyteData 
   const modDatabaseOperations::MediumContaminants contaminants{
       source.contaminantsOfThisMedium, *source.contaminantIncluded, *source.contaminantsOfMedium,
       *source.contaminantNames};
+  const std::vector<bool> listed = ListedSamples(source, analyte->dataIncluded);
   const modDatabaseOperations::SelectedPoints points{
-      source.sampleCount,
-      analyte->dataIncluded,
-      {analyte->sampleEastings, analyte->sampleNorthings, analyte->sampleDepths}};
+      source.sampleCount, listed, {analyte->sampleEastings, analyte->sampleNorthings, analyte->sampleDepths}};
   return modDatabaseOperations::RetrieveValuesOfAllContaminants(
       *source.db, source.threeD, source.threeDFramework, samples, contaminants, points,
       rows->RowContaminants(), grid, progress);
@@ -218,7 +237,8 @@ bool FillContaminantRows(const frmInfoGrid::Source &source, const CurrentAnalyte
   samples.northings = &analyte->sampleNorthings;
   samples.depths = &analyte->sampleDepths;
   samples.values = &analyte->sampleValues;
-  samples.included = &analyte->dataIncluded;
+  const std::vector<bool> listed = ListedSamples(source, analyte->dataIncluded);
+  samples.included = &listed;
   samples.duplicates = source.duplicates;
   samples.primaryDataColumns = source.primaryDataColumns;
   samples.threeD = source.threeD;
@@ -314,6 +334,15 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
     if (!filled)
       return;
     mModel->ShowBlocks(std::move(rows));
+    break;
+  }
+  case infogrid::GridKind::GraphPoints: {
+    auto rows = std::make_unique<infogrid::GraphPointRows>();
+    if (source.graph && source.pictureContent == 5)
+      rows->FillVariogramLags(*source.graph);
+    else if (source.graph)
+      rows->FillCurvePoints(*source.graph);
+    mModel->ShowGraphPoints(std::move(rows));
     break;
   }
   case infogrid::GridKind::Empty:

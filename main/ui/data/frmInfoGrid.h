@@ -1,8 +1,9 @@
 #pragma once
 // The information grid ("Information Retrieval"): the numbers behind the picture the plot
 // window shows, as a grid chosen by the picture content: the new sample locations of a
-// sample design, the samples of the current contaminant with all their stored fields, or
-// the value of every included block of the estimation grid. It is filled once under a
+// sample design, the samples of the current contaminant that the map draws with all their
+// stored fields, the value of every included block of the estimation grid, or the points of a
+// graph (the lags of a variogram, the points of a cost curve). It is filled once under a
 // progress window (which blocks the other windows while it runs) and shown modally; its tool
 // bar prints the grid, writes it to a comma-delimited file, exports it to a workbook, copies
 // it to the clipboard or adds it to the current report. A press on a row of a resolved
@@ -16,6 +17,7 @@ class CurrentAnalyteData;
 class InformationGridModel;
 class QTableView;
 class clsDuplicatesData;
+class clsGraphStructure;
 class clsGeospatialParameters;
 class clsMediaData;
 class clsQueryParameters;
@@ -47,6 +49,10 @@ public:
     const std::vector<bool> *contaminantIncluded = nullptr;
     const std::vector<std::vector<long>> *contaminantsOfMedium = nullptr;
     long contaminantsOfThisMedium = 0;
+    // The samples the map draws (a map of one layer draws that layer's); null: every sample.
+    const std::vector<long> *samplesDrawn = nullptr;
+    // The description the graph picture was drawn from.
+    const clsGraphStructure *graph = nullptr;
   };
   static Source ProgramSource();
 

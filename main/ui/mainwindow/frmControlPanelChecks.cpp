@@ -747,10 +747,9 @@ void frmControlPanel::HalfwayCheck() {
 }
 
 void frmControlPanel::BringTheRefusedBoxOnScreen() {
-  QLineEdit *box = refusedstepbox::Box();
-  if (!box)
+  if (!refusedstepbox::Box())
     return;
-  const long step = refusedstepbox::StepIdOf(box);
+  const long step = refusedstepbox::StepIdOf(refusedstepbox::Box());
   if (step != 0 && step != mCurrentStepId && gclsInterview) {
     long position = 0;
     for (long p = 1; p <= gclsInterview->NumberOfSteps() && position == 0; ++p)
@@ -763,11 +762,9 @@ void frmControlPanel::BringTheRefusedBoxOnScreen() {
     else
       vbrt::IgnoreErrors([this, step] { ShowTheStepForm(step, CurrentSamplingChoice()); });
   }
-  box = refusedstepbox::Box();
-  if (!box)
+  if (!refusedstepbox::Box())
     return;
-  box->setFocus(Qt::OtherFocusReason);
-  box->selectAll();
+  refusedstepbox::FocusTheBox();
   mRefusedBoxBroughtOnScreen = true;
 }
 

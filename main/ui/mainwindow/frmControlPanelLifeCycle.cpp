@@ -272,16 +272,17 @@ void frmControlPanel::ReturnToBasePicture() {
 
 void frmControlPanel::GetBackgroundDataMatch() {
   auto &matches = kova::CurrentSession().Contaminants().backgroundMatches;
-  if (matches.size() <= static_cast<size_t>(kova::CurrentSession().CurrentContaminant()))
-    matches.resize(static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) + 1, 0);
-  long match = matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
+  const long current = kova::CurrentSession().CurrentContaminant();
+  if (matches.size() <= static_cast<size_t>(current))
+    matches.resize(static_cast<size_t>(current) + 1, 0);
+  long match = matches[static_cast<size_t>(current)];
   frmSetBackGroundData dialog;
   dialog.ShowTheForm(kova::CurrentSession().Contaminants().names,
                      kova::CurrentSession().Contaminants().ofMedium,
                      kova::CurrentSession().Contaminants().mayBeIncluded,
-                     kova::CurrentSession().Contaminants().countPerMedium[kBackgroundMedium], match);
+                     kova::CurrentSession().Contaminants().countPerMedium[kBackgroundMedium], match, current);
   dialog.UnloadTheForm();
-  matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] = match;
+  matches[static_cast<size_t>(current)] = match;
 }
 
 void frmControlPanel::SetSoftDataSupport() {

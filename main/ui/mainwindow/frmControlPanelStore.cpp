@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "main/core/ProjectSiteBoundary.h"
 #include "main/core/StoreFailure.h"
@@ -100,8 +101,9 @@ std::optional<double> NumberIfGiven(const QString &text, double held) {
 }
 
 // The four grid boxes of a form and its choice of giving the grid by size ("Size", option
-// 0) or by number read into a copy of `grid`; nullopt when the form lacks the boxes.
-std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGridDefinition &grid) {
+// 0) or by number read into a copy of `grid`, laid over `site`; nullopt when the form lacks the boxes.
+std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGridDefinition &grid,
+                                               const clsDataSpatialExtent *site) {
   if (!form)
     return std::nullopt;
   auto *sizeEasting = form->ctlAs<QLineEdit>("txtSizeEasting");
@@ -113,7 +115,7 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
   const auto *bySize = form->ctlAs<QAbstractButton>("optGridSpec", 0);
   return modDatabaseOperations::ReadGridBoxesOverTheSite(
       bySize ? bySize->isChecked() : grid.GridSpecificationBySize(), *sizeEasting, *sizeNorthing,
-      *numberEasting, *numberNorthing, grid, kova::CurrentSession().Records().siteBoundaries.get());
+      *numberEasting, *numberNorthing, grid, site);
 }
 
 // A grid step's derived boxes (the grid step's, the sample design step's) show what the grid
@@ -130,12 +132,9 @@ void ShowTheDerivedGridBoxes(StepForm *form, const clsGridDefinition &grid,
                                                 *numberNorthing, site);
 }
 
+// The grid as read, in the record every holder shares.
 void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
-  grid.setXSize(read.XSize());
-  grid.setYSize(read.YSize());
-  grid.setNumberOfX(read.NumberOfX());
-  grid.setNumberOfY(read.NumberOfY());
-  grid.setGridSpecificationBySize(read.GridSpecificationBySize());
+  grid = read;
 }
 
 template <class T> void SetPerContaminant(std::vector<T> &values, long contaminant, T value, T fill) {
@@ -353,12 +352,15 @@ void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) 
     s.morvel = *kova::CurrentSession().Records().morvelEllipGridParameters;
     sampling->LoadMorvelEllipGridParameters(*s.morvel);
   }
+  // The grids lie over the boundary in force once the store is done (the one typed, say).
+  const clsDataSpatialExtent *inForce =
+      s.siteBoundaries ? &*s.siteBoundaries : kova::CurrentSession().Records().siteBoundaries.get();
   if ((!kova::CurrentSession().Records().gridDefinition ||
        !kova::CurrentSession().Records().gridDefinition->GridIsStatic()) &&
       kova::CurrentSession().Records().projectGridDefinition)
-    s.stepGrid = ReadGridBoxes(grid, *kova::CurrentSession().Records().projectGridDefinition);
+    s.stepGrid = ReadGridBoxes(grid, *kova::CurrentSession().Records().projectGridDefinition, inForce);
   if (kova::CurrentSession().Records().sampleGridDefinition)
-    s.sampleGrid = ReadGridBoxes(sampling, *kova::CurrentSession().Records().sampleGridDefinition);
+    s.sampleGrid = ReadGridBoxes(sampling, *kova::CurrentSession().Records().sampleGridDefinition, inForce);
   if (sampling && kova::CurrentSession().Records().sampleDesignParameters) {
     s.standard = *kova::CurrentSession().Records().sampleDesignParameters->StandardSampleDesignParameters();
     sampling->HalfwayLoadStandardSampleGridParameters(*s.standard, s.samplingChoice);
@@ -378,11 +380,6 @@ void StageTheSearchNeighbourhood(const HalfwaySteps &f, bool whileLooking, clsGe
   StepForm *search = f.search;
   StepForm *lisa = f.lisa;
   auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
-  // Radii the analyst types are the analyst's from then on: they no longer follow the boundary.
-  if (Typed(search, "SearchParametersTextBox", 2))
-    p.TakeTypedVerticalSearchRadius();
-  if (Typed(search, "SearchParametersTextBox", 0) || Typed(search, "SearchParametersTextBox", 1))
-    p.TakeTypedHorizontalSearchRadius();
   p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999, p.SearchRadiusAlongMajorAxis()));
   p.setMinimumData(WholeOr(box(6), -999));
   p.setMaximumData(WholeOr(box(7), -999));
@@ -403,6 +400,13 @@ void StageTheSearchNeighbourhood(const HalfwaySteps &f, bool whileLooking, clsGe
       p.setLISAModelChoice(i);
   p.setVerticalSearchRadius(
       NumberOr(box(2), emptyGives(1.0, p.VerticalSearchRadius()), p.VerticalSearchRadius()));
+  // A radius the analyst types is the analyst's from then on, that radius alone: the others keep
+  // following the boundary.
+  using Radius = clsGeospatialParameters::DefaultRadii;
+  for (const auto &[index, radius] :
+       {std::pair{0, Radius::Major}, std::pair{1, Radius::Minor}, std::pair{2, Radius::Vertical}})
+    if (Typed(search, "SearchParametersTextBox", index))
+      p.TakeTypedSearchRadius(radius);
   p.setInverseDistancePower(NumberOr(TextOf(search, "PowerTextBox"), -999, p.InverseDistancePower()));
 }
 
@@ -463,12 +467,13 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
     }
   }
 
-  if (kova::CurrentSession().Records().mediaData &&
-      kova::CurrentSession().Records().mediaData->MediaId() == 8)
+  // A prior is decided block by block (clsRemedialDesign::DecisionFrameworkScaleOf); the scale
+  // the analyst set for the measured data stays as it is while a prior is shown.
+  const bool priorShown = kova::CurrentSession().Records().mediaData &&
+                          kova::CurrentSession().Records().mediaData->MediaId() == 8;
+  if (!priorShown && Selected(decision, "DecisionFrameworkOption", 0))
     s.decisionScale = 1;
-  else if (Selected(decision, "DecisionFrameworkOption", 0))
-    s.decisionScale = 1;
-  else if (Selected(decision, "DecisionFrameworkOption", 1))
+  else if (!priorShown && Selected(decision, "DecisionFrameworkOption", 1))
     s.decisionScale = 2;
   s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999,
                             PerContaminant(kova::CurrentSession().Settings().costPerBlock, chemical));
@@ -554,13 +559,8 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
     kova::CurrentSession().Records().projectGridDefinition->setGridIsStatic(false);
     kova::CurrentSession().Records().gridDefinition = kova::CurrentSession().Records().projectGridDefinition;
   }
-  if (s.sampleGrid) {
+  if (s.sampleGrid)
     TakeGridEntries(*kova::CurrentSession().Records().sampleGridDefinition, *s.sampleGrid);
-    // Whatever the data shown (a background's, a stored result's, a single contaminant's while
-    // the boundary follows the samples).
-    kova::StartAtTheStoredSite(*kova::CurrentSession().Records().sampleGridDefinition,
-                               kova::CurrentSession().Records());
-  }
   return pointInLayer;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
@@ -43,7 +44,6 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
-#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmControlPanelSupport.h"
@@ -596,6 +596,8 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
     explicit Switching(std::function<void(bool)> s) : set(std::move(s)) { set(true); }
     ~Switching() { set(false); }
   } switching(setSwitching);
+  // The site step shows the layering again, which warns, and the switch warns after it.
+  const modGeneralModeling::LayeringWarnedOnce warnedOnce;
 
   const bool loading = gr::gbProjectIsLoading;
   const long medium = CurrentMedium(TheSession());

@@ -65,8 +65,10 @@ void frmTheMainForm::DetermineCurrentSiteBoundaries(
 
 void frmTheMainForm::SiteScaleWarningDueToSpaceDefinitionChange() {
   using namespace modGlobalVariables;
-  const bool blockScale = TheSession().Records().remedialDesign &&
-                          TheSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
+  const bool blockScale =
+      TheSession().Records().remedialDesign &&
+      TheSession().Records().remedialDesign->DecisionFrameworkScaleOf(
+          TheSession().Records().mediaData ? TheSession().Records().mediaData->MediaId() : 0) == 1;
   if (blockScale || glPictureContent != 10)
     return;
   forms::MsgBox(

@@ -10,6 +10,7 @@
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
 #include "main/core/clsGraphStructure.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsPolygonStructure.h"
 #include "main/core/modGlobalVariables.h"
@@ -182,8 +183,11 @@ void frmMap::MoveTheCostLines(float alTheX, float alTheY) {
   (void)y;
   double g = graph.BackTransformXUnderScaleToUnity(x);
   double c = 0;
-  const bool block = kova::CurrentSession().Records().remedialDesign &&
-                     kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
+  const bool block =
+      kova::CurrentSession().Records().remedialDesign &&
+      kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScaleOf(
+          (kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                      : 0)) == 1;
   const double floorCost = block ? Y[n] : Y[1];
   const double farGoal = block ? X[1] : X[n];
   bool held = false;

@@ -65,6 +65,9 @@ std::string Describe(long number, const std::string &d) {
     return "Disk or network error.";
   case errFileInUse:
     return "Could not use " + Quoted(d) + "; file already in use.";
+  case errTableInUse:
+    return "The database engine could not change the table while this program's own work still uses it (" +
+           d + ").";
   case errInvalidPath:
     return Quoted(d) +
            " is not a valid path. Make sure that the path name is spelled correctly and that you are "
@@ -321,8 +324,13 @@ void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sq
   if (primary == SQLITE_READONLY)
     Fail(errReadOnly);
   // Another program holds the file longer than the wait for it: the file is in use, not bad.
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+  if (primary == SQLITE_BUSY)
     Fail(errFileInUse, mName);
+  // A conflict inside this connection (a table dropped while a statement of its own still
+  // reads it) is no other program's lock: telling it as one would send the analyst looking
+  // for a program that is not there.
+  if (primary == SQLITE_LOCKED)
+    Fail(errTableInUse, msg);
   if (primary == SQLITE_FULL)
     Fail(kErrDiskFull);
   // A write past the file-size limit is told as the system tells it, with the number of a

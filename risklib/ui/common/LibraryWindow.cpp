@@ -1,9 +1,14 @@
 #include "risklib/ui/common/LibraryWindow.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -78,6 +83,35 @@ void ShowResultText(QLabel &label, const std::string &text) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   label.setText(shown);
+}
+
+QScrollArea *ScrollingResults(QWidget *content, const QString &name) {
+  auto *results = new QScrollArea;
+  results->setObjectName(name);
+  results->setWidgetResizable(true);
+  results->setFrameShape(QFrame::NoFrame);
+  results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  results->setWidget(content);
+  results->setMinimumWidth(content->minimumWidth() + results->verticalScrollBar()->sizeHint().width());
+  return results;
+}
+
+void FitScrolledResults(QWidget &window, QScrollArea &results) {
+  if (QLayout *layout = window.layout())
+    layout->activate();
+  const QWidget *viewport = results.viewport();
+  // Measured at the width the texts keep with the scroll bar shown, so that the height found
+  // holds them whether the bar stays or goes.
+  const QScrollBar *bar = results.verticalScrollBar();
+  const int width = viewport->width() - (bar->isVisible() ? 0 : bar->sizeHint().width());
+  const int missing = results.widget()->heightForWidth(width) - viewport->height();
+  if (missing <= 0)
+    return;
+  const QScreen *screen = window.screen();
+  const int room =
+      screen ? screen->availableGeometry().height() - (window.frameGeometry().height() - window.height())
+             : window.height();
+  window.resize(window.width(), std::min(window.height() + missing, std::max(window.height(), room)));
 }
 
 QGroupBox *HypothesesFrame(const QString &ho, const QString &ha, QLabel *&hoLabel, QLabel *&haLabel) {

@@ -15,6 +15,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace forms {
@@ -51,6 +52,14 @@ QLabel *ResultLabel(const QString &name, const QString &text = {}, long colour =
 void SetTextColour(QLabel &label, long colour);
 // Shows a text whose lines are parted by carriage returns, as the results hold them.
 void ShowResultText(QLabel &label, const std::string &text);
+
+// Result texts that long data set names wrap onto more lines than their window holds: the
+// frame that holds them scrolls (vertically, at its content's width), so that no text is
+// squeezed over the next.
+QScrollArea *ScrollingResults(QWidget *content, const QString &name);
+// Makes the window as tall as the scrolled results need, within its screen; call it once the
+// window is laid out (as it is shown), when the frame's width is known.
+void FitScrolledResults(QWidget &window, QScrollArea &results);
 
 // The frame "Null (Ho) and Alternative (Ha) Hypotheses" of a test window: Ho in blue, Ha
 // in red.

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "platform/forms/FormsComboBox.h"
@@ -81,11 +82,19 @@ frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(
   for (QLabel *label : {lblSurveySamples, lblReferenceSamples, lblAlpha, Label4, Label5,
                         lblTwoPopulationsHaveSameMean, lblNonDetects})
     inside->addWidget(label);
-  layout->addWidget(Frame1);
+  Frame1->setMinimumWidth(forms::Twips::ToPixels(6900));
+  scrFrame1 = plova::ScrollingResults(Frame1, "scrFrame1");
+  layout->addWidget(scrFrame1);
   layout->addLayout(plova::OkAndHelpRow(cmdOK, cmdHelp));
   setMinimumWidth(forms::Twips::ToPixels(7200));
   connect(cmbAlpha, &forms::FormsComboBox::Click, this, [this] { cmbAlpha_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void frmStatisticsQuantileTest::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The frame's width, and so the height its texts need, is known once the window is laid out.
+  plova::FitScrolledResults(*this, *scrFrame1);
 }
 
 void frmStatisticsQuantileTest::FormLoad() {
@@ -125,5 +134,8 @@ void frmStatisticsQuantileTest::PopulateForm() {
       QString::fromStdString(VerdictText(mOutcome, mAlpha, mName1, mName2)));
   plova::ShowResultText(*lblNonDetects,
                         modStats::NonDetectNote(mNonDetects, mName1, static_cast<long>(mData1.size()), mName2,
-                                                static_cast<long>(mData2.size())));
+                                                static_cast<long>(mData2.size()),
+                                                modStats::Ties::ReferenceAreaFirst, mOutcome.tieAtTheCut));
+  if (isVisible())
+    plova::FitScrolledResults(*this, *scrFrame1);
 }

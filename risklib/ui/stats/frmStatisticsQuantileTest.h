@@ -15,6 +15,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace dao {
 class Database;
@@ -51,10 +52,15 @@ public:
 
   // The frame of the test, captioned with the two data sets' names.
   QGroupBox *Frame1;
+  // Holds Frame1, which scrolls when its texts need more height than the window has.
+  QScrollArea *scrFrame1;
   forms::FormsComboBox *cmbAlpha;
   QLabel *lblTestType, *lblSurveySamples, *lblReferenceSamples, *lblAlpha, *Label4, *Label5,
       *lblTwoPopulationsHaveSameMean, *lblNonDetects;
   QPushButton *cmdOK, *cmdHelp;
+
+protected:
+  void showEvent(QShowEvent *event) override;
 
 private:
   std::vector<double> mData1, mData2;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -80,7 +81,8 @@ frmStatisticsWilcoxonRankSumTest::frmStatisticsWilcoxonRankSumTest(QWidget *pare
   resultsLayout->addWidget(lblNonDetects);
   inside->addWidget(results);
   frmWRS->setMinimumWidth(forms::Twips::ToPixels(6600));
-  body->addWidget(frmWRS, 3);
+  scrWRS = plova::ScrollingResults(frmWRS, "scrWRS");
+  body->addWidget(scrWRS, 3);
 
   msflexWRS = new QTableView;
   msflexWRS->setObjectName("msflexWRS");
@@ -126,6 +128,12 @@ void frmStatisticsWilcoxonRankSumTest::ShowTheForm(const std::string &reportDire
   PopulateComboBox();
   plova::SetHelpContextIds(*this, mRiskHelpContextID);
   exec();
+}
+
+void frmStatisticsWilcoxonRankSumTest::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The frame's width, and so the height its texts need, is known once the window is laid out.
+  plova::FitScrolledResults(*this, *scrWRS);
 }
 
 void frmStatisticsWilcoxonRankSumTest::PopulateComboBox() {
@@ -203,6 +211,8 @@ void frmStatisticsWilcoxonRankSumTest::PopulateForm() {
   plova::ShowResultText(*lblConclusion, mConclusion);
   plova::ShowResultText(*lblNonDetects, modStats::NonDetectNote(mNonDetects, mName1, r.n1, mName2, r.n2));
   LoadFlexGrid();
+  if (isVisible())
+    plova::FitScrolledResults(*this, *scrWRS);
 }
 
 std::string frmStatisticsWilcoxonRankSumTest::Conclusion() const {

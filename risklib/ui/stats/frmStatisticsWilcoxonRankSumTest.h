@@ -14,6 +14,7 @@
 #include "risklib/ui/common/ResultOutputs.h"
 
 class QGroupBox;
+class QScrollArea;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -59,6 +60,8 @@ public:
   forms::FormsToolBar *Toolbar1;
   QTableView *msflexWRS;
   QGroupBox *frmWRS;
+  // Holds frmWRS, which scrolls when its texts need more height than the window has.
+  QScrollArea *scrWRS;
   QLabel *lblHo, *lblHa, *lblmn, *lblContaminantOneStats, *lblSumofRanksContaminantOne,
       *lblContaminantTwoStats, *lblSumofRanksContaminantTwo, *lblCriticalValue, *lblConclusion,
       *lblNonDetects;
@@ -67,6 +70,9 @@ public:
 
   void cmbAlpha_Click();
   void Toolbar1_ButtonClick(const std::string &key);
+
+protected:
+  void showEvent(QShowEvent *event) override;
 
 private:
   void RankOnce();

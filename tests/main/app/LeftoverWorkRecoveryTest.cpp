@@ -303,6 +303,33 @@ protected:
   std::string Question(const std::string &project) {
     return "KOVA ended without saving the project " + project + ".";
   }
+  // A project whose ended program's work (plot radius 5) was kept with Cancel, and that was
+  // then opened and saved with newer work (6) an hour after that work's last change.
+  struct NewerSave {
+    std::string path;
+    projectfile::Fingerprint opened; // the file the kept work was begun on
+    projectfile::Fingerprint saved;  // the file the newer save left
+    std::string savedAt;             // its time, as the questions give it
+  };
+  NewerSave WorkKeptBeforeANewerSave(const std::string &name) {
+    NewerSave project;
+    project.path = MakeClosedProject(name);
+    project.opened = projectfile::FingerprintOf(project.path);
+    const std::string copy = Leftover(project.path, EndedMark(), 5);
+    fs::last_write_time(copy, fs::last_write_time(copy) - std::chrono::hours(1));
+    responder.queueMessage(forms::vbCancel);
+    EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+    EXPECT_TRUE(fs::exists(copy));
+    OpenProject(project.path);
+    EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
+    kova::CurrentSession().Settings().plotRadius = 6;
+    EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    CloseProject();
+    EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
+    project.saved = projectfile::FingerprintOf(project.path);
+    project.savedAt = projectfile::TimeText(project.saved.modified);
+    return project;
+  }
 };
 
 TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
@@ -703,19 +730,10 @@ TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkIsOfferedAgainAfterEveryCrashUntil
 // the file was saved and that it holds newer work; the save of the recovered work asks before
 // it replaces that file, without taking it for another program's change, and Return keeps it.
 TEST_F(LeftoverWorkRecoveryTest, KeptWorkOfferedAfterANewerSaveSaysSoAndReturnKeepsTheNewerFile) {
-  const std::string path = MakeClosedProject("newer.kvd");
-  const std::string copy = Leftover(path, EndedMark(), 5);
-  fs::last_write_time(copy, fs::last_write_time(copy) - std::chrono::hours(1));
-  responder.queueMessage(forms::vbCancel);
-  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
-  ASSERT_TRUE(fs::exists(copy));
-  OpenProject(path);
-  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  kova::CurrentSession().Settings().plotRadius = 6;
-  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  CloseProject();
-  ASSERT_EQ(PlotRadiusIn(path), (Table{{"6"}}));
-  const projectfile::Fingerprint saved = projectfile::FingerprintOf(path);
+  const NewerSave project = WorkKeptBeforeANewerSave("newer.kvd");
+  ASSERT_FALSE(HasFailure());
+  const std::string &path = project.path;
+  const projectfile::Fingerprint &saved = project.saved;
   const std::string savedAt = QDateTime::fromMSecsSinceEpoch(saved.modified / 1000000)
                                   .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                   .toStdString();
@@ -736,7 +754,8 @@ TEST_F(LeftoverWorkRecoveryTest, KeptWorkOfferedAfterANewerSaveSaysSoAndReturnKe
   EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_EQ(responder.promptTexts()[0].toStdString(),
-            modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(path, saved));
+            modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(
+                path, project.opened, saved, projectfile::FileSinceTheWork::HoldsNewerWork));
   EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"6"}}));
   // Killed before a save: the kept changes are still older than the file.
@@ -1083,6 +1102,7 @@ TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfASaveAsLeavesARecordOfTheWork
 // file newer than the recovered work; Return keeps it.
 TEST_F(LeftoverWorkRecoveryTest, TheSaveOfWorkChangedAfterTheFilesSaveDoesNotCallTheFileNewer) {
   const std::string path = MakeClosedProject("saved-between.kvd");
+  const projectfile::Fingerprint opened = projectfile::FingerprintOf(path);
   const std::string copy = Leftover(path, EndedMark(), 5);
   responder.queueMessage(forms::vbCancel);
   EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
@@ -1105,7 +1125,195 @@ TEST_F(LeftoverWorkRecoveryTest, TheSaveOfWorkChangedAfterTheFilesSaveDoesNotCal
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_FALSE(responder.promptTexts()[0].contains("newer work")) << responder.promptTexts()[0].toStdString();
   EXPECT_EQ(responder.promptTexts()[0].toStdString(),
-            modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(path, saved, false));
+            modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(path, opened, saved,
+                                                                  projectfile::FileSinceTheWork::SavedSince));
   EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"6"}}));
+}
+
+// Recovered work whose file was saved after it: a Save As onto that file, under its name or a
+// link to it, asks Save's question about the newer file, and Return keeps that file; a Save As
+// under a new name asks nothing and leaves it as it is.
+TEST_F(LeftoverWorkRecoveryTest, ASaveAsOfRecoveredWorkOntoItsOwnFileAsksSavesQuestion) {
+  const NewerSave project = WorkKeptBeforeANewerSave("own-newer.kvd");
+  ASSERT_FALSE(HasFailure());
+  const std::string link = dir + "/own-newer-link.kvd";
+  fs::create_symlink(project.path, link);
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+  for (const std::string &name : {project.path, link}) {
+    SCOPED_TRACE(name);
+    responder.clear();
+    EXPECT_FALSE(kova::test::SaveTheWorkspaceAsTellingWhy(name));
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_EQ(responder.promptTexts()[0].toStdString(), modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(
+                                                            project.path, project.opened, project.saved,
+                                                            projectfile::FileSinceTheWork::HoldsNewerWork));
+    EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
+    EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), project.path);
+  }
+  responder.clear();
+  const std::string elsewhere = dir + "/own-newer-elsewhere.kvd";
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceAsTellingWhy(elsewhere));
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(PlotRadiusIn(elsewhere), (Table{{"5"}}));
+  EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
+  CloseProject();
+}
+
+// Recovered work whose file holds newer work, changed once more and killed again before a save:
+// the offer still says that the file holds newer work than the changes recovered before, and that
+// only the changes made since are newer than it; so does Save's question, whose Return keeps the
+// file. Yes saves the work over it.
+TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkChangedOnceMoreStillNamesTheFileThatHoldsNewerWork) {
+  const NewerSave project = WorkKeptBeforeANewerSave("newer-changed.kvd");
+  ASSERT_FALSE(HasFailure());
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+  const std::string newer =
+      "The project file was saved at " + project.savedAt +
+      ", after the changes that were recovered once before were made, and holds newer work "
+      "than they do; only the changes made after that recovery are newer than it";
+  for (int change = 1; change <= 2; ++change) {
+    SCOPED_TRACE("change " + std::to_string(change));
+    kova::CurrentSession().Settings().plotRadius = 7 + change;
+    modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+    LeaveAsAKillWould();
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(newer)))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7 + change);
+    responder.clear();
+    EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_EQ(responder.promptTexts()[0].toStdString(),
+              modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(
+                  project.path, project.opened, project.saved,
+                  projectfile::FileSinceTheWork::NewerThanTheWorkRecoveredBefore));
+    EXPECT_TRUE(responder.promptTexts()[0].contains("holds newer work"))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
+    EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
+  }
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"9"}}));
+  CloseProject();
+}
+
+// Recovered work whose project file was deleted before the recovery: the offer says the file is
+// no longer there, and Save asks the question of a file that is gone (no time of a save that never
+// was); Return leaves it gone, Yes saves the work under its name again.
+TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkWhoseFileWasDeletedAsksTheQuestionOfAFileThatIsGone) {
+  const std::string path = MakeClosedProject("deleted-since.kvd");
+  Leftover(path, EndedMark(), 5);
+  fs::remove(path);
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("The project file is no longer there"))
+      << responder.promptTexts()[0].toStdString();
+  responder.clear();
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(responder.promptTexts()[0].toStdString(),
+            modGlobalizedRoutines::ChangedFileQuestion(path, projectfile::FingerprintOf(path)));
+  EXPECT_FALSE(responder.promptTexts()[0].contains("1970")) << responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
+  EXPECT_FALSE(fs::exists(path));
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"5"}}));
+  CloseProject();
+}
+
+// Recovered work whose project file was put back from an older copy (a file last saved before
+// the one the work was begun on): the offer and Save's question say that the file was replaced
+// by an older one, never that it was saved since; Return keeps it.
+TEST_F(LeftoverWorkRecoveryTest, AFileRestoredFromAnOlderCopyIsNotSaidToBeSavedSinceTheWork) {
+  const std::string path = MakeClosedProject("restored.kvd");
+  const std::string backup = dir + "/restored-backup.kvd";
+  fs::copy_file(path, backup);
+  fs::last_write_time(backup, fs::last_write_time(path) - std::chrono::hours(24));
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  kova::CurrentSession().Settings().plotRadius = 6;
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  const projectfile::Fingerprint opened = projectfile::FingerprintOf(path);
+  Leftover(path, EndedMark(), 5);
+  // The analyst puts the older copy back, with its time.
+  fs::copy_file(backup, path, fs::copy_options::overwrite_existing);
+  fs::last_write_time(path, fs::last_write_time(backup));
+  const projectfile::Fingerprint restored = projectfile::FingerprintOf(path);
+  ASSERT_LT(restored.modified, opened.modified);
+  const std::string restoredAt = projectfile::TimeText(restored.modified);
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  const std::string offer = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(offer.find("saved at " + restoredAt + " since"), std::string::npos) << offer;
+  EXPECT_NE(offer.find(
+                "The project file has been replaced since these changes were begun by a file last saved at " +
+                restoredAt + ", earlier than the file they were begun on (saved at " +
+                projectfile::TimeText(opened.modified) + ")"),
+            std::string::npos)
+      << offer;
+  responder.clear();
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(responder.promptTexts()[0].toStdString(),
+            modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(path, opened, restored,
+                                                                  projectfile::FileSinceTheWork::OlderFile));
+  EXPECT_EQ(responder.promptTexts()[0].toStdString().find("saved at " + restoredAt + ", after"),
+            std::string::npos);
+  EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
+  EXPECT_EQ(kova::test::FileBytes(path), kova::test::FileBytes(backup));
+  CloseProject();
+}
+
+// Recovered work whose file holds newer work, saved over it (Save, and Save As onto that file)
+// on the analyst's Yes and killed at the rename that puts it in place: the next start offers
+// the work again and still says that the file holds newer work, and the save after it asks
+// before it replaces that file, whose Return keeps it.
+TEST_F(LeftoverWorkRecoveryTest, ASaveOverTheNewerFileKilledAtItsRenameStillNamesTheNewerFile) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be traced on this platform";
+  const NewerSave project = WorkKeptBeforeANewerSave("own-killed.kvd");
+  ASSERT_FALSE(HasFailure());
+  const std::vector<std::vector<std::string>> saves = {{"save"}, {"saveas", project.path}};
+  for (const std::vector<std::string> &save : saves) {
+    SCOPED_TRACE(save.front());
+    std::vector<std::string> steps = {"answer", "yes", "recover"};
+    steps.insert(steps.end(), save.begin(), save.end());
+    ASSERT_TRUE(RunSecondProgramKilledAt(steps, project.path, KilledAt::TheRenameOntoTheFile));
+    EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].contains(
+        QString::fromStdString("The project file was saved at " + project.savedAt + ", after ")))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_TRUE(responder.promptTexts()[0].contains("holds newer work"))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 5);
+    responder.clear();
+    EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].contains("holds newer work"))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
+    EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
+    // Ended again, for the next save to be killed.
+    LeaveAsAKillWould();
+  }
 }

@@ -1,13 +1,17 @@
 #include "main/app/ProgramFolderCheck.h"
+#include "main/app/RecentFilesMenu.h"
 
 #include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
+#include "main/ui/SettingsFileWrites.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/ChildWithTimeLimit.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/UserWhoCannotWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -243,45 +247,138 @@ int SettingsTablesIn(const std::string &path) {
   return tables;
 }
 
+// The program folder's settings file holding `project` at the top of its recent list; false
+// when it could not be opened.
+bool StoreARecentProject(const std::string &project) {
+  std::shared_ptr<dao::Database> db;
+  modKOVAINIFileOperations::OpenSettingsDatabase(db);
+  if (!db)
+    return false;
+  kova::CurrentSession().SetProjectFileName(project);
+  modKOVAINIFileOperations::WritePreviousWorkspaceNames(db);
+  kova::CurrentSession().SetProjectFileName("");
+  db->Close();
+  return true;
+}
+
 // A settings file another program holds locked longer than the wait for it (a second start on
 // the same program folder that commits, a database tool) is in use, not damaged: the start
 // says so once, leaves the file as it is and stores no settings; once the other program is
-// done, the next start finds the file as it was and says nothing.
+// done, the next start finds the file as it was and says nothing. So too for a file of an
+// older start (without the preferences) that the other program holds locked for writing: the
+// start can read it but not add the preferences, and says so in the words of a file in use,
+// not with the advice of a full disk; the next start adds them.
 TEST(SettingsFileCheck, ASettingsFileAnotherProgramHoldsIsLeftAsItIs) {
-  const std::string folder = kova::test::MakeScratchFolder("settings-in-use");
   const QByteArray saved = qgetenv("KOVA4_HOME");
-  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
-  const std::string path = folder + "/kvdfl.ini";
-  {
-    std::shared_ptr<dao::Database> db;
-    modKOVAINIFileOperations::OpenSettingsDatabase(db);
-    ASSERT_TRUE(db);
-    kova::CurrentSession().SetProjectFileName("/p/A.kvd");
-    modKOVAINIFileOperations::WritePreviousWorkspaceNames(db, {});
-    kova::CurrentSession().SetProjectFileName("");
-    db->Close();
+  const struct {
+    const char *name;
+    const char *lock;
+  } cases[] = {
+      {"read and write locked", "BEGIN EXCLUSIVE"},
+      {"write locked",
+       "BEGIN IMMEDIATE; UPDATE [Previous Workspaces] SET WorkspaceNames = WorkspaceNames WHERE "
+       "TableIndexer = 1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = kova::test::MakeScratchFolder("settings-in-use");
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+    const std::string path = folder + "/kvdfl.ini";
+    ASSERT_TRUE(StoreARecentProject("/p/A.kvd"));
+    ASSERT_EQ(SettingsTablesIn(path), 1) << "the file of an older start, without the preferences";
+    const std::string before = kova::test::FileBytes(path);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, c.lock, nullptr, nullptr, nullptr), SQLITE_OK);
+    const ProgramStart held = StartAsTheProgramDoes();
+    const bool leftAsItIs = kova::test::FileBytes(path) == before;
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(held.canStore);
+    EXPECT_FALSE(held.keptOpen);
+    EXPECT_EQ(held.told,
+              std::vector<std::string>{"The settings file " + path +
+                                       " is in use by another KOVA4 or another program.  It is left as "
+                                       "it is, and KOVA goes on without storing its settings in this "
+                                       "session: the list of recent projects and the preferences are "
+                                       "not kept."});
+    EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{"kvdfl.ini"});
+    EXPECT_TRUE(leftAsItIs) << "the file another program holds is left as it is";
+    const ProgramStart next = StartAsTheProgramDoes();
+    EXPECT_TRUE(next.canStore);
+    EXPECT_EQ(next.told, std::vector<std::string>{});
+    EXPECT_EQ(next.recent, std::vector<std::string>{"/p/A.kvd"});
+    EXPECT_EQ(SettingsTablesIn(path), 2);
   }
-  const std::string before = kova::test::FileBytes(path);
-  sqlite3 *other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  const ProgramStart held = StartAsTheProgramDoes();
-  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  EXPECT_FALSE(held.canStore);
-  EXPECT_FALSE(held.keptOpen);
-  EXPECT_EQ(held.told,
-            std::vector<std::string>{"The settings file " + path +
-                                     " is in use by another KOVA4 or another program.  It is left as "
-                                     "it is, and KOVA goes on without storing its settings in this "
-                                     "session: the list of recent projects and the preferences are "
-                                     "not kept."});
-  EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{"kvdfl.ini"});
-  EXPECT_TRUE(kova::test::FileBytes(path) == before) << "the file another program holds is left as it is";
-  const ProgramStart next = StartAsTheProgramDoes();
-  EXPECT_TRUE(next.canStore);
-  EXPECT_EQ(next.told, std::vector<std::string>{});
-  EXPECT_EQ(next.recent, std::vector<std::string>{"/p/A.kvd"});
+  qputenv("KOVA4_HOME", saved);
+}
+
+// A settings file this user may read but not write (another account made it): the start says
+// so once, takes the recent list and the preferences from it, and keeps it open for reading
+// alone. The opens, saves and preference changes of the session then try no write and tell
+// nothing more; the file is as it was. An older start's file (without the preferences) is not
+// given them either.
+TEST(SettingsFileCheck, ASettingsFileThisUserCannotWriteIsToldOnceAndNeverWritten) {
+  const QByteArray saved = qgetenv("KOVA4_HOME");
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older ? "an older start's file" : "a file with the preferences");
+    const std::string folder = kova::test::MakeScratchFolder("settings-read-only");
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+    const std::string path = folder + "/kvdfl.ini";
+    {
+      std::shared_ptr<dao::Database> db;
+      clsEnvironmentalPreferences prefs;
+      modKOVAINIFileOperations::OpenSettingsDatabase(db);
+      ASSERT_TRUE(db);
+      if (!older) {
+        modKOVAINIFileOperations::ReadEnvironmentPreferences(db, prefs);
+        prefs.setHideOpenWizardAtStartup(true);
+        modKOVAINIFileOperations::WriteEnvironmentPreferences(db, prefs);
+      }
+      kova::CurrentSession().SetProjectFileName("/p/A.kvd");
+      modKOVAINIFileOperations::WritePreviousWorkspaceNames(db);
+      kova::CurrentSession().SetProjectFileName("");
+      db->Close();
+    }
+    const std::string before = kova::test::FileBytes(path);
+    const kova::test::TimedChildRun run = kova::test::RunAsAUserWhoCannotWrite(path, [&]() -> std::string {
+      forms::ScriptedResponder responder;
+      forms::ScopedResponder scope(responder);
+      clsEnvironmentalPreferences &prefs = kova::CurrentSession().Preferences();
+      const bool canStore = app::OpenTheSettingsOfTheStart(modGlobalVariables::gdbSettings, prefs);
+      std::string text = std::string(canStore ? "stored" : "not stored") + " " +
+                         (modGlobalVariables::gdbSettings ? "open" : "closed") + " " +
+                         (prefs.HideOpenWizardAtStartup() ? "hidden" : "shown") + "\n";
+      for (const std::string &place :
+           modKOVAINIFileOperations::ReadPreviousWorkspaceNames(modGlobalVariables::gdbSettings))
+        text += place + "\n";
+      for (const QString &told : responder.promptTexts())
+        text += told.toStdString() + "\n";
+      responder.clear();
+      kova::CurrentSession().SetProjectFileName("/p/B.kvd");
+      const bool listStored = settingsfile::StoreOrSay(
+          [] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(modGlobalVariables::gdbSettings); });
+      const bool hidden = settingsfile::StoreHideOpenWizardAtStartup(false);
+      text += std::string(listStored ? "list" : "no list") + " " + (hidden ? "hidden" : "shown") + " " +
+              std::to_string(responder.promptTexts().size()) + "\n";
+      modGlobalVariables::gdbSettings->Close();
+      modGlobalVariables::gdbSettings.reset();
+      return text;
+    });
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.text,
+              std::string("not stored open ") + (older ? "shown" : "hidden") +
+                  "\n"
+                  "/p/A.kvd\n"
+                  "The settings file " +
+                  path +
+                  " can be read but not written by this user.  KOVA takes the list of recent "
+                  "projects and the preferences from it, but stores no settings in this session: the "
+                  "projects opened and the preferences set are not kept.  Let this user write the "
+                  "file, or set KOVA4_HOME to a folder of this user's, and start KOVA again.\n"
+                  "list shown 0\n");
+    EXPECT_TRUE(kova::test::FileBytes(path) == before) << "the file this user may not write was written";
+  }
   qputenv("KOVA4_HOME", saved);
 }
 

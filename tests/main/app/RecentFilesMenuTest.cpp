@@ -14,7 +14,15 @@
 #include "platform/dao/AccessConversion.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/SecondProgram.h"
 #include "tests/support/TestHome.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -52,7 +60,7 @@ protected:
 
   void Open(const std::string &path) {
     kova::CurrentSession().SetProjectFileName(path);
-    SavePreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
+    SavePreviousWorkspaceNames(db);
     LoadPreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
   }
   std::vector<std::string> MenuItems() {
@@ -109,7 +117,7 @@ TEST_F(SettingsDatabase, EmptyProjectPathWritesNothingAndListSurvivesReopening) 
   OpenSettingsDatabase(db);
   Open("/p/A.kvd");
   kova::CurrentSession().SetProjectFileName("");
-  SavePreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
+  SavePreviousWorkspaceNames(db);
   EXPECT_EQ(Cell("Previous Workspaces", "WorkspaceNames", 1), "1");
   db->Close();
   db.reset();
@@ -223,6 +231,63 @@ TEST_F(SettingsDatabase, AccessConversionLimitsAreReadFromTheirRowsAndApplied) {
     EXPECT_EQ(dao::mdb::CurrentConvertLimits().wallSeconds, c.wallSeconds);
   }
   dao::mdb::SetConvertLimits(before);
+}
+
+// Two programs on one program folder: the other opens a project after this one's menu was
+// built. This one's next open keeps it, in the file and in the menu.
+TEST_F(SettingsDatabase, AnOpenKeepsTheProjectAnotherProgramOpenedMeanwhile) {
+  kova::test::SecondProgram other([](const std::function<void()> &) {
+    std::shared_ptr<dao::Database> own;
+    OpenSettingsDatabase(own);
+    kova::CurrentSession().SetProjectFileName("/p/Other.kvd");
+    SavePreviousWorkspaceNames(own);
+    own->Close();
+    return std::string("opened");
+  });
+  ASSERT_TRUE(other.Started());
+  OpenSettingsDatabase(db);
+  Open("/p/A.kvd");
+  ASSERT_EQ(MenuItems(), std::vector<std::string>{"/p/A.kvd"});
+  other.Start();
+  ASSERT_EQ(other.Finish(std::chrono::seconds(60)).text, "opened");
+  Open("/p/B.kvd");
+  const std::vector<std::string> all{"/p/B.kvd", "/p/Other.kvd", "/p/A.kvd"};
+  EXPECT_EQ(ReadPreviousWorkspaceNames(db), all);
+  EXPECT_EQ(MenuItems(), all);
+}
+
+// Another program holds the settings file locked past the wait while this one runs (SQLite's
+// own tool in an exclusive transaction): an open is told that nothing was stored, and the menu
+// keeps the list it showed. Once the lock is gone, the next open stores that list behind its
+// project, not a list of one.
+TEST_F(SettingsDatabase, ALockDuringTheSessionLeavesTheListAsItWas) {
+  OpenSettingsDatabase(db);
+  Open("/p/A.kvd");
+  Open("/p/B.kvd");
+  const std::string before =
+      kova::test::FileBytes(forms::AppPaths::inProgramFolder("kvdfl.ini").toStdString());
+  sqlite3 *other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(forms::AppPaths::inProgramFolder("kvdfl.ini").toUtf8().constData(), &other,
+                            SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  kova::CurrentSession().SetProjectFileName("/p/C.kvd");
+  long refused = 0;
+  try {
+    SavePreviousWorkspaceNames(db);
+  } catch (const vbrt::RtError &e) {
+    refused = e.Number();
+  }
+  LoadPreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(refused, dao::errFileInUse);
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"/p/B.kvd", "/p/A.kvd"}));
+  EXPECT_TRUE(frmTheMainForm::DefaultInstance().Separatorbar0->isVisible());
+  EXPECT_TRUE(kova::test::FileBytes(forms::AppPaths::inProgramFolder("kvdfl.ini").toStdString()) == before);
+  Open("/p/D.kvd");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"/p/D.kvd", "/p/B.kvd", "/p/A.kvd"}));
+  EXPECT_EQ(ReadPreviousWorkspaceNames(db), MenuItems());
 }
 
 TEST(RecentList, PutFirstMovesOrInsertsAndDropsTheOldest) {

@@ -15,13 +15,19 @@
 #include "platform/dao/Integrity.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/SecondProgram.h"
 #include "tests/support/TestHome.h"
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace modKOVAINIFileOperations;
 using Places = std::vector<std::string>;
 
+// Each write puts the session's project first in the list the file holds: a project listed
+// already moves up, a fifth drops the oldest, and without a project the table stays.
 TEST(PreviousWorkspaceNames, WrittenListIsReadBackMostRecentFirst) {
   const QByteArray oldHome = qgetenv("KOVA4_HOME");
   qputenv("KOVA4_HOME", QByteArray::fromStdString(kova::test::MakeScratchFolder("recent")));
@@ -31,24 +37,101 @@ TEST(PreviousWorkspaceNames, WrittenListIsReadBackMostRecentFirst) {
   EXPECT_EQ(ReadPreviousWorkspaceNames(db), Places{});
 
   struct Case {
-    Places shown;
     std::string open;
     Places stored;
   };
   const Case cases[] = {
-      {{}, "/p/A.kvd", {"/p/A.kvd"}},
-      {{"/p/A.kvd", "/p/B.kvd", "/p/C.kvd", "/p/D.kvd"},
-       "/p/E.kvd",
-       {"/p/E.kvd", "/p/A.kvd", "/p/B.kvd", "/p/C.kvd"}},
-      {{"/p/A.kvd", "/p/B.kvd"}, "/p/B.kvd", {"/p/B.kvd", "/p/A.kvd"}},
-      {{"/p/A.kvd"}, "", {"/p/B.kvd", "/p/A.kvd"}}, // no open project: the table stays
+      {"/p/A.kvd", {"/p/A.kvd"}},
+      {"/p/B.kvd", {"/p/B.kvd", "/p/A.kvd"}},
+      {"/p/C.kvd", {"/p/C.kvd", "/p/B.kvd", "/p/A.kvd"}},
+      {"/p/D.kvd", {"/p/D.kvd", "/p/C.kvd", "/p/B.kvd", "/p/A.kvd"}},
+      {"/p/E.kvd", {"/p/E.kvd", "/p/D.kvd", "/p/C.kvd", "/p/B.kvd"}},
+      {"/p/C.kvd", {"/p/C.kvd", "/p/E.kvd", "/p/D.kvd", "/p/B.kvd"}},
+      {"", {"/p/C.kvd", "/p/E.kvd", "/p/D.kvd", "/p/B.kvd"}}, // no open project: the table stays
   };
   for (const Case &c : cases) {
     kova::CurrentSession().SetProjectFileName(c.open);
-    WritePreviousWorkspaceNames(db, c.shown);
+    WritePreviousWorkspaceNames(db);
     EXPECT_EQ(ReadPreviousWorkspaceNames(db), c.stored) << c.open;
   }
   EXPECT_EQ(ReadPreviousWorkspaceNames(nullptr), Places{});
+  kova::CurrentSession().SetProjectFileName("");
+  db->Close();
+  qputenv("KOVA4_HOME", oldHome);
+}
+
+// Two programs on one program folder: the second writes its project into the list while this
+// one holds the file open with a list read before. This one's next write keeps that project,
+// and while the second still holds its write (its transaction open, the file locked for
+// writing), this one's write waits for it instead of being refused.
+TEST(PreviousWorkspaceNames, AProjectAnotherProgramStoredMeanwhileIsKept) {
+  const QByteArray oldHome = qgetenv("KOVA4_HOME");
+  const std::string folder = kova::test::MakeScratchFolder("recent-two-programs");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(folder));
+  const std::string path = folder + "/" + kSettingsFileName;
+  // The second program does what an open does, through the layer, on a connection of its own.
+  kova::test::SecondProgram opensAProject([](const std::function<void()> &) {
+    std::shared_ptr<dao::Database> db;
+    OpenSettingsDatabase(db);
+    kova::CurrentSession().SetProjectFileName("/p/Other.kvd");
+    std::string text;
+    try {
+      WritePreviousWorkspaceNames(db);
+    } catch (const vbrt::RtError &e) {
+      text = e.Description();
+    }
+    db->Close();
+    return text;
+  });
+  // The third holds a write of its own as SQLite's own tool would: the file locked for writing
+  // for a moment, then committed.
+  kova::test::SecondProgram holdsAWrite([&path](const std::function<void()> &ready) {
+    sqlite3 *other = nullptr;
+    sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(other, 5000);
+    const int begun =
+        sqlite3_exec(other,
+                     "BEGIN IMMEDIATE; UPDATE [Previous Workspaces] SET WorkspaceNames = '3' "
+                     "WHERE TableIndexer = 1; UPDATE [Previous Workspaces] SET WorkspaceNames = "
+                     "'/p/Third.kvd' WHERE TableIndexer = 4",
+                     nullptr, nullptr, nullptr);
+    ready();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const int committed = sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return std::to_string(begun) + " " + std::to_string(committed);
+  });
+  ASSERT_TRUE(opensAProject.Started() && holdsAWrite.Started());
+
+  std::shared_ptr<dao::Database> db;
+  OpenSettingsDatabase(db);
+  ASSERT_TRUE(db);
+  kova::CurrentSession().SetProjectFileName("/p/A.kvd");
+  WritePreviousWorkspaceNames(db);
+  ASSERT_EQ(ReadPreviousWorkspaceNames(db), Places{"/p/A.kvd"});
+
+  opensAProject.Start();
+  const kova::test::TimedChildRun opened = opensAProject.Finish(std::chrono::seconds(60));
+  ASSERT_TRUE(opened.ended);
+  EXPECT_EQ(opened.text, "");
+  kova::CurrentSession().SetProjectFileName("/p/B.kvd");
+  WritePreviousWorkspaceNames(db);
+  EXPECT_EQ(ReadPreviousWorkspaceNames(db), (Places{"/p/B.kvd", "/p/Other.kvd", "/p/A.kvd"}));
+
+  holdsAWrite.Start();
+  ASSERT_TRUE(holdsAWrite.WaitUntilReady(std::chrono::seconds(30)));
+  kova::CurrentSession().SetProjectFileName("/p/C.kvd");
+  long refused = 0;
+  try {
+    WritePreviousWorkspaceNames(db);
+  } catch (const vbrt::RtError &e) {
+    refused = e.Number();
+  }
+  const kova::test::TimedChildRun held = holdsAWrite.Finish(std::chrono::seconds(60));
+  ASSERT_TRUE(held.ended);
+  EXPECT_EQ(held.text, "0 0") << "the third program's write was not stored";
+  EXPECT_EQ(refused, 0) << "a write refused while another program held its write for a moment";
+  EXPECT_EQ(ReadPreviousWorkspaceNames(db), (Places{"/p/C.kvd", "/p/B.kvd", "/p/Other.kvd", "/p/Third.kvd"}));
   kova::CurrentSession().SetProjectFileName("");
   db->Close();
   qputenv("KOVA4_HOME", oldHome);
@@ -83,11 +166,16 @@ TEST(SettingsFileWrites, EveryFailingWriteLeavesTheFileAsItWas) {
     std::function<void()> prepare;
     std::function<void()> run;
   };
+  // The list the write reads from the file and keeps behind the project.
+  const auto threeRecent = [&] {
+    freshTables();
+    const char *places[] = {"3", "/p/A.kvd", "/p/B.kvd", "/p/C.kvd"};
+    for (long row = 1; row <= 4; ++row)
+      db->Execute("UPDATE [Previous Workspaces] SET WorkspaceNames = ? WHERE TableIndexer = ?",
+                  {dao::Value(places[row - 1]), dao::Value(row)});
+  };
   const Write writes[] = {
-      {"recent list", freshTables,
-       [&] {
-         WritePreviousWorkspaceNames(db, {"/p/A.kvd", "/p/B.kvd", "/p/C.kvd"});
-       }},
+      {"recent list", threeRecent, [&] { WritePreviousWorkspaceNames(db); }},
       {"preferences", freshTables, [&] { WriteEnvironmentPreferences(db, prefs); }},
       {"recent table", without("Previous Workspaces"), [&] { CreatePreviousWorkspacesTable(db); }},
       {"preferences table", without("Environment Preferences"),
@@ -229,7 +317,7 @@ TEST(SettingsFileOpening, AnUnusableFileIsMadeAnewAndTold) {
                 (std::vector<std::string>{kSettingsFileName, "kvdfl.ini.damaged"}));
     }
     kova::CurrentSession().SetProjectFileName("/p/A.kvd");
-    WritePreviousWorkspaceNames(db, {});
+    WritePreviousWorkspaceNames(db);
     kova::CurrentSession().SetProjectFileName("");
     db->Close();
     const SettingsFileOpening again = OpenSettingsDatabase(db);
@@ -313,9 +401,9 @@ TEST(SettingsFileOpening, AFileThatFailsWhileItIsReadIsPutAsideAndMadeAnew) {
     OpenSettingsDatabase(db);
     ASSERT_TRUE(db);
     clsEnvironmentalPreferences prefs;
-    EXPECT_EQ(ReadEnvironmentPreferences(db, prefs), "");
+    EXPECT_EQ(ReadEnvironmentPreferences(db, prefs).problem, "");
     kova::CurrentSession().SetProjectFileName("/p/A.kvd");
-    WritePreviousWorkspaceNames(db, {});
+    WritePreviousWorkspaceNames(db);
     kova::CurrentSession().SetProjectFileName("");
     db->Close();
     DamageTheRowsOf(path, table);
@@ -385,7 +473,7 @@ TEST(SettingsFileOpening, ADamagedFilesJournalIsPutAsideWithIt) {
   EXPECT_EQ(FileText(path + ".damaged"), std::string(5000, 't'));
   EXPECT_TRUE(FileText(path + ".damaged-journal") == journal) << "the journal is not kept with its file";
   kova::CurrentSession().SetProjectFileName("/p/A.kvd");
-  WritePreviousWorkspaceNames(db, {});
+  WritePreviousWorkspaceNames(db);
   kova::CurrentSession().SetProjectFileName("");
   db->Close();
   EXPECT_EQ(kova::test::FileNamesIn(folder),

@@ -43,15 +43,7 @@ protected:
     ASSERT_GT(lead, 0);
   }
   AnalyteRetrievalRequest Request(long contaminant) {
-    AnalyteRetrievalRequest request;
-    request.contaminant = contaminant;
-    request.project = p.db.get();
-    request.media = &p.mediaRecord;
-    request.duplicates = &duplicates;
-    request.query = &query;
-    request.numberOfContaminants = p.numberOfContaminants;
-    request.columnNames = p.fieldNames;
-    request.primaryDataColumns = p.roles;
+    AnalyteRetrievalRequest request = datatest::RetrievalRequest(p, contaminant, duplicates, query);
     request.threeDFramework = true;
     return request;
   }

@@ -101,6 +101,21 @@ clsQueryParameters UnboundedQuery() {
   return q;
 }
 
+modDatabaseOperations::AnalyteRetrievalRequest RetrievalRequest(const Project &p, long contaminant,
+                                                                clsDuplicatesData &duplicates,
+                                                                const clsQueryParameters &query) {
+  modDatabaseOperations::AnalyteRetrievalRequest request;
+  request.contaminant = contaminant;
+  request.project = p.db.get();
+  request.media = &p.mediaRecord;
+  request.duplicates = &duplicates;
+  request.query = &query;
+  request.numberOfContaminants = p.numberOfContaminants;
+  request.columnNames = p.fieldNames;
+  request.primaryDataColumns = p.roles;
+  return request;
+}
+
 long DuplicateIdOf(dao::Database &db, long tableIndexer) {
   auto row = db.OpenRecordset("SELECT DuplicateID FROM [Selected Data] WHERE TableIndexer = ?",
                               {dao::Value(tableIndexer)}, dao::dbOpenSnapshot);

@@ -4,6 +4,7 @@
 #include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/DataEditorChecks.h"
 #include "main/data/modDatabaseOperations.h"
 
@@ -13,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class clsDuplicatesData;
 
 namespace datatest {
 
@@ -43,6 +46,11 @@ std::vector<long> RolesByHeader(const std::vector<std::string> &header);
 Project BuildProject(const std::string &csvPath, const std::string &hint);
 // The query over all samples: the box from -1e20 to 1e20, no date test.
 clsQueryParameters UnboundedQuery();
+// The retrieval of `contaminant`'s samples of the project under `query`, the duplicate groups
+// learnt into `duplicates`, in a two-dimensional framework.
+modDatabaseOperations::AnalyteRetrievalRequest RetrievalRequest(const Project &p, long contaminant,
+                                                                clsDuplicatesData &duplicates,
+                                                                const clsQueryParameters &query);
 // The DuplicateID of the Selected Data row with the TableIndexer; -1 when there is none.
 long DuplicateIdOf(dao::Database &db, long tableIndexer);
 // Every Selected Data row as "field=value;..." texts, in TableIndexer order.

@@ -20,8 +20,45 @@ TEST(KindOfPictureContent, EachPictureIsListedInItsKindOfGrid) {
     EXPECT_EQ(infogrid::KindOfPictureContent(c), GridKind::Samples) << c;
   for (long c : {8, 9, 10, 14, 17, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 37, 39})
     EXPECT_EQ(infogrid::KindOfPictureContent(c), GridKind::Blocks) << c;
-  for (long c : {0, 2, 3, 5, 6, 11, 12, 15, 16, 21, 22, 34, 35, 38, 40, 41, 43, 61})
+  // The variogram and the cost curves list the points of their graph.
+  for (long c : {5, 12, 40})
+    EXPECT_EQ(infogrid::KindOfPictureContent(c), GridKind::GraphPoints) << c;
+  for (long c : {0, 2, 3, 6, 11, 15, 16, 21, 22, 34, 35, 38, 41, 43, 61})
     EXPECT_EQ(infogrid::KindOfPictureContent(c), GridKind::Empty) << c;
+}
+
+// The reasons a graph picture has no point to list: a variogram of the model alone, one whose
+// directions found no pair of samples, a cost curve without points; lines drawn as lines (the
+// model curves) are never listed.
+TEST(GraphPointRows, AGraphWithoutPointsSaysWhy) {
+  clsGraphStructure graph;
+  graph.setNumberOfLines(2);
+  graph.setLineType(1, 1);
+  graph.setNumberOfValues(1, 3);
+  graph.setLineType(2, 1);
+  infogrid::GraphPointRows rows;
+  rows.FillVariogramLags(graph);
+  EXPECT_EQ(rows.Count(), 0);
+  EXPECT_EQ(rows.WhyNone(), "The variogram picture shows the correlation model only: no direction of the "
+                            "experimental variogram is chosen, so there are no lags to list.");
+  graph.setLineType(2, 0); // a direction without lags
+  rows.FillVariogramLags(graph);
+  EXPECT_EQ(rows.Count(), 0);
+  EXPECT_EQ(rows.WhyNone(), "No lag of the variogram's directions has a pair of samples, so there are no "
+                            "lags to list.");
+  graph.setNumberOfValues(2, 1);
+  graph.setXValues(2, 1, 2.5);
+  graph.setYValues(2, 1, 0.25);
+  graph.setPairCount(2, 1, 9);
+  rows.FillVariogramLags(graph);
+  ASSERT_EQ(rows.Count(), 1);
+  EXPECT_EQ(rows.WhyNone(), "");
+  EXPECT_EQ(rows.Caption(2), "Distance") << "an untitled axis says what the column holds";
+  EXPECT_EQ(rows.Cell(0, 4).toInt(), 9);
+  clsGraphStructure empty;
+  rows.FillCurvePoints(empty);
+  EXPECT_EQ(rows.Count(), 0);
+  EXPECT_EQ(rows.WhyNone(), "The curve of the picture has no points to list.");
 }
 
 infogrid::BlockGeometry TwoByThreeByTwo() {

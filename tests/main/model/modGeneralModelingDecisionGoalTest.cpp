@@ -104,6 +104,25 @@ TEST_F(DecisionGoal, GeneralAnalysisTakesTheTypedGoalWithoutShowingIt) {
   EXPECT_EQ(design.DecisionGoalDescription(), "User Defined = 40");
 }
 
+// The goal echoed is the number typed: the shortest text that reads back as it, where the
+// general form's 15 digits would give another number.
+TEST_F(DecisionGoal, TheTypedGoalIsEchoedAsTheNumberTyped) {
+  struct Case {
+    long medium;
+    double typed;
+    const char *description;
+  } cases[] = {{2, 12.6, "User Defined = 12.6"},
+               {2, 0.1 + 0.2, "User Defined = 0.30000000000000004"},
+               {2, 1234567.8912345679, "User Defined = 1234567.8912345679"},
+               {8, 1.0 / 3, "Prob = 0.3333333333333333"}};
+  for (const Case &c : cases) {
+    sources.typed = c.typed;
+    Run(1, c.medium, 1);
+    EXPECT_EQ(design.DecisionGoalDescription(), c.description);
+    EXPECT_EQ(design.TheDecisionGoal(), c.typed);
+  }
+}
+
 TEST_F(DecisionGoal, TheDialogOffersTheGoalLastTypedInItAndSaysItsUnit) {
   struct Step {
     long medium, contaminant;

@@ -422,20 +422,92 @@ TEST(Remediation, CostVolumesTakeTheOverburdenAsTheAreaOfConcernDoes) {
   }
 }
 
-// A flat layer over one 2 thick, blocks of 3 x 3: the flat block weighs as one unit of
-// thickness in the site average, (10 + 2 x 4) / 3 = 6, then 8 / 3 and 0, and adds no
-// volume, as in the area of concern: 0, then 9 x 2 for the thick block.
+// A flat layer over one 2 thick, blocks of 3 x 3: the flat block weighs its volume, nothing,
+// in the site average, so the average is the thick block's 4, and its cleaning is no step;
+// cleaning the thick block gives 0 and adds its volume, 9 x 2.
 TEST(Remediation, CostVolumesGiveAFlatLayerAmongThickOnesNoVolume) {
   const Doubles values{0, 10, 4};
   const Doubles backfill(3, 0.0);
   const std::vector<shapes::LayerSpec> layers{{0, 0, true}, {0, 2, true}};
   const CostRun run = RunCostVolumes(values, backfill, layers, 1, 3, false);
-  ASSERT_EQ(run.averages.size(), 4u);
-  EXPECT_DOUBLE_EQ(run.averages[1], 6);
-  EXPECT_DOUBLE_EQ(run.averages[2], 8.0 / 3);
-  EXPECT_EQ(run.averages[3], 0);
-  EXPECT_EQ(run.volumes, (Doubles{0, 0, 0, 18}));
+  ASSERT_EQ(run.averages.size(), 3u);
+  EXPECT_DOUBLE_EQ(run.averages[1], 4);
+  EXPECT_EQ(run.averages[2], 0);
+  EXPECT_EQ(run.volumes, (Doubles{0, 0, 18}));
   ExpectTheAreaAtEachPointCleansItsVolume(values, backfill, layers, 1, 3, false, run);
+}
+
+// One column of blocks of 2 x 2 over the layers 0-0, 0-3 and 3-6 with 15, 14 and 10.8 and the
+// backfill 5, and the same column with its depths in feet (3 m = 9.84252 ft). Each block weighs
+// its volume: the flat 15 none, so the site average is (14 + 10.8) / 2 = 12.4 in either unit,
+// already below the goal 12.6, and nothing is cleaned (weighing the flat block as one unit of
+// thickness, the column in metres averaged 89.4 / 7 = 12.77 and cleaned the flat block alone:
+// "Clean 1 blocks. Volume = 0"). The goal 12 cleans the 14, (5 + 10.8) / 2 = 7.9, one block of
+// 4 x 3 (of 4 x 9.84252 in feet); with the overburden the flat block over it is dug too, and
+// adds no volume.
+TEST(Remediation, AFlatLayerAmongThickOnesNeitherLiftsTheAverageNorMeetsAGoalByItsCleaning) {
+  const Doubles values{0, 15, 14, 10.8};
+  const Doubles backfill(4, 5.0);
+  const double foot = 9.84252;
+  struct Case {
+    const char *what;
+    std::vector<shapes::LayerSpec> layers;
+    double goal;
+    bool overburden;
+    Doubles flags;
+    long count;
+    double volume;
+  } cases[] = {
+      {"metres, goal 12.6", {{0, 0, true}, {0, 3, true}, {3, 6, true}}, 12.6, false, {0, 0, 0, 0}, 0, 0},
+      {"feet, goal 12.6",
+       {{0, 0, true}, {0, foot, true}, {foot, 2 * foot, true}},
+       12.6,
+       false,
+       {0, 0, 0, 0},
+       0,
+       0},
+      {"metres, goal 12", {{0, 0, true}, {0, 3, true}, {3, 6, true}}, 12, false, {0, 0, -1, 0}, 1, 12},
+      {"feet, goal 12",
+       {{0, 0, true}, {0, foot, true}, {foot, 2 * foot, true}},
+       12,
+       false,
+       {0, 0, -1, 0},
+       1,
+       4 * foot},
+      {"metres, goal 12, overburden",
+       {{0, 0, true}, {0, 3, true}, {3, 6, true}},
+       12,
+       true,
+       {0, -1, -1, 0},
+       2,
+       12},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const SiteRun run = RunSiteScale(values, backfill, c.goal, c.layers, 1, 1, 0, c.overburden);
+    EXPECT_EQ(run.flags, c.flags);
+    EXPECT_EQ(run.count, c.count);
+    EXPECT_DOUBLE_EQ(run.volume, c.volume);
+    EXPECT_TRUE(run.messages.isEmpty());
+    const CostRun cost = RunCostVolumes(values, backfill, c.layers, 1, 2, c.overburden);
+    ASSERT_EQ(cost.averages.size(), 4u);
+    EXPECT_NEAR(cost.averages[1], 12.4, 1e-12);
+    EXPECT_NEAR(cost.averages[2], 7.9, 1e-12);
+    EXPECT_EQ(cost.averages[3], 5);
+    ExpectTheAreaAtEachPointCleansItsVolume(values, backfill, c.layers, 1, 2, c.overburden, cost);
+  }
+}
+
+// Where only blocks without volume take part (the thick layer is not estimated) there is no
+// volume to weigh by: the blocks weigh alike, as where no layer has a thickness. 9 and 3 with
+// the backfill 0 average 6; the goal 4 cleans the 9 (1.5), a block counted without volume.
+TEST(Remediation, OnlyBlocksWithoutVolumeWeighAlike) {
+  const Doubles values{0, 9, 3, kMissing, kMissing};
+  const SiteRun run = RunSiteScale(values, Doubles(5, 0.0), 4, {{0, 0, true}, {0, 2, false}}, 2, 1);
+  EXPECT_EQ(run.flags, (Doubles{0, -1, 0, 0, 0}));
+  EXPECT_EQ(run.count, 1);
+  EXPECT_EQ(run.volume, 0);
+  EXPECT_TRUE(run.messages.isEmpty());
 }
 
 // Blocks 10, 5 and 4 with the backfills 0, 6 and 0 (pooled risk keeps a residual in each

@@ -128,4 +128,37 @@ TEST(modGeneralModeling, LayersWithNoLayerGiveNoWarning) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
+// Within one change (nested steps included) each warning is told once; a warning of other data
+// is still told, and the next change tells again.
+TEST(modGeneralModeling, OneChangeTellsEachLayeringWarningOnce) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  kova::CurrentSession().Settings().threeDFramework = true;
+  clsDataSpatialExtent deep, deeper;
+  deep.setVerticalMaximum(12.5);
+  deeper.setVerticalMaximum(20);
+  const colLayer layers = TwoLayersFrom0To10();
+  {
+    const modGeneralModeling::LayeringWarnedOnce change;
+    modGeneralModeling::WarnAboutDataOutsideLayering(deep, layers);
+    {
+      const modGeneralModeling::LayeringWarnedOnce step;
+      modGeneralModeling::WarnAboutDataOutsideLayering(deep, layers);
+    }
+    modGeneralModeling::WarnAboutDataOutsideLayering(deep, layers);
+    modGeneralModeling::WarnAboutDataOutsideLayering(deeper, layers);
+  }
+  ASSERT_EQ(responder.promptTexts().size(), 2);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("z = 12.5"));
+  EXPECT_TRUE(responder.promptTexts()[1].contains("z = 20"));
+  {
+    const modGeneralModeling::LayeringWarnedOnce next;
+    modGeneralModeling::WarnAboutDataOutsideLayering(deep, layers);
+  }
+  // Outside a change every call tells.
+  modGeneralModeling::WarnAboutDataOutsideLayering(deep, layers);
+  EXPECT_EQ(responder.promptTexts().size(), 4);
+  kova::CurrentSession().Settings().threeDFramework = false;
+}
+
 } // namespace

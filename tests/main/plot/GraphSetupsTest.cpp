@@ -102,11 +102,12 @@ TEST_F(GraphSetupsTest, HistogramOfSamplesDrawsBarsAsHighAsTheirCounts) {
   EXPECT_EQ(properties->CurrentXAxisTitle(), graph.XAxisTitle);
   EXPECT_EQ(properties->CurrentYAxisNumberFormat(), graph.YAxisFontType);
   EXPECT_EQ(properties->CurrentZAxisTitle(), "");
-  // The bars in their colour: bar 10 three high, bar 5 one high, bar 1 empty.
+  // The bars in their colour over their classes: bar 10 (9 to 10) three high, bar 5 (4 to 5)
+  // one high, bar 1 empty.
   const long bar = graph.color(1);
-  EXPECT_EQ(ColourAt(image, graph, 10, 2.5), bar);
-  EXPECT_EQ(ColourAt(image, graph, 5, 0.5), bar);
-  EXPECT_NE(ColourAt(image, graph, 5, 1.5), bar);
+  EXPECT_EQ(ColourAt(image, graph, 9.5, 2.5), bar);
+  EXPECT_EQ(ColourAt(image, graph, 4.5, 0.5), bar);
+  EXPECT_NE(ColourAt(image, graph, 4.5, 1.5), bar);
   const auto &calls = window.calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "3D off"), calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "canvas on"), calls.end());
@@ -262,7 +263,10 @@ TEST_F(GraphSetupsTest, StoredHistogramDrawsBarsWithItsOwnTitles) {
   EXPECT_EQ(graph.TitleInformation, ownTitles);
   EXPECT_EQ(graph.PictureContent, 6);
   EXPECT_EQ(graph.VerticalPlotMinimum, 0) << "a stored histogram starts at 0";
-  EXPECT_EQ(ColourAt(image, graph, 3, 0.5), graph.color(1));
+  // The last class, 3 - 2/9 to 3, holds the 3: its bar stands over the class's middle, and
+  // nothing past the largest value.
+  EXPECT_EQ(ColourAt(image, graph, 3 - 1.0 / 9, 0.5), graph.color(1));
+  EXPECT_NE(ColourAt(image, graph, 3.05, 0.5), graph.color(1));
   EXPECT_FALSE(window.legendBoxVisible);
 }
 
@@ -310,6 +314,47 @@ TEST_F(GraphSetupsTest, HistogramOnThePdfPrinter) {
 
 // The Beta density's y axis has the one-digit picture "#.e-##": its printed labels still tell
 // every tick apart (before, 1.5 and 2 both read "2.e0").
+// The flat Beta density (alpha = beta = 1) of the prior windows' small picture boxes (2520 by
+// 2355 twips, 168 by 157 pixels), as the prior window shows it for the class .5: its scientific
+// tick labels are wide and its letters large against the picture, and the letters of the y
+// title ("Prob") used to run into the labels. Between the title's column and the labels the
+// spacing stays clear, from the top of the picture to its bottom. The labels are right-aligned
+// at the ticks, so the lowest one (9.900e-1, as wide as every label below 1) starts where the
+// widest do; it stands below the title.
+TEST_F(GraphSetupsTest, BetaDensityTitleStaysClearOfItsTickLabels) {
+  forms::ImageCanvas box(168, 157);
+  in.target = &box;
+  in.plotWindow = nullptr;
+  std::shared_ptr<clsGraphStructure> graph;
+  QWidget shape;
+  ASSERT_TRUE(lib::SetupBetaDistributionGraph(1, 1, graph, in, &shape));
+  ASSERT_TRUE(graph->ScaleToUnity);
+  ASSERT_EQ(graph->YAxisTitle, "Prob");
+  const QImage &drawn = box.Image();
+  const auto dark = [&](int x, int y) { return qGray(drawn.pixel(x, y)) < 128; };
+  const QPointF origin = box.ToDevice(graph->TransformXUnderScaleToUnity(graph->HorizontalPlotMinimum),
+                                      graph->TransformYUnderScaleToUnity(graph->VerticalPlotMinimum));
+  const int axis = static_cast<int>(std::lround(origin.x())),
+            bottom = static_cast<int>(std::lround(origin.y()));
+  int labels = axis;
+  for (int y = bottom - 4; y <= bottom + 4; ++y)
+    for (int x = 0; x < axis - 4; ++x)
+      if (dark(x, y))
+        labels = std::min(labels, x);
+  ASSERT_LT(labels, axis - 20) << "the lowest label";
+  const int spacing = static_cast<int>(box.ToDevice(graph->SpacingPercentBetweenYTitleAndYAxis, 0).x() -
+                                       box.ToDevice(0, 0).x());
+  ASSERT_GE(spacing, 2);
+  int inTheSpacing = 0, title = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < labels; ++x) {
+      inTheSpacing += x >= labels - spacing && dark(x, y);
+      title += x < labels - spacing && dark(x, y);
+    }
+  EXPECT_EQ(inTheSpacing, 0) << "columns " << labels - spacing << " to " << labels - 1;
+  EXPECT_GT(title, 20) << "the title is drawn left of the spacing";
+}
+
 TEST_F(GraphSetupsTest, BetaDensityAxisLabelsAreAllDifferent) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "no PDF reader in this build";

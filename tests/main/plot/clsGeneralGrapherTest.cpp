@@ -144,7 +144,9 @@ TEST_F(GraphDrawerTest, ScaleWithoutWidthEndsTheDrawingKeepsTheMessageAndDropsTh
   EXPECT_FALSE(QFile::exists(folder + "/failed.pdf"));
 }
 
-TEST_F(GraphDrawerTest, HistogramBarsAreCentredWithGapsAsWideAsBars) {
+// The x values are the classes' upper edges: each bar stands over the middle of its class,
+// half a class wide.
+TEST_F(GraphDrawerTest, HistogramBarsStandOverTheirClassesWithGapsAsWideAsBars) {
   graph.setNumberOfLines(1);
   graph.setNumberOfValues(1, 3);
   graph.setcolor(1, kGreen);
@@ -161,12 +163,13 @@ TEST_F(GraphDrawerTest, HistogramBarsAreCentredWithGapsAsWideAsBars) {
   clsGeneralGrapher(failures).DrawTheHistogram(graph);
   EXPECT_FALSE(graph.ScaleToUnity);
   EXPECT_EQ(graph.VerticalPlotMinimum, 0);
-  // Width 1 (half the distance between centres): bars 1.5..2.5, 3.5..4.5, 5.5..6.5.
+  // Classes 0..2, 2..4, 4..6 and bars half a class wide over their middles: 0.5..1.5,
+  // 2.5..3.5, 4.5..5.5.
   struct Probe {
     double x, y;
     long colour;
-  } probes[] = {{2, 2.5, kGreen}, {1.7, 4.5, kGreen}, {3, 2.5, kWhite}, {4.3, 8, kGreen},
-                {2, 6, kWhite},   {6, -0.5, kGreen},  {5, 1, kWhite}};
+  } probes[] = {{1, 2.5, kGreen},  {0.7, 4.5, kGreen}, {2, 2.5, kWhite}, {3.3, 8, kGreen}, {1, 6, kWhite},
+                {5, -0.5, kGreen}, {4, 1, kWhite},     {1.8, 2, kWhite}, {2.2, 2, kWhite}, {5.7, 1, kWhite}};
   for (const Probe &p : probes)
     EXPECT_EQ(image.Point(p.x, p.y), p.colour) << p.x << "," << p.y;
 }

@@ -101,6 +101,21 @@ TEST_F(SpatialMapperTest, CleanupSummaryRunsThePiecesTogether) {
   }
 }
 
+// One block to clean is one block; none and two are blocks.
+TEST_F(SpatialMapperTest, CleanupSummaryCountsOneBlockInTheSingular) {
+  FourByThree();
+  map.PictureContent = 10;
+  map.BlockResolutionCaption = "Blocks: 1 x 1 x 3=3";
+  for (const auto &[count, expected] :
+       {std::pair{1L, "Clean 1 block. Volume"}, std::pair{0L, "Clean 0 blocks. Volume"},
+        std::pair{2L, "Clean 2 blocks. Volume"}}) {
+    map.StatusBarMessage = "Cleanup Goal: User Defined = 12.6";
+    map.NumberOfBlocksToClean = count;
+    mapper.DrawBlockMapWithoutData(map, nullptr);
+    EXPECT_TRUE(Status().contains(expected)) << Status().toStdString();
+  }
+}
+
 TEST_F(SpatialMapperTest, SiteBoundaryIsBrownTwoPixelsAndTheLineWidthComesBack) {
   canvas.DrawWidth = 3;
   canvas.DrawStyle = 2;

@@ -191,6 +191,9 @@ TEST(VariogramGraphLines, ExperimentalLinesOnlyWithoutModelOrIncompleteCutoff) {
     EXPECT_EQ(run.graph.LegendName(2), "Azimuth 90") << c.name;
     EXPECT_DOUBLE_EQ(run.graph.YValues(2, 3), 0.35) << c.name;
     EXPECT_EQ(run.graph.PointText(2, 3), "") << c.name << ": pair counts not asked for";
+    // The description keeps the pairs of every point all the same, for the picture's list.
+    EXPECT_EQ(run.graph.PairCount(1, 2), 4) << c.name;
+    EXPECT_EQ(run.graph.PairCount(2, 3), 7) << c.name;
   }
 }
 

@@ -65,6 +65,9 @@ struct SampleLoaderTest : ::testing::Test {
 TEST_F(SampleLoaderTest, SamplesOfTheLayerInTheViewShown) {
   Load(1, true, false, false, true);
   ASSERT_EQ(map.NumberOfData(), 3) << "depth 10 lies outside 0..10";
+  // The description keeps which samples it draws, for the picture's list of them.
+  ASSERT_TRUE(map.SamplesDrawn);
+  EXPECT_EQ(*map.SamplesDrawn, (std::vector<long>{1, 3, 4}));
   EXPECT_EQ(map.DataStructure(2, 1), 30);
   EXPECT_EQ(map.DataStructure(2, 2), 31);
   EXPECT_EQ(map.DataStructure(2, 4), -1e20);

@@ -1,6 +1,9 @@
 #include "main/plot/DrawingFailures.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QRectF>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -106,13 +109,14 @@ TEST_F(TitlesAndAxesTest, MainTitleStandsATenthOfTheHeightAboveThePlotAndTheCapt
 
 TEST_F(TitlesAndAxesTest, YTitleStandsOneCharacterPerLineLeftOfTheLabels) {
   lib::DrawTitlesAndAxes(graph, failures);
-  // Two upright characters, one under the other, from the top of the range down, centred
-  // on a line left of the widest tick label.
+  // Two upright characters, one under the other, from the top of the range down, in a
+  // column that ends the spacing left of the widest tick label.
   canvas.FontName = "Arial";
   canvas.FontSize = 8;
   const double leftmost = -0.016 * 13 - canvas.TextWidth("10");
-  const double centre = leftmost - 0.016 * 13;
   canvas.FontSize = 10;
+  const double column = std::max(canvas.TextWidth("N"), canvas.TextWidth("Y"));
+  const double centre = leftmost - 0.016 * 13 - column / 2;
   const double line = std::abs(canvas.TextHeight("N"));
   const double half = canvas.TextWidth("N") / 2;
   EXPECT_GT(DarkPixels(canvas, centre - half, 10, centre + half, 10 - line), 0);
@@ -120,6 +124,8 @@ TEST_F(TitlesAndAxesTest, YTitleStandsOneCharacterPerLineLeftOfTheLabels) {
   EXPECT_EQ(DarkPixels(canvas, -4, 14, centre - half - 0.1, -4), 0) << "nothing left of the column";
   EXPECT_EQ(DarkPixels(canvas, centre - half, 10 - 2 * line - 0.05, leftmost - 0.02, 2), 0)
       << "nothing under the second line";
+  EXPECT_EQ(DarkPixels(canvas, leftmost - 0.016 * 13 + 0.02, 14, leftmost - 0.02, -4), 0)
+      << "the spacing between the column and the labels stays clear";
 }
 
 TEST_F(TitlesAndAxesTest, MissingTitleSetIsKeptAsAFailureAndNothingAfterTheTicksIsDrawn) {

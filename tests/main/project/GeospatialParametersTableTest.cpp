@@ -58,8 +58,13 @@ clsGeospatialParameters DistinctSettings(double offset) {
   s.setLISAModelChoice(3);
   s.setEstimationOption(2);
   s.setEstimationPercentile(0.9 - offset / 100);
-  // The records take the three reaches of the defaults in turn.
-  s.setSearchRadiiDefaults(static_cast<clsGeospatialParameters::DefaultRadii>(static_cast<long>(offset) % 3));
+  // The records take the sets of defaults in turn: those older files know, and others.
+  using DefaultRadii = clsGeospatialParameters::DefaultRadii;
+  const DefaultRadii sets[] = {
+      DefaultRadii::None, DefaultRadii::Horizontal, DefaultRadii::All,
+      static_cast<DefaultRadii>(long(DefaultRadii::Minor) | long(DefaultRadii::Vertical)),
+      DefaultRadii::Major};
+  s.setSearchRadiiDefaults(sets[static_cast<long>(offset) % 5]);
   return s;
 }
 
@@ -436,8 +441,8 @@ TEST_F(GeospatialParametersTableTest, AnOlderTableKeepsItsRadiiAndGainsTheirChoi
   auto database = NewDatabase("before-choice.kvd");
   CreateTheTableOfAnOlderFile(*database);
   database->Execute(
-      "INSERT INTO [Geospatial Parameters] ([TableIndexer], [Radius], [NorthSouthSearchRadius]) "
-      "VALUES (1, 533.6, 147.7), (2, 100, 60)");
+      "INSERT INTO [Geospatial Parameters] ([TableIndexer], [Radius], [NorthSouthSearchRadius], "
+      "[VerticalSearchRadius]) VALUES (1, 533.6, 147.7, 2.5), (2, 100, 60, 4)");
   colGeospatialParameters settings;
   settings.Add("1", std::make_shared<clsGeospatialParameters>());
   settings.Add("2", std::make_shared<clsGeospatialParameters>());
@@ -457,6 +462,68 @@ TEST_F(GeospatialParametersTableTest, AnOlderTableKeepsItsRadiiAndGainsTheirChoi
   EXPECT_EQ(SqliteRows(PathOf("before-choice.kvd"), "SELECT [TableIndexer], [Radius], [Default Search Radii] "
                                                     "FROM [Geospatial Parameters] ORDER BY 1"),
             (storedtabletest::Table{{"1", "533.6", "0"}, {"2", "100", "2"}}));
+}
+
+// "Default Search Radii" as it is stored for each set of radii that follow the site: older files'
+// 0, 1 and 2 keep their meaning, the other sets are 8 plus 1 (major), 2 (minor) and 4 (vertical);
+// each set is read back as written. A vertical radius that older files of 1 kept as the analyst's
+// and that is no distance (a flat site's 0, or -999) is read as following the site; rows of other
+// sets keep theirs (a prior's row of zeros, the data manager's -999).
+TEST_F(GeospatialParametersTableTest, EachSetOfDefaultRadiiIsStoredAndReadBackAVerticalZeroFollowing) {
+  using DefaultRadii = clsGeospatialParameters::DefaultRadii;
+  const auto set = [](long bits) { return static_cast<DefaultRadii>(bits); };
+  const struct {
+    DefaultRadii defaults;
+    double vertical;
+    const char *stored;
+    DefaultRadii read;
+  } cases[] = {
+      {DefaultRadii::None, 2.5, "0", DefaultRadii::None},
+      {DefaultRadii::Horizontal, 2.5, "1", DefaultRadii::Horizontal},
+      {DefaultRadii::All, 2.5, "2", DefaultRadii::All},
+      {DefaultRadii::Major, 2.5, "9", DefaultRadii::Major},
+      {DefaultRadii::Minor, 2.5, "10", DefaultRadii::Minor},
+      {DefaultRadii::Vertical, 2.5, "12", DefaultRadii::Vertical},
+      {set(5), 2.5, "13", set(5)},
+      {set(6), 2.5, "14", set(6)},
+      // the vertical radius no choice: read as following
+      {DefaultRadii::Horizontal, 0, "1", DefaultRadii::All},
+      {DefaultRadii::Horizontal, -999, "1", DefaultRadii::All},
+      {DefaultRadii::None, 0, "0", DefaultRadii::None},
+      {DefaultRadii::Major, -999, "9", DefaultRadii::Major},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored);
+    auto database = NewTable(std::string("set-") + c.stored + "-" + std::to_string(c.vertical) + ".kvd");
+    clsGeospatialParameters written = DistinctSettings(0);
+    written.setVerticalSearchRadius(c.vertical);
+    written.setSearchRadiiDefaults(c.defaults);
+    clsRemedialDesign remedial;
+    bool ok = false;
+    db::WriteGeospatialParametersRow(*database, 1, 0, written, remedial, 0, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Rows(*database, "SELECT [Default Search Radii] FROM [Geospatial Parameters]"),
+              (std::vector<std::vector<std::string>>{{c.stored}}));
+    clsGeospatialParameters read;
+    double dose = 0, cost = 0;
+    db::ReadGeospatialParametersRow(*database, 1, read, remedial, dose, cost, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(long(read.SearchRadiiDefaults()), long(c.read));
+    EXPECT_EQ(read.VerticalSearchRadius(), c.vertical);
+  }
+  // Values no release writes keep the radii as stored.
+  for (const char *stored : {"3", "7", "16", "8.5", "-1"}) {
+    SCOPED_TRACE(stored);
+    auto database = NewTable(std::string("odd-") + stored + ".kvd");
+    clsRemedialDesign remedial;
+    bool ok = false;
+    db::WriteGeospatialParametersRow(*database, 1, 0, DistinctSettings(0), remedial, 0, ok);
+    database->Execute(std::string("UPDATE [Geospatial Parameters] SET [Default Search Radii] = ") + stored);
+    clsGeospatialParameters read;
+    double dose = 0, cost = 0;
+    db::ReadGeospatialParametersRow(*database, 1, read, remedial, dose, cost, ok);
+    EXPECT_EQ(read.SearchRadiiDefaults(), DefaultRadii::None);
+  }
 }
 
 // The defaults follow a site by the record's choice, never by their number: radii the analyst

@@ -11,9 +11,11 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/AppPaths.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DiskThatFills.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +74,10 @@ const char *kSamples = "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\
                        "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
                        "Arsenic,,2,8,0,1,1,SO,6/6/2020\n";
 
-const Table kStoredSamples = {{"Lead", "0", "5"}, {"Lead", "5", "2"}, {"Zinc", "10", "3"}, {"Arsenic", "2", "1"}};
-const char *kSamplesQuery = "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]";
+const Table kStoredSamples = {
+    {"Lead", "0", "5"}, {"Lead", "5", "2"}, {"Zinc", "10", "3"}, {"Arsenic", "2", "1"}};
+const char *kSamplesQuery =
+    "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]";
 
 std::string BytesOf(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
@@ -96,8 +100,8 @@ protected:
     clsAnalysisTypes types;
     bool back = true;
     const bool written = modDatabaseOperations::CreateProjectFile(
-        projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, "Version 4.1.50", media, {1, 1e-6, 1},
-        types, progress, back);
+        projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, "Version 4.1.50", media,
+        {1, 1e-6, 1}, types, progress, back);
     EXPECT_FALSE(back);
     return written;
   }
@@ -244,8 +248,8 @@ TEST_F(NewProjectFileNotWrittenTest, ADiskFullAtEachWriteKeepsTheWorkOpenOrSaysN
       } else {
         ++nothingMade;
         EXPECT_TRUE(projectPath.empty()) << what;
-        ASSERT_EQ(responder.promptTexts().size(), 1) << what << ": "
-                                                     << responder.promptTexts().join("|").toStdString();
+        ASSERT_EQ(responder.promptTexts().size(), 1)
+            << what << ": " << responder.promptTexts().join("|").toStdString();
         const std::string told = responder.promptTexts()[0].toStdString();
         EXPECT_EQ(told.rfind("An error (Not enough space on disk.) ", 0), 0u) << what << ": " << told;
         EXPECT_EQ(told.find("could not be undone"), std::string::npos) << what << ": " << told;
@@ -262,3 +266,61 @@ TEST_F(NewProjectFileNotWrittenTest, ADiskFullAtEachWriteKeepsTheWorkOpenOrSaysN
 }
 
 } // namespace
+
+namespace {
+
+// The working databases of creations in the program folder.
+std::vector<std::string> WorkingDatabasesIn(const std::string &folder) {
+  std::vector<std::string> found;
+  for (const std::string &name : kova::test::FileNamesIn(folder))
+    if (name.rfind("kvd", 0) == 0 && name.find(".tmp") != std::string::npos)
+      found.push_back(name);
+  return found;
+}
+
+} // namespace
+
+// File > New on a program folder whose disk fills up from each write in turn, from the making
+// of the working database on (the statistical tables, the project's own tables, the data):
+// the project file is written whole, or the analyst is told in one box that no project was
+// made, and the program folder keeps no working database of the creation.
+TEST_F(NewProjectFileNotWrittenTest, AFullProgramFolderLeavesNoWorkingDatabaseAndSaysNothingWasMade) {
+  const std::string programFolder = forms::AppPaths::programFolderU8();
+  const std::string path = dir + "/full.kvd";
+  long nothingMade = 0;
+  bool written = false;
+  for (long n = 1; !written && n < 100000; n = n < 8 ? n + 1 : n * 2) {
+    const std::string what = "full from write " + std::to_string(n);
+    responder.clear();
+    ProgressWithAHook progress;
+    std::string projectPath = path;
+    kova::test::FillDiskFromWrite(n);
+    written = Create(projectPath, progress);
+    const bool refused = kova::test::WritesRefusedForAFullDisk() > 0;
+    kova::test::FillDiskFromWrite(0);
+    if (written) {
+      EXPECT_FALSE(refused) << what;
+      break;
+    }
+    ASSERT_TRUE(refused) << what;
+    EXPECT_EQ(WorkingDatabasesIn(programFolder), std::vector<std::string>{}) << what;
+    if (!kova::CurrentSession().ProjectDatabase()) {
+      ++nothingMade;
+      EXPECT_FALSE(fs::exists(path)) << what;
+      ASSERT_EQ(responder.promptTexts().size(), 1)
+          << what << ": " << responder.promptTexts().join("|").toStdString();
+      // The cause is the failing write's own words (a copy of the statistical tables gives its own).
+      const std::string told = responder.promptTexts()[0].toStdString();
+      const std::string end = ") has occurred while finalizing the KOVA file " + path +
+                              ".  No project was made, and no file of that name was written.";
+      EXPECT_EQ(told.rfind("An error (", 0), 0u) << what << ": " << told;
+      EXPECT_TRUE(told.size() > end.size() && told.substr(told.size() - end.size()) == end)
+          << what << ": " << told;
+      EXPECT_EQ(told.find("StatisticalTables.mdb"), std::string::npos) << what << ": " << told;
+    }
+    Reset();
+  }
+  EXPECT_TRUE(written);
+  EXPECT_GT(nothingMade, 2);
+  Reset();
+}

@@ -138,7 +138,10 @@ TEST(ProjectFilePaths, RecentItemsMustBeFullPathsOfPlainFiles) {
     const char *problem;
   } cases[] = {
       {file, ""},
-      {dir + "/deleted.kvd", ""}, // the open itself reports a file that has gone
+      // A file known to have gone is told before the open project is closed for it.
+      {dir + "/deleted.kvd", "File was not found. Try again."},
+      {dir + "/no such folder/project.kvd", "File was not found. Try again."},
+      {file + "/project.kvd", "File was not found. Try again."},
       {"project.kvd", "File name was invalid. Try again."},
       {"", "File name was invalid. Try again."},
       {dir, "That name is a folder, not a file. Choose a file and try again."},

@@ -133,34 +133,50 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
   std::ofstream(working) << "recovered";
   const projectfile::Fingerprint opened{true, 5, 7, std::string(64, 'a')};
   const projectfile::Fingerprint newer{true, 6, 9, std::string(64, 'b')};
-  // The work last changed before the newer file's save (8) or after it (10).
-  for (const auto &[savedSince, changed] :
-       {std::pair{true, std::int64_t{8}}, std::pair{true, std::int64_t{10}},
-        std::pair{false, std::int64_t{8}}}) {
-    SCOPED_TRACE(
-        (savedSince ? "the file saved since, the work changed at " : "the file as it was opened, at ") +
-        std::to_string(changed));
-    const projectfile::Fingerprint found = savedSince ? newer : opened;
-    projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found, changed);
+  using Since = projectfile::FileSinceTheWork;
+  // The file as it was opened, saved since, saved after the work, after the work a recovery
+  // found before it was changed again: the record keeps the file that holds newer work.
+  for (const Since since :
+       {Since::Unchanged, Since::SavedSince, Since::HoldsNewerWork, Since::NewerThanTheWorkRecoveredBefore}) {
+    SCOPED_TRACE(static_cast<int>(since));
+    const projectfile::Fingerprint found = since == Since::Unchanged ? opened : newer;
+    projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found, since);
     const auto record = projectfile::ReadWorkingCopyRecord(working);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->projectFile, "/site.kvd");
     EXPECT_EQ(record->opened, opened);
     EXPECT_EQ(record->copy, "");
     EXPECT_NE(record->copy, projectfile::FingerprintOf(working).hash);
+    EXPECT_EQ(record->newer, projectfile::HoldsNewerWork(since) ? newer.hash : "");
     EXPECT_EQ(projectfile::RememberedFingerprint("/site.kvd"), opened);
     EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/site.kvd"),
-              savedSince ? std::optional<projectfile::Fingerprint>(newer) : std::nullopt);
+              since != Since::Unchanged ? std::optional<projectfile::Fingerprint>(newer) : std::nullopt);
     EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/elsewhere.kvd"), std::nullopt);
-    EXPECT_EQ(projectfile::FileSavedAfterTheRecoveredWork("/site.kvd"),
-              savedSince && changed < newer.modified);
+    EXPECT_EQ(projectfile::FileSinceTheRecoveredWork("/site.kvd"), since);
+    EXPECT_EQ(projectfile::FileSinceTheRecoveredWork("/elsewhere.kvd"), Since::Unchanged);
+    // A save under way keeps it.
+    projectfile::NoteSaveUnderWay(working, "/site.kvd", std::string(64, 'd'));
+    EXPECT_EQ(projectfile::ReadWorkingCopyRecord(working)->newer, record->newer);
+    projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found, since);
+  }
+  const projectfile::Fingerprint none;
+  // Save As onto the same file under another of its names keeps what the record knows of it.
+  {
+    const auto before = projectfile::NoteSaveAsUnderWay(working, "/link-to-site.kvd", none, true);
+    ASSERT_TRUE(before);
+    const auto during = projectfile::ReadWorkingCopyRecord(working);
+    ASSERT_TRUE(during);
+    EXPECT_EQ(during->projectFile, "/link-to-site.kvd");
+    EXPECT_EQ(during->opened, opened);
+    EXPECT_EQ(during->newer, newer.hash);
+    projectfile::RestoreWorkingCopyRecord(working, *before);
   }
   // Save As begins, then fails: the record comes back as it was.
-  const projectfile::Fingerprint none;
   const auto before = projectfile::NoteSaveAsUnderWay(working, "/new.kvd", none);
   ASSERT_TRUE(before);
   const auto during = projectfile::ReadWorkingCopyRecord(working);
   ASSERT_TRUE(during);
+  EXPECT_EQ(during->newer, "");
   EXPECT_EQ(during->projectFile, "/new.kvd");
   EXPECT_EQ(during->opened, none);
   EXPECT_EQ(during->copy, before->copy);
@@ -173,10 +189,46 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
   EXPECT_EQ(after->opened, opened);
   EXPECT_EQ(after->copy, before->copy);
   EXPECT_EQ(after->saving, "");
+  EXPECT_EQ(after->newer, newer.hash);
   // The first save forgets the newer file.
   projectfile::RememberProjectFile(working, "/site.kvd", newer);
   EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/site.kvd"), std::nullopt);
+  EXPECT_EQ(projectfile::FileSinceTheRecoveredWork("/site.kvd"), Since::Unchanged);
+  EXPECT_EQ(projectfile::ReadWorkingCopyRecord(working)->newer, "");
   EXPECT_EQ(projectfile::ReadWorkingCopyRecord(working)->copy, projectfile::FingerprintOf(working).hash);
+}
+
+// What the project file is to recovered work, by the file's content and times: the work was
+// begun on a file saved at 100 and last changed at 300.
+TEST(ProjectFileRecordTest, TheFileStandsToTheWorkByItsContentAndTimes) {
+  using Since = projectfile::FileSinceTheWork;
+  const projectfile::Fingerprint opened{true, 5, 100, std::string(64, 'a')};
+  const auto file = [](std::int64_t modified, char content) {
+    return projectfile::Fingerprint{true, 5, modified, std::string(64, content)};
+  };
+  const std::string none;
+  struct Case {
+    const char *what;
+    projectfile::Fingerprint found;
+    std::string newerBefore;
+    Since since;
+  } cases[] = {
+      {"the file as opened", opened, none, Since::Unchanged},
+      {"the same content written again later", file(400, 'a'), none, Since::Unchanged},
+      {"gone", projectfile::Fingerprint{}, none, Since::Gone},
+      {"saved while the work was made", file(200, 'b'), none, Since::SavedSince},
+      {"saved after the work's last change", file(400, 'b'), none, Since::HoldsNewerWork},
+      {"saved after it, found so by a recovery", file(400, 'b'), std::string(64, 'b'), Since::HoldsNewerWork},
+      {"newer than the work a recovery found, changed since", file(200, 'b'), std::string(64, 'b'),
+       Since::NewerThanTheWorkRecoveredBefore},
+      {"another file than the recovery found", file(200, 'c'), std::string(64, 'b'), Since::SavedSince},
+      {"an older copy put back", file(50, 'b'), none, Since::OlderFile},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(projectfile::HowTheFileStands(opened, c.found, 300, c.newerBefore), c.since) << c.what;
+  // A work begun on no file (a Save As under way): any file there is saved since.
+  EXPECT_EQ(projectfile::HowTheFileStands(projectfile::Fingerprint{}, file(50, 'b'), 300, none),
+            Since::SavedSince);
 }
 
 // The record is written while the disk fills up: it is the old record or the new one, never a
@@ -250,6 +302,7 @@ TEST(ProjectFileRecordTest, AnythingButARecordReadsAsNone) {
       "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=5\nmodified=7\nhash=" + hash + "\ncopy=" + hash +
           "\nextra=1\n",
       "KOVA working copy\nproject=/p.kvd\nno equals sign\n",
+      sound + "newer=abc\n",
       sound + std::string(1 << 16, 'x'),
   };
   for (const std::string &text : damaged) {

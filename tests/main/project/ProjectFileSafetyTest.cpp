@@ -23,6 +23,7 @@
 #include "tests/support/BrokenOffCopy.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/ReturnInRealMessageBoxes.h"
 #include "tests/support/SqliteDiesMidway.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
@@ -308,7 +309,7 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAn
   ASSERT_FALSE(whole.empty());
   // The file's own mode, which its complete content (made at the save) does not have.
   ::chmod(path.c_str(), 0640);
-  const std::string incomplete = dir + "/linked (incomplete).kvd";
+  const std::string keptFile = dir + "/linked (before the put-back).kvd";
   for (int answer : {forms::vbNo, forms::vbYes}) {
     SCOPED_TRACE(answer == forms::vbYes ? "Yes" : "No");
     responder.clear();
@@ -317,7 +318,7 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAn
     ASSERT_GE(responder.promptTexts().size(), 1);
     const std::string question = responder.promptTexts()[0].toStdString();
     EXPECT_EQ(TimesNamed(question, whole), 1u) << question;
-    EXPECT_EQ(TimesNamed(question, incomplete), 1u) << question;
+    EXPECT_EQ(TimesNamed(question, keptFile), 1u) << question;
     EXPECT_EQ(TimesNamed(question, "could not be put back"), 0u)
         << "said of the content offered: " << question;
     EXPECT_EQ(responder.pendingAnswers(), 0u);
@@ -327,7 +328,7 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAn
       EXPECT_EQ(Text(path), cut);
       EXPECT_EQ(Text(other), cut);
       EXPECT_EQ(Text(whole), content);
-      EXPECT_FALSE(fs::exists(incomplete));
+      EXPECT_FALSE(fs::exists(keptFile));
       EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
       continue;
     }
@@ -338,8 +339,8 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAn
     EXPECT_EQ(Text(path), content);
     EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, static_cast<fs::perms>(0640));
-    EXPECT_EQ(Text(incomplete), cut);
-    EXPECT_EQ(fs::status(incomplete).permissions() & fs::perms::all, static_cast<fs::perms>(0640));
+    EXPECT_EQ(Text(keptFile), cut);
+    EXPECT_EQ(fs::status(keptFile).permissions() & fs::perms::all, static_cast<fs::perms>(0640));
     EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
   }
 }
@@ -374,7 +375,7 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsOfferedUnderEachOfItsNa
     Close();
     EXPECT_EQ(Text(other), content);
     EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
-    EXPECT_EQ(Text(dir + "/linked (incomplete).kvd"), cut);
+    EXPECT_EQ(Text(dir + "/linked (before the put-back).kvd"), cut);
     EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
   }
   vbrt::NoteTemporariesIn("");
@@ -407,7 +408,7 @@ TEST_F(ProjectFileSafetyTest, OfTwoKeptContentsOfTheProjectTheNewerIsPutInPlace)
   EXPECT_EQ(Text(path), content);
   EXPECT_EQ(Text(other), content);
   EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
-  EXPECT_EQ(Text(dir + "/linked (incomplete).kvd"), first.substr(0, 4096));
+  EXPECT_EQ(Text(dir + "/linked (before the put-back).kvd"), first.substr(0, 4096));
 }
 
 // A put-back the disk has no room for leaves both files, says where each is, and opens nothing.
@@ -418,7 +419,7 @@ TEST_F(ProjectFileSafetyTest, APutBackThatFailsLeavesBothFilesAndSaysWhereTheyAr
   ASSERT_FALSE(whole.empty());
   ASSERT_LT(cut.size(), 64u * 1024) << "the kill did not leave the file cut short";
   ASSERT_GT(content.size(), 64u * 1024);
-  const std::string incomplete = dir + "/linked (incomplete).kvd";
+  const std::string keptFile = dir + "/linked (before the put-back).kvd";
   responder.queueMessage(forms::vbYes);
   {
     const FileSizeLimit small(64 * 1024);
@@ -429,10 +430,10 @@ TEST_F(ProjectFileSafetyTest, APutBackThatFailsLeavesBothFilesAndSaysWhereTheyAr
   const std::string told = responder.promptTexts()[1].toStdString();
   for (const std::string &part : std::vector<std::string>{
            "The complete content of " + path + " could not be put in place", "the project was not opened",
-           "The complete content is still in " + whole, "What the file held before is in " + incomplete})
+           "The complete content is still in " + whole, "What the file held before is in " + keptFile})
     EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
   EXPECT_EQ(Text(whole), content);
-  EXPECT_EQ(Text(incomplete), cut);
+  EXPECT_EQ(Text(keptFile), cut);
   EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   // Once there is room again, the next open puts it in place: unasked where the broken-off
@@ -443,12 +444,55 @@ TEST_F(ProjectFileSafetyTest, APutBackThatFailsLeavesBothFilesAndSaysWhereTheyAr
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   if (!responder.promptTexts().isEmpty())
-    EXPECT_NE(responder.promptTexts()[0].toStdString().find(dir + "/linked (incomplete 2).kvd"),
+    EXPECT_NE(responder.promptTexts()[0].toStdString().find(dir + "/linked (before the put-back 2).kvd"),
               std::string::npos);
   Close();
   EXPECT_EQ(Text(path), content);
   EXPECT_EQ(Text(other), content);
-  EXPECT_EQ(Text(incomplete), cut);
+  EXPECT_EQ(Text(keptFile), cut);
+}
+
+// A hard-linked project cut by a broken-off save and then written whole by another program: the
+// open offers to put the older broken-off content over that complete file. Return in the real
+// message box answers No: both stay as they are and nothing is opened. Yes puts it in place and
+// keeps the file as it was under a name that says why it was kept, whatever it held.
+TEST_F(ProjectFileSafetyTest, APutBackOverAFileWrittenSinceIsAskedAndReturnKeepsTheFile) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string theirs = MakeClosedProject("theirs.kvd");
+  const auto [path, other, content, cut, whole] = MakeCutProject(kova::test::UserAttributes::Kept);
+  ASSERT_FALSE(whole.empty());
+  // The other program writes it in place: both names see it.
+  fs::copy_file(theirs, path, fs::copy_options::overwrite_existing);
+  const std::string written = Text(path);
+  ASSERT_NE(written, content);
+  const std::string keptAs = dir + "/linked (before the put-back).kvd";
+  {
+    kova::test::ReturnInRealMessageBoxes boxes(responder);
+    Open(path);
+    ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join("|").toStdString();
+    const std::string question = boxes.texts[0].toStdString();
+    EXPECT_NE(question.find("the file has been written since"), std::string::npos) << question;
+    EXPECT_EQ(TimesNamed(question, keptAs), 1u) << question;
+    EXPECT_EQ(boxes.answers, std::vector<int>{forms::vbNo});
+  }
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(Text(path), written);
+  EXPECT_EQ(Text(other), written);
+  EXPECT_EQ(Text(whole), content);
+  EXPECT_FALSE(fs::exists(keptAs));
+  EXPECT_FALSE(fs::exists(dir + "/linked (incomplete).kvd"));
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  Open(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
+  Close();
+  EXPECT_EQ(Text(path), content);
+  EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
+  EXPECT_EQ(Text(keptAs), written);
+  EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
 }
 
 TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheAnalystSaysSo) {

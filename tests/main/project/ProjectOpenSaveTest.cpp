@@ -232,7 +232,10 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
   const std::string path = MakeClosedProject("keep.kvd");
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  // Count the writes of one save, then fail the first, a middle and the last of them.
+  // Count the writes of one save, then fail the first, a middle and the last of them. A save
+  // writes the rows of the title and axis formats that changed since the last one: the writes
+  // are counted on a second save, as the saves below write the same rows.
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   dao::testing::FailNthWrite(1000000000L);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   const long writes = dao::testing::WritesSinceArmed();

@@ -322,7 +322,9 @@ std::vector<long> SaveFailurePoints(long writes) {
 // Writes of a save of a project with data, failed in turn: the save reports the failure,
 // the project file is unchanged, and the working copy holds exactly what it held before, so
 // none of the data settings (time intervals, primary columns, soft data, date queries) is
-// half written.
+// half written. A disk that fills up only after the settings were stored in the working copy
+// (while the file is written from it) leaves them there whole, as a save without a failure
+// leaves them.
 // Suites of their own, so that these long loops run beside the other tests of a project with
 // data: the database layer's failed writes, and a disk that fills up from a write on, whose
 // refusal SQLite meets by undoing the whole transaction itself.
@@ -354,6 +356,9 @@ void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &m
     kova::CurrentSession().Settings().plotRadius = static_cast<double>(option) + 1;
   };
   change(2, 1, "2020-03-01");
+  // A save writes the rows of the title and axis formats that changed since the last one: the
+  // writes are counted on a second save, as the failing saves write the same rows.
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   // The layer's writes, and the writes to the disk under them.
   dao::testing::FailNthWrite(1000000000L);
   kova::test::FillDiskFromWrite(1000000000L);
@@ -368,6 +373,8 @@ void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &m
   const std::vector<std::string> saved = Content(*kova::CurrentSession().ProjectDatabase());
   change(1, 0, "2020-01-05");
   long refusals = 0;
+  // The failures after which the working copy held the settings of the failed save.
+  std::vector<std::pair<std::string, std::vector<std::string>>> storedWhole;
   for (const kova::test::FaultMode mode : modes) {
     const bool fullDisk = mode == kova::test::FaultMode::FullDisk;
     const std::vector<long> failures = SaveFailurePoints(fullDisk ? diskWrites : writes);
@@ -378,18 +385,27 @@ void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &m
       EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy()) << probe.What();
       probe.Disarm();
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << probe.What();
-      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), saved) << probe.What();
+      if (std::vector<std::string> now = Content(*kova::CurrentSession().ProjectDatabase()); now != saved) {
+        EXPECT_TRUE(fullDisk) << probe.What() << ": the working copy changed";
+        storedWhole.emplace_back(probe.What(), std::move(now));
+      }
       EXPECT_EQ(FileText(path), file) << probe.What();
       kova::test::ExpectALaterWriteStored(*kova::CurrentSession().ProjectDatabase(), probe.What());
     }
   }
-  // A full disk is named as full; the layer's failures are disk errors.
+  // A full disk is named as full; the layer's failures are disk errors. A refusal after the
+  // settings were stored is the file's: its save says the file is as it was.
   const bool fullDisk = modes.size() == 1 && *modes.begin() == kova::test::FaultMode::FullDisk;
   EXPECT_EQ(
       responder.promptTexts().count(QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
           path, kova::CurrentSession().WorkingCopyName(), fullDisk ? dao::errDiskFull : dao::errDiskIO,
           fullDisk ? "Not enough space on disk." : "Disk or network error."))),
-      refusals)
+      refusals - static_cast<long>(storedWhole.size()))
+      << responder.promptTexts().join("\n").toStdString();
+  EXPECT_EQ(responder.promptTexts().count(QString::fromStdString(modGlobalizedRoutines::SaveFailureMessage(
+                path, kova::CurrentSession().WorkingCopyName(), dao::errDiskFull, "Not enough space on disk.",
+                true))),
+            static_cast<long>(storedWhole.size()))
       << responder.promptTexts().join("\n").toStdString();
   // Without a failure the same save goes through, with the query by date over the whole range
   // the failed saves would have written.
@@ -399,6 +415,9 @@ void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &m
       projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
                         "SELECT [Intervals] FROM [Time Intervals] WHERE [TableIndexer] = 'Query By Date'"),
       (std::vector<std::vector<std::string>>{{"All Dates"}}));
+  const std::vector<std::string> whole = Content(*kova::CurrentSession().ProjectDatabase());
+  for (const auto &[what, held] : storedWhole)
+    EXPECT_TRUE(held == whole) << what << ": the working copy holds a save's settings half written";
 }
 
 using kova::test::FileNamesIn;

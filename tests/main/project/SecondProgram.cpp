@@ -18,11 +18,14 @@
 //   saveloop           sets the radius to 1, 2, 3 ... and saves after each, printing
 //                      "saving <radius>" before and "saved <radius>" after, until killed
 //   answer yes|no      the answer to every following question (default: no)
+//   recover            offers the work that ended programs left, as the start does; prints
+//                      "recovered" or "nothing recovered"
 //   signal <file>      creates the file
 //   wait <file>        waits (at most a minute) until the file exists
 //   close              closes the project as File > Close does (its working copy goes)
 // Every question asked is printed as "asked <text>". Output lines are flushed at once.
 #include "main/app/AppWindows.h"
+#include "main/app/LeftoverWorkRecovery.h"
 #include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -157,6 +160,8 @@ int main(int argc, char **argv) {
     } else if (step == "answer") {
       responder.answer = argument == "yes" ? forms::vbYes : forms::vbNo;
       ++i;
+    } else if (step == "recover") {
+      std::cout << (app::OfferToRecoverLeftoverWork() ? "recovered" : "nothing recovered") << std::endl;
     } else if (step == "signal") {
       std::ofstream(argument) << "";
       ++i;

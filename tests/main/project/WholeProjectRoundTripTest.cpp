@@ -101,6 +101,7 @@ void SetEstimationSettings() {
     kova::CurrentSession().Settings().costPerBlock.at(static_cast<size_t>(n)) = 2500.0 * n;
   }
   auto &grid = *kova::CurrentSession().Records().gridDefinition;
+  grid.setGridSpecificationBySize(true);
   grid.setXbegin(-10);
   grid.setYbegin(20.5);
   grid.setXSize(1.0 / 3);
@@ -239,7 +240,7 @@ void ExpectOneValueOfEachGroup() {
             124);
   EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->MaximumData(), 17);
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->ConcentrationBasedGoal(2), 0.6);
-  EXPECT_EQ(kova::CurrentSession().Records().gridDefinition->XSize(), 1.0 / 3);
+  EXPECT_EQ(kova::CurrentSession().Records().gridDefinition->GivenXSize(), 1.0 / 3);
   EXPECT_EQ(kova::CurrentSession().Records().morvelEllipGridParameters->NumberOfSimulations(), 500);
   variographytest::ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item("1"),
                                  variographytest::FilledSet(1, {5, 10, 20}), "contaminant 1");

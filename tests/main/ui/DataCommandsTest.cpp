@@ -17,6 +17,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/SampleText.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -40,7 +41,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <limits>
 
 namespace {
 
@@ -273,8 +273,10 @@ TEST_F(DataCommandsTest, ASubmitRefusedOnAFullDiskLeavesNothingForTheNextSave) {
   } cases[] = {
       {"mnuEditData", "An error (Not enough space on disk.) occurred while moving the edited samples into "
                       "the project. No sample was changed."},
-      // The settings, written first, meet the full disk.
-      {"mnuAddANewContaminant", "An error occurred while updating: the disk that holds KOVA's working copy"},
+      // The settings were written before the editor: the typed samples meet the full disk, and
+      // the analyst is told that they were not stored.
+      {"mnuAddANewContaminant", "An error (Not enough space on disk.) occurred while moving the edited "
+                                "samples into the project. No sample was changed."},
   };
   for (const auto &[command, told] : cases) {
     SCOPED_TRACE(command);
@@ -400,9 +402,10 @@ TEST_F(DataCommandsTest, ASubmitLeavesTheDateRangeAndItsAllQueryOverEverySample)
   EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingDate(), "2020-12-31");
 }
 
-// The short date text of a day, as the date range dialog writes it.
+// The date text of a day as the date range dialog writes it: year-month-day, as every date of
+// the data query.
 std::string Short(int year, int month, int day) {
-  return vbrt::ShortDateText(vbrt::DateSerial(year, month, day));
+  return modDatabaseOperations::DateTextOfDayNumber(vbrt::DateSerial(year, month, day));
 }
 
 // The entry the list shows chosen again by the analyst, from the opened list.
@@ -618,8 +621,8 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
       probe.Disarm();
       // A refresh of the step panel after the move may still meet the failure without
       // touching the samples.
-      const bool moved = Samples() == Table{{"Lead", "0", "8", "1"}, {"Zinc", "10", "3", "2"},
-                                            {"Arsenic", "2", "1", "3"}};
+      const bool moved =
+          Samples() == Table{{"Lead", "0", "8", "1"}, {"Zinc", "10", "3", "2"}, {"Arsenic", "2", "1", "3"}};
       const kova::ProjectSettings &dates = kova::CurrentSession().Settings();
       EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp)) << probe.What();
       if (moved) {
@@ -657,7 +660,8 @@ TEST_F(DataCommandsTest, ACasNumberTypedInTheEditorStaysAsItWasWhenTheSubmitFail
     return Rows(db, "SELECT [CASNumber] FROM [Data Summary] WHERE [TableIndexer] = 1");
   };
   ASSERT_EQ(stored(*kova::CurrentSession().ProjectDatabase()), (Table{{lead}}));
-  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     bool submitted = false;
     const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
       const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
@@ -758,13 +762,63 @@ TEST_F(DataCommandsTest, AddingDataDirectlyTakesTheNameAndCasNumberWithoutTheBla
             (Table{{"Copper", "7440-50-8"}}));
 }
 
+// Add New Data Directly on a disk that fills up from each write in turn, from the start of the
+// command on (a program folder with a few kB free meets the settings, which are all of the
+// project's tables): the typed contaminant is added with its sample, or the project is as it
+// was and the analyst is told; once samples were typed, the box says that they were not stored,
+// never that the work is still open while they are gone.
+TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwayUntold) {
+  windows.newName = "Copper";
+  windows.newMedium = 3;
+  bool added = false;
+  long typedAndRefused = 0, refusedBeforeTheTyping = 0;
+  for (long n = 1; !added && n < 100000; n = n < 8 ? n + 1 : n * 2) {
+    const std::string what = "full from write " + std::to_string(n);
+    const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
+    windows.editors.clear();
+    windows.edits = {Submit({kCopperSample})};
+    responder.clear();
+    kova::test::FillDiskFromWrite(n);
+    frame.RunCommand("mnuAddANewContaminant");
+    const long refused = kova::test::WritesRefusedForAFullDisk();
+    kova::test::FillDiskFromWrite(0);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << what;
+    added = Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [General Indexes]") ==
+            Table{{"4"}};
+    if (added) {
+      EXPECT_EQ(refused, 0) << what;
+      EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                     "SELECT [Name] FROM [Selected Data] WHERE [ChemicalId] = 4"),
+                (Table{{"Copper"}}))
+          << what;
+      break;
+    }
+    ASSERT_GT(refused, 0) << what;
+    ASSERT_FALSE(responder.promptTexts().empty()) << what << ": the analyst is told";
+    EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << what;
+    const std::string told = responder.promptTexts().back().toStdString();
+    if (windows.editors.empty()) {
+      ++refusedBeforeTheTyping;
+      continue;
+    }
+    ++typedAndRefused;
+    EXPECT_EQ(told.find("your work is still open"), std::string::npos) << what << ": " << told;
+    EXPECT_TRUE(told.find("No sample was changed.") != std::string::npos ||
+                told.find("Nothing was added.") != std::string::npos)
+        << what << ": " << told;
+  }
+  EXPECT_TRUE(added);
+  EXPECT_GT(refusedBeforeTheTyping, 0);
+  EXPECT_GT(typedAndRefused, 0);
+}
+
 // Adding a contaminant by typing its samples stores the samples and registers the
 // contaminant together: a write that fails (once, or from then on) after the editor leaves the
-// project as the editor left it, with the analyst told and no count raised. The settings saved
-// before the registration (all of the project's tables, their own unit of work with its own
-// probe) are passed over: the faults start with the first write after them and end with the
-// run that registers the contaminant (the project is then reloaded, which is no longer part of
-// the addition).
+// project as the editor left it, with the analyst told and no count raised. The settings are
+// saved before the editor (all of the project's tables, their own unit of work with its own
+// probe): the faults start with the first write after the typing and end with the run that
+// registers the contaminant (the project is then reloaded, which is no longer part of the
+// addition).
 class AddingDataDirectlyProbe : public DataCommandsTest,
                                 public testing::WithParamInterface<kova::test::FaultMode> {};
 
@@ -775,7 +829,7 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
   {
     const kova::test::FaultMode mode = GetParam();
     bool added = false;
-    long failures = 0, settingsWrites = -1;
+    long failures = 0;
     for (long n = 1; !added && n < 200; ++n) {
       // The project before the command: a refused addition leaves it so, without the editor's
       // scratch table or the samples typed into it.
@@ -785,20 +839,13 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
         db.Execute("INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], "
                    "[Value], [Detect], [Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES "
                    "('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', 0, 0, -1)");
-        // The settings the command saves next, counted once (they are the same in every run, as
-        // each failed run leaves the project as it was).
-        if (settingsWrites < 0) {
-          dao::testing::FailNthWrite(std::numeric_limits<long>::max());
-          modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
-          settingsWrites = dao::testing::WritesSinceArmed();
-        }
-        // On a full disk the writes are the disk's, the settings' among them.
+        // On a full disk the writes are the disk's.
         if (mode == kova::test::FaultMode::FullDisk)
           kova::test::FillDiskFromWrite(n);
         else if (mode == kova::test::FaultMode::OneShot)
-          dao::testing::FailNthWrite(settingsWrites + n);
+          dao::testing::FailNthWrite(n);
         else
-          dao::testing::FailEveryWriteFrom(settingsWrites + n);
+          dao::testing::FailEveryWriteFrom(n);
         return true;
       }};
       responder.clear();
@@ -810,7 +857,7 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
       }
       const bool reached = mode == kova::test::FaultMode::FullDisk
                                ? kova::test::WritesRefusedForAFullDisk() > 0
-                               : dao::testing::WritesSinceArmed() >= settingsWrites + n;
+                               : dao::testing::WritesSinceArmed() >= n;
       dao::testing::FailNthWrite(0);
       kova::test::FillDiskFromWrite(0);
       if (!kova::CurrentSession().ProjectDatabase()) {

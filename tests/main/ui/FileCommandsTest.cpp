@@ -54,6 +54,7 @@
 #include "main/data/modDuplicates.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportWorkingCopies.h"
@@ -82,6 +83,7 @@
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/DiskThatFills.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ReturnInRealMessageBoxes.h"
 
 #include <sys/stat.h>
 
@@ -145,6 +147,8 @@ protected:
 
   void ClearRecentTable() {
     gdbSettings->Execute("UPDATE [Previous Workspaces] SET [WorkspaceNames] = '0' WHERE [TableIndexer] = 1");
+    // Rows past the count that an earlier test's list left are no entries either.
+    gdbSettings->Execute("UPDATE [Previous Workspaces] SET [WorkspaceNames] = NULL WHERE [TableIndexer] > 1");
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
   }
 
@@ -373,7 +377,7 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
     SCOPED_TRACE(c.command.name);
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings);
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
     kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.25);
     responder.clear();
@@ -473,6 +477,143 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.5);
 }
 
+// Return in the real message box of "File already exists" presses No: the other file stays.
+TEST_F(FileCommandsTest, ReturnInTheOverwriteQuestionKeepsTheExistingFile) {
+  const std::string path = MakeOpenProject("mine.kvd");
+  const std::string other = dir + "/other.kvd";
+  std::ofstream(other) << "the analyst's other file";
+  const std::string otherBefore = kova::test::FileBytes(other);
+  const size_t fileBefore = Bytes(path);
+  kova::test::ReturnInRealMessageBoxes boxes(responder);
+  responder.queueOpenFile(QString::fromStdString(other));
+  EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
+  EXPECT_EQ(boxes.texts, QStringList{kOverwrite});
+  EXPECT_EQ(boxes.answers, std::vector<int>{forms::vbNo});
+  EXPECT_EQ(kova::test::FileBytes(other), otherBefore);
+  EXPECT_EQ(Bytes(path), fileBefore);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+  EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+}
+
+// Save As onto the open project's own file, under its name or any other that leads to it,
+// after another program wrote that file: past "File already exists" comes Save's own question
+// about the changed file, and its answer by default (Return) keeps what the other program
+// wrote; Yes replaces it with the project. A file as it was opened is saved over as Save does.
+TEST_F(FileCommandsTest, SaveAsOntoTheOpenProjectsOwnFileAsksSavesQuestionAndReturnKeepsIt) {
+  // What another program writes: the project with another plot radius.
+  const std::string written = MakeClosedProject("written-elsewhere.kvd");
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(written);
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '3' WHERE [TableIndexer] = 1");
+    db->Close();
+  }
+  const std::string path = dir + "/own.kvd";
+  fs::create_directory(dir + "/sub");
+  struct Case {
+    const char *what;
+    std::string chosen;
+    std::function<void()> makeName;
+  };
+  const std::vector<Case> cases = {
+      {"its own name", path, [] {}},
+      {"another spelling", dir + "/sub/../own.kvd", [] {}},
+      {"a symbolic link", dir + "/link.kvd", [&] { fs::create_symlink(path, dir + "/link.kvd"); }},
+      {"a link to its folder", dir + "/folder-link/own.kvd",
+       [&] { fs::create_directory_symlink(dir, dir + "/folder-link"); }},
+      {"a hard link", dir + "/hard.kvd", [&] { fs::create_hard_link(path, dir + "/hard.kvd"); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char *name : {"/link.kvd", "/folder-link", "/hard.kvd", "/own.kvd"})
+      fs::remove(dir + name);
+    MakeClosedProject("own.kvd");
+    c.makeName();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.5);
+    // Another program writes the file in place (its other names see it).
+    ASSERT_NE(projectfile::FingerprintOf(written).hash, projectfile::FingerprintOf(path).hash);
+    fs::copy_file(written, path, fs::copy_options::overwrite_existing);
+    const std::string theirs = kova::test::FileBytes(path);
+    const projectfile::Fingerprint now = projectfile::FingerprintOf(path);
+    responder.clear();
+    responder.queueOpenFile(QString::fromStdString(c.chosen));
+    responder.queueMessage(forms::vbYes);
+    EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
+    ASSERT_EQ(responder.prompts().size(), 2u) << Told();
+    EXPECT_EQ(responder.prompts()[0].text, kOverwrite);
+    EXPECT_EQ(responder.prompts()[1].text.toStdString(),
+              modGlobalizedRoutines::ChangedFileQuestion(path, now));
+    EXPECT_EQ(responder.prompts()[1].defaultButton, forms::vbDefaultButton2);
+    EXPECT_EQ(kova::test::FileBytes(path), theirs);
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    if (c.what != cases.back().what) {
+      responder.clear();
+      responder.queueMessage(forms::vbNo);
+      Frame().RunCommand("CloseMenu");
+    }
+  }
+  // The same in the real message boxes: Yes to "File already exists", then Return.
+  {
+    kova::test::ReturnInRealMessageBoxes boxes(responder);
+    boxes.clicks.push_back(QMessageBox::Yes);
+    responder.clear();
+    responder.queueOpenFile(QString::fromStdString(dir + "/hard.kvd"));
+    const std::string theirs = kova::test::FileBytes(path);
+    EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
+    ASSERT_EQ(boxes.texts.size(), 2) << boxes.texts.join(" | ").toStdString();
+    EXPECT_EQ(boxes.texts[1].toStdString(),
+              modGlobalizedRoutines::ChangedFileQuestion(path, projectfile::FingerprintOf(path)));
+    EXPECT_EQ(boxes.answers, (std::vector<int>{forms::vbYes, forms::vbNo}));
+    EXPECT_EQ(kova::test::FileBytes(path), theirs);
+  }
+  // Yes replaces it with the project, under each of its names.
+  responder.clear();
+  responder.queueOpenFile(QString::fromStdString(dir + "/hard.kvd"));
+  responder.queueMessage(forms::vbYes);
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(Frame().RunCommand("SaveAsMenu")) << Told();
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), dir + "/hard.kvd");
+  EXPECT_TRUE(fs::equivalent(path, dir + "/hard.kvd")) << "the hard link was lost";
+  // Saved as it was opened, a Save As onto its own file asks only whether to overwrite it.
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.25);
+  responder.clear();
+  responder.queueOpenFile(QString::fromStdString(path));
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(Frame().RunCommand("SaveAsMenu")) << Told();
+  EXPECT_EQ(Told(), Joined(QStringList{kOverwrite}));
+  modMiscellaneousCode::ResetSession();
+  kova::CurrentSession().SetProjectFileName(dir + "/hard.kvd");
+  kova::test::OpenTheWorkspaceTellingWhy();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.25);
+}
+
+// A read-only file is not saved over by Save As, as Save does not save over it: the open
+// project's own file, and another project's; both stay as they were.
+TEST_F(FileCommandsTest, SaveAsDoesNotSaveOverAReadOnlyFile) {
+  const std::string other = MakeClosedProject("other-locked.kvd");
+  const std::string path = MakeOpenProject("own-locked.kvd");
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.5);
+  for (const std::string &chosen : {path, other}) {
+    SCOPED_TRACE(chosen);
+    fs::permissions(chosen, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = kova::test::FileBytes(chosen);
+    responder.clear();
+    responder.queueOpenFile(QString::fromStdString(chosen));
+    responder.queueMessage(forms::vbYes);
+    EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
+    EXPECT_EQ(Told(), Joined(QStringList{kOverwrite,
+                                         QString::fromStdString("The KOVA file " + chosen +
+                                                                " is read-only and cannot be saved over.")}));
+    EXPECT_EQ(kova::test::FileBytes(chosen), before);
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    fs::permissions(chosen, fs::perms::owner_all);
+  }
+}
+
 TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
   const std::string path = MakeOpenProject("held.kvd");
   const std::string other = dir + "/other.kvd";
@@ -555,6 +696,69 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
   }
 }
 
+// Save As onto the open project's own file after another program wrote it, the analyst letting
+// it replace that file, with each write failing in turn (once, and from then on): the project is
+// saved whole, or the failure is told and the other program's file is as it was.
+TEST_F(FileCommandsTest, SaveAsOntoItsOwnChangedFileLosesNothingWhenAWriteFails) {
+  const std::string written = MakeClosedProject("theirs.kvd");
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(written);
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '3' WHERE [TableIndexer] = 1");
+    db->Close();
+  }
+  const std::string path = MakeOpenProject("own-faults.kvd");
+  fs::create_symlink(path, dir + "/own-faults-link.kvd");
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.5);
+  const projectfile::Fingerprint opened = projectfile::FingerprintOf(path);
+  fs::copy_file(written, path, fs::copy_options::overwrite_existing);
+  const std::string theirs = kova::test::FileBytes(path);
+  const auto saveAs = [&] {
+    responder.clear();
+    responder.queueOpenFile(QString::fromStdString(dir + "/own-faults-link.kvd"));
+    responder.queueMessage(forms::vbYes);
+    responder.queueMessage(forms::vbYes);
+    return Frame().RunCommand("SaveAsMenu");
+  };
+  // Count the writes of one such Save As, then put the other program's file back.
+  dao::testing::FailNthWrite(1000000000L);
+  ASSERT_TRUE(saveAs()) << Told();
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  ASSERT_GT(writes, 0);
+  for (bool persistent : {false, true}) {
+    // The first writes are the settings the menu writes before the file dialog; the rest come
+    // after the question.
+    for (long failAt : {1L, writes / 3, writes / 2 + 1, 2 * writes / 3, 5 * writes / 6, writes - 1, writes}) {
+      SCOPED_TRACE(std::string(persistent ? "every write from " : "write ") + std::to_string(failAt));
+      // The project open under its own name again, its file as the other program left it.
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << theirs;
+      kova::CurrentSession().SetProjectFileName(path);
+      projectfile::RememberProjectFile(kova::CurrentSession().WorkingCopyName(), path, opened);
+      if (persistent)
+        dao::testing::FailEveryWriteFrom(failAt);
+      else
+        dao::testing::FailNthWrite(failAt);
+      const bool saved = saveAs();
+      dao::testing::FailNthWrite(0);
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+      if (saved) {
+        // A failed write of the recent list after the save is the settings database's, told apart.
+        ASSERT_GE(responder.promptTexts().size(), 2) << Told();
+        EXPECT_TRUE(responder.promptTexts()[1].contains("has been changed by another program")) << Told();
+        auto copy = OpenFile(path);
+        EXPECT_EQ(Content(*copy), Content(*kova::CurrentSession().ProjectDatabase()));
+        copy->Close();
+      } else {
+        // The settings written before the file dialog fail before anything is asked.
+        ASSERT_FALSE(responder.promptTexts().isEmpty());
+        EXPECT_TRUE(responder.promptTexts().last().contains("has not been changed")) << Told();
+        EXPECT_EQ(kova::test::FileBytes(path), theirs);
+        EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+      }
+    }
+  }
+}
+
 TEST_F(FileCommandsTest, SaveAsRefusesTheWorkingCopyAndAFolder) {
   const std::string path = MakeOpenProject("refuse.kvd");
   const std::string working = kova::CurrentSession().WorkingCopyName();
@@ -588,7 +792,7 @@ TEST_F(FileCommandsTest, SaveAndTheSaveButtonPutTheProjectFirstInTheRecentList) 
   const std::string path = MakeOpenProject("saved.kvd");
   // The other project was used last.
   kova::CurrentSession().SetProjectFileName(other);
-  modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {path});
+  modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings);
   modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
   kova::CurrentSession().SetProjectFileName(path);
   ASSERT_EQ(RecentItems(), (std::vector<std::string>{other, path}));
@@ -697,6 +901,61 @@ TEST_F(FileCommandsTest, AProjectCreatedUnderABareNameIsListedOnceByItsFullPath)
   EXPECT_EQ(table[1], full);
 }
 
+// A recent project whose file has gone (or whose folder has) is told before anything is closed:
+// no save question, and the open project stays open with its unsaved work, also when the item
+// is the open project's own file. A recent project that is there is opened as ever.
+TEST_F(FileCommandsTest, ARecentProjectWhoseFileIsGoneIsToldBeforeTheOpenProjectIsClosed) {
+  fs::create_directory(dir + "/moved");
+  const std::string inFolder = dir + "/moved/away.kvd";
+  CreateSiteWithoutData(inFolder);
+  modMiscellaneousCode::ResetSession();
+  const std::string gone = MakeClosedProject("gone.kvd");
+  const std::string second = MakeClosedProject("second.kvd");
+  const std::string path = MakeOpenProject("open.kvd");
+  const std::string working = kova::CurrentSession().WorkingCopyName();
+  const auto item = [&](const std::string &file) -> QAction * {
+    for (long i = 1; i < Frame().PreviousWorkspaceItemCount(); ++i)
+      if (Frame().mnuPreviousWorkspaceNames[static_cast<size_t>(i)]->text().toStdString() == file)
+        return Frame().mnuPreviousWorkspaceNames[static_cast<size_t>(i)];
+    return nullptr;
+  };
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.75);
+  fs::remove(gone);
+  fs::remove_all(dir + "/moved");
+  const size_t fileBefore = Bytes(path);
+  for (const std::string &file : {gone, inFolder}) {
+    SCOPED_TRACE(file);
+    ASSERT_NE(item(file), nullptr) << "not in the recent list";
+    responder.clear();
+    item(file)->trigger();
+    EXPECT_EQ(Told(), "File was not found. Try again.");
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
+    EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.75);
+  }
+  // The open project's own file gone: told, and the work stays open to be saved elsewhere.
+  const std::string kept = dir + "/kept-aside.kvd";
+  fs::rename(path, kept);
+  responder.clear();
+  ASSERT_NE(item(path), nullptr);
+  item(path)->trigger();
+  EXPECT_EQ(Told(), "File was not found. Try again.");
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+  fs::rename(kept, path);
+  EXPECT_EQ(Bytes(path), fileBefore);
+  // A second project that is there: the save question, then it opens.
+  responder.clear();
+  responder.queueMessage(forms::vbNo);
+  ASSERT_NE(item(second), nullptr);
+  item(second)->trigger();
+  EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), second);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+}
+
 TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {
   const std::string path = MakeClosedProject("gone.kvd");
   struct Case {
@@ -706,14 +965,15 @@ TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {
   } cases[] = {
       {"gone.kvd", "File name was invalid. Try again.", true},
       {"/dev/zero", "Device is not available. Try again.", true},
-      {path, ".  Error opening file " + path + ".", false},
+      {path, "File was not found. Try again.", true},
   };
   fs::remove(path);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.item);
     responder.clear();
     kova::CurrentSession().SetProjectFileName(c.item);
-    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
+    modKOVAINIFileOperations::CreatePreviousWorkspacesTable(gdbSettings);
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings);
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
     kova::CurrentSession().SetProjectFileName("");
     ASSERT_EQ(RecentItems(), std::vector<std::string>{c.item});

@@ -475,7 +475,15 @@ TEST_F(HalfwayLoadTest, DecisionScaleAndEcologicalBasisKeepTheirValueWhenNothing
     long medium;
     int option; // -1: neither "Block" nor "Site"
     long before, expected;
-  } cases[] = {{2, 1, 1, 2}, {2, 0, 2, 1}, {2, -1, 2, 2}, {8, 1, 2, 1}, {8, -1, 2, 1}};
+  } cases[] = {{2, 1, 1, 2},
+               {2, 0, 2, 1},
+               {2, -1, 2, 2},
+               // A prior is decided block by block without the scale set for the measured data:
+               // a store while it is shown leaves that scale as it is.
+               {8, 1, 2, 2},
+               {8, 0, 2, 2},
+               {8, -1, 2, 2},
+               {8, 1, 1, 1}};
   auto *block = Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0);
   auto *siteScale = Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 1);
   for (const Case &c : cases) {

@@ -738,17 +738,22 @@ protected:
     modGlobalVariables::galDesignTypeOfComboIndex = {kind};
     list->setCurrentIndex(kind == 0 ? -1 : 0);
   }
+  // Sizes of 30 that do not divide the site's 200: a store lays them over it fitted (7 blocks of
+  // 200 / 7), a grid applied for a picture takes them as the step shows them (its checks fit them
+  // first, in the program).
+  static void GiveSizesThatDoNotDivideTheSite() {
+    for (long step : {12L, 16L})
+      gcolStepForms->Item(step)->ctlAs<QLineEdit>("txtSizeEasting")->setText("30");
+  }
   bool EstimationGridLoaded(long contaminant) const {
     return kova::CurrentSession()
                .Records()
                .geospatialParameters->Item(std::to_string(contaminant))
                ->GridDefinition()
-               ->Xbegin() == 100;
+               ->XSize() == 30;
   }
-  // The sample design grid applied starts at the site's corner (a store of the step leaves the
-  // start where it was).
   bool SampleGridLoaded() const {
-    return kova::CurrentSession().Records().sampleGridDefinition->Xbegin() == 100;
+    return kova::CurrentSession().Records().sampleGridDefinition->XSize() == 30;
   }
 };
 
@@ -768,9 +773,7 @@ TEST_F(LoadTheFormTest, EstimationGridIsLoadedForEstimatesAndDesignsThatNeedThem
     kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     kova::CurrentSession().SetProjectHasSampleData(c.hard);
     ChooseDesign(c.design);
-    kova::CurrentSession().Records().projectGridDefinition->setXbegin(-1);
-    kova::CurrentSession().Records().sampleGridDefinition->setXbegin(-1);
-    gcolStepForms->Item(16)->ctlAs<QLineEdit>("txtNumberEasting")->setText("7");
+    GiveSizesThatDoNotDivideTheSite();
     gbStepParametersOK = false;
     panel.LoadTheForm(c.content);
     EXPECT_EQ(EstimationGridLoaded(1), c.estimation);
@@ -781,6 +784,7 @@ TEST_F(LoadTheFormTest, EstimationGridIsLoadedForEstimatesAndDesignsThatNeedThem
     }
   }
   // By size: 200 / 20 and 80 / 10 cells, written back into the count boxes.
+  gcolStepForms->Item(12)->ctlAs<QLineEdit>("txtSizeEasting")->setText("20");
   ChooseDesign(0);
   kova::CurrentSession().Records().mediaData->setMediaId(2);
   panel.LoadTheForm(8);
@@ -849,6 +853,7 @@ TEST_F(LoadTheFormTest, CutoffDirectionsAreParameterisedByTheirIndex) {
 TEST_F(LoadTheFormTest, PooledEntrySkipsVariographyAndDoseButLoadsTheGrid) {
   kova::CurrentSession().SetCurrentContaminant(3);
   kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(11);
+  GiveSizesThatDoNotDivideTheSite();
   panel.LoadTheForm(8);
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DoseCriteria(), 11);
   EXPECT_TRUE(EstimationGridLoaded(3));
@@ -867,6 +872,7 @@ TEST_F(LoadTheFormTest, EmptySiteLoadsOnlyTheStepsAndTheJudgementalName) {
   kova::CurrentSession().Settings().customDesignName.clear();
   gbStepParametersOK = false;
   kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(11);
+  GiveSizesThatDoNotDivideTheSite();
   panel.LoadTheForm(8);
   EXPECT_EQ(kova::CurrentSession().Settings().customDesignName, "North corner");
   EXPECT_FALSE(gbStepParametersOK);

@@ -943,18 +943,19 @@ TEST_F(ChecksTest, AGridAboveTheBlockLimitIsRefusedBeforeThePicture) {
 
 TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
   auto *correlation = gcolStepForms->Get<frmStepCorrelationModeling>(11);
-  // The cone form's own check refuses an empty major direction before a rose.
+  // The cone form's own check refuses an empty major direction before a rose; the first
+  // refusal names the correlation step and brings it on screen, the next are told there.
   correlation->SetupConeForm();
   correlation->ctlAs<forms::FormsComboBox>("cmbDirection")->SetListIndex(0);
   responder.clear();
   panel.CheckForm(34);
   EXPECT_EQ(responder.promptTexts(),
-            QStringList{"You must provide a valid number of lags for major direction."});
+            QStringList{NamingItsStep("You must provide a descriptive name for major direction.", 11)});
   EXPECT_FALSE(gbStepParametersOK);
 
   // A complete direction passes; a chosen model without its nugget is refused.
   auto *cone = correlation->ConeGrid();
-  const char *major[] = {"Major", "", "4", "10", "5", "0", "22.5", "100", "0", "90", "10"};
+  const char *major[] = {"Major", "EW", "4", "10", "5", "0", "22.5", "100", "0", "90", "10"};
   for (int r = 0; r < 11; ++r)
     cone->setItem(r, 1, new QTableWidgetItem(major[r]));
   correlation->ctlAs<forms::FormsComboBox>("cmbFirstCorrelationModel")->SetListIndex(1);
@@ -990,6 +991,63 @@ TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
     panel.CheckForm(c.content);
     EXPECT_FALSE(gbStepParametersOK) << c.design;
     EXPECT_EQ(responder.promptTexts(), QStringList{c.message}) << c.design;
+  }
+}
+
+// A correlation cell the variogram picture's check refuses (an empty caption, a missing lag
+// count, an emptied cell of the model) or the nugget box, while another step is on screen: the
+// refusal names the correlation step, which comes on screen with the cell current (the box
+// focused), and the check ends as a cancel, so that no error picture is drawn over the picture.
+TEST_F(ChecksTest, ARefusedCorrelationEntryNamesItsStepAndIsBroughtOnScreenWithoutAnErrorPicture) {
+  auto *correlation = gcolStepForms->Get<frmStepCorrelationModeling>(11);
+  correlation->SetupConeForm();
+  QTableWidget *cone = correlation->ConeGrid();
+  QTableWidget *model = correlation->ModelGrid();
+  struct Case {
+    const char *what;
+    QTableWidget *grid; // null: the nugget box
+    int row;
+    const char *refusal;
+  } cases[] = {
+      {"empty caption", cone, 1, "You must provide a descriptive name for major direction."},
+      {"missing lag count", cone, 2, "You must provide a valid number of lags for major direction."},
+      {"emptied Z Angle", model, 4, "There is an empty value for correlation model parameter Z Angle."},
+      {"emptied Z Range", model, 5, "There is an empty value for correlation model parameter Z Range."},
+      {"empty nugget", nullptr, 0, "You must enter a nugget value for the correlation model."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const char *major[] = {"Major", "EW", "4", "10", "5", "0", "22.5", "100"};
+    for (int r = 0; r < 8; ++r)
+      cone->setItem(r, 1, new QTableWidgetItem(major[r]));
+    const char *first[] = {"60", "40", "0", "1", "0", "60", "0"};
+    for (int r = 0; r < 7; ++r)
+      model->setItem(r, 1, new QTableWidgetItem(first[r]));
+    correlation->ctlAs<forms::FormsComboBox>("cmbDirection")->SetListIndex(0);
+    correlation->ctlAs<forms::FormsComboBox>("cmbFirstCorrelationModel")->SetListIndex(1);
+    Box(11, "txtNugget")->setText("0.5");
+    responder.clear();
+    panel.CheckForm(5);
+    ASSERT_TRUE(gbStepParametersOK) << responder.promptTexts().join("|").toStdString();
+    if (c.grid)
+      c.grid->setItem(c.row, 1, new QTableWidgetItem(""));
+    else
+      Box(11, "txtNugget")->clear();
+    gcolStepForms->setCurrentStepForm(gcolStepForms->Item(1));
+    responder.clear();
+    panel.CheckForm(5);
+    EXPECT_FALSE(gbStepParametersOK);
+    EXPECT_EQ(responder.promptTexts(), QStringList{NamingItsStep(c.refusal, 11)});
+    EXPECT_TRUE(panel.CheckWasCanceled()) << "the error picture would be drawn";
+    EXPECT_EQ(gcolStepForms->CurrentStepForm(), correlation) << "the step is not on screen";
+    if (c.grid) {
+      EXPECT_EQ(c.grid->currentRow(), c.row);
+      EXPECT_EQ(c.grid->currentColumn(), 1);
+    }
+    // Told on the step itself, the refusal does not name it.
+    responder.clear();
+    panel.CheckForm(5);
+    EXPECT_EQ(responder.promptTexts(), QStringList{c.refusal});
   }
 }
 

@@ -13,6 +13,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -254,6 +255,57 @@ TEST_F(PriorCommandsTest, TheSetupScreenCommandAndItsOkReachThisWindow) {
   windows.setupScreenOk = true;
   frame.RunCommand("mnuSetupGeoBayesianApproach");
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 4);
+}
+
+// Arsenic over 100-300 x 200-320, its samples of 2020 over 150-250 x 230-290; Lead over
+// 105-305 x 205-325, its samples of 2020 over 105-200 x 205-260. Pooled soil spans 100-305 x
+// 200-325. A prior's grid is laid over its hard data as the site then follows them, whatever
+// data set is shown: while Pooled Data is shown, a prior on Arsenic lies over Arsenic's
+// samples; while Arsenic is shown under the dates of 2020, a prior on Lead over Lead's samples
+// of 2020; a prior without hard data over all samples, the boundary the project keeps.
+TEST_F(PriorCommandsTest, ANewPriorLiesOverItsOwnHardDataWhateverDataSetIsShown) {
+  ProjectTest::CreateProjectWithData(dir + "/sites.kvd", "Arsenic,,100,200,0,5,1,SO,6/1/2018\n"
+                                                         "Arsenic,,150,230,0,6,1,SO,6/1/2020\n"
+                                                         "Arsenic,,250,290,0,7,1,SO,6/1/2020\n"
+                                                         "Arsenic,,300,320,0,8,1,SO,6/1/2018\n"
+                                                         "Lead,,105,205,0,50,1,SO,6/15/2020\n"
+                                                         "Lead,,200,260,0,60,1,SO,6/15/2020\n"
+                                                         "Lead,,305,325,0,70,1,SO,6/15/2019\n");
+  kova::Session &session = kova::CurrentSession();
+  ASSERT_EQ(session.Contaminants().count, 2); // 1 Arsenic, 2 Lead
+  responder.clear();
+  const auto show = [&](long contaminant) {
+    session.SetCurrentContaminant(contaminant);
+    frame.SwitchToNewContaminantInformation();
+  };
+  const auto box = [](const clsDataSpatialExtent &e) {
+    return std::vector<double>{e.EastingMinimum(), e.EastingMaximum(), e.NorthingMinimum(),
+                               e.NorthingMaximum()};
+  };
+  show(2 + 2); // the pooled soil entry
+  ASSERT_EQ(box(*session.Records().siteBoundaries), (std::vector<double>{100, 305, 200, 325}));
+  windows.hardData = 1;
+  windows.answers = {{"On Arsenic", 5, 4}};
+  frame.RunCommand("mnuCreateANewPrior");
+  ASSERT_EQ(windows.sitesGiven.size(), 1u);
+  EXPECT_EQ(box(windows.sitesGiven.back()), (std::vector<double>{100, 300, 200, 320}));
+
+  clsQueryParameters &query = *session.Records().queryParameters;
+  query.setQueryByDate(true);
+  query.setStartingDate("2020-01-01");
+  query.setEndingDate("2020-12-31");
+  session.Records().mediaData->setMediaId(2);
+  show(1);
+  ASSERT_EQ(box(*session.Records().siteBoundaries), (std::vector<double>{150, 250, 230, 290}));
+  windows.hardData = 2;
+  windows.answers = {{"On Lead", 5, 4}};
+  frame.RunCommand("mnuCreateANewPrior");
+  EXPECT_EQ(box(windows.sitesGiven.back()), (std::vector<double>{105, 200, 205, 260}));
+  windows.hardData = 0;
+  windows.answers = {{"Without Hard Data", 5, 4}};
+  frame.RunCommand("mnuCreateANewPrior");
+  EXPECT_EQ(box(windows.sitesGiven.back()), (std::vector<double>{100, 305, 200, 325}));
+  EXPECT_EQ(session.Contaminants().count, 5) << responder.promptTexts().join("|").toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -23,6 +24,7 @@
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
 #include "tests/main/analysis/RiskLibraryObjectFakes.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/plot/QuickStartRows.h"
@@ -194,11 +196,42 @@ TEST_F(PriorLookKeepsTheSoilSettingsTest, AHumanHealthSetUpWhileThePriorIsShownK
   ASSERT_EQ(stored.size(), 2u);
   ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
   Frame().RunCommand("mnuHumanHealthRiskSetup");
-  ASSERT_EQ(Frame().cmbAnalysisType->Text(), "Human Health") << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(Frame().cmbAnalysisType->Text(), "Human Health")
+      << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(Frame().AnalyteComboBox->Text(), "Arsenic");
   EXPECT_EQ(Arsenic(), before);
   siteboundarytest::SaveFromTheFileMenu(responder);
   EXPECT_EQ(arsenicRows(), stored);
+}
+
+// The site scale the analyst set for the soil data stays through a look at the prior (whose
+// probabilities are decided block by block) and a store of its steps: the decision step shows
+// "Site" again, the soil data are decided at the site scale and the file keeps it.
+TEST_F(PriorLookKeepsTheSoilSettingsTest, TheSiteScaleOfTheSoilDataStaysThroughALookAtThePrior) {
+  ASSERT_NO_FATAL_FAILURE(CreateAPrior());
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  StepForm *decision = gcolStepForms->Item(26);
+  decision->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 1)->SetValue(true);
+  Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::BeforeAStep);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  ASSERT_EQ(S().Records().remedialDesign->DecisionFrameworkScale(), 2);
+  const auto storedScale = [this] {
+    auto file = projecttest::OpenFile(path);
+    auto rows = projecttest::Rows(*file, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 10");
+    file->Close();
+    return rows;
+  };
+  ASSERT_EQ(storedScale(), (std::vector<std::vector<std::string>>{{"2"}}));
+  ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
+  ExpectNothingToSave("the prior shown");
+  // A store of the prior's steps, as before a picture of it.
+  Frame().ControlPanel().HalfwayLoad(frmControlPanel::StoreOccasion::BeforeAStep);
+  EXPECT_EQ(S().Records().remedialDesign->DecisionFrameworkScaleOf(8), 1) << "the prior, block by block";
+  ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  EXPECT_EQ(S().Records().remedialDesign->DecisionFrameworkScale(), 2);
+  EXPECT_TRUE(decision->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 1)->Value());
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  EXPECT_EQ(storedScale(), (std::vector<std::vector<std::string>>{{"2"}}));
 }
 
 // A prior without hard data holds no samples: choosing it in a project whose soil samples lie

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/ui/analysis/PriorSteps.h"
 
@@ -26,6 +27,7 @@ public:
   }
   bool ShowNewProbabilisticDataForm(analysis::PriorRequest &request) override {
     shownNames.push_back(request.name);
+    sitesGiven.push_back(request.siteOf ? request.siteOf(hardData) : clsDataSpatialExtent());
     if (answers.empty() || answers.front().cancel)
       return false;
     const NameAnswer answer = answers.front();
@@ -53,6 +55,8 @@ public:
   // The supporting contaminant the dialog gives (0: "Not Used").
   long hardData = 1;
   std::vector<std::string> shownNames;
+  // The site the dialog was given for the hard data, each time it was shown.
+  std::vector<clsDataSpatialExtent> sitesGiven;
   std::vector<long> shownBlocks;
   int setupScreens = 0;
   bool setupScreenOk = false;

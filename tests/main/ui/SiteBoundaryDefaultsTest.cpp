@@ -439,7 +439,8 @@ TEST_P(AnalystSettingsTest, WhatTheAnalystSetIsUsedShownAndStoredAndTheDefaultsF
 // Extents: Arsenic in soil 100..300 by 200..320 (default radii 100 by 60), Lead in soil
 // 105..405 by 205..265 (150 by 30), all samples 100..1167.2 by 200..495.4 (533.6 by 147.7); with
 // one more Lead sample at (2100, 600) Lead spans 105..2100 by 205..600 and all samples
-// 100..2100 by 200..600 (1000 by 200).
+// 100..2100 by 200..600 (1000 by 200). Lead's horizontal radii typed are the analyst's, its
+// vertical one (the flat samples' 0) keeps following the boundary: 8 + 4.
 const AnalystCase kAnalystCases[] = {
     {"LeadsSearchEqualToArsenicsDefault",
      [](AnalystSettingsTest &t) {
@@ -452,7 +453,7 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 405, 205, 265}, "100", "60"}},
      kAllSamples,
-     {{"1", "533.6", "147.7", "2"}, {"2", "100", "60", "0"}},
+     {{"1", "533.6", "147.7", "2"}, {"2", "100", "60", "12"}},
      {}},
     {"ImportingNewData",
      [](AnalystSettingsTest &t) {
@@ -464,7 +465,7 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 2100, 205, 600}, "150", "30"}},
      BoundaryRows("2100", "100", "600", "200", true),
-     {{"1", "1000", "200", "2"}, {"2", "150", "30", "0"}},
+     {{"1", "1000", "200", "2"}, {"2", "150", "30", "12"}},
      {}},
     // The data editor adds the Lead sample (2100, 600) instead.
     {"EditingTheSamples",
@@ -479,7 +480,7 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 2100, 205, 600}, "150", "30"}},
      BoundaryRows("2100", "100", "600", "200", true),
-     {{"1", "1000", "200", "2"}, {"2", "150", "30", "0"}},
+     {{"1", "1000", "200", "2"}, {"2", "150", "30", "12"}},
      {}},
     {"EditingTheSamplesUnderAnAppliedBoundary",
      [](AnalystSettingsTest &t) {
@@ -514,7 +515,7 @@ const AnalystCase kAnalystCases[] = {
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 405, 205, 265}, "100", "60"}},
      kAllSamples,
-     {{"1", "533.6", "147.7", "2"}, {"2", "100", "60", "0"}},
+     {{"1", "533.6", "147.7", "2"}, {"2", "100", "60", "12"}},
      {{"SELECT [Value] FROM [Sample Designs] WHERE [TableIndexer] = 1", {{"19"}}},
       {"SELECT [Name] FROM [Layer Names] WHERE [Current] <> 0", {{"All"}}},
       // The sample grid starts at the corner of the boundary the project keeps, that of all the
@@ -697,13 +698,15 @@ TEST_F(SampleMapOfAProjectTest, AfterSubmitThePictureShowsTheSamplesSubmitted) {
 
 // The writes of one save to fail in turn, found by the steps of the save they belong to: every
 // write from the boundary (the save's first table) to the layer designs and the sample design,
-// every write of the search settings, and a spread of the others (title and axis formats for
-// the most part), the last one included.
+// every write of the search settings, and a spread of the others, the last one included. A save
+// writes the rows of the title and axis formats that changed since the last one: the writes are
+// counted on a second save, as the failing saves write the same rows.
 std::vector<long> FailurePointsOfASave(dao::Database &db, long &writes) {
   struct Marks : kova::Feedback {
     void SetText(const std::string &text) override { at[text] = dao::testing::WritesSinceArmed(); }
     std::map<std::string, long> at;
   } marks;
+  modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
   dao::testing::FailNthWrite(1000000000L);
   modGlobalizedRoutines::UpdateAllSettings(db, &marks, 0);
   writes = dao::testing::WritesSinceArmed();
@@ -758,7 +761,7 @@ TEST_F(SiteBoundaryDefaultsSaveProbe, EveryFailedWriteOfASaveKeepsWhatTheProject
   EXPECT_EQ(projecttest::Rows(db,
                               "SELECT [TableIndexer], [Radius], [NorthSouthSearchRadius], [Default Search "
                               "Radii] FROM [Geospatial Parameters] WHERE [TableIndexer] <= 2 ORDER BY 1"),
-            (Table{{"1", "200", "155", "2"}, {"2", "100", "60", "0"}}));
+            (Table{{"1", "200", "155", "2"}, {"2", "100", "60", "12"}}));
   EXPECT_EQ(projecttest::Rows(db, "SELECT COUNT(*) FROM [Site Boundary]"), (Table{{"6"}}));
 }
 

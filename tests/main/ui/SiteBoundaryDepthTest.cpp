@@ -96,11 +96,24 @@ protected:
     EXPECT_EQ(RetrievedIn3D("Arsenic"), arsenicIn3D);
     EXPECT_FALSE(RetrievedIn3D("Lead")) << "Lead's samples all lie at one depth";
   }
+  // Arsenic's samples deepened (kArsenicDeeper), the project saved and closed, and `statement` run
+  // on its file.
+  void SaveWithArsenicDeeperAndChangeTheFile(const std::string &statement);
   std::string path;
 };
 
 // Arsenic's two samples at easting 300 taken to 1.5 m in the data editor.
 const char *const kArsenicDeeper = "UPDATE [Temporary Selected Data] SET [Depth] = 1.5 WHERE [Easting] = 300";
+
+void SiteBoundaryDepthTest::SaveWithArsenicDeeperAndChangeTheFile(const std::string &statement) {
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+  file->Execute(statement);
+  file->Close();
+}
 
 // Each change of the samples, in turn, with the depths of every sample it leaves: the
 // boundary and the retrieval of Arsenic (whose soil samples are deepened, partly made
@@ -271,13 +284,10 @@ TEST_F(SiteBoundaryDepthTest, TheDefaultVerticalSearchRadiusFollowsTheDepthsOfTh
 // a boundary 0 to 1.5 m deep is opened with the default over that boundary, 1.65 (as above), in
 // the session and the search step.
 TEST_F(SiteBoundaryDepthTest, AProjectSavedWithAFlatDefaultOverDeeperSamplesOpensWithTheDefaultOverThem) {
-  ShowArsenicInTheSoil();
-  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
-  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  CloseProject();
+  ASSERT_NO_FATAL_FAILURE(
+      SaveWithArsenicDeeperAndChangeTheFile("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0"));
   {
-    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
-    file->Execute("UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0");
+    auto file = projecttest::OpenFile(path);
     ASSERT_EQ(projecttest::Rows(*file, "SELECT DISTINCT [VerticalSearchRadius], [Default Search Radii] FROM "
                                        "[Geospatial Parameters]"),
               (Table{{"0", "2"}}));
@@ -328,6 +338,85 @@ TEST_F(SiteBoundaryDepthTest, AVerticalRadiusOfAFileWhoseDefaultsWereTheHorizont
     EXPECT_EQ(projecttest::Rows(*file, stored), horizontalDefaults);
     file->Close();
   }
+}
+
+// Arsenic's major radius typed, 150, on the surface: that radius alone is the analyst's. The minor
+// radius and the vertical one (the disabled 0 of a flat site) keep following the samples: the data
+// editor takes Arsenic's samples at easting 300 to 1.5 m and the one at (300, 320) to northing 400,
+// and Arsenic's minor radius becomes half of 400 - 200, 100, and its vertical one 1.65 (the layer
+// laid over 0..1.5 m, as above). The estimate with the defaults is not refused; saved, reopened
+// and saved again, the file holds 150 as the analyst's and the defaults over all samples, half of
+// 495.4 - 200 and 1.65, as the defaults (8 + 2 + 4).
+TEST_F(SiteBoundaryDepthTest, ATypedHorizontalRadiusLeavesTheOtherRadiiFollowingTheSamples) {
+  const auto &names = kova::CurrentSession().Contaminants().names;
+  const std::string arsenic =
+      std::to_string(std::find(names.begin(), names.end(), "Arsenic") - names.begin());
+  const auto settings = [&] { return kova::CurrentSession().Records().geospatialParameters->Item(arsenic); };
+  auto &frame = frmTheMainForm::DefaultInstance();
+  ShowArsenicInTheSoil();
+  ASSERT_EQ(settings()->SearchRadiusAlongMinorAxis(), 60);
+  Type(*gcolStepForms->Item(13)->ctlAs<QLineEdit>("SearchParametersTextBox", 0), "150");
+  frame.AnalyteComboBox->SetListIndex(frame.AnalyteComboBox->findText("Lead"));
+  EXPECT_EQ(long(settings()->SearchRadiiDefaults()),
+            long(DefaultRadii::Minor) | long(DefaultRadii::Vertical));
+  ShowArsenicInTheSoil();
+  siteboundarytest::SubmitInTheDataEditor(kArsenicDeeper);
+  siteboundarytest::SubmitInTheDataEditor(
+      "UPDATE [Temporary Selected Data] SET [Northing] = 400 WHERE [Easting] = 300 AND [Northing] = 320");
+  const auto expectTheRadii = [&](const char *when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(settings()->SearchRadiusAlongMajorAxis(), 150);
+    EXPECT_EQ(settings()->SearchRadiusAlongMinorAxis(), 100);
+    EXPECT_EQ(settings()->VerticalSearchRadius(), 1.65);
+    EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
+    auto file = projecttest::OpenFile(path);
+    EXPECT_EQ(projecttest::Rows(*file, "SELECT [Radius], [NorthSouthSearchRadius], [VerticalSearchRadius], "
+                                       "[Default Search Radii] FROM [Geospatial Parameters] WHERE "
+                                       "[TableIndexer] = " +
+                                           arsenic),
+              (Table{{"150", "147.7", "1.65", "14"}}));
+    file->Close();
+  };
+  const int interpolate = frame.cmbInterviewComboBox->findText("Interpolate my data");
+  ASSERT_GE(interpolate, 0);
+  frame.cmbInterviewComboBox->SetListIndex(interpolate);
+  responder.clear();
+  frame.ControlPanel().CheckForm(8);
+  EXPECT_TRUE(gbStepParametersOK) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  expectTheRadii("saved");
+  SaveCloseAndReopen(path);
+  ShowArsenicInTheSoil();
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  expectTheRadii("reopened and saved");
+}
+
+// A file whose vertical radius, 0 over samples on the surface, is held as the analyst's ("Default
+// Search Radii" 1, the horizontal radii alone following) while its samples now lie down to 1.5 m:
+// the 0, which the estimate refuses over them, was no choice. It opens with the default over them,
+// 1.65, and saves it as a default (2); opened again, it holds nothing to save.
+TEST_F(SiteBoundaryDepthTest, AFlatVerticalZeroHeldAsTheAnalystsFollowsDeeperSamplesWhenOpened) {
+  ASSERT_NO_FATAL_FAILURE(SaveWithArsenicDeeperAndChangeTheFile(
+      "UPDATE [Geospatial Parameters] SET [VerticalSearchRadius] = 0, [Default Search Radii] = 1"));
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ShowArsenicInTheSoil();
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->VerticalSearchRadius(), 1.65);
+  EXPECT_EQ(VerticalRadiusShown().toStdString(), "1.65");
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  {
+    auto file = projecttest::OpenFile(path);
+    EXPECT_EQ(projecttest::Rows(*file, "SELECT DISTINCT [VerticalSearchRadius], [Default Search Radii] FROM "
+                                       "[Geospatial Parameters] WHERE [TableIndexer] <= 2"),
+              (Table{{"1.65", "2"}}));
+    file->Close();
+  }
+  OpenProject(path);
+  ShowArsenicInTheSoil();
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
 }
 
 // Every write of a Submit that deepens Arsenic failed in turn, alone and with every write after

@@ -798,14 +798,20 @@ TEST_F(PanelTest, PlottingNothingOnTheCorrelationStepIsRefused) {
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"You have not chosen to plot anything. Both variography and model "
                         "selections are set to nothing/not used."});
-  // The major direction chosen: its cone is checked first, then, complete, it is plotted.
+  // The major direction chosen: its cone is checked first (the refusal names the step that is
+  // not on screen and brings it there), then, complete, it is plotted.
   form->ctlAs<QComboBox>("cmbDirection")->setCurrentIndex(0);
   responder.clear();
   panel.CheckForm(5);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"You must provide a descriptive name for major direction."});
+  std::vector<std::string> steps;
+  clsInterview::SetupFullSetOfStepStrings(steps);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"You must provide a descriptive name for major direction. (Step: " +
+                        QString::fromStdString(steps.at(11)) + ")"});
   EXPECT_FALSE(gbStepParametersOK);
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), form);
   auto *cone = form->ctlAs<QTableWidget>("grdVariographyParameters");
-  const char *major[] = {"Major", "", "4", "10", "5", "0", "22.5", "100"};
+  const char *major[] = {"Major", "EW", "4", "10", "5", "0", "22.5", "100"};
   for (int r = 0; r < 8; ++r)
     cone->setItem(r, 1, new QTableWidgetItem(major[r]));
   responder.clear();

@@ -71,4 +71,41 @@ TEST(SetBackGroundDataTest, WithoutIncludedSetOnlyNoneIsOfferedAndOkGivesZero) {
   EXPECT_EQ(match, 0);
 }
 
+// The dialog opens on the background data set in force, and without one on the set named as
+// the current contaminant, else on "(none)": a mere OK keeps what is in force.
+TEST(SetBackGroundDataTest, OpensOnTheMatchInForceOrTheSetOfTheSameName) {
+  // Background sets 3 "Lead", 4 "zinc" and 5 (not included, so not listed).
+  const std::vector<std::string> names{"", "Lead", "Zinc", "Lead", "zinc", "BG Extra", "Copper"};
+  std::vector<std::vector<long>> ofMedium(12, std::vector<long>{0});
+  ofMedium[1] = {0, 1, 2, 6};
+  ofMedium[11] = {0, 3, 4, 5};
+  const std::vector<bool> included{false, true, true, true, true, false, true};
+  struct Case {
+    long match, current;
+    const char *shown;
+    long afterOk;
+  } cases[] = {
+      {4, 1, "zinc", 4},   // the set in force, though another is named as the contaminant
+      {3, 2, "Lead", 3},   // the set in force
+      {0, 2, "zinc", 4},   // none in force: the set of the contaminant's name (case aside)
+      {0, 6, "(none)", 0}, // none in force and none of that name
+      {5, 2, "zinc", 4},   // the set in force is not listed
+      {0, 0, "(none)", 0}, // no current contaminant
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.match) + " " + std::to_string(c.current));
+    frmSetBackGroundData dialog;
+    long match = c.match;
+    QString shown;
+    QTimer::singleShot(0, &dialog, [&] {
+      shown = dialog.cmbBackGroundData->Text();
+      dialog.cmdOK_Click();
+    });
+    dialog.ShowTheForm(names, ofMedium, included, 3, match, c.current);
+    dialog.UnloadTheForm();
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(match, c.afterOk);
+  }
+}
+
 } // namespace

@@ -11,7 +11,9 @@
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,8 +23,10 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/estimation/VariogramFit.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/RefusedStepBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Format.h"
@@ -103,9 +107,10 @@ protected:
       items << Combo(name)->itemText(i);
     return items;
   }
-  // A complete horizontal major column: 4 lags of 10, tolerance 5, angle 0, tolerance 22.5, band 100.
+  // A complete horizontal major column "EW": 4 lags of 10, tolerance 5, angle 0, tolerance 22.5,
+  // band 100.
   void TypeMajorColumn() {
-    const char *cells[] = {"Major", "", "4", "10", "5", "0", "22.5", "100"};
+    const char *cells[] = {"Major", "EW", "4", "10", "5", "0", "22.5", "100"};
     for (int r = 0; r < 8; ++r)
       SetCone(r, 1, cells[r]);
   }
@@ -204,7 +209,13 @@ TEST_F(CorrelationStepTest, ConeFormChecksNameTheFirstFaultOfTheChosenDirection)
     const char *value;
     bool threeD;
     const char *message; // empty: passes
+    // The cell the refusal notes, when it is not the one changed.
+    int refusedRow = -1, refusedColumn = -1;
   } cases[] = {
+      {"caption empty", 0, 1, 1, "", false, "You must provide a descriptive name for major direction."},
+      {"caption of blanks", 0, 1, 1, "   ", false,
+       "You must provide a descriptive name for major direction."},
+      {"lags empty", 0, 2, 1, "", false, "You must provide a valid number of lags for major direction."},
       {"lags not whole", 0, 2, 1, "2.5", false,
        "You must provide a valid number of lags for major direction."},
       {"lags zero", 0, 2, 1, "0", false, "You must provide a valid number of lags for major direction."},
@@ -231,11 +242,13 @@ TEST_F(CorrelationStepTest, ConeFormChecksNameTheFirstFaultOfTheChosenDirection)
        "Z tolerance must be between 0 and 90 degrees for major direction. Entering 90 degrees produces an "
        "omnidirectional variogram."},
       {"3D zero band", 0, 10, 1, "0", true, "You must provide a valid ZBand for major direction."},
-      {"minor column empty", 2, 3, 1, "10", false,
-       "You must provide a valid number of lags for minor direction."},
+      {"minor column empty", 2, 3, 1, "10", false, "You must provide a descriptive name for minor direction.",
+       1, 2},
+      {"minor column named, no lags", 2, 1, 2, "NS", false,
+       "You must provide a valid number of lags for minor direction.", 2, 2},
       {"nothing chosen checks nothing", 3, 2, 1, "x", true, ""},
       {"minor only: the major column is not read", 1, 2, 1, "x", false,
-       "You must provide a valid number of lags for minor direction."},
+       "You must provide a descriptive name for minor direction.", 1, 2},
   };
   form.SetupConeForm();
   for (const Case &c : cases) {
@@ -252,6 +265,14 @@ TEST_F(CorrelationStepTest, ConeFormChecksNameTheFirstFaultOfTheChosenDirection)
     const bool passes = std::string(c.message).empty();
     EXPECT_EQ(ok, passes) << c.what;
     EXPECT_EQ(responder.promptTexts(), passes ? QStringList{} : QStringList{c.message}) << c.what;
+    if (passes)
+      continue;
+    // The refusal notes its cell, which the panel brings on screen.
+    EXPECT_EQ(refusedstepbox::Box(), form.ConeGrid()) << c.what;
+    form.ConeGrid()->setCurrentCell(0, 0);
+    refusedstepbox::FocusTheBox();
+    EXPECT_EQ(form.ConeGrid()->currentRow(), c.refusedRow < 0 ? c.row : c.refusedRow) << c.what;
+    EXPECT_EQ(form.ConeGrid()->currentColumn(), c.refusedColumn < 0 ? c.column : c.refusedColumn) << c.what;
   }
 }
 
@@ -700,6 +721,53 @@ TEST_F(CorrelationStepTest, AutofitAsksForTheVariogramPictureAndShowsTheFittedMo
   modGlobalizedRoutines::gbProjectIsLoading = false;
   form.cmdRose_Click();
   EXPECT_EQ(dispatcher.contents, (std::vector<long>{5, 34}));
+}
+
+// The model fitted to two-dimensional data (the major direction typed without its vertical
+// cells) is shown whole and passes the step's checks, with two structures too; a cell of it the
+// analyst empties is still refused, the cell noted.
+TEST_F(CorrelationStepTest, AModelFittedToTwoDimensionalDataPassesTheChecksUntilACellIsEmptied) {
+  form.SetupConeForm();
+  TypeMajorColumn();
+  Combo("cmbDirection")->SetListIndex(0);
+  clsVariographyCutoff &cutoff = Set().Cutoff(0);
+  form.LoadVariographyParameters(cutoff, false);
+  ASSERT_EQ(cutoff.Major.ZAngle, -999);
+  QTemporaryDir dir;
+  std::ofstream(dir.path().toStdString() + "/variofitOUT.txt")
+      << "0.25,2\r\n1,3.5,0,62.5,40\r\n3,1.5,45,120,80\r\n";
+  modGeneralModeling::ReadVariofitOutputFile(cutoff, -999, false, dir.path().toStdString());
+  form.TheMainFormRequestsReloadOfCorrelationModelParameters();
+  EXPECT_EQ(Model(4, 1), "0");
+  EXPECT_EQ(Model(5, 1), "62.5");
+  EXPECT_EQ(Model(4, 2), "0");
+  EXPECT_EQ(Model(5, 2), "120");
+  responder.clear();
+  clsErrorReport errors;
+  bool ok = false;
+  form.CheckCorrelationModelParameters(ok, false, errors);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(responder.promptTexts(), QStringList{});
+  EXPECT_EQ(errors.ErrorID(), 0);
+
+  for (const int row : {4, 5}) {
+    for (const int column : {1, 2}) {
+      SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+      form.TheMainFormRequestsReloadOfCorrelationModelParameters();
+      SetModel(row, column, "");
+      responder.clear();
+      errors.Reset();
+      form.CheckCorrelationModelParameters(ok, false, errors);
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(responder.promptTexts(),
+                QStringList{row == 4 ? "There is an empty value for correlation model parameter Z Angle."
+                                     : "There is an empty value for correlation model parameter Z Range."});
+      EXPECT_EQ(refusedstepbox::Box(), form.ModelGrid());
+      refusedstepbox::FocusTheBox();
+      EXPECT_EQ(form.ModelGrid()->currentRow(), row);
+      EXPECT_EQ(form.ModelGrid()->currentColumn(), column);
+    }
+  }
 }
 
 TEST_F(CorrelationStepTest, EditingCutoffsReturnsToTheStandardVariogram) {

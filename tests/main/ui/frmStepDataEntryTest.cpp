@@ -9,6 +9,7 @@
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/SampleText.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/frmDateIntervalChange.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -20,8 +21,13 @@
 
 namespace {
 
+// A date as an analyst may type it, month/day/year.
 std::string Short(int y, int m, int d) {
   return vbrt::ShortDateText(vbrt::DateSerial(y, m, d));
+}
+// A date as the program writes dates: the data's range, the lists' lines, the query.
+std::string Written(int y, int m, int d) {
+  return modDatabaseOperations::DateTextOfDayNumber(vbrt::DateSerial(y, m, d));
 }
 
 class DataQueryStepTest : public ::testing::Test {
@@ -33,10 +39,10 @@ protected:
     kova::CurrentSession().SetProjectFileName("site.kvd");
     form.NewDataQuery = [this] { ++queries; };
     list = form.ctlAs<forms::FormsComboBox>("cmbRecentDates");
-    first = Short(2001, 3, 4);
-    last = Short(2005, 11, 30);
-    recent = {"", first + " to " + last + " (All)", Short(2002, 1, 1) + " to " + Short(2002, 12, 31),
-              Short(2003, 1, 1) + " to " + Short(2003, 6, 30)};
+    first = Written(2001, 3, 4);
+    last = Written(2005, 11, 30);
+    recent = {"", first + " to " + last + " (All)", Written(2002, 1, 1) + " to " + Written(2002, 12, 31),
+              Written(2003, 1, 1) + " to " + Written(2003, 6, 30)};
   }
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
@@ -56,7 +62,7 @@ TEST_F(DataQueryStepTest, TheDefaultLineStoresItsDatesWithoutTheSuffixAndRunsNoQ
   EXPECT_EQ(queries, 0); // "All" is chosen: the query is not by date
   kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
   list->SetListIndex(2);
-  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), Short(2003, 1, 1));
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), Written(2003, 1, 1));
   EXPECT_EQ(queries, 1);
   list->SetListIndex(2); // same dates again: no new query
   EXPECT_EQ(queries, 1);
@@ -77,12 +83,12 @@ TEST_F(DataQueryStepTest, TheListShowsTheLineOfTheCurrentQuery) {
     std::string shownStart;
     bool shownAsTheAnalysts;
   } cases[] = {
-      {"the analyst's narrowed range", Short(2003, 1, 1), Short(2003, 6, 30), false, 2, Short(2003, 1, 1),
-       true},
-      {"the same days written otherwise", "2003-01-01", "2003-06-30", true, 2, "2003-01-01", true},
+      {"the analyst's narrowed range", Written(2003, 1, 1), Written(2003, 6, 30), false, 2,
+       Written(2003, 1, 1), true},
+      {"the same days written otherwise", "1/1/2003", "6/30/2003", true, 2, "1/1/2003", true},
       {"the whole range, \"(All)\" chosen", first, last, false, 0, first, false},
       {"the whole range, the analyst's entry chosen", first, last, true, 3, first, true},
-      {"a range no line holds", Short(2004, 1, 1), Short(2004, 2, 1), true, 0, first, false},
+      {"a range no line holds", Written(2004, 1, 1), Written(2004, 2, 1), true, 0, first, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,8 +121,8 @@ TEST_F(DataQueryStepTest, ChoosingTheLineShownAppliesIt) {
   list->showPopup();
   QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(list->view(), &enter);
-  EXPECT_EQ(query.StartingDate(), Short(2003, 1, 1));
-  EXPECT_EQ(query.EndingDate(), Short(2003, 6, 30));
+  EXPECT_EQ(query.StartingDate(), Written(2003, 1, 1));
+  EXPECT_EQ(query.EndingDate(), Written(2003, 6, 30));
   EXPECT_TRUE(query.RangeIsTheAnalysts());
   EXPECT_EQ(queries, 1);
 }
@@ -140,8 +146,9 @@ TEST_F(DataQueryStepTest, AddingARangeSelectsAnEqualLineOrAppendsANewOne) {
   ASSERT_EQ(list->count(), 4);
   EXPECT_EQ(list->currentIndex(), 3);
   EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries.size(), 5u);
+  // The new line writes its dates as every other line does, whatever form they came in.
   EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries[4],
-            Short(2004, 2, 2) + " to " + Short(2004, 3, 3));
+            Written(2004, 2, 2) + " to " + Written(2004, 3, 3));
   form.AskForDateRange = [](QString &, QString &) { return false; };
   form.Command6_Click();
   EXPECT_EQ(list->count(), 4);
@@ -231,8 +238,15 @@ TEST(DateRangeDialogTest, OrdersTheDatesAndRefusesTextThatIsNoDate) {
   dialog.txtTo->setText(QString::fromStdString(Short(2001, 2, 3)));
   dialog.Command1_Click();
   EXPECT_TRUE(dialog.Ok());
-  EXPECT_EQ(dialog.txtFrom->text().toStdString(), Short(2001, 2, 3));
-  EXPECT_EQ(dialog.txtTo->text().toStdString(), Short(2004, 5, 6));
+  // Both in the one form the program writes dates in, the data's own range's.
+  EXPECT_EQ(dialog.txtFrom->text().toStdString(), "2001-02-03");
+  EXPECT_EQ(dialog.txtTo->text().toStdString(), "2004-05-06");
+  frmDateIntervalChange iso;
+  iso.txtFrom->setText("2023-03-05");
+  iso.txtTo->setText("6/15/2023");
+  iso.Command1_Click();
+  EXPECT_EQ(iso.txtFrom->text(), "2023-03-05");
+  EXPECT_EQ(iso.txtTo->text(), "2023-06-15");
 
   frmDateIntervalChange second;
   second.txtFrom->setText("soon");

@@ -597,17 +597,21 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
   graph.VerticalPlotMinimum = graph.YLocationOfMinimumYValue = 0;
   graph.VerticalPlotMaximum = graph.YLocationOfMaximumYValue = 100;
   // The lines start at the curve's end of the smallest goal: goals ascend on the Block
-  // scale and descend on the Site scale.
+  // scale and descend on the Site scale. A prior's curve is a block scale curve, whatever scale
+  // the analyst set for the measured data.
   struct Case {
-    long scale;
+    long scale, medium;
     std::vector<double> goals, costs;
     double x, y;
-  } cases[] = {{1, {0, 2, 5, 9}, {0, 40, 25, 7}, 2, 40}, {2, {0, 9, 5, 2}, {0, 7, 25, 40}, 2, 40}};
+  } cases[] = {{1, 2, {0, 2, 5, 9}, {0, 40, 25, 7}, 2, 40},
+               {2, 2, {0, 9, 5, 2}, {0, 7, 25, 40}, 2, 40},
+               {2, 8, {0, 2, 5, 9}, {0, 40, 25, 7}, 2, 40}};
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.scale);
+    SCOPED_TRACE(c.scale * 100 + c.medium);
     kova::CurrentSession().Curves().costCurveX = c.goals;
     kova::CurrentSession().Curves().costCurveY = c.costs;
     kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(c.scale);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     kova::CurrentSession().Selection()->setCostLinePointerOn(false);
     frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
     EXPECT_TRUE(kova::CurrentSession().Selection()->CostLinePointerOn());

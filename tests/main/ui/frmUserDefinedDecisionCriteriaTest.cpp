@@ -37,6 +37,27 @@ TEST(UserDefinedDecisionCriteriaTest, RefusesEmptyAndNonNumericTextsAndReturnsTy
             (QStringList{"You must enter a valid number.", "You must enter a valid number."}));
 }
 
+// The goal offered is the number last typed in full: 15.000000000000002 in 15 digits would
+// read "15", and OK unchanged would give another goal.
+TEST(UserDefinedDecisionCriteriaTest, OffersTheLastGoalAsTheNumberTypedAndOkKeepsIt) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  frmUserDefinedDecisionCriteria dialog;
+  for (const double typed : {15.000000000000002, 0.1 + 0.2, 12.6}) {
+    double criterion = typed;
+    bool ok = false;
+    QString offered;
+    QTimer::singleShot(0, &dialog, [&] {
+      offered = dialog.txtUserDefinedDecisionCriteria->text();
+      dialog.cmdOK_Click();
+    });
+    dialog.ShowTheForm("User defined decision goal", "In the unit of the Lead values.", criterion, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(criterion, typed) << offered.toStdString();
+  }
+  dialog.UnloadTheForm();
+}
+
 TEST(UserDefinedDecisionCriteriaTest, CancelAndCloseBoxKeepTheCriterion) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};

@@ -249,11 +249,13 @@ TEST_F(GridSpecification, SizesShowSevenDigitsAndAcceptingThemKeepsTheGrid) {
     EXPECT_EQ(b.sizeN.text(), "0.9836384");
     EXPECT_EQ(b.countE.text(), "448");
 
+    // The grid read is the grid given, laid over the site as the boxes showed it.
     const clsGridDefinition read =
         ReadGridBoxesOverTheSite(bySize, b.sizeE, b.sizeN, b.countE, b.countN, grid, &site);
-    EXPECT_EQ(read.XSize(), grid.XSize());
-    EXPECT_EQ(read.YSize(), grid.YSize());
-    EXPECT_EQ(read.NumberOfX(), grid.NumberOfX());
+    EXPECT_EQ(read.XSize(), shown.XSize());
+    EXPECT_EQ(read.YSize(), shown.YSize());
+    EXPECT_EQ(read.NumberOfX(), 448);
+    EXPECT_EQ(read.GivenXSize(), bySize ? exact : shown.XSize());
 
     bool go = true;
     FitGridCellsToSite(bySize, b.sizeE, b.sizeN, b.countE, b.countN, site, go);
@@ -282,10 +284,16 @@ TEST_F(GridSpecification, ASizeTypedIsReadAsTyped) {
   ShowGridSpecification(grid, b.sizeE, b.sizeN, b.countE, b.countN);
   b.sizeE.setText("2");
   b.sizeN.setText("0.983638");
+  // Read as typed, and laid over the site: 440.67 / 2 = 220.3 gives 220 cells of 440.67 / 220,
+  // 440.67 / 0.983638 = 448.0003 gives 448 of 440.67 / 448.
   const clsGridDefinition read =
       ReadGridBoxesOverTheSite(true, b.sizeE, b.sizeN, b.countE, b.countN, grid, &site);
-  EXPECT_EQ(read.XSize(), 2);
-  EXPECT_EQ(read.YSize(), 0.983638);
+  EXPECT_EQ(read.GivenXSize(), 2);
+  EXPECT_EQ(read.GivenYSize(), 0.983638);
+  EXPECT_NEAR(read.XSize(), 440.67 / 220, 1e-13);
+  EXPECT_NEAR(read.YSize(), 440.67 / 448, 1e-13);
+  EXPECT_EQ(read.NumberOfX(), 220);
+  EXPECT_EQ(read.NumberOfY(), 448);
   clsGridDefinition applied;
   ApplyGridSpecification(true, b.sizeE, b.sizeN, b.countE, b.countN, applied, site);
   EXPECT_EQ(applied.XSize(), 2);

@@ -5,6 +5,7 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/platform/dao/DaoTestSupport.h"
 #include "tests/support/FullDisks.h"
+#include "tests/support/UserWhoCannotWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -918,4 +919,29 @@ TEST(DatabaseTest, CreationTakesAnEmptyFileMadeForItAndRefusesAnyOther) {
   std::ofstream(text, std::ios::binary) << "x";
   EXPECT_EQ(ErrorOf([&] { DBEngine().CreateDatabase(text); }), 3204);
   EXPECT_EQ(fs::file_size(text), 1u);
+}
+
+// A file this user may read but not write is opened by SQLite for reading alone: the database
+// says it is not updatable, and a write is refused as read-only with the file as it was. The
+// same file the user may write is updatable.
+TEST(DatabaseTest, AFileThisUserCannotWriteIsNotUpdatable) {
+  std::string path;
+  auto made = test::NewDatabase("not-for-this-user", &path);
+  test::MakeItemsTable(*made);
+  AddItem(*made->OpenRecordset("Items"), Value("kept"));
+  made->Close();
+  const auto look = [&path] {
+    auto db = DBEngine().OpenDatabase(path);
+    const std::string seen = std::string(db->Updatable() ? "updatable" : "not updatable") + " " +
+                             std::to_string(ErrorOf([&] { db->Execute("DELETE FROM Items"); })) + " " +
+                             std::to_string(db->TableDefs("Items").RecordCount());
+    db->Close();
+    return seen;
+  };
+  const kova::test::TimedChildRun run = kova::test::RunAsAUserWhoCannotWrite(path, look);
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.text, "not updatable 3027 1");
+  auto db = DBEngine().OpenDatabase(path);
+  EXPECT_TRUE(db->Updatable());
+  db->Close();
 }

@@ -1,6 +1,7 @@
 // The layer's description of a file against what SQLite holds: tables changed by another
 // connection, a file another connection holds locked, and work SQLite undid itself.
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/platform/dao/DaoTestSupport.h"
 
@@ -304,4 +305,37 @@ long NextIdAfterAnUndoneTransaction(bool diskFull) {
 TEST(SecondConnectionTest, NumbersOfUndoneWorkAreNotHandedOutAgain) {
   EXPECT_EQ(NextIdAfterAnUndoneTransaction(false), 7);
   EXPECT_EQ(NextIdAfterAnUndoneTransaction(true), 7);
+}
+
+// A table dropped while a read of this program's own still runs over it is refused inside the
+// connection (SQLite's "locked"), not by another program: it is told as the table in use by
+// this program's work, never as the file in use, which a lock of another program is.
+TEST(SecondConnectionTest, AConflictInsideTheConnectionIsNotToldAsAnotherProgramsLock) {
+  std::string path;
+  auto db = test::NewDatabase("own-conflict", &path);
+  test::MakeItemsTable(*db);
+  AddItem(*db->OpenRecordset("Items"), "a");
+  AddItem(*db->OpenRecordset("Items"), "b");
+  std::string told;
+  long ownConflict = 0;
+  {
+    QueryReader reader(*db, "SELECT Name FROM Items");
+    ASSERT_TRUE(reader.Next());
+    try {
+      db->Execute("DROP TABLE Items");
+    } catch (const vbrt::RtError &e) {
+      ownConflict = e.Number();
+      told = e.Description();
+    }
+  }
+  EXPECT_EQ(ownConflict, errTableInUse) << told;
+  EXPECT_EQ(told.find("file already in use"), std::string::npos) << told;
+  EXPECT_EQ(ErrorOf([&] { AddItem(*db->OpenRecordset("Items"), "c"); }), 0) << "the table is still there";
+
+  OtherProgram other(path);
+  ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+  EXPECT_EQ(ErrorOf([&] { db->Execute("DROP TABLE Items"); }), errFileInUse);
+  ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+  db->Close();
+  EXPECT_EQ(other.Column("SELECT Name FROM Items"), (std::vector<std::string>{"a", "b", "c"}));
 }

@@ -407,6 +407,46 @@ TEST_F(MARSSIMAnalysisStepsTest, TheRankSumSurveyCurveIsThatOfTheSizesMeasured) 
   }
 }
 
+// The rank sum test's minimum is the number of measurements needed in each of the survey unit
+// and the reference area (the stored WRS tables hold it so too): with sigma 4 the minimum is
+// R's round(0.6 * qnorm(0.95)^2 / (3 * (pnorm(0.707 * 5 / 4) - 0.5)^2) + 0.5) = round(6.07) = 6,
+// and 3 reference measurements are too few, however many survey measurements there are.
+TEST_F(MARSSIMAnalysisStepsTest, StepOneHoldsTheReferenceAreaToTheMinimumToo) {
+  const struct {
+    long n, m;
+    Verdict verdict;
+    const char *reference;
+  } cases[] = {
+      {8, 3, Verdict::Fail, " The number of reference area samples (3) is less than that number (6)"},
+      {8, 6, Verdict::Pass, " The number of reference area samples (6) is equal to that number (6)"},
+      {8, 9, Verdict::Pass, " The number of reference area samples (9) is greater than that number (6)"},
+      {5, 9, Verdict::Fail, " The number of reference area samples (9) is greater than that number (6)"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + " survey, " + std::to_string(c.m) + " reference");
+    Analysis a = RankSumUnit(Spread(c.n, 1), Spread(c.m, 1));
+    a.sigma = 4;
+    const Outcome o = WRS(a);
+    EXPECT_EQ(o.minimumSampleSize, 6);
+    EXPECT_EQ(o.steps[0].verdict, c.verdict);
+    EXPECT_EQ(
+        o.steps[0].sentence.rfind("This step screens the sample size versus a minimum calculated sample "
+                                  "size based on the decision alpha and a beta of 0.5.  The number of "
+                                  "collected samples (" +
+                                      std::to_string(c.n) + ")",
+                                  0),
+        0u)
+        << o.steps[0].sentence;
+    EXPECT_NE(o.steps[0].sentence.find(c.reference), std::string::npos) << o.steps[0].sentence;
+    // Steps 2 to 4 pass these units (all values within the DCGLw); only step 1 can fail them.
+    EXPECT_EQ(o.overallPasses, c.verdict == Verdict::Pass);
+  }
+  // The sign test has no reference area and says nothing of one.
+  Analysis sign = WorkedUnit();
+  sign.sigma = 4;
+  EXPECT_EQ(Sign(sign).steps[0].sentence.find("reference"), std::string::npos);
+}
+
 // The rank sum test with no reference measurements used to go on ranking an empty set.
 TEST_F(MARSSIMAnalysisStepsTest, NoReferenceMeasurementsStopAfterSayingSo) {
   const Outcome o = WRS(RankSumUnit({1, 2, 3}, {}));

@@ -249,6 +249,54 @@ TEST_F(QuantileTestTest, CountsSurveyValuesAmongTheRLargest) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
+// The count is made as the values are pooled: survey values stand below equal reference
+// values, so where equal values meet at the 4th largest the reference area's are counted
+// first. The outcome says when that order decided the count: equal values on both sides of
+// the cut and of both data sets among them (hand-counted cases).
+TEST_F(QuantileTestTest, EqualValuesAtTheCutCountTheReferenceAreasFirst) {
+  Cell("r", "10", "n10", "4");
+  Cell("k", "10", "n10", "4");
+  struct Case {
+    const char *what;
+    Doubles survey, reference;
+    long count;
+    bool tieAtTheCut;
+  } cases[] = {
+      // 4 largest: 32, 31, 30 (survey) and one of the 20s of which one is a survey value.
+      {"both sets at the cut",
+       {30, 31, 32, 20, 1, 2, 3, 4, 5, 6},
+       {20, 20, 7, 8, 9, 10, 11, 12, 13, 14},
+       3,
+       true},
+      // The two 20s are both among the 4 largest: no order among them changes the count.
+      {"equal values inside",
+       {31, 30, 20, 1, 2, 3, 4, 5, 6, 7},
+       {20, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+       3,
+       false},
+      // Only reference values meet at the cut.
+      {"one set at the cut",
+       {32, 31, 30, 1, 2, 3, 4, 5, 6, 7},
+       {20, 20, 8, 9, 10, 11, 12, 13, 14, 15},
+       3,
+       false},
+      {"no equal values",
+       {1, 2, 3, 4, 5, 6, 30, 31, 32, 33},
+       {7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+       4,
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    modStats::QuantileOutcome outcome;
+    modStats::QuantileTest(*database, 0.05, c.survey, c.reference, outcome);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(outcome.count, c.count);
+    EXPECT_EQ(outcome.accepted, c.count < 4);
+    EXPECT_EQ(outcome.tieAtTheCut, c.tieAtTheCut);
+  }
+}
+
 TEST_F(QuantileTestTest, AFailedRLookupWithAGoodKGivesNoVerdict) {
   Cell("r", "10", "n10", nullptr);
   Cell("k", "10", "n10", "4");

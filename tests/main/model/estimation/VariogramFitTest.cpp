@@ -76,7 +76,7 @@ TEST(ReadVariofitOutputFileTest, StoresFullPrecisionAndTheAnglesRules) {
   clsVariographyCutoff c = TwoDirections(0);
   c.Major.ZBandwidth = 4;
   c.Major.ZAngle = 10;
-  modGeneralModeling::ReadVariofitOutputFile(c, -999, dir.path().toStdString());
+  modGeneralModeling::ReadVariofitOutputFile(c, -999, true, dir.path().toStdString());
   EXPECT_EQ(c.Nugget, 1.23456e-07);
   EXPECT_EQ(c.CorrelationFirst.StructureID, 1);
   EXPECT_EQ(c.CorrelationFirst.Contribution, 3.5e-06);
@@ -94,9 +94,49 @@ TEST(ReadVariofitOutputFileTest, OneStructureResetsTheSecond) {
   clsVariographyCutoff c = TwoDirections(0);
   c.CorrelationSecond.StructureID = 2;
   c.CorrelationSecond.MajorRange = 80;
-  modGeneralModeling::ReadVariofitOutputFile(c, -999, dir.path().toStdString());
+  modGeneralModeling::ReadVariofitOutputFile(c, -999, true, dir.path().toStdString());
   EXPECT_EQ(c.CorrelationSecond.MajorRange, -999);
   EXPECT_EQ(c.CorrelationFirst.StructureID, 3);
+}
+
+// Two-dimensional data: whichever direction the fit followed and whatever its vertical cells
+// hold (nothing for the major direction, the minor's every-pair band of 1e10), each structure
+// gets the dip and the vertical reach the two-dimensional kriging uses, no dip and its own major
+// range, so the model is whole; three-dimensional data keep the direction's.
+TEST(ReadVariofitOutputFileTest, TwoDimensionalDataGiveEachStructureTheVerticalItIsKrigedWith) {
+  struct Case {
+    long direction;
+    bool threeDimensional;
+    double firstZRange, firstZAngle, secondZRange, secondZAngle;
+  } cases[] = {
+      {0, false, 12.5, 0, 40, 0},  {1, false, 12.5, 0, 40, 0},
+      {2, false, 12.5, 0, 40, 0},  {0, true, 8, -30, 8, -30}, // the major direction's vertical cells
+      {1, true, 1e10, 0, 1e10, 0},                            // the minor direction's every-pair band
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(std::to_string(k.direction) + (k.threeDimensional ? " 3D" : " 2D"));
+    QTemporaryDir dir;
+    std::ofstream(dir.path().toStdString() + "/variofitOUT.txt")
+        << "0.5,2\r\n1,3,0,12.5,6\r\n2,1,45,40,20\r\n";
+    clsVariographyCutoff c = TwoDirections(k.direction);
+    // The major direction's vertical cells are typed for three-dimensional data only.
+    c.Major.ZAngle = k.threeDimensional ? -30 : -999;
+    c.Major.ZBandwidth = k.threeDimensional ? 8 : -999;
+    c.Minor.ZAngle = 0;
+    c.Minor.ZAngleTolerance = 90;
+    c.Minor.ZBandwidth = 1e10;
+    modGeneralModeling::ReadVariofitOutputFile(c, -999, k.threeDimensional, dir.path().toStdString());
+    EXPECT_EQ(c.CorrelationFirst.ZRange, k.firstZRange);
+    EXPECT_EQ(c.CorrelationFirst.VerticalAngle, k.firstZAngle);
+    EXPECT_EQ(c.CorrelationSecond.ZRange, k.secondZRange);
+    EXPECT_EQ(c.CorrelationSecond.VerticalAngle, k.secondZAngle);
+    for (const clsCorrelationStructure *s : {&c.CorrelationFirst, &c.CorrelationSecond})
+      EXPECT_EQ(s->RotationAboutMajorAxis, 0);
+    if (!k.threeDimensional) {
+      for (const clsCorrelationStructure *s : {&c.CorrelationFirst, &c.CorrelationSecond})
+        EXPECT_EQ(s->ZAnisotropy(), 1); // what the two-dimensional kriging takes
+    }
+  }
 }
 
 double Spherical(double h, double range) {
@@ -122,7 +162,7 @@ TEST(FitVariogramModelTest, RecoversAnExactModelAtAnyMagnitude) {
     clsErrorReport errors;
     forms::ScriptedResponder responder;
     forms::ScopedResponder scope(responder);
-    modGeneralModeling::FitVariogramModel(c, choices, errors, -999, dir.path().toStdString());
+    modGeneralModeling::FitVariogramModel(c, choices, false, errors, -999, dir.path().toStdString());
     ASSERT_EQ(errors.ErrorID(), 0) << scale << " " << errors.ErrorDescription();
     EXPECT_EQ(c.CorrelationFirst.StructureID, 1);
     EXPECT_NEAR(c.Nugget, 0.2 * scale, 1e-4 * 0.2 * scale);
@@ -141,7 +181,7 @@ TEST(FitVariogramModelTest, AFitThatWritesNothingNeverReadsAnOldOutput) {
   clsErrorReport errors;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  modGeneralModeling::FitVariogramModel(c, choices, errors, -999, dir.path().toStdString());
+  modGeneralModeling::FitVariogramModel(c, choices, false, errors, -999, dir.path().toStdString());
   EXPECT_NE(errors.ErrorID(), 0);
   EXPECT_EQ(errors.ErrorDescription(), "Invalid Output from variofit.dll");
   EXPECT_EQ(c.Nugget, 7);

@@ -8,19 +8,40 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/colLayer.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/BayesianMaps.h"
+#include "main/model/producers/RemedialMaps.h"
 #include "main/project/PriorTables.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/ShapeBuilders.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
 using namespace producertest;
 
 namespace {
+
+// Estimation settings over nx x 1 blocks of xSize x ySize and the layers given (tops and
+// bottoms), every layer interpolated.
+clsGeospatialParameters Over(long nx, double xSize, double ySize, const std::vector<double> &tops,
+                             const std::vector<double> &bottoms) {
+  clsGeospatialParameters settings;
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setNumberOfX(nx);
+  grid->setNumberOfY(1);
+  grid->setXSize(xSize);
+  grid->setYSize(ySize);
+  settings.setGridDefinition(grid);
+  std::vector<shapes::LayerSpec> layers;
+  for (std::size_t l = 0; l < tops.size(); ++l)
+    layers.push_back({tops[l], bottoms[l], true});
+  settings.setLayers(shapes::Layers(layers));
+  return settings;
+}
 
 TEST(CostByProbabilityLevel, CountsIncludedBlocksStrictlyAboveEachLevel) {
   std::mt19937 rng(3);
@@ -32,8 +53,9 @@ TEST(CostByProbabilityLevel, CountsIncludedBlocksStrictlyAboveEachLevel) {
     included.push_back(b % 13 != 0);
   }
   modGeneralModeling::CostCurve curve;
-  const std::vector<double> unitVolumes(p.size(), 1.0);
-  modGeneralModeling::CalculateCostByProbabilityLevel(p, included, unitVolumes, 2.5, 100, curve);
+  // Blocks of unit volume.
+  const clsGeospatialParameters settings = Over(500, 1, 1, {0}, {1});
+  modGeneralModeling::CalculateCostByProbabilityLevel(p, included, settings, false, 2.5, 100, curve);
   ASSERT_EQ(curve.levels.size(), 101u);
   for (long i = 1; i <= 100; ++i) {
     const double level = double(i - 1) / 99;
@@ -43,33 +65,55 @@ TEST(CostByProbabilityLevel, CountsIncludedBlocksStrictlyAboveEachLevel) {
     EXPECT_DOUBLE_EQ(curve.levels[std::size_t(i)], level) << i;
     EXPECT_EQ(curve.costs[std::size_t(i)], 2.5 * double(count)) << "level " << i;
   }
-  EXPECT_THROW(modGeneralModeling::CalculateCostByProbabilityLevel(p, included, unitVolumes, 1, 1, curve),
+  EXPECT_THROW(modGeneralModeling::CalculateCostByProbabilityLevel(p, included, settings, false, 1, 1, curve),
                vbrt::RtError);
 }
 
 TEST(CostByProbabilityLevel, PricesTheVolumeOfTheBlocksAboveEachLevel) {
   // Two layers of 2 x 1 blocks of 10 x 4: thickness 0.5 and 2, so volumes 20 and 80; the
   // cost per unit volume is 3. Probabilities 0.2, 0.9 (layer 1) and 0.9, 0.5 (layer 2).
-  clsGridDefinition grid;
-  grid.setNumberOfX(2);
-  grid.setNumberOfY(1);
-  grid.setXSize(10);
-  grid.setYSize(4);
-  colLayer layers;
-  layers.Create({0, 0, 0.5}, {0, 0.5, 2.5}, {nullptr, nullptr, nullptr}, {false, false, false});
-  const std::vector<double> volumes = modGeneralModeling::BlockVolumes(grid, layers, 5);
-  EXPECT_EQ(volumes, (std::vector<double>{0, 20, 20, 80, 80}));
   modGeneralModeling::CostCurve curve;
-  modGeneralModeling::CalculateCostByProbabilityLevel({0, 0.2, 0.9, 0.9, 0.5},
-                                                      {false, true, true, true, true}, volumes, 3, 3, curve);
+  modGeneralModeling::CalculateCostByProbabilityLevel(
+      {0, 0.2, 0.9, 0.9, 0.5}, {false, true, true, true, true}, Over(2, 10, 4, {0, 0.5}, {0.5, 2.5}), false,
+      3, 3, curve);
   // Levels 0, 0.5, 1: all four blocks (200 units); the two at 0.9 (100; 0.5 is not above
   // 0.5); none.
   EXPECT_EQ(curve.levels, (std::vector<double>{0, 0, 0.5, 1}));
   EXPECT_EQ(curve.costs, (std::vector<double>{0, 600, 300, 0}));
-  // Layers without thickness price the block's area.
-  colLayer flat;
-  flat.Create({0, 0}, {0, 0}, {nullptr, nullptr}, {false, false});
-  EXPECT_EQ(modGeneralModeling::BlockVolumes(grid, flat, 3), (std::vector<double>{0, 40, 40}));
+  // Layers without thickness price the block's area: 40 a block, 2 then 1 block.
+  modGeneralModeling::CalculateCostByProbabilityLevel({0, 0.2, 0.9}, {false, true, true},
+                                                      Over(2, 10, 4, {0}, {0}), false, 3, 3, curve);
+  EXPECT_EQ(curve.costs, (std::vector<double>{0, 240, 120, 0}));
+}
+
+// Two columns of 40 x 30 blocks over two layers 1 thick (block volume 1200): column 1 holds
+// 0.5 over 0.7, column 2 0.3 over 0.2; 100 a unit. The area of concern of the goal 0.6 is
+// the 0.7 and, with the overburden, the 0.5 over it: 2 blocks, 2400, priced 240,000 (the
+// 0.7 alone 120,000). By hand, a level below 0.2 takes every block (4800); from 0.2 the
+// 0.5, the 0.7 and the 0.3, which is at the top (3600); from 0.3 the whole column 1 (2400);
+// from 0.5 the 0.7 and its overburden (2400), without it 1200; from 0.7 none.
+TEST(CostByProbabilityLevel, PricesTheOverburdenTheAreaOfConcernDigs) {
+  const clsGeospatialParameters settings = Over(2, 40, 30, {0, 1}, {1, 2});
+  const std::vector<double> p{0, 0.5, 0.3, 0.7, 0.2};
+  const std::vector<bool> included(5, true);
+  for (bool overburden : {true, false}) {
+    SCOPED_TRACE(overburden);
+    const auto volumeAbove = [&](double level) {
+      return level < 0.2   ? 4800.0
+             : level < 0.3 ? 3600.0
+             : level < 0.5 ? 2400.0
+             : level < 0.7 ? (overburden ? 2400.0 : 1200.0)
+                           : 0.0;
+    };
+    modGeneralModeling::CostCurve curve;
+    modGeneralModeling::CalculateCostByProbabilityLevel(p, included, settings, overburden, 100, 100, curve);
+    ASSERT_EQ(curve.costs.size(), 101u);
+    for (std::size_t i = 1; i <= 100; ++i)
+      EXPECT_EQ(curve.costs[i], 100 * volumeAbove(curve.levels[i])) << "level " << curve.levels[i];
+    // What Line Inquiry reads off the curve at 0.6 is the price of the area of concern.
+    EXPECT_EQ(modGeneralModeling::InterpolateCostCurveValue(curve.levels, curve.costs, 0.6),
+              overburden ? 240000 : 120000);
+  }
 }
 
 class BayesianMaps : public ::testing::Test {
@@ -122,7 +166,7 @@ TEST_F(BayesianMaps, PosteriorOfThePriorUpdatedWithTheSupportingIndicators) {
 
 TEST_F(BayesianMaps, CostCurveOfTheStoredPriorOrTheReportWhenItDoesNotCoverTheGrid) {
   modGeneralModeling::CostCurve curve;
-  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Prior", f.Inputs(), 10, 3, results, curve,
+  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Prior", f.Inputs(), 10, false, 3, results, curve,
                                                      f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   // 24 included blocks below the boundary, one without a prior: 23 at 0.3.
@@ -130,10 +174,33 @@ TEST_F(BayesianMaps, CostCurveOfTheStoredPriorOrTheReportWhenItDoesNotCoverTheGr
   EXPECT_EQ(curve.costs, (std::vector<double>{0, 230, 0, 0}));
   f.settings->GridDefinition()->setNumberOfX(7);
   results = EarlierPicture();
-  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Prior", f.Inputs(), 10, 3, results, curve,
+  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Prior", f.Inputs(), 10, false, 3, results, curve,
                                                      f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   ExpectUnchanged(results);
+}
+
+// A stored prior of one column over two layers 1 thick on blocks of 1 x 1: 0.5 over 0.7. At the
+// goal 0.6 the area of concern digs the 0.7 and the 0.5 over it, 2 blocks of volume 1; the cost
+// curve at 100 a unit reads 200 there, as the area of concern is priced.
+TEST_F(BayesianMaps, TheCostCurveOfAStoredPriorPricesTheAreaOfConcernWithItsOverburden) {
+  PictureFixture layered(3, 1, 1, 2);
+  bool ok = false;
+  modDatabaseOperations::SavePriorStorage(*db, "Layered", ok, {0, 0.5, 0.7}, {0, 0.01, 0.01}, {1, 1, 2});
+  ASSERT_TRUE(ok);
+  clsRemedialDesign design;
+  design.setCalculateOverBurden(true);
+  design.setTheDecisionGoal(0.6);
+  modGeneralModeling::DevelopBayesianRemedialMap(*db, "Layered", false, layered.Inputs(), design, results,
+                                                 layered.errors);
+  ASSERT_EQ(layered.errors.ErrorID(), 0) << layered.errors.ErrorDescription();
+  EXPECT_EQ(design.NumberOfBlocksToClean(), 2);
+  EXPECT_EQ(design.VolumeToClean(), 2);
+  modGeneralModeling::CostCurve curve;
+  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Layered", layered.Inputs(), 100, true, 100,
+                                                     results, curve, layered.errors);
+  ASSERT_EQ(layered.errors.ErrorID(), 0) << layered.errors.ErrorDescription();
+  EXPECT_EQ(modGeneralModeling::InterpolateCostCurveValue(curve.levels, curve.costs, 0.6), 200);
 }
 
 } // namespace

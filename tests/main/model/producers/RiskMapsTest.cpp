@@ -3,9 +3,11 @@
 // benchmark or dose that is missing or cancelled, each keeping the earlier picture.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 
 #include <cmath>
+#include <functional>
 
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/Session.h"
@@ -243,23 +245,63 @@ TEST_F(RiskMaps, APooledEntryWithoutItsPooledRunFailsThePointRisks) {
   ExpectUnchanged(results);
 }
 
-TEST_F(RiskMaps, CancelledEcologicalQuestionsReplaceTheLocation) {
-  // The library's questions of benchmark and of species and pathways are cancelled.
+// A cancel of the library's question of benchmark or of species and pathways (the "Terrestrial
+// Dose Calculation" window) ends each ecological picture as every cancel does: the record says
+// that the analyst cancelled, which keeps the picture on screen, and the earlier picture's
+// values are not touched.
+TEST_F(RiskMaps, ACancelledEcologicalQuestionEndsThePictureAsACancel) {
   kova::test::ModalScript script;
   for (const char *question : {"frmEcoBenchmarkScreening", "frmEcoSelectTerrestrialPathways"})
     script.On(question, [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
   request.selectedAnalysis = 3;
-  success = modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, f.errors);
-  EXPECT_EQ(f.errors.ErrorLocation(), "");
-  EXPECT_EQ(f.errors.ErrorDescription(), "Benchmark not available or process was canceled.");
-  f.errors.Reset();
-  success = modGeneralModeling::DevelopPointDoseMap(f.Inputs(), "Lead", results, f.errors);
+  struct Case {
+    const char *picture;
+    std::function<bool()> produce;
+  } cases[] = {
+      {"contoured benchmark ratios", [&] { return Contoured(), success; }},
+      {"point benchmark ratios",
+       [&] {
+         return modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results,
+                                                             f.errors);
+       }},
+      {"point doses",
+       [&] { return modGeneralModeling::DevelopPointDoseMap(f.Inputs(), "Lead", results, f.errors); }},
+      {"contoured doses",
+       [&] {
+         return modGeneralModeling::DevelopContouredEcologicalDoseMap(f.Inputs(), "Lead", results, f.errors);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.picture);
+    f.errors.Reset();
+    responder.clear();
+    results = EarlierPicture();
+    EXPECT_FALSE(c.produce());
+    EXPECT_TRUE(f.errors.UserCanceled()) << f.errors.ErrorDescription();
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    ExpectUnchanged(results);
+  }
+}
+
+// Values the library cannot give (no pathway of the terrestrial dose could be computed) are no
+// cancel: the library says why, and the picture ends in the error screen.
+TEST_F(RiskMaps, DosesTheLibraryCannotComputeAreAFailureNotACancel) {
+  kova::test::ModalScript script;
+  // The receptor is chosen; the project holds none of the tables the dose model reads.
+  script.On("frmEcoSelectTerrestrialPathways", [](QWidget &w) {
+    for (auto *box : w.findChildren<QCheckBox *>())
+      box->setChecked(true);
+    w.findChild<QPushButton *>("cmdOK")->click();
+  });
+  const auto kept = kova::CurrentSession().ProjectDatabase();
+  kova::CurrentSession().TakeProjectDatabase(
+      dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/doseswithouttables.kvd"));
+  results = EarlierPicture();
+  EXPECT_FALSE(modGeneralModeling::DevelopPointDoseMap(f.Inputs(), "Lead", results, f.errors));
+  kova::CurrentSession().TakeProjectDatabase(kept);
+  EXPECT_FALSE(f.errors.UserCanceled());
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(f.errors.ErrorDescription(), "Benchmark not available or process was canceled.");
-  f.errors.Reset();
-  success = modGeneralModeling::DevelopContouredEcologicalDoseMap(f.Inputs(), "Lead", results, f.errors);
-  EXPECT_EQ(f.errors.ErrorLocation(), "DevelopContouredEcologicalDoseMap");
-  EXPECT_EQ(f.errors.ErrorDescription(), "Unavailable ecological benchmark.");
   ExpectUnchanged(results);
 }
 

@@ -159,10 +159,11 @@ TEST_F(DataSections, DecisionFrameworkLinesByScaleAndMedium) {
     EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }), lines)
         << scale;
   }
+  // A prior is decided block by block, whatever scale the analyst set for the measured data.
   kova::CurrentSession().Records().mediaData->setMediaId(8);
   design.setDecisionFrameworkScale(2);
   EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }),
-            (Lines{Bold("Decision framework is site scale."), rest[0], rest[1]}));
+            (Lines{Bold("Decision framework is block scale."), rest[0], rest[1]}));
   // A new record: density 1, and no stored concentration after cleaning (-999).
   kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
   kova::CurrentSession().Records().mediaData->setMediaId(2);

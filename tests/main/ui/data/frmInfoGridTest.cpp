@@ -8,13 +8,16 @@
 #include "main/core/Session.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGraphStructure.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/clsVariographyCutoff.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/results/ReportServicesWithoutViewer.h"
 #include "main/ui/GridPrinting.h"
 #include "main/ui/TableViewGridSource.h"
@@ -24,6 +27,7 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/main/data/DataTestSupport.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/ModalAnswer.h"
@@ -459,6 +463,164 @@ TEST_F(SampleGridTest, AStaleSampleNumberIsToldAndTheWindowIsNotShown) {
   EXPECT_FALSE(ok);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].contains("the sample numbered 999 is not in the project any more"));
+}
+
+// A data plot of one layer lists the samples the map draws, those of that layer, with their
+// stored fields; a picture that did not say which samples it draws lists every included one.
+TEST_F(SampleGridTest, ADataPlotOfOneLayerListsTheSamplesOfThatLayer) {
+  const std::string csv =
+      datatest::WriteFile("layers.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media\n"
+                                        "Lead,7439-92-1,1,2,0,5,1,SO\n"
+                                        "Lead,7439-92-1,3,4,1,6,1,SO\n"
+                                        "Lead,7439-92-1,5,6,3,7,1,SO\n"
+                                        "Lead,7439-92-1,7,8,4,8,1,SO\n");
+  datatest::Project layered = datatest::BuildProject(csv, "layers");
+  std::vector<long> ids{0};
+  auto rs = layered.db->OpenRecordset("Select TableIndexer from [Selected Data] Order by TableIndexer",
+                                      dao::dbOpenSnapshot);
+  for (; !rs->Eof(); rs->MoveNext())
+    ids.push_back(static_cast<long>(rs->Fields(0).Value().AsLong()));
+  ASSERT_EQ(ids.size(), 5u);
+  analyte.sampleRecordIds = ids;
+  analyte.sampleEastings = {0, 1, 3, 5, 7};
+  analyte.sampleNorthings = {0, 2, 4, 6, 8};
+  analyte.sampleDepths = {0, 0, 1, 3, 4};
+  analyte.sampleValues = {0, 5, 6, 7, 8};
+  // The fourth sample is outside the layering: drawn, but not included.
+  analyte.dataIncluded = {false, true, true, true, false};
+  source.sampleCount = 4;
+  source.db = layered.db.get();
+  source.primaryDataColumns = layered.roles;
+  columnNames = layered.fieldNames;
+  source.media = &layered.mediaRecord;
+  source.duplicates = nullptr;
+  source.pictureContent = 1;
+  auto depthsListed = [&] {
+    frmInfoGrid window;
+    bool ok = false;
+    window.InformationRetrieval(source, ok);
+    EXPECT_TRUE(ok);
+    const InformationGridModel &model = window.Model();
+    std::vector<std::string> depths;
+    for (long r = 0; r < model.DataRowCount(); ++r)
+      depths.push_back(model.data(model.index(int(r), 4), Qt::DisplayRole).toString().toStdString());
+    return depths;
+  };
+  // The map of the layer from 2 to 5 draws samples 3 and 4.
+  const std::vector<long> drawn{3, 4};
+  source.samplesDrawn = &drawn;
+  EXPECT_EQ(depthsListed(), std::vector<std::string>{"3"});
+  const std::vector<long> upper{1, 2};
+  source.samplesDrawn = &upper;
+  EXPECT_EQ(depthsListed(), (std::vector<std::string>{"0", "1"}));
+  source.samplesDrawn = nullptr;
+  EXPECT_EQ(depthsListed(), (std::vector<std::string>{"0", "1", "3"}));
+}
+
+// The variogram picture lists the lags it drew, from the description it was drawn from: each
+// experimental direction's lags with distance, value and pairs of samples (also when the
+// picture does not write the pairs beside its points), and none of the model curve's points;
+// the picture of the model alone says why it has nothing to list.
+TEST_F(frmInfoGridTest, TheVariogramListsTheLagsOfItsDirections) {
+  namespace lib = modGraphicFunctionsLibrary;
+  clsVariographyCutoff cutoff;
+  MakeOneSphericalStructure(cutoff);
+  cutoff.Major.Parameterized = cutoff.Minor.Parameterized = true;
+  cutoff.Major.Caption = "EW";
+  lib::VariogramTable distances(4, std::vector<std::vector<double>>(3, std::vector<double>(1)));
+  lib::VariogramTable values = distances;
+  lib::VariogramPairTable pairs(4, std::vector<std::vector<long>>(3, std::vector<long>(1)));
+  lib::VariogramLagCounts counts(3, std::vector<long>(1));
+  const double h[3][4] = {{0, 2.5, 5.25, 0}, {0, 3, 6, 9}};
+  const double g[3][4] = {{0, 0.4, 0.875, 0}, {0, 0.5, 0.75, 1.125}};
+  const long n[3][4] = {{0, 12, 30, 0}, {0, 8, 16, 4}};
+  for (long d = 1; d <= 2; ++d) {
+    counts[d][0] = d == 1 ? 2 : 3;
+    for (long j = 1; j <= counts[d][0]; ++j) {
+      distances[j][d][0] = h[d - 1][j];
+      values[j][d][0] = g[d - 1][j];
+      pairs[j][d][0] = n[d - 1][j];
+    }
+  }
+  clsGraphStructure graph;
+  long curves = 0;
+  std::vector<double> modelDistances;
+  std::vector<std::vector<double>> modelValues;
+  lib::LoadVariogramGraphLines(cutoff, {counts, distances, values, pairs}, 0, curves, graph, modelDistances,
+                               modelValues, false, true, true);
+  graph.XAxisTitle = "Distance";
+  graph.YAxisTitle = "Semivariogram";
+  source.pictureContent = 5;
+  source.graph = &graph;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  const InformationGridModel &model = window.Model();
+  EXPECT_EQ(model.Kind(), GridKind::GraphPoints);
+  QStringList captions;
+  for (int c = 0; c < model.DataColCount(); ++c)
+    captions << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+  EXPECT_EQ(captions, (QStringList{"Direction", "Lag", "Distance", "Semivariogram", "Pairs"}));
+  EXPECT_EQ(Cells(window), (std::vector<std::string>{"EW",
+                                                     "1",
+                                                     "2.5",
+                                                     "0.4",
+                                                     "12", //
+                                                     "EW",
+                                                     "2",
+                                                     "5.25",
+                                                     "0.875",
+                                                     "30", //
+                                                     "Minor direction",
+                                                     "1",
+                                                     "3",
+                                                     "0.5",
+                                                     "8", //
+                                                     "Minor direction",
+                                                     "2",
+                                                     "6",
+                                                     "0.75",
+                                                     "16", //
+                                                     "Minor direction",
+                                                     "3",
+                                                     "9",
+                                                     "1.125",
+                                                     "4"}));
+
+  // The model alone: no direction drawn.
+  lib::LoadVariogramGraphLines(cutoff, {counts, distances, values, pairs}, 0, curves, graph, modelDistances,
+                               modelValues, false, false, true);
+  window.InformationRetrieval(source, ok);
+  EXPECT_EQ(model.DataRowCount(), 0);
+  responder.clear();
+  window.Toolbar1_ButtonClick("copy");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"The variogram picture shows the correlation model only: no direction of the "
+                        "experimental variogram is chosen, so there are no lags to list."});
+}
+
+// A cost curve lists its points under the graph's axis titles, for the estimates and for the
+// soft data's curve alike.
+TEST_F(frmInfoGridTest, ACostCurveListsItsPoints) {
+  clsGraphStructure graph;
+  modGraphicFunctionsLibrary::LoadCostCurveGraphLines(graph, {0, 10, 20.5, 40}, {0, 125000, 48250.5, 0},
+                                                      *settings);
+  graph.XAxisTitle = "Lead Concentration";
+  graph.YAxisTitle = "Cost";
+  source.graph = &graph;
+  for (const long content : {12L, 40L}) {
+    SCOPED_TRACE(content);
+    source.pictureContent = content;
+    frmInfoGrid window;
+    bool ok = false;
+    window.InformationRetrieval(source, ok);
+    ASSERT_TRUE(ok);
+    const InformationGridModel &model = window.Model();
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Lead Concentration");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Cost");
+    EXPECT_EQ(Cells(window), (std::vector<std::string>{"10", "125000", "20.5", "48250.5", "40", "0"}));
+  }
 }
 
 // Report services that record the viewer's hand-over and answer the grid writer.

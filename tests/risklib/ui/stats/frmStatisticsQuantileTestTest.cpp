@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Format.h"
 #include "tests/risklib/stats/ReferenceTable.h"
+#include "tests/risklib/ui/stats/ResultTextsTestSupport.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -78,11 +80,10 @@ TEST_F(QuantileTestWindow, ActualLevelOfRAndKAndTheVerdict) {
   // The survey values above all reference values: all 10 largest are survey values.
   window.setDataValuesContaminantOne(Consecutive(101, 20));
   window.PopulateForm();
-  EXPECT_EQ(
-      Shown(window.lblTwoPopulationsHaveSameMean),
-      "At alpha = 0.05, Ho is rejected and Ha is accepted. There are concentrations above the decision "
-      "criterion in a fraction of the survey unit, Arsenic (Soil), against the reference area, Arsenic "
-      "(Background).");
+  EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
+            "At alpha = 0.05, Ho is rejected and Ha is accepted. There are concentrations above the decision "
+            "criterion in a fraction of the survey unit, Arsenic (Soil), against the reference area, Arsenic "
+            "(Background).");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
@@ -95,13 +96,17 @@ TEST_F(QuantileTestWindow, TheResultTellsTheNonDetectsAndHowTheyWereRanked) {
     modStats::NonDetects nonDetects;
     const char *note;
   } cases[] = {
-      {{0, 0, 1}, "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values."},
+      {{0, 0, 1},
+       "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values."},
       {{3, 0, 0},
        "Non-detects: 3 of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values; each "
-       "non-detect is ranked at zero like any other value, tied values at their mean rank."},
+       "non-detect is ranked at zero like any other value. Where equal values meet at the r-th largest, the "
+       "reference area's are counted among the r largest before the survey unit's."},
       {{0, 2, 2},
        "Non-detects: none of the 20 Arsenic (Soil) values, 2 of the 20 Arsenic (Background) values; each "
-       "non-detect is ranked at its detection limit like any other value, tied values at their mean rank."},
+       "non-detect is ranked at its detection limit like any other value. Where equal values meet at the "
+       "r-th "
+       "largest, the reference area's are counted among the r largest before the survey unit's."},
   };
   window.FormLoad();
   window.cmbAlpha->SetListIndex(2);
@@ -115,6 +120,38 @@ TEST_F(QuantileTestWindow, TheResultTellsTheNonDetectsAndHowTheyWereRanked) {
     // The verdict's words stay as they are.
     EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean), verdict);
   }
+}
+
+// Three reference values and one survey value equal 50 where the 10 largest end: the count
+// takes the three reference values first (7 survey values among the 10 largest, below k = 8,
+// accepted; taking the survey value first would have made it 8 and rejected), and the note says
+// so, without non-detects too.
+TEST_F(QuantileTestWindow, TheNoteSaysHowEqualValuesAtTheRthLargestWereCounted) {
+  std::vector<double> survey = Consecutive(101, 7), reference = Consecutive(13, 17);
+  survey.push_back(50);
+  for (const double low : Consecutive(1, 12))
+    survey.push_back(low);
+  reference.insert(reference.end(), {50, 50, 50});
+  window.setDataValuesContaminantOne(survey);
+  window.setDataValuesContaminantTwo(reference);
+  window.FormLoad();
+  window.cmbAlpha->SetListIndex(2);
+  ASSERT_TRUE(window.Outcome().ok);
+  EXPECT_EQ(window.Outcome().count, 7);
+  EXPECT_TRUE(window.Outcome().tieAtTheCut);
+  EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean).rfind("At alpha = 0.05, Ho is accepted", 0), 0u);
+  EXPECT_EQ(
+      Shown(window.lblNonDetects),
+      "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values. Where "
+      "equal values meet at the r-th largest, the reference area's are counted among the r largest before "
+      "the survey unit's.");
+  // Without equal values at the cut nothing is said of them.
+  window.setDataValuesContaminantOne(Consecutive(1, 20));
+  window.setDataValuesContaminantTwo(Consecutive(21, 20));
+  window.PopulateForm();
+  EXPECT_FALSE(window.Outcome().tieAtTheCut);
+  EXPECT_EQ(Shown(window.lblNonDetects),
+            "Non-detects: none of the 20 Arsenic (Soil) values, none of the 20 Arsenic (Background) values.");
 }
 
 TEST_F(QuantileTestWindow, AFailedTableLookupStatesNoVerdict) {
@@ -249,6 +286,34 @@ TEST_F(QuantileTestWindow, WithoutACellThatHoldsTheLevelItSaysWhyThereIsNoVerdic
             "No verdict: r and k are computed for at most 20000 survey and reference samples in all.");
   EXPECT_EQ(Shown(window.lblAlpha), "Actual Alpha: no r and k were chosen.");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// Long data set names wrap the counts, the verdict and the note onto many lines: each keeps the
+// height it needs and none lies over another (the verdict used to run over the note).
+TEST_F(QuantileTestWindow, LongNamesLeaveEveryTextWholeAndApart) {
+  window.setContaminantOne("Polychlorinated biphenyls Aroclor 1260 in the northern survey unit soil");
+  window.setContaminantTwo("Polychlorinated biphenyls Aroclor 1260 in the background reference area");
+  window.setDataValuesContaminantOne(Consecutive(1, 20));
+  window.setDataValuesContaminantTwo(Consecutive(21, 20));
+  window.setNonDetects({3, 2, 1});
+  bool looked = false;
+  int before = 0;
+  QTimer::singleShot(0, &window, [&] {
+    window.cmbAlpha->SetListIndex(2);
+    ASSERT_EQ(Shown(window.lblTwoPopulationsHaveSameMean).rfind("At alpha = 0.05, Ho is accepted", 0), 0u);
+    // The texts of the new level are laid out as the window's events are handled.
+    QApplication::processEvents();
+    kova::test::ExpectTextsWholeAndApart(window,
+                                         {window.lblSurveySamples, window.lblReferenceSamples,
+                                          window.lblAlpha, window.Label4, window.Label5,
+                                          window.lblTwoPopulationsHaveSameMean, window.lblNonDetects},
+                                         *window.scrFrame1, before);
+    looked = true;
+    window.hide();
+  });
+  before = window.sizeHint().height();
+  window.ShowTheForm();
+  EXPECT_TRUE(looked);
 }
 
 } // namespace

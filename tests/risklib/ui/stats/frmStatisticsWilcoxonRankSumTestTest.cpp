@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTableView>
@@ -17,6 +18,7 @@
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/risklib/stats/ReferenceTable.h"
+#include "tests/risklib/ui/stats/ResultTextsTestSupport.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -281,6 +283,39 @@ TEST(RankSumTestWindow, CopyToClipboardCopiesTheSummaryAndThePooledRanking) {
   EXPECT_EQ(rows[15], "2\tA\t2.5\tTrue");
   EXPECT_EQ(rows[17], "3\tB\t4\tFalse");
   EXPECT_EQ(rows[18], "") << "every row ends with CR LF";
+}
+
+// Long data set names wrap the statistics, the verdict and the note onto many lines: each text
+// keeps the height it needs and none lies over another (the verdict used to be drawn over the
+// note), and the window grows for them within the screen, beyond which the frame scrolls.
+TEST(RankSumTestWindow, LongNamesLeaveEveryTextWholeAndApart) {
+  frmStatisticsWilcoxonRankSumTest window;
+  window.setContaminantOne("Polychlorinated biphenyls Aroclor 1260 in the northern survey unit soil");
+  window.setContaminantTwo("Polychlorinated biphenyls Aroclor 1260 in the background reference area");
+  Doubles first, second;
+  for (int i = 1; i <= 20; ++i) {
+    first.push_back(i);
+    second.push_back(i + 15);
+  }
+  window.setDataValuesContaminantOne(first);
+  window.setDataValuesContaminantTwo(second);
+  window.setNonDetects({4, 3, 1});
+  bool looked = false;
+  QTimer::singleShot(0, &window, [&] {
+    const std::vector<QLabel *> texts{window.lblmn,
+                                      window.lblContaminantOneStats,
+                                      window.lblSumofRanksContaminantOne,
+                                      window.lblContaminantTwoStats,
+                                      window.lblSumofRanksContaminantTwo,
+                                      window.lblCriticalValue,
+                                      window.lblConclusion,
+                                      window.lblNonDetects};
+    kova::test::ExpectTextsWholeAndApart(window, texts, *window.scrWRS, 560);
+    looked = true;
+    window.hide();
+  });
+  window.ShowTheForm("", "");
+  EXPECT_TRUE(looked);
 }
 
 } // namespace

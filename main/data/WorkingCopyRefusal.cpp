@@ -1,4 +1,4 @@
-#include "main/ui/data/WorkingCopyRefusal.h"
+#include "main/data/WorkingCopyRefusal.h"
 
 #include <filesystem>
 
@@ -13,7 +13,8 @@ namespace {
 // could not make its journal beside it.
 bool WorkingCopyMayNotBeWritten(const std::string &description, long number) {
   return number == dao::errReadOnly ||
-         (number == dao::errReserved && description.find("unable to open database file") != std::string::npos);
+         (number == dao::errReserved &&
+          description.find("unable to open database file") != std::string::npos);
 }
 
 } // namespace

@@ -162,7 +162,15 @@ bool SameProjectContent(const std::string &first, const std::string &second) {
   vbrt::IgnoreErrors([&] {
     auto a = dao::DBEngine().Workspaces(0).OpenDatabase(first, false, true);
     auto b = dao::DBEngine().Workspaces(0).OpenDatabase(second, false, true);
-    same = SameStoredContent(*a, *b);
+    {
+      // Both files are read in one transaction each: they are compared as they are at one
+      // moment, and the many look-ups of their tables take the files once.
+      kova::DatabaseTransaction reads;
+      same = SameStoredContent(*a, *b);
+      // Nothing was written: ending it so lets go of the files without describing any of the
+      // session's databases anew, as taking back a transaction does.
+      reads.Commit();
+    }
     a->Close();
     b->Close();
   });

@@ -938,6 +938,9 @@ bool Connection::NextRow(sqlite3_stmt *s) {
 
 void Connection::LoadSchema() {
   CheckOpen();
+  // The tables are described from one state of the file, under one lock of it: outside a
+  // transaction each of the many statements below would take and let go of the file itself.
+  StatementScope read(*this);
   // A load that fails (the file held by another program) leaves no description to be
   // trusted: the next use loads again.
   mSchemaLoaded = false;

@@ -314,9 +314,11 @@ BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Ite
 // a leftover, with one leftover working copy that holds what its project file holds in other
 // bytes (a setting changed and set back) and with one that holds a changed setting. Each start
 // runs to the first question the analyst is asked (the opening window, or the offer of the
-// leftover's work), where the program waits; its processor time to there is measured. The
-// three take turns in each round; the counters give the median of each and of the rounds'
-// ratios of a start with a leftover to the start without.
+// leftover's work), where the program waits. Its processor time is measured to two points:
+// when it asks the question, before it makes that question's window ("question_"), which
+// compares like with like, the two questions being different windows; and when it waits with
+// the window drawn ("start_"). The three take turns in each round; the counters give the
+// median of each and of the rounds' ratios of a start with a leftover to the start without.
 Environment &LeftoverProject() {
   static Environment env(50, 90000);
   return env;
@@ -368,12 +370,33 @@ long TicksOf(pid_t pid) {
   return stat ? ticks : -1;
 }
 
-// Starts the program on the program folder `home` and gives its processor seconds until it has
-// used none for a second and a half (it waits for the analyst); negative when it ended first.
-double StartToTheFirstQuestion(const std::string &program, const std::string &home) {
-  std::vector<std::string> environment = {"KOVA4_HOME=" + home, "QT_QPA_PLATFORM=offscreen"};
+// The processor seconds of one start: until the program first asked the analyst something,
+// before it made that question's window (the benchmark's hook notes it), and until it had used
+// none for a second and a half (the window made and drawn, the program waiting for the
+// analyst); negative when the program ended first or noted no question.
+struct StartTimes {
+  double toTheQuestion = -1;
+  double toTheWait = -1;
+};
+
+double SecondsNotedIn(const std::string &note) {
+  std::ifstream in(note);
+  double seconds = -1;
+  return in >> seconds ? seconds : -1;
+}
+
+// Starts the program on the program folder `home` with the hook `hook` loaded, which notes the
+// first question in the file `note`.
+StartTimes StartToTheFirstQuestion(const std::string &program, const std::string &home,
+                                   const std::string &hook, const std::string &note) {
+  std::filesystem::remove(note);
+  const char *preloaded = std::getenv("LD_PRELOAD");
+  std::vector<std::string> environment = {
+      "KOVA4_HOME=" + home, "QT_QPA_PLATFORM=offscreen", "KOVA_BENCH_FIRST_QUESTION=" + note,
+      "LD_PRELOAD=" + hook + (preloaded ? std::string(":") + preloaded : "")};
   for (char **e = environ; *e; ++e)
-    if (std::string(*e).rfind("KOVA4_HOME=", 0) != 0 && std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0)
+    if (std::string(*e).rfind("KOVA4_HOME=", 0) != 0 && std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+        std::string(*e).rfind("LD_PRELOAD=", 0) != 0)
       environment.emplace_back(*e);
   std::vector<char *> envp;
   for (std::string &e : environment)
@@ -400,44 +423,62 @@ double StartToTheFirstQuestion(const std::string &program, const std::string &ho
   rusage usage{};
   ::wait4(child, &status, 0, &usage);
   if (!WIFSIGNALED(status))
-    return -1;
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    return {};
+  return {SecondsNotedIn(note), double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                                    1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec)};
 }
 
-void BM_StartWithALeftover(benchmark::State &state) {
-  auto &env = LeftoverProject();
-  const std::string program =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/KOVA4";
-  const std::string home = env.home.path().toStdString() + "/start-home";
-  std::filesystem::create_directories(home);
-  // The first start makes the program folder's own files.
-  LeaveALeftover(home, env.project, Leftover::None);
-  StartToTheFirstQuestion(program, home);
+// The times of the starts of each kind, and each round's ratios of a start with a leftover to
+// the start without, for one of the two points a start is measured to.
+struct StartSeries {
   std::map<Leftover, std::vector<double>> times;
   std::vector<double> holdingTheFile, holdingWork;
-  for (auto _ : state) {
-    for (Leftover kind : {Leftover::None, Leftover::HoldingTheFile, Leftover::HoldingWork}) {
-      LeaveALeftover(home, env.project, kind);
-      const double seconds = StartToTheFirstQuestion(program, home);
-      // A leftover holding work stays offered; one holding the file is removed at the start.
-      if (seconds < 0 || HasLeftover(home) != (kind == Leftover::HoldingWork)) {
-        state.SkipWithError("the start did not come to its question as expected");
-        return;
-      }
-      times[kind].push_back(seconds);
-    }
+  void EndRound() {
     holdingTheFile.push_back(times[Leftover::HoldingTheFile].back() / times[Leftover::None].back());
     holdingWork.push_back(times[Leftover::HoldingWork].back() / times[Leftover::None].back());
   }
-  state.counters["start_cpu_s"] = benchsupport::Median(times[Leftover::None]);
-  state.counters["start_cpu_s_leftover_holding_the_file"] =
-      benchsupport::Median(times[Leftover::HoldingTheFile]);
-  state.counters["start_cpu_s_leftover_holding_work"] = benchsupport::Median(times[Leftover::HoldingWork]);
-  state.counters["ratio_leftover_holding_the_file"] = benchsupport::Median(holdingTheFile);
-  state.counters["ratio_leftover_holding_work"] = benchsupport::Median(holdingWork);
+  void Count(benchmark::State &state, const std::string &time, const std::string &ratio) {
+    state.counters[time] = benchsupport::Median(times[Leftover::None]);
+    state.counters[time + "_leftover_holding_the_file"] =
+        benchsupport::Median(times[Leftover::HoldingTheFile]);
+    state.counters[time + "_leftover_holding_work"] = benchsupport::Median(times[Leftover::HoldingWork]);
+    state.counters[ratio + "_leftover_holding_the_file"] = benchsupport::Median(holdingTheFile);
+    state.counters[ratio + "_leftover_holding_work"] = benchsupport::Median(holdingWork);
+  }
+};
+
+void BM_StartWithALeftover(benchmark::State &state) {
+  auto &env = LeftoverProject();
+  const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::string program = (bin / "KOVA4").string();
+  const std::string hook = (bin.parent_path() / "lib" / "libbench_first_question.so").string();
+  const std::string home = env.home.path().toStdString() + "/start-home";
+  const std::string note = env.home.path().toStdString() + "/first-question";
+  std::filesystem::create_directories(home);
+  // The first start makes the program folder's own files.
+  LeaveALeftover(home, env.project, Leftover::None);
+  StartToTheFirstQuestion(program, home, hook, note);
+  StartSeries toTheQuestion, toTheWait;
+  for (auto _ : state) {
+    for (Leftover kind : {Leftover::None, Leftover::HoldingTheFile, Leftover::HoldingWork}) {
+      LeaveALeftover(home, env.project, kind);
+      const StartTimes start = StartToTheFirstQuestion(program, home, hook, note);
+      // A leftover holding work stays offered; one holding the file is removed at the start.
+      if (start.toTheQuestion < 0 || start.toTheWait < 0 ||
+          HasLeftover(home) != (kind == Leftover::HoldingWork)) {
+        state.SkipWithError("the start did not come to its question as expected");
+        return;
+      }
+      toTheQuestion.times[kind].push_back(start.toTheQuestion);
+      toTheWait.times[kind].push_back(start.toTheWait);
+    }
+    toTheQuestion.EndRound();
+    toTheWait.EndRound();
+  }
+  toTheQuestion.Count(state, "question_cpu_s", "question_ratio");
+  toTheWait.Count(state, "start_cpu_s", "ratio");
 }
-BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 } // namespace
 

@@ -58,8 +58,7 @@ private:
   EVP_MD_CTX *mContext;
 };
 
-// Another plain file read alongside a file that is hashed, and whether it has held the same
-// bytes so far.
+// Another plain file read alongside a file, and whether it has held the same bytes so far.
 struct ComparedFile {
   explicit ComparedFile(const std::string &path)
       : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
@@ -97,10 +96,11 @@ struct ComparedFile {
   }
 };
 
-// Reads the whole descriptor from its start into the hash, into `out` when it is not -1, and
-// compares it with `compared` when there is one; the number of bytes read, or -1 (errno set) on
-// a failed read or write.
-long long HashAndCopy(int in, int out, Sha256 &hash, ComparedFile *compared = nullptr) {
+// Reads the whole descriptor from its start into the hash when there is one, into `out` when it
+// is not -1, and compares it with `compared` when there is one; the number of bytes read, or -1
+// (errno set) on a failed read or write. Read for the comparison alone, it stops at the first
+// difference.
+long long HashAndCopy(int in, int out, Sha256 *hash, ComparedFile *compared = nullptr) {
   std::vector<char> buffer(kChunk);
   long long total = 0;
   for (off_t at = 0;;) {
@@ -114,9 +114,12 @@ long long HashAndCopy(int in, int out, Sha256 &hash, ComparedFile *compared = nu
         compared->End(at);
       return total;
     }
-    hash.Add(buffer.data(), static_cast<size_t>(got));
+    if (hash)
+      hash->Add(buffer.data(), static_cast<size_t>(got));
     if (compared && compared->same)
       compared->Compare(buffer.data(), static_cast<size_t>(got), at);
+    if (!hash && out < 0 && !(compared && compared->same))
+      return total + got;
     for (ssize_t written = 0; out >= 0 && written < got;) {
       const ssize_t n = ::write(out, buffer.data() + written, static_cast<size_t>(got - written));
       if (n < 0 && errno == EINTR)
@@ -187,15 +190,13 @@ std::string AsOpenedNote(const std::string &workingCopy) {
 
 } // namespace
 
-namespace {
-
-Fingerprint FingerprintComparing(int fd, ComparedFile *compared) {
+Fingerprint FingerprintOfDescriptor(int fd) {
   Fingerprint print;
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     return print;
   Sha256 hash;
-  if (HashAndCopy(fd, -1, hash, compared) < 0)
+  if (HashAndCopy(fd, -1, &hash) < 0)
     vbrt::RaiseFileError(errno, "the KOVA file");
   print.exists = true;
   print.size = static_cast<std::uintmax_t>(st.st_size);
@@ -204,33 +205,27 @@ Fingerprint FingerprintComparing(int fd, ComparedFile *compared) {
   return print;
 }
 
-Fingerprint FingerprintOfPath(const std::string &path, ComparedFile *compared) {
+Fingerprint FingerprintOf(const std::string &path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0)
     return {};
   struct stat st {};
   Fingerprint print;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-    print = FingerprintComparing(fd, compared);
+    print = FingerprintOfDescriptor(fd);
   ::close(fd);
   return print;
 }
 
-} // namespace
-
-Fingerprint FingerprintOfDescriptor(int fd) {
-  return FingerprintComparing(fd, nullptr);
-}
-
-Fingerprint FingerprintOf(const std::string &path) {
-  return FingerprintOfPath(path, nullptr);
-}
-
-Fingerprint FingerprintComparedWith(const std::string &path, const std::string &other, bool &sameBytes) {
+bool SameBytes(const std::string &path, const std::string &other) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0)
+    return false;
+  struct stat st {};
   ComparedFile compared(other);
-  const Fingerprint print = FingerprintOfPath(path, &compared);
-  sameBytes = print.exists && compared.same;
-  return print;
+  const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && HashAndCopy(fd, -1, nullptr, &compared) >= 0;
+  ::close(fd);
+  return read && compared.same;
 }
 
 bool ContentDiffers(const Fingerprint &a, const Fingerprint &b) {
@@ -255,7 +250,7 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
       vbrt::RaiseFileError(error, to);
     }
     Sha256 hash;
-    const long long copied = HashAndCopy(in, out, hash);
+    const long long copied = HashAndCopy(in, out, &hash);
     const int error = errno;
     const bool closed = ::close(out) == 0;
     const bool still = ::fstat(in, &after) == 0 && after.st_size == before.st_size &&

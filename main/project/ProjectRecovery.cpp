@@ -134,19 +134,24 @@ void SettleWorkingCopy(const std::string &path) {
     (void)dao::SettleDatabaseFile(path);
 }
 
-// Whether the working copy (settled) holds changes since its record was written. A copy whose
-// tables hold what the project file's hold (a save ended before its file was in place, which
-// had written the settings as they were) holds no work either, nor one whose record says that
-// a save of the project as it was opened was under way.
-bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record, const Fingerprint &file,
-                    bool sameBytesAsFile) {
-  // Whether the copy's content hash is `hash`. A copy that holds the project file's very bytes
-  // has the file's hash, and one that does not has another: the copy is hashed only for the
-  // hashes of other content.
+// Whether the working copy (settled) holds what its project file holds: the file's very bytes,
+// or tables that hold what the file's hold (a save ended before its file was in place, which
+// had written the settings as they were). Neither needs the file hashed.
+bool HoldsWhatItsFileHolds(const std::string &path, const std::string &projectFile) {
+  return SameBytes(projectFile, path) || modGlobalizedRoutines::SameProjectContent(path, projectFile);
+}
+
+// Whether the working copy (settled), which holds other content than its project file (`file`),
+// holds changes since its record was written. One whose record says that a save of the project
+// as it was opened was under way holds no work either.
+bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record, const Fingerprint &file) {
+  // Whether the copy's content hash is `hash`. The copy holds other bytes than the project
+  // file, so it has another hash than the file's: the copy is hashed only for the hashes of
+  // other content.
   std::optional<std::string> copyHash;
   const auto copyIs = [&](const std::string &hash) {
     if (file.exists && !file.hash.empty() && hash == file.hash)
-      return sameBytesAsFile;
+      return false;
     if (!copyHash)
       copyHash = FingerprintOf(path).hash;
     return *copyHash == hash;
@@ -160,10 +165,8 @@ bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record, co
   // A save of the project as it was opened (the creation windows' save of the project they made)
   // writes nothing of the analyst's: while the file is the one opened, or the one that save put
   // in place, whatever of that save the working copy holds is in no need of recovery.
-  if (record.asOpened &&
-      (!ContentDiffers(record.opened, file) || (!record.saving.empty() && file.hash == record.saving)))
-    return false;
-  return !file.exists || !modGlobalizedRoutines::SameProjectContent(path, record.projectFile);
+  return !record.asOpened ||
+         (ContentDiffers(record.opened, file) && (record.saving.empty() || file.hash != record.saving));
 }
 
 // The project file as the ended program last wrote it: the file its broken-off save put in
@@ -215,13 +218,15 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
     const bool present = fs::exists(path);
     if (record && present)
       SettleWorkingCopy(path);
-    bool sameBytes = false;
-    const Fingerprint file =
-        record ? FingerprintComparedWith(record->projectFile, path, sameBytes) : Fingerprint{};
-    if (record && present && HoldsWorkSince(path, *record, file, sameBytes)) {
-      const Fingerprint opened = OpenedAsLeft(*record, file);
-      mRecoverable.push_back({path, record->projectFile, opened, file, changed,
-                              HowTheFileStands(opened, file, changed, record->newer)});
+    // The project file is hashed only for a copy that holds other content.
+    const std::optional<Fingerprint> file =
+        record && present && !HoldsWhatItsFileHolds(path, record->projectFile)
+            ? std::optional<Fingerprint>(FingerprintOf(record->projectFile))
+            : std::nullopt;
+    if (file && HoldsWorkSince(path, *record, *file)) {
+      const Fingerprint opened = OpenedAsLeft(*record, *file);
+      mRecoverable.push_back({path, record->projectFile, opened, *file, changed,
+                              HowTheFileStands(opened, *file, changed, record->newer)});
     } else {
       tempfiles::RemoveWithCompanions(path);
     }

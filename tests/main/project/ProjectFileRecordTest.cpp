@@ -55,10 +55,9 @@ TEST(ProjectFileRecordTest, AFingerprintTellsContentFromTimeAndSize) {
   EXPECT_FALSE(projectfile::ContentDiffers(gone, projectfile::FingerprintOf(path)));
 }
 
-// A file fingerprinted alongside another tells whether the other holds its very bytes, over
-// more than one read's length: a byte changed anywhere, a byte more or less, or no other file
-// is another content. The fingerprint is the file's own.
-TEST(ProjectFileRecordTest, AFingerprintTakenAlongsideAnotherFileTellsWhetherItHoldsTheSameBytes) {
+// Two files are told to hold the very same bytes over more than one read's length: a byte
+// changed anywhere, a byte more or less, or no other file is another content, either way round.
+TEST(ProjectFileRecordTest, TwoFilesAreToldToHoldTheSameBytes) {
   const std::string folder = Folder();
   const std::string content = ContentOfSeveralReads();
   std::ofstream(folder + "/site.kvd", std::ios::binary) << content;
@@ -78,20 +77,18 @@ TEST(ProjectFileRecordTest, AFingerprintTakenAlongsideAnotherFileTellsWhetherItH
       {"a byte less", content.substr(0, content.size() - 1), false},
       {"no other file", std::nullopt, false},
   };
-  const projectfile::Fingerprint own = projectfile::FingerprintOf(folder + "/site.kvd");
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     const std::string other = folder + "/copy.tmp";
     fs::remove(other);
     if (c.other)
       std::ofstream(other, std::ios::binary) << *c.other;
-    bool same = !c.same;
-    EXPECT_EQ(projectfile::FingerprintComparedWith(folder + "/site.kvd", other, same), own);
-    EXPECT_EQ(same, c.same);
+    EXPECT_EQ(projectfile::SameBytes(folder + "/site.kvd", other), c.same);
+    EXPECT_EQ(projectfile::SameBytes(other, folder + "/site.kvd"), c.same);
   }
-  bool same = true;
-  EXPECT_FALSE(projectfile::FingerprintComparedWith(folder + "/gone.kvd", folder + "/site.kvd", same).exists);
-  EXPECT_FALSE(same);
+  EXPECT_FALSE(projectfile::SameBytes(folder + "/gone.kvd", folder + "/site.kvd"));
+  // A folder holds no bytes to compare.
+  EXPECT_FALSE(projectfile::SameBytes(folder, folder));
 }
 
 TEST(ProjectFileRecordTest, ACopyGivesTheFingerprintOfWhatItCopied) {

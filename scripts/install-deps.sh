@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
   libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 libssl-dev
   mdbtools mdbtools-dev
   libeigen3-dev libboost-dev libboost-math-dev libcgal-dev libgmp-dev libmpfr-dev
   libgdal-dev libshp-dev libxlsxwriter-dev libminizip-dev libturbojpeg0-dev zlib1g-dev

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <time.h>
 #include <utility>
 #include <vector>
 
@@ -97,9 +98,12 @@ inline double UsageSeconds(int who) {
 inline double ProcessSeconds() {
   return UsageSeconds(RUSAGE_SELF);
 }
-// The processor seconds of the calling thread alone.
+// The processor seconds of the calling thread alone, to the nanosecond (the usage counters of a
+// thread may count in whole clock ticks).
 inline double ThreadSeconds() {
-  return UsageSeconds(RUSAGE_THREAD);
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
 }
 
 // The middle value (the upper of the two middle ones for an even count); 0 for none.

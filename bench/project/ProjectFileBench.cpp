@@ -3,6 +3,7 @@
 // comes from a real project creation. Besides the time of each operation, the counters give
 // the time of each step and its share of the operation.
 #include "bench/common/BenchRuns.h"
+#include "bench/common/BenchSupport.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
@@ -12,6 +13,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
+#include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -21,6 +23,7 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/support/EndedMark.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
@@ -29,9 +32,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -299,6 +309,176 @@ void BM_OpenProjectOf10000Contaminants(benchmark::State &state) {
   state.counters["correlation_models_share"] = models / total;
 }
 BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The start of the program, in a process of its own, on a project of 90,000 samples: without
+// a leftover, with one leftover working copy that holds what its project file holds in other
+// bytes (a setting changed and set back) and with one that holds a changed setting. Each start
+// runs to the first question the analyst is asked (the opening window, or the offer of the
+// leftover's work), where the program waits. Its processor time is measured to two points:
+// when it asks the question, before it makes that question's window ("question_"), which
+// compares like with like, the two questions being different windows; and when it waits with
+// the window drawn ("start_"). The three take turns in each round; the counters give the
+// median of each and of the rounds' ratios of a start with a leftover to the start without.
+Environment &LeftoverProject() {
+  static Environment env(50, 90000);
+  return env;
+}
+
+enum class Leftover { None, HoldingTheFile, HoldingWork };
+
+// The program folder of the starts, with the leftover of `kind` as a killed program leaves it.
+void LeaveALeftover(const std::string &home, const std::string &project, Leftover kind) {
+  for (const auto &entry : std::filesystem::directory_iterator(home))
+    if (entry.path().filename().string().find(".tmp") != std::string::npos)
+      std::filesystem::remove(entry.path());
+  if (kind == Leftover::None)
+    return;
+  const std::string copy = home + "/kvd901-" + kova::test::EndedMark() + ".tmp";
+  std::filesystem::copy_file(project, copy);
+  projectfile::RememberProjectFile(copy, project, projectfile::FingerprintOf(project));
+  auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
+  if (kind == Leftover::HoldingWork) {
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1");
+  } else {
+    // A setting changed and set back: the copy's bytes are no longer the file's (a value written
+    // again as it was leaves them alone), what it holds is.
+    auto setting = db->OpenRecordset("SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1",
+                                     dao::dbOpenSnapshot);
+    const dao::Value value = setting->Fields(0).Value();
+    setting->Close();
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1");
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = ? WHERE [TableIndexer] = 1", {value});
+  }
+  db->Close();
+}
+
+bool HasLeftover(const std::string &home) {
+  for (const auto &entry : std::filesystem::directory_iterator(home))
+    if (entry.path().extension() == ".tmp")
+      return true;
+  return false;
+}
+
+// The processor ticks the process has used so far; -1 once it is gone.
+long TicksOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  long ticks = 0;
+  for (int i = 1; i <= 15 && stat >> field; ++i)
+    if (i >= 14)
+      ticks += std::stol(field);
+  return stat ? ticks : -1;
+}
+
+// The processor seconds of one start: until the program first asked the analyst something,
+// before it made that question's window (the benchmark's hook notes it), and until it had used
+// none for a second and a half (the window made and drawn, the program waiting for the
+// analyst); negative when the program ended first or noted no question.
+struct StartTimes {
+  double toTheQuestion = -1;
+  double toTheWait = -1;
+};
+
+double SecondsNotedIn(const std::string &note) {
+  std::ifstream in(note);
+  double seconds = -1;
+  return in >> seconds ? seconds : -1;
+}
+
+// Starts the program on the program folder `home` with the hook `hook` loaded, which notes the
+// first question in the file `note`.
+StartTimes StartToTheFirstQuestion(const std::string &program, const std::string &home,
+                                   const std::string &hook, const std::string &note) {
+  std::filesystem::remove(note);
+  const char *preloaded = std::getenv("LD_PRELOAD");
+  std::vector<std::string> environment = {
+      "KOVA4_HOME=" + home, "QT_QPA_PLATFORM=offscreen", "KOVA_BENCH_FIRST_QUESTION=" + note,
+      "LD_PRELOAD=" + hook + (preloaded ? std::string(":") + preloaded : "")};
+  for (char **e = environ; *e; ++e)
+    if (std::string(*e).rfind("KOVA4_HOME=", 0) != 0 && std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+        std::string(*e).rfind("LD_PRELOAD=", 0) != 0)
+      environment.emplace_back(*e);
+  std::vector<char *> envp;
+  for (std::string &e : environment)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string path = program;
+  char *argv[] = {path.data(), nullptr};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execve(path.c_str(), argv, envp.data());
+    ::_exit(127);
+  }
+  long last = -2;
+  for (int still = 0; still < 30;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const long ticks = TicksOf(child);
+    if (ticks < 0)
+      break;
+    still = ticks == last ? still + 1 : 0;
+    last = ticks;
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  if (!WIFSIGNALED(status))
+    return {};
+  return {SecondsNotedIn(note), double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                                    1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec)};
+}
+
+// The times of the starts of each kind, and each round's ratios of a start with a leftover to
+// the start without, for one of the two points a start is measured to.
+struct StartSeries {
+  std::map<Leftover, std::vector<double>> times;
+  std::vector<double> holdingTheFile, holdingWork;
+  void EndRound() {
+    holdingTheFile.push_back(times[Leftover::HoldingTheFile].back() / times[Leftover::None].back());
+    holdingWork.push_back(times[Leftover::HoldingWork].back() / times[Leftover::None].back());
+  }
+  void Count(benchmark::State &state, const std::string &time, const std::string &ratio) {
+    state.counters[time] = benchsupport::Median(times[Leftover::None]);
+    state.counters[time + "_leftover_holding_the_file"] =
+        benchsupport::Median(times[Leftover::HoldingTheFile]);
+    state.counters[time + "_leftover_holding_work"] = benchsupport::Median(times[Leftover::HoldingWork]);
+    state.counters[ratio + "_leftover_holding_the_file"] = benchsupport::Median(holdingTheFile);
+    state.counters[ratio + "_leftover_holding_work"] = benchsupport::Median(holdingWork);
+  }
+};
+
+void BM_StartWithALeftover(benchmark::State &state) {
+  auto &env = LeftoverProject();
+  const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::string program = (bin / "KOVA4").string();
+  const std::string hook = (bin.parent_path() / "lib" / "libbench_first_question.so").string();
+  const std::string home = env.home.path().toStdString() + "/start-home";
+  const std::string note = env.home.path().toStdString() + "/first-question";
+  std::filesystem::create_directories(home);
+  // The first start makes the program folder's own files.
+  LeaveALeftover(home, env.project, Leftover::None);
+  StartToTheFirstQuestion(program, home, hook, note);
+  StartSeries toTheQuestion, toTheWait;
+  for (auto _ : state) {
+    for (Leftover kind : {Leftover::None, Leftover::HoldingTheFile, Leftover::HoldingWork}) {
+      LeaveALeftover(home, env.project, kind);
+      const StartTimes start = StartToTheFirstQuestion(program, home, hook, note);
+      // A leftover holding work stays offered; one holding the file is removed at the start.
+      if (start.toTheQuestion < 0 || start.toTheWait < 0 ||
+          HasLeftover(home) != (kind == Leftover::HoldingWork)) {
+        state.SkipWithError("the start did not come to its question as expected");
+        return;
+      }
+      toTheQuestion.times[kind].push_back(start.toTheQuestion);
+      toTheWait.times[kind].push_back(start.toTheWait);
+    }
+    toTheQuestion.EndRound();
+    toTheWait.EndRound();
+  }
+  toTheQuestion.Count(state, "question_cpu_s", "question_ratio");
+  toTheWait.Count(state, "start_cpu_s", "ratio");
+}
+BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 } // namespace
 

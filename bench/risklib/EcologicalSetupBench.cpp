@@ -19,6 +19,7 @@
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "tests/support/RiskSetupRuns.h"
+#include "tests/support/TestPaths.h"
 #include "tools/outside_databases/OutsideDatabaseFiles.h"
 
 namespace {
@@ -79,7 +80,7 @@ std::string WriteSource(const std::string &folder, const Rows &rows) {
   std::string error;
   for (const outsidefiles::ShippedFile &file : outsidefiles::ShippedFiles())
     if (file.name == "eco_toxdata-Example.mdb" &&
-        !outsidefiles::Build(KOVA_OUTSIDE_SQL_DIR, file, path, error))
+        !outsidefiles::Build(kova::test::SourceDir() + "/tools/outside_databases/sql", file, path, error))
       std::abort();
   sqlite3 *db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)

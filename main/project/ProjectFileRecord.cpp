@@ -3,14 +3,16 @@
 #include "main/project/ProjectFileErrors.h"
 #include "platform/vbrt/RtError.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
+
+#include <openssl/evp.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,13 +32,75 @@ std::int64_t ModifiedNs(const struct stat &st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-std::string Hex(const QByteArray &bytes) {
-  return bytes.toHex().toStdString();
-}
+// SHA-256 of what is added, in hexadecimal.
+class Sha256 {
+public:
+  Sha256() : mContext(EVP_MD_CTX_new()) {
+    if (!mContext || EVP_DigestInit_ex(mContext, EVP_sha256(), nullptr) != 1)
+      vbrt::Raise(7, "Out of memory");
+  }
+  ~Sha256() { EVP_MD_CTX_free(mContext); }
+  Sha256(const Sha256 &) = delete;
+  Sha256 &operator=(const Sha256 &) = delete;
+  void Add(const char *data, size_t size) { EVP_DigestUpdate(mContext, data, size); }
+  std::string Hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(mContext, digest, &size);
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i)
+      hex += {digits[digest[i] >> 4], digits[digest[i] & 15]};
+    return hex;
+  }
 
-// Reads the whole descriptor from its start into the hash, and into `out` when it is not
-// -1; the number of bytes read, or -1 (errno set) on a failed read or write.
-long long HashAndCopy(int in, int out, QCryptographicHash &hash) {
+private:
+  EVP_MD_CTX *mContext;
+};
+
+// Another plain file read alongside a file, and whether it has held the same bytes so far.
+struct ComparedFile {
+  explicit ComparedFile(const std::string &path)
+      : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+    struct stat st {};
+    same = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  }
+  ~ComparedFile() {
+    if (fd >= 0)
+      ::close(fd);
+  }
+  ComparedFile(const ComparedFile &) = delete;
+  ComparedFile &operator=(const ComparedFile &) = delete;
+  int fd;
+  bool same = false;
+  std::vector<char> buffer;
+  void Compare(const char *data, size_t size, off_t at) {
+    buffer.resize(size);
+    for (size_t got = 0; same && got < size;) {
+      const ssize_t n = ::pread(fd, buffer.data() + got, size - got, at + static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR)
+        continue;
+      same = n > 0;
+      got += n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    same = same && std::memcmp(buffer.data(), data, size) == 0;
+  }
+  // The other file ends where the hashed one does.
+  void End(off_t at) {
+    char byte = 0;
+    ssize_t n = 0;
+    do
+      n = ::pread(fd, &byte, 1, at);
+    while (n < 0 && errno == EINTR);
+    same = same && n == 0;
+  }
+};
+
+// Reads the whole descriptor from its start into the hash when there is one, into `out` when it
+// is not -1, and compares it with `compared` when there is one; the number of bytes read, or -1
+// (errno set) on a failed read or write. Read for the comparison alone, it stops at the first
+// difference.
+long long HashAndCopy(int in, int out, Sha256 *hash, ComparedFile *compared = nullptr) {
   std::vector<char> buffer(kChunk);
   long long total = 0;
   for (off_t at = 0;;) {
@@ -45,9 +109,17 @@ long long HashAndCopy(int in, int out, QCryptographicHash &hash) {
       continue;
     if (got < 0)
       return -1;
-    if (got == 0)
+    if (got == 0) {
+      if (compared && compared->same)
+        compared->End(at);
       return total;
-    hash.addData(QByteArrayView(buffer.data(), got));
+    }
+    if (hash)
+      hash->Add(buffer.data(), static_cast<size_t>(got));
+    if (compared && compared->same)
+      compared->Compare(buffer.data(), static_cast<size_t>(got), at);
+    if (!hash && out < 0 && !(compared && compared->same))
+      return total + got;
     for (ssize_t written = 0; out >= 0 && written < got;) {
       const ssize_t n = ::write(out, buffer.data() + written, static_cast<size_t>(got - written));
       if (n < 0 && errno == EINTR)
@@ -123,13 +195,13 @@ Fingerprint FingerprintOfDescriptor(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     return print;
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  if (HashAndCopy(fd, -1, hash) < 0)
+  Sha256 hash;
+  if (HashAndCopy(fd, -1, &hash) < 0)
     vbrt::RaiseFileError(errno, "the KOVA file");
   print.exists = true;
   print.size = static_cast<std::uintmax_t>(st.st_size);
   print.modified = ModifiedNs(st);
-  print.hash = Hex(hash.result());
+  print.hash = hash.Hex();
   return print;
 }
 
@@ -143,6 +215,17 @@ Fingerprint FingerprintOf(const std::string &path) {
     print = FingerprintOfDescriptor(fd);
   ::close(fd);
   return print;
+}
+
+bool SameBytes(const std::string &path, const std::string &other) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0)
+    return false;
+  struct stat st {};
+  ComparedFile compared(other);
+  const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && HashAndCopy(fd, -1, nullptr, &compared) >= 0;
+  ::close(fd);
+  return read && compared.same;
 }
 
 bool ContentDiffers(const Fingerprint &a, const Fingerprint &b) {
@@ -166,8 +249,8 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
       ::close(in);
       vbrt::RaiseFileError(error, to);
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const long long copied = HashAndCopy(in, out, hash);
+    Sha256 hash;
+    const long long copied = HashAndCopy(in, out, &hash);
     const int error = errno;
     const bool closed = ::close(out) == 0;
     const bool still = ::fstat(in, &after) == 0 && after.st_size == before.st_size &&
@@ -178,7 +261,7 @@ Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &
     if (copied < 0 || !closed)
       vbrt::RaiseFileError(copied < 0 ? error : EIO, copied < 0 ? from : to);
     if (still)
-      return {true, static_cast<std::uintmax_t>(before.st_size), ModifiedNs(before), Hex(hash.result())};
+      return {true, static_cast<std::uintmax_t>(before.st_size), ModifiedNs(before), hash.Hex()};
   }
   vbrt::Raise(
       75, "Path/File access error (" + from +

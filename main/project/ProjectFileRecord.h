@@ -27,6 +27,9 @@ std::string TimeText(std::int64_t nanoseconds, const char *format = "yyyy-MM-dd 
 Fingerprint FingerprintOf(const std::string &path);
 // The file open at the descriptor `fd`, read from its start.
 Fingerprint FingerprintOfDescriptor(int fd);
+// Whether the plain files at `path` and `other` hold the very same bytes (read up to their first
+// difference; a file missing or unreadable holds none).
+bool SameBytes(const std::string &path, const std::string &other);
 // Whether the content differs: a file gone or come, another size, or another hash (the
 // time alone does not count: a file written again with the same content is the same).
 bool ContentDiffers(const Fingerprint &a, const Fingerprint &b);

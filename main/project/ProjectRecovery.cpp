@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace projectfile {
@@ -122,33 +123,50 @@ bool ProcessIsAlive(const std::string &mark) {
   return ::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno == EPERM;
 }
 
-// Whether the working copy holds changes since its record was written. A program killed in
-// the middle of a write leaves the pages it had written so far in the file and their old
-// content in a journal beside it: SQLite rolls that back first, so a write that never
-// committed counts as no change. A copy whose tables hold what the project file's hold (a
-// save ended before its file was in place, which had written the settings as they were)
-// holds no work either, nor one whose record says that a save of the project as it was
-// opened was under way.
-bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record, const Fingerprint &file) {
-  // A journal that cannot be rolled back leaves the copy as it is, offered: it may hold work.
-  // Only a plain file is settled: what a link names is not ours to write.
+// A program killed in the middle of a write leaves the pages it had written so far in the
+// working copy and their old content in a journal beside it: SQLite rolls that back, so a write
+// that never committed counts as no change. A journal that cannot be rolled back leaves the
+// copy as it is, offered: it may hold work. Only a plain file is settled: what a link names is
+// not ours to write.
+void SettleWorkingCopy(const std::string &path) {
   std::error_code ec;
   if (fs::symlink_status(path, ec).type() == fs::file_type::regular)
     (void)dao::SettleDatabaseFile(path);
-  const std::string copy = FingerprintOf(path).hash;
-  if (copy == record.copy)
+}
+
+// Whether the working copy (settled) holds what its project file holds: the file's very bytes,
+// or tables that hold what the file's hold (a save ended before its file was in place, which
+// had written the settings as they were). Neither needs the file hashed.
+bool HoldsWhatItsFileHolds(const std::string &path, const std::string &projectFile) {
+  return SameBytes(projectFile, path) || modGlobalizedRoutines::SameProjectContent(path, projectFile);
+}
+
+// Whether the working copy (settled), which holds other content than its project file (`file`),
+// holds changes since its record was written. One whose record says that a save of the project
+// as it was opened was under way holds no work either.
+bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record, const Fingerprint &file) {
+  // Whether the copy's content hash is `hash`. The copy holds other bytes than the project
+  // file, so it has another hash than the file's: the copy is hashed only for the hashes of
+  // other content.
+  std::optional<std::string> copyHash;
+  const auto copyIs = [&](const std::string &hash) {
+    if (file.exists && !file.hash.empty() && hash == file.hash)
+      return false;
+    if (!copyHash)
+      copyHash = FingerprintOf(path).hash;
+    return *copyHash == hash;
+  };
+  if (copyIs(record.copy))
     return false;
   // A save that had put its file in place when the program ended: the working copy as that save
   // took it, or as it took the file's content after, holds nothing the file does not.
-  if (!record.saving.empty() && file.hash == record.saving && (copy == record.taken || copy == record.saving))
+  if (!record.saving.empty() && file.hash == record.saving && (copyIs(record.taken) || copyIs(record.saving)))
     return false;
   // A save of the project as it was opened (the creation windows' save of the project they made)
   // writes nothing of the analyst's: while the file is the one opened, or the one that save put
   // in place, whatever of that save the working copy holds is in no need of recovery.
-  if (record.asOpened &&
-      (!ContentDiffers(record.opened, file) || (!record.saving.empty() && file.hash == record.saving)))
-    return false;
-  return !file.exists || !modGlobalizedRoutines::SameProjectContent(path, record.projectFile);
+  return !record.asOpened ||
+         (ContentDiffers(record.opened, file) && (record.saving.empty() || file.hash != record.saving));
 }
 
 // The project file as the ended program last wrote it: the file its broken-off save put in
@@ -197,11 +215,18 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
       folders.insert(fs::path(record->projectFile).parent_path().string());
     // The time of the last change, before a roll-back of a broken-off write touches the file.
     const std::int64_t changed = ChangedNs(path);
-    const Fingerprint file = record ? FingerprintOf(record->projectFile) : Fingerprint{};
-    if (record && fs::exists(path) && HoldsWorkSince(path, *record, file)) {
-      const Fingerprint opened = OpenedAsLeft(*record, file);
-      mRecoverable.push_back({path, record->projectFile, opened, file, changed,
-                              HowTheFileStands(opened, file, changed, record->newer)});
+    const bool present = fs::exists(path);
+    if (record && present)
+      SettleWorkingCopy(path);
+    // The project file is hashed only for a copy that holds other content.
+    const std::optional<Fingerprint> file =
+        record && present && !HoldsWhatItsFileHolds(path, record->projectFile)
+            ? std::optional<Fingerprint>(FingerprintOf(record->projectFile))
+            : std::nullopt;
+    if (file && HoldsWorkSince(path, *record, *file)) {
+      const Fingerprint opened = OpenedAsLeft(*record, *file);
+      mRecoverable.push_back({path, record->projectFile, opened, *file, changed,
+                              HowTheFileStands(opened, *file, changed, record->newer)});
     } else {
       tempfiles::RemoveWithCompanions(path);
     }

@@ -8,6 +8,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
+#include "platform/dao/StoredPages.h"
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
 
@@ -80,8 +81,8 @@ std::string OrderedRows(const std::string &table, const dao::TableDef &def) {
   return "SELECT * FROM [" + table + "]" + order;
 }
 
-bool SameRows(dao::Database &a, dao::Database &b, const std::string &table) {
-  const std::string sql = OrderedRows(table, a.TableDefs(table));
+// Whether the query gives the same rows in the same order in both.
+bool SameRowsOf(dao::Database &a, dao::Database &b, const std::string &sql) {
   dao::QueryReader first(a, sql);
   dao::QueryReader second(b, sql);
   for (;;) {
@@ -96,12 +97,37 @@ bool SameRows(dao::Database &a, dao::Database &b, const std::string &table) {
   }
 }
 
-bool SameContent(dao::Database &a, dao::Database &b) {
+bool SameRows(dao::Database &a, dao::Database &b, const std::string &table) {
+  return SameRowsOf(a, b, OrderedRows(table, a.TableDefs(table)));
+}
+
+// The tables of both by name with their shapes, when both have the same; none otherwise.
+std::optional<std::map<std::string, std::string>> SameShapes(dao::Database &a, dao::Database &b) {
   std::map<std::string, std::string> shapesA, shapesB;
   if (!ShapesOf(a, shapesA) || !ShapesOf(b, shapesB) || shapesA != shapesB)
+    return std::nullopt;
+  return shapesA;
+}
+
+bool SameContent(dao::Database &a, dao::Database &b) {
+  const auto shapes = SameShapes(a, b);
+  return shapes && std::all_of(shapes->begin(), shapes->end(),
+                               [&](const auto &table) { return SameRows(a, b, table.first); });
+}
+
+// The same as SameContent, read more cheaply where the files are alike: a table kept in the same
+// pages of both is not read, and a table is read in the order it is stored first, which stops
+// at its first difference and needs no sorting; only a table whose rows come in another order
+// is sorted. Files that change while they are compared are not taken as the same.
+bool SameStoredContent(dao::Database &a, dao::Database &b) {
+  const auto shapes = SameShapes(a, b);
+  if (!shapes)
     return false;
-  return std::all_of(shapesA.begin(), shapesA.end(),
-                     [&](const auto &table) { return SameRows(a, b, table.first); });
+  const dao::StoredPages pages(a, b);
+  for (const auto &[table, shape] : *shapes)
+    if (!pages.Alike(table) && !SameRowsOf(a, b, "SELECT * FROM [" + table + "]") && !SameRows(a, b, table))
+      return false;
+  return pages.Unchanged();
 }
 
 // A value as the content it stands for: its kind and its exact text or bits.
@@ -246,7 +272,15 @@ bool SameProjectContent(const std::string &first, const std::string &second) {
   vbrt::IgnoreErrors([&] {
     auto a = dao::DBEngine().Workspaces(0).OpenDatabase(first, false, true);
     auto b = dao::DBEngine().Workspaces(0).OpenDatabase(second, false, true);
-    same = SameContent(*a, *b);
+    {
+      // Both files are read in one transaction each: they are compared as they are at one
+      // moment, and the many look-ups of their tables take the files once.
+      kova::DatabaseTransaction reads;
+      same = SameStoredContent(*a, *b);
+      // Nothing was written: ending it so lets go of the files without describing any of the
+      // session's databases anew, as taking back a transaction does.
+      reads.Commit();
+    }
     a->Close();
     b->Close();
   });

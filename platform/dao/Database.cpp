@@ -193,6 +193,7 @@ std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view source,
                                                    const std::vector<dao::Value> &params, int type,
                                                    int options) {
   detail::Connection &c = Conn();
+  detail::Connection::StatementScope call(c);
   bool readOnly = (options & dbReadOnly) != 0;
   std::unique_ptr<detail::Cursor> cursor;
   std::string bare(source);

@@ -62,6 +62,7 @@ private:
   friend class TableAppender;
   friend class QueryReader;
   friend struct StoredValueAccess;
+  friend struct StoredPagesAccess;
   explicit Database(std::shared_ptr<detail::Connection> conn);
   detail::Connection &Conn() const;
 

@@ -13,6 +13,7 @@ namespace dao {
 QueryReader::QueryReader(Database &db, std::string_view sql, const std::vector<Value> &params)
     : mConn(db.mConn) {
   mConn->CheckOpen();
+  detail::Connection::StatementScope call(*mConn);
   jetsql::Translation tr = jetsql::Translate(sql);
   if (tr.kind != jetsql::Translation::Kind::Select)
     detail::Fail(errInvalidOperation);

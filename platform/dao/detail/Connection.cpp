@@ -383,6 +383,8 @@ Statement Connection::Prepare(const std::string &sql) {
 
 void Connection::Exec(const std::string &sql) {
   CheckOpen();
+  // A transaction begun here is not the one the description was checked in.
+  mCheckedInCall = false;
   char *err = nullptr;
   int rc = sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, &err);
   sqlite3_free(err);
@@ -411,15 +413,62 @@ void Connection::BeginWrite() {
     // Writes outside the caller's transactions are batched into one transaction of the
     // layer's own, committed on close and every few thousand writes.
     if (!mImplicit) {
-      Exec("BEGIN");
-      mImplicit = true;
-      mImplicitWrites = 0;
+      BeginBatch();
     } else if (++mImplicitWrites >= 20000) {
       CommitImplicit();
-      Exec("BEGIN");
-      mImplicit = true;
+      BeginBatch();
     }
   }
+}
+
+void Connection::BeginBatch() {
+  // The call's read transaction goes on as the batch: what the call read stays as it was read.
+  if (!mCallRead || sqlite3_get_autocommit(mDb))
+    Exec("BEGIN");
+  mCallRead = false;
+  mImplicit = true;
+  mImplicitWrites = 0;
+}
+
+void Connection::RunCached(const char *sql) {
+  mCheckedInCall = false;
+  Statement s = Prepare(sql);
+  Step(s.get());
+}
+
+Connection::StatementScope::StatementScope(Connection &c) : mConn(c) {
+  c.CheckOpen();
+  if (c.mCalls++ > 0)
+    return;
+  c.mCheckedInCall = false;
+  if (c.mDepth > 0 || c.mImplicit || !sqlite3_get_autocommit(c.mDb))
+    return;
+  try {
+    c.RunCached("BEGIN");
+  } catch (...) {
+    --c.mCalls;
+    throw;
+  }
+  c.mCallRead = true;
+}
+
+Connection::StatementScope::~StatementScope() {
+  Connection &c = mConn;
+  if (--c.mCalls > 0)
+    return;
+  c.mCheckedInCall = false;
+  if (!c.mCallRead)
+    return;
+  c.mCallRead = false;
+  if (!c.mDb || sqlite3_get_autocommit(c.mDb))
+    return;
+  // Nothing was written in it: ending it only lets go of the file.
+  try {
+    c.RunCached("COMMIT");
+  } catch (...) {
+  }
+  if (!sqlite3_get_autocommit(c.mDb))
+    sqlite3_exec(c.mDb, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Connection::CommitImplicit() {
@@ -440,11 +489,8 @@ void Connection::CommitImplicit() {
 
 void Connection::BeginRead() {
   CheckOpen();
-  if (mDepth == 0 && sqlite3_get_autocommit(mDb)) {
-    Exec("BEGIN");
-    mImplicit = true;
-    mImplicitWrites = 0;
-  }
+  if (mDepth == 0 && (mCallRead || sqlite3_get_autocommit(mDb)))
+    BeginBatch();
 }
 
 void Connection::RunWithUndoInMemory(const std::function<void()> &work) {
@@ -892,6 +938,9 @@ bool Connection::NextRow(sqlite3_stmt *s) {
 
 void Connection::LoadSchema() {
   CheckOpen();
+  // The tables are described from one state of the file, under one lock of it: outside a
+  // transaction each of the many statements below would take and let go of the file itself.
+  StatementScope read(*this);
   // A load that fails (the file held by another program) leaves no description to be
   // trusted: the next use loads again.
   mSchemaLoaded = false;
@@ -1013,10 +1062,14 @@ void Connection::ReloadChangedTables() {
   mSavedCounters.clear();
 }
 
+bool Connection::CheckedInThisCall() const {
+  return mCalls > 0 && mCheckedInCall && mDb && !sqlite3_get_autocommit(mDb);
+}
+
 void Connection::EnsureSchema() {
   if (!mSchemaLoaded)
     LoadSchema();
-  else if (SchemaCookie() != mSchemaCookie) {
+  else if (!CheckedInThisCall() && SchemaCookie() != mSchemaCookie) {
     // Changed by another program, or a change SQLite undid: the description is made anew.
     InvalidateSchema();
     LoadSchema();
@@ -1029,6 +1082,7 @@ void Connection::EnsureSchema() {
       throw;
     }
   }
+  mCheckedInCall = mCalls > 0;
 }
 
 TableMeta Connection::WithItsCounters(const std::string &key, TableMeta t) const {

@@ -115,6 +115,21 @@ public:
   // Reads of open recordsets share one read transaction of the layer, so SQLite does not
   // lock and check the file again for every statement.
   void BeginRead();
+  // One call of the caller's that looks tables up (a recordset opened, a query begun): the
+  // layer's description is checked against SQLite once for all its look-ups, and outside a
+  // transaction they and the statement read under one lock of the file, in a read transaction
+  // of the call's own that ends with it. A read or write of the layer's batch within the call
+  // takes that transaction over as its own.
+  class StatementScope {
+  public:
+    explicit StatementScope(Connection &c);
+    ~StatementScope();
+    StatementScope(const StatementScope &) = delete;
+    StatementScope &operator=(const StatementScope &) = delete;
+
+  private:
+    Connection &mConn;
+  };
   // Ends the layer's transaction when no recordset is open any more: what was written is
   // then in the file for anyone who copies or opens it.
   void EndBatchIfIdle();
@@ -173,6 +188,14 @@ private:
   void EnsureSchema();
   // SQLite's count of the changes to the file's structure ("PRAGMA schema_version").
   long long SchemaCookie();
+  // Whether the description was checked in the call under way and the file has been held since
+  // (the transaction the check read in is still open: no other program can change the
+  // structure before it ends).
+  bool CheckedInThisCall() const;
+  // Begins the layer's batch: in the read transaction of the call under way when there is one.
+  void BeginBatch();
+  // Runs one of the statements that begin and end transactions, prepared once.
+  void RunCached(const char *sql);
   // The next row of a one-off statement; a failed step finalizes it and is raised.
   bool NextRow(sqlite3_stmt *s);
   // Drops the description of every table, keeping the auto-number counters it holds.
@@ -214,6 +237,11 @@ private:
   // here found it (the file keeps that word until it is refused again).
   int mFileErrorTold = 0;
   bool mSchemaLoaded = false;
+  // Calls under way (StatementScope), whether the outermost began a read transaction of its
+  // own that nothing took over yet, and whether the description was checked in it.
+  int mCalls = 0;
+  bool mCallRead = false;
+  bool mCheckedInCall = false;
   // SQLite's count of structure changes that the description matches (see SchemaCookie).
   long long mSchemaCookie = -1;
   long mSchemaVersion = 0;

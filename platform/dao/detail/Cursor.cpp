@@ -62,13 +62,13 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const 
     size_t at = text.find_first_not_of(" \t\r\n");
     text.insert(at + 6, " _rowid_ AS \"kova rowid\",");
   }
-  sqlite3_stmt *s = mConn->PrepareRaw(text);
-  struct Finalizer {
-    sqlite3_stmt *s;
-    ~Finalizer() { sqlite3_finalize(s); }
-  } fin{s};
-  Statement bound(s);
+  // Read whole here and given back: the connection keeps it prepared for the next look-up.
+  Statement bound = mConn->Prepare(text);
+  sqlite3_stmt *s = bound.get();
   bound.BindAll(params);
+  // The columns are read after the first step: a statement kept from before a change of the
+  // file's structure is prepared again by it.
+  bool more = mConn->Step(s);
   int first = withRowid ? 1 : 0;
   int n = sqlite3_column_count(s);
   std::vector<std::string> names, sources;
@@ -112,7 +112,7 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const 
     }
   }
   std::vector<std::vector<Value>> raw;
-  while (mConn->Step(s)) {
+  for (; more; more = mConn->Step(s)) {
     if (withRowid)
       mRowIds.push_back(sqlite3_column_int64(s, 0));
     std::vector<Value> row;

@@ -28,6 +28,7 @@
 #include "tests/main/ui/PriorWindowsFake.h"
 #include "tests/support/BrokenOffCopy.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/EndedMark.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/SystemCallFaults.h"
@@ -54,15 +55,7 @@ namespace {
 
 const char *const kSamples = "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n";
-// The mark of a program that has ended: the id of a process that has been waited for.
-std::string EndedMark() {
-  const pid_t child = ::fork();
-  if (child == 0)
-    ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return std::to_string(child);
-}
+using kova::test::EndedMark;
 
 std::string Text(const std::string &path) {
   return kova::test::FileBytes(path);
@@ -446,6 +439,30 @@ TEST_F(LeftoverWorkRecoveryTest, LeftoversWithoutWorkAreRemovedWithoutAQuestionA
   for (const std::string &file : {theirs, folder + "/kova-" + running + ".lock", folder + "/kvd12345.tmp",
                                   folder + "/notes.txt", folder + "/kvd85-" + ended + ".tmp"})
     tempfiles::RemoveWithCompanions(file);
+}
+
+// A working copy is told unchanged since its record by its own content also when its project
+// file has been saved since (the record then names content the file no longer holds): the
+// unchanged copy is removed without a question, and a changed one is offered.
+TEST_F(LeftoverWorkRecoveryTest, ACopyLeftUnchangedWhileItsFileWasSavedSinceIsRemoved) {
+  const std::string path = MakeClosedProject("saved-since.kvd");
+  const std::string unchanged = Leftover(path, EndedMark(), 0);
+  const std::string changed = Leftover(path, EndedMark(), 6);
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '4' WHERE [TableIndexer] = 1");
+    db->Close();
+  }
+  modMiscellaneousCode::ResetSession();
+  responder.clear();
+  responder.queueMessage(forms::vbCancel);
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  ASSERT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+  EXPECT_FALSE(fs::exists(unchanged));
+  EXPECT_FALSE(fs::exists(unchanged + ".project"));
+  EXPECT_TRUE(fs::exists(changed));
+  tempfiles::RemoveWithCompanions(changed);
 }
 
 // What killed replacements of files left at the next start, in the program's folders and

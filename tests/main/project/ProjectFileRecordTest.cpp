@@ -13,6 +13,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -20,6 +22,14 @@ namespace fs = std::filesystem;
 
 std::string Folder() {
   return kova::test::MakeScratchFolder("record");
+}
+
+// Three megabytes that do not repeat within a read's length.
+std::string ContentOfSeveralReads() {
+  std::string content(3 << 20, '\0');
+  for (size_t i = 0; i < content.size(); ++i)
+    content[i] = static_cast<char>(i * 7919 % 251);
+  return content;
 }
 
 TEST(ProjectFileRecordTest, AFingerprintTellsContentFromTimeAndSize) {
@@ -45,11 +55,45 @@ TEST(ProjectFileRecordTest, AFingerprintTellsContentFromTimeAndSize) {
   EXPECT_FALSE(projectfile::ContentDiffers(gone, projectfile::FingerprintOf(path)));
 }
 
+// Two files are told to hold the very same bytes over more than one read's length: a byte
+// changed anywhere, a byte more or less, or no other file is another content, either way round.
+TEST(ProjectFileRecordTest, TwoFilesAreToldToHoldTheSameBytes) {
+  const std::string folder = Folder();
+  const std::string content = ContentOfSeveralReads();
+  std::ofstream(folder + "/site.kvd", std::ios::binary) << content;
+  std::string last = content, first = content;
+  last.back() = static_cast<char>(~last.back());
+  first.front() = static_cast<char>(~first.front());
+  struct Case {
+    const char *what;
+    std::optional<std::string> other; // none: no other file
+    bool same;
+  };
+  const Case cases[] = {
+      {"the same bytes", content, true},
+      {"the first byte changed", first, false},
+      {"the last byte changed", last, false},
+      {"a byte more", content + "x", false},
+      {"a byte less", content.substr(0, content.size() - 1), false},
+      {"no other file", std::nullopt, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string other = folder + "/copy.tmp";
+    fs::remove(other);
+    if (c.other)
+      std::ofstream(other, std::ios::binary) << *c.other;
+    EXPECT_EQ(projectfile::SameBytes(folder + "/site.kvd", other), c.same);
+    EXPECT_EQ(projectfile::SameBytes(other, folder + "/site.kvd"), c.same);
+  }
+  EXPECT_FALSE(projectfile::SameBytes(folder + "/gone.kvd", folder + "/site.kvd"));
+  // A folder holds no bytes to compare.
+  EXPECT_FALSE(projectfile::SameBytes(folder, folder));
+}
+
 TEST(ProjectFileRecordTest, ACopyGivesTheFingerprintOfWhatItCopied) {
   const std::string folder = Folder();
-  std::string content(3 << 20, '\0');
-  for (size_t i = 0; i < content.size(); ++i)
-    content[i] = static_cast<char>(i * 7919 % 251);
+  const std::string content = ContentOfSeveralReads();
   std::ofstream(folder + "/from.kvd", std::ios::binary) << content;
   std::ofstream(folder + "/to.tmp") << "";
   const projectfile::Fingerprint copied =

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,26 @@ void MakeTable(Database &db, const std::string &name, const std::vector<std::str
   db.TableDefs().Append(t);
 }
 
-double FieldOfFirstRow(Database &db, const std::string &table, const std::string &field) {
-  auto rs = db.OpenRecordset(table);
+// The field of the first row of a table or query, opened as `type`.
+double FieldOfFirstRow(Database &db, const std::string &source, const std::string &field,
+                       int type = dbOpenDefault) {
+  auto rs = db.OpenRecordset(source, type);
   const double value = rs->Fields(field).Value().AsDouble();
   rs->Close();
   return value;
 }
+
+// A new file whose table Points holds the point (1, 2).
+std::shared_ptr<Database> FileWithAPoint(const std::string &hint, std::string &path) {
+  auto db = test::NewDatabase(hint, &path);
+  MakeTable(*db, "Points", {"Easting", "Northing"});
+  db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+  return db;
+}
+
+// Another program's change of Points: the table made again with its columns in the other order.
+const char *const kColumnsSwapped = "BEGIN; CREATE TABLE Swapped AS SELECT Northing, Easting FROM Points; "
+                                    "DROP TABLE Points; ALTER TABLE Swapped RENAME TO Points; COMMIT";
 
 // A table another program changes after the layer described it is read as that program left
 // it, also when the layer changed another table since.
@@ -71,8 +86,7 @@ TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
     const char *change;
   };
   const Case cases[] = {
-      {"columns swapped", "BEGIN; CREATE TABLE Swapped AS SELECT Northing, Easting FROM Points; DROP TABLE "
-                          "Points; ALTER TABLE Swapped RENAME TO Points; COMMIT"},
+      {"columns swapped", kColumnsSwapped},
       {"made again with other columns", "BEGIN; DROP TABLE Points; CREATE TABLE Points (Label TEXT, Northing "
                                         "DOUBLE, Depth DOUBLE, Easting DOUBLE); INSERT INTO Points VALUES "
                                         "('p', 2, 9, 1); COMMIT"},
@@ -80,9 +94,7 @@ TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     std::string path;
-    auto db = test::NewDatabase("outside-change", &path);
-    MakeTable(*db, "Points", {"Easting", "Northing"});
-    db->Execute("INSERT INTO Points (Easting, Northing) VALUES (1, 2)");
+    auto db = FileWithAPoint("outside-change", path);
     ASSERT_EQ(FieldOfFirstRow(*db, "Points", "Easting"), 1.0);
     OtherProgram other(path);
     ASSERT_EQ(other.Exec(c.change), SQLITE_OK);
@@ -94,6 +106,68 @@ TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
     EXPECT_TRUE(def);
     db->Close();
   }
+}
+
+// A query read once, whose table another program then makes again with its columns in
+// another order, is read as the table now is: the layer keeps the query's statement prepared,
+// and the columns it names are taken from it as SQLite prepared it again. So is a table read in
+// a transaction of the caller's begun after the change.
+TEST(SecondConnectionTest, AQueryOfATableChangedByAnotherProgramIsReadAsTheTableNowIs) {
+  struct Case {
+    const char *name;
+    std::function<double(Database &, const std::string &)> read;
+  };
+  const Case cases[] = {
+      {"dynaset",
+       [](Database &db, const std::string &field) {
+         return FieldOfFirstRow(db, "SELECT * FROM Points", field, dbOpenDynaset);
+       }},
+      {"snapshot",
+       [](Database &db, const std::string &field) {
+         return FieldOfFirstRow(db, "SELECT * FROM Points", field, dbOpenSnapshot);
+       }},
+      {"table in a transaction",
+       [](Database &db, const std::string &field) {
+         Workspace &ws = DBEngine().Workspaces(0);
+         ws.BeginTrans();
+         const double value = FieldOfFirstRow(db, "Points", field);
+         ws.CommitTrans();
+         return value;
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path;
+    auto db = FileWithAPoint("outside-change-query", path);
+    ASSERT_EQ(c.read(*db, "Easting"), 1.0);
+    OtherProgram other(path);
+    ASSERT_EQ(other.Exec(kColumnsSwapped), SQLITE_OK);
+    EXPECT_EQ(c.read(*db, "Easting"), 1.0);
+    EXPECT_EQ(c.read(*db, "Northing"), 2.0);
+    db->Close();
+  }
+}
+
+// A recordset of a query holds its rows: left open, it keeps no other program from writing
+// the file, and the next look-up reads what that program wrote.
+TEST(SecondConnectionTest, AnOpenRecordsetOfAQueryLeavesTheFileToOtherPrograms) {
+  std::string path;
+  auto db = FileWithAPoint("open-query", path);
+  const std::string query = "SELECT Northing FROM Points WHERE Easting = ?";
+  for (int type : {dbOpenDynaset, dbOpenSnapshot}) {
+    SCOPED_TRACE(type);
+    auto open = db->OpenRecordset(query, {Value(1)}, type);
+    ASSERT_FALSE(open->Eof());
+    OtherProgram other(path);
+    EXPECT_EQ(other.Exec("INSERT INTO Points (Easting, Northing) VALUES (" + std::to_string(type) + ", 3)"),
+              SQLITE_OK);
+    auto later = db->OpenRecordset(query, {Value(type)}, dbOpenSnapshot);
+    EXPECT_FALSE(later->Eof());
+    later->Close();
+    EXPECT_EQ(open->Fields("Northing").Value().AsDouble(), 2.0);
+    open->Close();
+  }
+  db->Close();
 }
 
 // The first read of the tables while another program holds the file locked is refused as a

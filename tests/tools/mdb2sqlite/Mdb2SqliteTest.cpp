@@ -16,8 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The converter the build made (found through the build folder, which no other test source
+// compiles in).
+std::string Converter() {
+  return kova::test::BinaryDir() + "/bin/mdb2sqlite";
+}
+
 int RunConverter(const std::string &args) {
-  int status = std::system((std::string(MDB2SQLITE) + " " + args + " 2>/dev/null").c_str());
+  int status = std::system((Converter() + " " + args + " 2>/dev/null").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -118,7 +124,7 @@ TEST(Mdb2SqliteTest, TruncatedFilesConvertWholeOrFailSayingSo) {
       std::ofstream(name, std::ios::binary) << bytes.substr(0, cut);
       const std::string out = name + ".db", errors = name + ".txt";
       // A conversion that does not end is a failure of the test, not a hang of it.
-      const int status = std::system(("timeout 120 " + std::string(MDB2SQLITE) + " " + Quoted(name) + " " +
+      const int status = std::system(("timeout 120 " + Converter() + " " + Quoted(name) + " " +
                                       Quoted(out) + " 2>" + Quoted(errors))
                                          .c_str());
       const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -146,7 +152,7 @@ DamagedRun ConvertDamaged(const std::string &fixture, const std::string &scratch
   const std::string source = kova::test::FixturesDir() + "/mdb/" + fixture;
   const std::string out = folder + "/copy.db", errors = folder + "/errors.txt";
   DamagedRun run;
-  run.status = std::system(("timeout 120 " + std::string(MDB2SQLITE) + " " + Quoted(source) + " " + Quoted(out) +
+  run.status = std::system(("timeout 120 " + Converter() + " " + Quoted(source) + " " + Quoted(out) +
                             " 2>" + Quoted(errors))
                                .c_str());
   std::ifstream said(errors);

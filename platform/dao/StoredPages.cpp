@@ -1,0 +1,192 @@
+#include "platform/dao/StoredPages.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/detail/Connection.h"
+#include "platform/dao/detail/PageLinks.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace dao {
+
+struct StoredPagesAccess {
+  static detail::Connection &Conn(Database &db) { return db.Conn(); }
+};
+
+namespace {
+
+// A one-off statement of the layer's connection; each row goes to `row`.
+template <typename Row> void EachRow(detail::Connection &c, const std::string &sql, Row row) {
+  sqlite3_stmt *s = c.PrepareRaw(sql);
+  struct Finalizer {
+    sqlite3_stmt *s;
+    ~Finalizer() { sqlite3_finalize(s); }
+  } fin{s};
+  while (c.Step(s))
+    row(s);
+}
+
+std::string Text(sqlite3_stmt *s, int column) {
+  const unsigned char *t = sqlite3_column_text(s, column);
+  return t ? reinterpret_cast<const char *>(t) : "";
+}
+
+std::string Pragma(detail::Connection &c, const char *name) {
+  std::string value;
+  EachRow(c, std::string("PRAGMA ") + name, [&](sqlite3_stmt *s) { value = Text(s, 0); });
+  return value;
+}
+
+// The root page of every table, by name.
+std::map<std::string, sqlite3_int64> Roots(detail::Connection &c) {
+  std::map<std::string, sqlite3_int64> roots;
+  EachRow(c, "SELECT name, rootpage FROM sqlite_master WHERE type = 'table'",
+          [&](sqlite3_stmt *s) { roots[Text(s, 0)] = sqlite3_column_int64(s, 1); });
+  return roots;
+}
+
+// The file SQLite reads the main database from.
+sqlite3_file *FileOf(detail::Connection &c) {
+  sqlite3_file *file = nullptr;
+  if (sqlite3_file_control(c.db(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods)
+    return nullptr;
+  return file;
+}
+
+bool ReadBytes(sqlite3_file *file, sqlite3_int64 at, std::vector<unsigned char> &bytes) {
+  return file->pMethods->xRead(file, bytes.data(), static_cast<int>(bytes.size()), at) == SQLITE_OK;
+}
+
+// How the file lays out its pages, from its header (as SQLite reads it while the file is held).
+struct Layout {
+  std::uint32_t pageSize = 0, usable = 0, pages = 0;
+  std::vector<unsigned char> encoding;
+};
+
+std::optional<Layout> LayoutOf(sqlite3_file *file) {
+  std::vector<unsigned char> header(100);
+  sqlite3_int64 size = 0;
+  if (!ReadBytes(file, 0, header) || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+    return std::nullopt;
+  Layout layout;
+  layout.pageSize = (std::uint32_t(header[16]) << 8) | header[17];
+  if (layout.pageSize == 1)
+    layout.pageSize = 65536;
+  // A page of another size than the format allows, or with less than the format's least room
+  // for SQLite, is no page this comparison can read.
+  if (layout.pageSize < 512 || layout.pageSize > 65536 || (layout.pageSize & (layout.pageSize - 1)) != 0 ||
+      header[20] > layout.pageSize - 480)
+    return std::nullopt;
+  layout.usable = layout.pageSize - header[20];
+  layout.pages = static_cast<std::uint32_t>(size / layout.pageSize);
+  layout.encoding.assign(header.begin() + 56, header.begin() + 60);
+  return layout;
+}
+
+// Pages read at a time from each file.
+constexpr std::uint32_t kPagesAtATime = 256;
+
+std::uint32_t DataVersion(detail::Connection &c) {
+  unsigned int version = 0;
+  sqlite3_file_control(c.db(), "main", SQLITE_FCNTL_DATA_VERSION, &version);
+  return version;
+}
+
+// Whether the file holds all of what SQLite shows of it: no write is under way on the
+// connection and nothing waits in a write-ahead log.
+bool WhollyInItsFile(detail::Connection &c) {
+  return sqlite3_txn_state(c.db(), "main") != SQLITE_TXN_WRITE && Pragma(c, "journal_mode") != "wal";
+}
+
+// Reads both files whole, noting which pages of the first differ from the second's (or are not
+// in it) and what each page of the first leads to.
+std::optional<detail::PageLinks> CompareAndLink(sqlite3_file *fileA, const Layout &a, sqlite3_file *fileB,
+                                                const Layout &b, std::vector<bool> &differs) {
+  detail::PageLinks links(a.pages, a.usable);
+  differs.assign(a.pages + 1, true);
+  std::vector<unsigned char> pagesA, pagesB;
+  for (std::uint32_t first = 1; first <= a.pages; first += kPagesAtATime) {
+    const std::uint32_t count = std::min(kPagesAtATime, a.pages - first + 1);
+    const std::uint32_t inB = first > b.pages ? 0 : std::min(count, b.pages - first + 1);
+    const sqlite3_int64 at = sqlite3_int64(first - 1) * a.pageSize;
+    pagesA.resize(std::size_t(count) * a.pageSize);
+    pagesB.resize(std::size_t(inB) * a.pageSize);
+    if (!ReadBytes(fileA, at, pagesA) || (inB > 0 && !ReadBytes(fileB, at, pagesB)))
+      return std::nullopt;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const unsigned char *page = pagesA.data() + std::size_t(i) * a.pageSize;
+      differs[first + i] =
+          i >= inB || std::memcmp(page, pagesB.data() + std::size_t(i) * a.pageSize, a.pageSize) != 0;
+      links.Read(first + i, page);
+    }
+  }
+  return links;
+}
+
+} // namespace
+
+StoredPages::StoredPages(Database &first, Database &second) : mFirst(first), mSecond(second) {
+  detail::Connection &a = StoredPagesAccess::Conn(first);
+  detail::Connection &b = StoredPagesAccess::Conn(second);
+  // The reads below and the look at each file's pages are of one state of it, held in the
+  // layer's read transaction, which ends with them unless a recordset keeps it.
+  a.BeginRead();
+  b.BeginRead();
+  struct EndReads {
+    detail::Connection &a, &b;
+    ~EndReads() {
+      for (detail::Connection *c : {&a, &b})
+        try {
+          c->EndBatchIfIdle();
+        } catch (...) {
+        }
+    }
+  } endReads{a, b};
+  ReadPages(a, b);
+  mFirstVersion = DataVersion(a);
+  mSecondVersion = DataVersion(b);
+}
+
+void StoredPages::ReadPages(detail::Connection &a, detail::Connection &b) {
+  // Read first: the reads hold both files, so that the headers and pages below are what
+  // SQLite shows of them.
+  const auto rootsA = Roots(a);
+  const auto rootsB = Roots(b);
+  if (!WhollyInItsFile(a) || !WhollyInItsFile(b))
+    return;
+  sqlite3_file *fileA = FileOf(a);
+  sqlite3_file *fileB = FileOf(b);
+  if (!fileA || !fileB)
+    return;
+  const auto layoutA = LayoutOf(fileA);
+  const auto layoutB = LayoutOf(fileB);
+  if (!layoutA || !layoutB || layoutA->pageSize != layoutB->pageSize || layoutA->usable != layoutB->usable ||
+      layoutA->encoding != layoutB->encoding)
+    return;
+  std::vector<bool> differs;
+  const auto links = CompareAndLink(fileA, *layoutA, fileB, *layoutB, differs);
+  if (!links)
+    return;
+  for (const auto &[name, root] : rootsA) {
+    const auto other = rootsB.find(name);
+    // The same pages from the same root: the second file's table is the first's.
+    if (other == rootsB.end() || other->second != root || root <= 0 || root > layoutA->pages)
+      continue;
+    const auto tree = links->Tree(static_cast<std::uint32_t>(root));
+    if (tree && std::none_of(tree->begin(), tree->end(), [&](std::uint32_t page) { return differs[page]; }))
+      mAlike.insert(name);
+  }
+}
+
+bool StoredPages::Unchanged() const {
+  return DataVersion(StoredPagesAccess::Conn(mFirst)) == mFirstVersion &&
+         DataVersion(StoredPagesAccess::Conn(mSecond)) == mSecondVersion;
+}
+
+} // namespace dao

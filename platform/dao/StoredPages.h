@@ -1,0 +1,39 @@
+#pragma once
+// Two database files compared by the pages SQLite keeps them in: a table whose pages are the
+// same pages of both files, byte for byte, holds the same rows in both. A working copy begins
+// as a copy of its project file, and what a program changes in it changes only the pages of
+// the tables it wrote, so the tables it left alone need not be read row by row.
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace dao {
+
+class Database;
+namespace detail {
+class Connection;
+}
+
+class StoredPages {
+public:
+  // Reads both files' pages through SQLite's own handles of them, while each is held for
+  // reading, and follows each table of the first from its root through the links of its pages.
+  // Nothing counts as alike when either file has changes not yet in it (a write under way, a
+  // write-ahead log), or the files differ in page size, room per page or text encoding.
+  StoredPages(Database &first, Database &second);
+  // Whether the table is kept in the same pages of both files with the same bytes.
+  bool Alike(const std::string &table) const { return mAlike.count(table) > 0; }
+  // Whether SQLite has seen no change of either file since the pages were read (what was read
+  // since from the same databases is of the files as they were compared).
+  bool Unchanged() const;
+
+private:
+  void ReadPages(detail::Connection &a, detail::Connection &b);
+
+  Database &mFirst;
+  Database &mSecond;
+  std::set<std::string> mAlike;
+  std::uint32_t mFirstVersion = 0, mSecondVersion = 0;
+};
+
+} // namespace dao

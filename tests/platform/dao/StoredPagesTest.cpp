@@ -1,0 +1,222 @@
+// Two files compared by the pages SQLite keeps them in: a table counts as alike only when every
+// page of it, its long values' pages too, holds the same bytes in both files.
+#include "platform/dao/StoredPages.h"
+
+#include "platform/dao/DBEngine.h"
+#include "tests/platform/dao/DaoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace dao;
+
+namespace {
+
+int RunSql(const std::string &path, const std::string &sql) {
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db);
+  return rc;
+}
+
+// The pages SQLite keeps each table of the file in, by its own account (dbstat).
+std::map<std::string, std::vector<sqlite3_int64>> PagesOfTables(const std::string &path) {
+  std::map<std::string, std::vector<sqlite3_int64>> pages;
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt *s = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT d.name, d.pageno FROM dbstat d JOIN sqlite_master m ON m.name = d.name "
+                     "WHERE m.type = 'table'",
+                     -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW)
+    pages[reinterpret_cast<const char *>(sqlite3_column_text(s, 0))].push_back(sqlite3_column_int64(s, 1));
+  sqlite3_finalize(s);
+  sqlite3_close_v2(db);
+  return pages;
+}
+
+// Turns one byte of a page of the file (the last of the page, within its cells).
+void TurnAByteOfPage(const std::string &path, sqlite3_int64 page, int pageSize) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekg(page * pageSize - 1);
+  char byte = 0;
+  file.get(byte);
+  file.seekp(page * pageSize - 1);
+  file.put(static_cast<char>(~byte));
+}
+
+// A file of tables, one with a value longer than a page, one whose long keys run past their
+// pages in the b-tree of a table without row ids, and a copy of it.
+struct TwoFiles {
+  std::string first, second;
+  TwoFiles() {
+    auto db = test::NewDatabase("stored-pages", &first);
+    db->Close();
+    EXPECT_EQ(RunSql(first, "CREATE TABLE Kept (A DOUBLE); CREATE TABLE Changed (A DOUBLE, Note TEXT);"
+                            "CREATE TABLE Keyed (K TEXT PRIMARY KEY, V DOUBLE) WITHOUT ROWID;"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                            " INSERT INTO Kept SELECT i FROM n;"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)"
+                            " INSERT INTO Keyed SELECT printf('%03d%.3000c', i, 'k'), i FROM n;"
+                            "INSERT INTO Changed VALUES (1, printf('%.20000c', 'x'))"),
+              SQLITE_OK);
+    second = first + ".copy";
+    std::filesystem::copy_file(first, second);
+  }
+  std::shared_ptr<Database> Open(const std::string &path) {
+    return DBEngine().OpenDatabase(path, false, true);
+  }
+};
+
+TEST(StoredPagesTest, OnlyTablesWithEveryPageTheSameAreAlike) {
+  struct Case {
+    const char *what;
+    const char *change; // of the second file
+    bool changedAlike;
+  };
+  const Case cases[] = {
+      {"nothing changed", "", true},
+      {"a number", "UPDATE Changed SET A = 2", false},
+      {"the end of the long value", "UPDATE Changed SET Note = printf('%.19999cy', 'x')", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TwoFiles files;
+    ASSERT_EQ(RunSql(files.second, c.change), SQLITE_OK);
+    auto a = files.Open(files.first);
+    auto b = files.Open(files.second);
+    const StoredPages pages(*a, *b);
+    EXPECT_TRUE(pages.Alike("Kept"));
+    EXPECT_EQ(pages.Alike("Changed"), c.changedAlike);
+    EXPECT_FALSE(pages.Alike("Missing"));
+    EXPECT_TRUE(pages.Unchanged());
+    a->Close();
+    b->Close();
+  }
+}
+
+// Every page SQLite keeps a table in counts, the pages of its b-tree's inner levels and those a
+// long value or a long key runs on to: a change of any one of them makes that table unlike,
+// and leaves the tables that are not kept in it alike.
+TEST(StoredPagesTest, AChangeOfAnyPageOfATableMakesThatTableUnlike) {
+  TwoFiles files;
+  const auto pages = PagesOfTables(files.first);
+  ASSERT_GT(pages.at("Kept").size(), 2u);
+  ASSERT_GT(pages.at("Changed").size(), 4u);
+  ASSERT_GT(pages.at("Keyed").size(), 40u);
+  for (const auto &[table, numbers] : pages)
+    for (const sqlite3_int64 page : numbers) {
+      SCOPED_TRACE(table + " page " + std::to_string(page));
+      std::filesystem::remove(files.second);
+      std::filesystem::copy_file(files.first, files.second);
+      TurnAByteOfPage(files.second, page, 4096);
+      auto a = files.Open(files.first);
+      auto b = files.Open(files.second);
+      const StoredPages stored(*a, *b);
+      for (const auto &[other, its] : pages)
+        EXPECT_EQ(stored.Alike(other), other != table) << other;
+      a->Close();
+      b->Close();
+    }
+}
+
+// Files whose pages are of another size, or whose second holds what was written last in a
+// write-ahead log another program keeps open, are not compared by their pages.
+TEST(StoredPagesTest, FilesOfOtherPagesOrWithAWriteAheadLogHaveNothingAlike) {
+  struct Case {
+    const char *what;
+    const char *change; // of the second file, by another program that stays open
+  };
+  const Case cases[] = {
+      {"pages of another size", "PRAGMA page_size = 1024; VACUUM"},
+      {"a write-ahead log",
+       "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE Changed SET A = 2"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TwoFiles files;
+    sqlite3 *other = nullptr;
+    sqlite3_open_v2(files.second.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(other, c.change, nullptr, nullptr, nullptr), SQLITE_OK);
+    auto a = files.Open(files.first);
+    auto b = files.Open(files.second);
+    const StoredPages pages(*a, *b);
+    EXPECT_FALSE(pages.Alike("Kept"));
+    EXPECT_FALSE(pages.Alike("Changed"));
+    a->Close();
+    b->Close();
+    sqlite3_close_v2(other);
+  }
+}
+
+// Files another program stored anew in larger pages after they were opened are compared by
+// the pages they now have: a table changed in the second file is not alike for the bytes that
+// the old, smaller pages would have been (here those of a table that is the same in both).
+TEST(StoredPagesTest, FilesStoredAnewInOtherPagesSinceTheyWereOpenedAreComparedAsTheyNowAre) {
+  std::string first;
+  test::NewDatabase("stored-anew", &first)->Close();
+  ASSERT_EQ(RunSql(first, "CREATE TABLE Big (A DOUBLE, Note TEXT); CREATE TABLE Small (A DOUBLE);"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                          " INSERT INTO Big SELECT i, printf('%.40c', 'b') FROM n;"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 900)"
+                          " INSERT INTO Small SELECT i FROM n"),
+            SQLITE_OK);
+  const std::string second = first + ".copy";
+  std::filesystem::copy_file(first, second);
+  ASSERT_EQ(RunSql(second, "UPDATE Small SET A = -A"), SQLITE_OK);
+  auto a = DBEngine().OpenDatabase(first, false, true);
+  auto b = DBEngine().OpenDatabase(second, false, true);
+  for (const std::string &path : {first, second})
+    ASSERT_EQ(RunSql(path, "PRAGMA page_size = 8192; VACUUM"), SQLITE_OK);
+  const StoredPages pages(*a, *b);
+  EXPECT_FALSE(pages.Alike("Small"));
+  EXPECT_TRUE(pages.Alike("Big"));
+  a->Close();
+  b->Close();
+}
+
+// Pages the connection has not written into its file yet are not what it shows: while a write
+// is under way nothing counts as alike.
+TEST(StoredPagesTest, NothingIsAlikeWhileAWriteIsUnderWay) {
+  TwoFiles files;
+  auto a = DBEngine().OpenDatabase(files.first);
+  auto b = files.Open(files.second);
+  auto rs = a->OpenRecordset("Changed");
+  rs->Edit();
+  rs->Set("A", Value(5.0));
+  rs->Update();
+  const StoredPages pages(*a, *b);
+  EXPECT_FALSE(pages.Alike("Kept"));
+  EXPECT_FALSE(pages.Alike("Changed"));
+  rs->Close();
+  a->Close();
+  b->Close();
+}
+
+// A file another program changes after its pages were compared is no longer as compared once
+// the layer reads it again.
+TEST(StoredPagesTest, AFileChangedByAnotherProgramSinceIsNotUnchanged) {
+  TwoFiles files;
+  auto a = files.Open(files.first);
+  auto b = files.Open(files.second);
+  const StoredPages pages(*a, *b);
+  ASSERT_TRUE(pages.Unchanged());
+  ASSERT_EQ(RunSql(files.second, "UPDATE Kept SET A = -A WHERE A = 7"), SQLITE_OK);
+  auto rs = b->OpenRecordset("SELECT A FROM Kept WHERE A = 7", dbOpenSnapshot);
+  EXPECT_TRUE(rs->Eof());
+  rs->Close();
+  EXPECT_FALSE(pages.Unchanged());
+  a->Close();
+  b->Close();
+}
+
+} // namespace

@@ -177,7 +177,7 @@ private:
   // The search, LISA and decision settings of one contaminant into the step forms.
   void FillContaminantSettings(const clsGeospatialParameters &parameters);
   // The checks of HalfwayCheck; `correcting` lets them correct an entry they cannot take (an
-  // impossible log normal assumption is turned off).
+  // impossible log normal assumption is turned off, a percentile that is no number is cleared).
   void RunTheHalfwayChecks(bool correcting);
 
   long mCurrentPosition = 0;

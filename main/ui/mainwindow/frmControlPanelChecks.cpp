@@ -742,8 +742,10 @@ void frmControlPanel::RunTheHalfwayChecks(bool correcting) {
   colStepForms &forms = *gcolStepForms;
   if (!HalfwayCheckDesignAndSite(forms))
     return;
-  if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14))
-    interpolation->HalfwayCheck();
+  // The interpolation step's check clears a percentile that is no number.
+  if (correcting)
+    if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14))
+      interpolation->HalfwayCheck();
 
   if (!HalfwayCheckTypedEntries(forms))
     return;

@@ -2710,6 +2710,28 @@ TEST_F(StepChoiceTest, LookingAtEveryStepOfEveryGoalAsksNothing) {
   }
 }
 
+// The save question's check of the step entries corrects none of them: a percentile the
+// analyst typed that is no number stays in its box when the question is only asked (and
+// answered Cancel), so that the analyst sees what the check of a later Save refuses.
+TEST_F(StepChoiceTest, TheSaveQuestionLeavesAnUnconvertiblePercentileAsTyped) {
+  const std::string path = dir + "/percentile.kvd";
+  MakeClosedDataProject(path);
+  OpenForAWayOut(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+  ASSERT_NO_FATAL_FAILURE(nothingtosave::Choose(*Frame().cmbInterviewComboBox, "Interpolate my data"));
+  QLineEdit *percentile = gcolStepForms->Item(14)->ctlAs<QLineEdit>("txtPercentile");
+  ASSERT_TRUE(percentile);
+  percentile->selectAll();
+  percentile->insert("9O");
+  responder.clear();
+  responder.queueMessage(forms::vbCancel);
+  Frame().RunCommand("CloseMenu");
+  EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+  EXPECT_EQ(percentile->text(), "9O") << "the question corrected the box";
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()) << "left without a question";
+  AfterAWayOut();
+}
+
 } // namespace
 
 namespace {

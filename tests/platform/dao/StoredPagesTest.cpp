@@ -4,14 +4,20 @@
 
 #include "platform/dao/DBEngine.h"
 #include "tests/platform/dao/DaoTestSupport.h"
+#include "tests/support/ChildWithTimeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +58,33 @@ void TurnAByteOfPage(const std::string &path, sqlite3_int64 page, int pageSize) 
   file.get(byte);
   file.seekp(page * pageSize - 1);
   file.put(static_cast<char>(~byte));
+}
+
+// The pages of every b-tree and long value of the file with SQLite's kind of each ("internal",
+// "leaf", "overflow"), page 1 left out.
+std::vector<std::pair<sqlite3_int64, std::string>> KindsOfPages(const std::string &path) {
+  std::vector<std::pair<sqlite3_int64, std::string>> kinds;
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt *s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT pageno, pagetype FROM dbstat WHERE pageno > 1", -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW)
+    kinds.emplace_back(sqlite3_column_int64(s, 0), reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
+  sqlite3_finalize(s);
+  sqlite3_close_v2(db);
+  return kinds;
+}
+
+// Writes `bytes` into the file at `offset`.
+void WriteBytes(const std::string &path, std::streamoff offset, const std::string &bytes) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(offset);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string BigEndian(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
 }
 
 // A file of tables, one with a value longer than a page, one whose long keys run past their
@@ -200,6 +233,68 @@ TEST(StoredPagesTest, NothingIsAlikeWhileAWriteIsUnderWay) {
   rs->Close();
   a->Close();
   b->Close();
+}
+
+// Pages whose links lead in circles, out of the file or nowhere, whose counts and offsets are
+// out of range, or that hold noise, in both files alike (the comparison follows their links):
+// the comparison ends, with whatever it finds or an error, and never hangs. Each case runs in a
+// child with a time limit.
+TEST(StoredPagesTest, HostilePagesEndTheComparison) {
+  TwoFiles files;
+  const int pageSize = 4096;
+  std::mt19937 noise(20270101);
+  std::vector<std::pair<std::string, std::function<void(const std::string &)>>> cases;
+  for (const auto &[page, kind] : KindsOfPages(files.first)) {
+    const std::streamoff at = (page - 1) * pageSize;
+    const std::string name = kind + " page " + std::to_string(page);
+    if (kind == "overflow") {
+      cases.emplace_back(name + " runs on to itself",
+                         [at, page](const std::string &path) { WriteBytes(path, at, BigEndian(page)); });
+      cases.emplace_back(name + " runs on past the file",
+                         [at](const std::string &path) { WriteBytes(path, at, BigEndian(0x7fffffff)); });
+      continue;
+    }
+    if (kind == "internal") {
+      cases.emplace_back(name + " has itself as its right child", [at, page](const std::string &path) {
+        WriteBytes(path, at + 8, BigEndian(page));
+      });
+      cases.emplace_back(name + " has a right child past the file",
+                         [at](const std::string &path) { WriteBytes(path, at + 8, BigEndian(0xfffffff0)); });
+    }
+    cases.emplace_back(name + " counts more cells than it can hold",
+                       [at](const std::string &path) { WriteBytes(path, at + 3, std::string("\xff\xff", 2)); });
+    cases.emplace_back(name + " has cells out of the page",
+                       [at](const std::string &path) { WriteBytes(path, at + 5, std::string("\xff\xff", 2)); });
+    std::string random(pageSize, '\0');
+    for (char &c : random)
+      c = static_cast<char>(noise());
+    cases.emplace_back(name + " holds noise", [at, random](const std::string &path) { WriteBytes(path, at, random); });
+  }
+  ASSERT_GT(cases.size(), 40u);
+  for (const auto &[what, spoil] : cases) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove(files.second);
+    std::filesystem::copy_file(files.first, files.second);
+    spoil(files.second);
+    const std::string first = files.second + ".first";
+    std::filesystem::remove(first);
+    std::filesystem::copy_file(files.second, first);
+    const kova::test::TimedChildRun run =
+        kova::test::RunInChildWithTimeLimit(std::chrono::seconds(20), [&]() -> std::string {
+          try {
+            auto a = files.Open(first);
+            auto b = files.Open(files.second);
+            const StoredPages pages(*a, *b);
+            return pages.Alike("Kept") ? "alike" : "unlike";
+          } catch (const std::exception &) {
+            return "refused";
+          } catch (...) {
+            return "refused";
+          }
+        });
+    EXPECT_TRUE(run.ended) << "the comparison did not end";
+    EXPECT_FALSE(run.text.empty());
+  }
 }
 
 // A file another program changes after its pages were compared is no longer as compared once

@@ -132,16 +132,7 @@ bool EditLeavesTheRowsAsTheyAre(dao::Database &db, const std::string &permanentT
                               " WHERE [ChemicalId] IN (" + among + ")" + order,
                           ids);
   dao::QueryReader edited(db, "SELECT " + fields + " FROM " + BracketName(temporaryTable) + order);
-  for (;;) {
-    const bool more = stored.Next();
-    if (more != edited.Next())
-      return false;
-    if (!more)
-      return true;
-    for (int column = 0; column < stored.FieldCount(); ++column)
-      if (!(stored.Get(column) == edited.Get(column)))
-        return false;
-  }
+  return dao::SameRows(stored, edited);
 }
 
 void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,

@@ -85,16 +85,7 @@ std::string OrderedRows(const std::string &table, const dao::TableDef &def) {
 bool SameRowsOf(dao::Database &a, dao::Database &b, const std::string &sql) {
   dao::QueryReader first(a, sql);
   dao::QueryReader second(b, sql);
-  for (;;) {
-    const bool more = first.Next();
-    if (more != second.Next())
-      return false;
-    if (!more)
-      return true;
-    for (int column = 0; column < first.FieldCount(); ++column)
-      if (!(first.Get(column) == second.Get(column)))
-        return false;
-  }
+  return dao::SameRows(first, second);
 }
 
 bool SameRows(dao::Database &a, dao::Database &b, const std::string &table) {

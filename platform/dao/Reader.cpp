@@ -136,4 +136,17 @@ void QueryReader::Close() {
   }
 }
 
+bool SameRows(QueryReader &first, QueryReader &second) {
+  for (;;) {
+    const bool more = first.Next();
+    if (more != second.Next())
+      return false;
+    if (!more)
+      return true;
+    for (int column = 0; column < first.FieldCount(); ++column)
+      if (!(first.Get(column) == second.Get(column)))
+        return false;
+  }
+}
+
 } // namespace dao

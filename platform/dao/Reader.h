@@ -49,4 +49,8 @@ private:
   std::string mText; // GetText's copy of a value that is not stored as text
 };
 
+// Whether the two readers give the same rows, value for value, in the same order (read to the
+// first difference).
+bool SameRows(QueryReader &first, QueryReader &second);
+
 } // namespace dao

@@ -413,8 +413,7 @@ TEST_F(PictureRunKeepsTheProjectTest, ASizeThatDoesNotDivideTheSiteStaysTheAnaly
         c.step == 12 ? *S().Records().projectGridDefinition : *S().Records().sampleGridDefinition;
     EXPECT_DOUBLE_EQ(ran.XSize() * ran.NumberOfX(), 200);
     EXPECT_DOUBLE_EQ(ran.YSize() * ran.NumberOfY(), 120);
-    if (c.step == 12)
-      ExpectNothingToSave("the run");
+    ExpectNothingToSave("the run");
     responder.clear();
     ASSERT_NO_FATAL_FAILURE(Run(c.content));
     EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();

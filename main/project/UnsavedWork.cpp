@@ -179,22 +179,15 @@ std::optional<ProjectAsOpened> &NotedAsOpened() {
   return noted;
 }
 
-// Runs `look` on the working copy holding the settings as a save would write them now (with
-// the entries `entries` takes), and takes them back: the working copy stays as it is. Taken
-// back from memory, the trial needs no room on the disk, so a full disk does not pass for work.
-void WithTheSettingsWritten(kova::Session &session, const EntriesOnTrial &entries,
-                            const std::function<void(dao::Database &working)> &look) {
+// Runs `look` on the working copy holding the settings as a save would write them now, and
+// takes them back: the working copy stays as it is. Taken back from memory, the writes need no
+// room on the disk, so a full disk does not pass for work.
+void WithTheSettingsWritten(kova::Session &session, const std::function<void(dao::Database &working)> &look) {
   dao::Database &working = *session.ProjectDatabase();
   working.RunWithUndoInMemory([&] {
     kova::DatabaseTransaction trial;
-    const auto writeAndLook = [&] {
-      UpdateAllSettingsForTheFile(working, nullptr, 0, session.ProjectFileName());
-      look(working);
-    };
-    if (entries)
-      entries(writeAndLook);
-    else
-      writeAndLook();
+    UpdateAllSettingsForTheFile(working, nullptr, 0, session.ProjectFileName());
+    look(working);
   });
 }
 
@@ -223,13 +216,13 @@ void NoteTheProjectAsOpened(kova::Session &session) {
     return;
   std::string content;
   vbrt::IgnoreErrors([&] {
-    WithTheSettingsWritten(session, {}, [&](dao::Database &working) { content = ContentHash(working); });
+    WithTheSettingsWritten(session, [&](dao::Database &working) { content = ContentHash(working); });
   });
   if (!content.empty())
     NotedAsOpened() = ProjectAsOpened{session.ProjectFileName(), *remembered, content};
 }
 
-bool ProjectHoldsUnsavedWork(kova::Session &session, const EntriesOnTrial &entries) {
+bool ProjectHoldsUnsavedWork(kova::Session &session) {
   if (!session.ProjectDatabase())
     return false;
   const std::string target = vbrt::FinalTarget(session.ProjectFileName());
@@ -245,7 +238,7 @@ bool ProjectHoldsUnsavedWork(kova::Session &session, const EntriesOnTrial &entri
   // What cannot be compared counts as unsaved work.
   bool differs = true;
   vbrt::IgnoreErrors([&] {
-    WithTheSettingsWritten(session, entries, [&](dao::Database &working) {
+    WithTheSettingsWritten(session, [&](dao::Database &working) {
       auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
       differs = !SameContent(working, *saved);
       saved->Close();

@@ -97,14 +97,12 @@ void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, l
 // taken only when the analyst says so (Return keeps what stands there).
 [[nodiscard]] bool TheAnalystLetsTheChosenFileBeReplaced(const std::string &chosen);
 
-// Runs the writes of a save's trial given to it with the entries of the windows that a save
-// takes first (the step forms') taken as that save takes them, and takes them back afterwards.
-using EntriesOnTrial = std::function<void(const std::function<void()> &writes)>;
-// Whether saving now would change the project file: the settings as a save would write them,
-// with the entries `entries` takes, and what was written into the working copy since the open
-// or the last save, compared with the file's content (true as well when the file was changed
-// by another program since, or cannot be compared). The working copy is left as it was.
-[[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session, const EntriesOnTrial &entries = {});
+// Whether saving now would change the project file: what the working copy holds, with the
+// settings as a save would write them, compared with the file's content (true as well when the
+// file was changed by another program since, or cannot be compared). The settings are written
+// with their undo in memory and taken back, so the working copy is left as it was and a full
+// disk is not taken for work.
+[[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session);
 // The project just opened from a file that no save wrote (a new project's whose creation's save
 // did not end) is noted as a save would write it now, so that only a change since the open is
 // work the save question asks about; a file a save wrote is itself the project as opened.

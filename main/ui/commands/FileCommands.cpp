@@ -113,12 +113,12 @@ void FileCommands::TryToOpenKOVAFile() {
     Say(refusal);
 }
 
-// The save question, asked only when saving would change the project file: the writes a save
-// makes, with the step entries taken as it takes them, compared with the file. Nothing is taken
-// before the answer: No leaves whatever a box holds, and only Yes takes the step entries, so
-// that a box the check refuses stops a Yes alone (its step is brought on screen). A Yes whose
-// save fails or is refused counts as a Cancel: the closing command stops, so the working copy
-// with the analyst's unsaved work is not thrown away.
+// The save question, asked only when saving would change the project file: what the analyst
+// entered is in the working copy (stored as it was entered, and once more here), which is
+// compared with the file. No leaves whatever a box holds; a box the check refuses is work too,
+// and stops a Yes alone (its step is brought on screen). A Yes whose save fails or is refused
+// counts as a Cancel: the closing command stops, so the working copy with the analyst's unsaved
+// work is not thrown away.
 bool FileCommands::SettleOpenProject() {
   if (!ProjectIsOpen())
     return true;

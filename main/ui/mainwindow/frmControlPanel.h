@@ -18,6 +18,9 @@ class clsAnalysisTypes;
 class clsErrorReport;
 class clsGeospatialParameters;
 class clsSelectionState;
+namespace vbrt {
+class RtError;
+}
 namespace forms {
 class FormsComboBox;
 }
@@ -116,23 +119,26 @@ public:
   // steps show them, the defaults shown for settings never given included. While the analyst
   // only looks (leaving a contaminant, File > Save, the site step's Apply, a picture that shows
   // what is stored) a setting never given stays not given whatever default its step shows: the
-  // values the analyst typed or chose are stored either way. Before a picture the steps it
-  // runs with are taken as before a step; the sample design step (unless the picture draws a
+  // values the analyst typed or chose are stored either way. As an entry is made they are taken
+  // as while looking, and nothing is prepared for a step or a picture. Before a picture the steps
+  // it runs with are taken as before a step; the sample design step (unless the picture draws a
   // sample design) and the vertical cone of a two-dimensional minor direction, which no
   // computation of flat data reads, keep what was never given as while looking.
-  enum class StoreOccasion { BeforeAStep, WhileLooking, BeforeAPicture, BeforeASampleDesign };
+  enum class StoreOccasion { BeforeAStep, WhileLooking, BeforeAPicture, BeforeASampleDesign, AsEntered };
   void HalfwayLoad(StoreOccasion occasion = StoreOccasion::BeforeAStep);
   // The occasion of the store before a picture of the content: the pictures of the samples
   // and of what the project stores run no step, the new samples picture runs the sample
   // design step, every other picture the steps of its goal.
   static StoreOccasion StoreOccasionOfPicture(long pictureContent);
-  // Runs `look` with the step entries stored as File > Save stores them, and then puts back
-  // everything that store changed in the session: what a save would write is seen without
-  // anything being taken, and the step forms keep what they show. A text that does not
-  // convert raises as the store does, before `look` runs.
-  void WithTheStepEntriesStoredOnTrial(const std::function<void()> &look);
-  // Whether leaving the open project would lose work a save takes: the writes of a save, with
-  // the step entries taken as it takes them, would change the project file, or the check would
+  // Stores what the analyst entered into the working copy, as a save writes it: the step
+  // entries (unless the check would refuse one: they wait in their boxes) and every setting.
+  // Waits (noted for later) while the project loads, the steps are filled or a transaction is
+  // open. A failed write is told once (when `tell`; else it is left noted for the next store to
+  // tell), until a store succeeds again. Gives whether the step entries were taken (false for
+  // an entry the check or the conversion refuses, which stays in its box, and while it waits).
+  bool StoreTheEntries(bool tell = true);
+  // Whether leaving the open project would lose work a save takes: with what the analyst
+  // entered stored, the working copy holds what the project file does not, or the check would
   // refuse an entry (a Yes to the save question then shows the refusal).
   bool SavingWouldChangeTheFile();
   void FillInTheForm(const clsGeospatialParameters *parameters);
@@ -186,6 +192,11 @@ private:
   std::vector<long> mStepIds;
   std::vector<std::string> mGoalCaptions;
   bool mSuppressReturnToStep = false;
+  // Whether the last failed store of the entries was told.
+  bool mEntryStoreFailureTold = false;
+  // The step entries into the session as they are entered; false when one is refused.
+  bool TakeTheStepEntriesAsEntered();
+  void TellAFailedStoreOfTheEntries(const vbrt::RtError &failure, bool tell);
 
   // ==== point information grid ====
 public:

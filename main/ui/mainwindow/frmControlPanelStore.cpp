@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/ProjectSiteBoundary.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsCrossValidationInformation.h"
@@ -38,6 +39,9 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/EntryStore.h"
+#include "main/ui/RiskCommandSupport.h"
+#include "platform/dao/DBEngine.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/vbrt/Format.h"
@@ -159,6 +163,8 @@ struct StagedStore {
   bool flatConeAsGiven = false;
   // a sample design is run next: it works with what the step shows, the project keeps what was given
   bool designRun = false;
+  // an entry is stored as it is made: nothing is prepared for a picture or a run
+  bool asEntered = false;
   // sampling step: random seed, tie break, radial and grid style, 2D and 3D hot spot
   std::optional<clsSampleDesignParameters> designParameters;
   std::optional<clsRadialSampleDesign> radial;
@@ -502,7 +508,10 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
 // The staged design and grid settings go to the program-wide state; gives the layers' common
 // interpolation point.
 std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleDesign *sampling) {
-  kova::CurrentSession().Settings().numberOfNewSamplesReturned = 0;
+  // The count of the last design's new samples stays with that design until a step or a run
+  // works with the steps again.
+  if (!s.asEntered)
+    kova::CurrentSession().Settings().numberOfNewSamplesReturned = 0;
   if (s.designParameters) {
     kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(s.designParameters->RandomSeed());
     kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(s.designParameters->TieBreaker());
@@ -639,7 +648,8 @@ void CommitTheContaminantSettings(StagedStore &s, long chemical) {
     kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(chemical, *s.backfill);
   if (s.decisionScale && kova::CurrentSession().Records().remedialDesign)
     kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(*s.decisionScale);
-  kova::CurrentSession().Settings().analysisBasedDecisionAnalysis = true;
+  if (!s.asEntered)
+    kova::CurrentSession().Settings().analysisBasedDecisionAnalysis = true;
   SetPerContaminant(kova::CurrentSession().Settings().costPerBlock, chemical, s.costPerBlock, -999.0);
   kova::CurrentSession().Settings().useSeparationDistance = s.useSeparation;
   kova::CurrentSession().Settings().separationDistance = s.separation;
@@ -668,7 +678,8 @@ StagedStore StageTheStepEntries(const HalfwaySteps &f, frmControlPanel::StoreOcc
   s.current = CurrentGeospatialParameters();
   const long chemical = s.chemical;
   const bool pooled = chemical > kova::CurrentSession().Contaminants().count;
-  s.whileLooking = occasion == Occasion::WhileLooking;
+  s.asEntered = occasion == Occasion::AsEntered;
+  s.whileLooking = occasion == Occasion::WhileLooking || s.asEntered;
   s.designRun = occasion == Occasion::BeforeASampleDesign;
   s.designAsGiven = s.whileLooking || occasion == Occasion::BeforeAPicture || s.designRun;
   s.flatConeAsGiven = s.designAsGiven;
@@ -703,74 +714,6 @@ bool CommitTheStagedStore(const HalfwaySteps &f, StagedStore &s) {
   return boundaryMoved;
 }
 
-// What a commit of the staged store can change in the session, as it was before: the objects
-// themselves are put back, so that whatever holds one holds it as it was, and so are the places
-// that hold them. Keep it in step with the commit above.
-class KeptSessionState {
-public:
-  KeptSessionState(const HalfwaySteps &f, const StagedStore &s) {
-    kova::Session &session = kova::CurrentSession();
-    kova::ProjectRecords &records = session.Records();
-    Keep(&session.Settings());
-    Keep(&session.Contaminants());
-    Keep(&gbShowOnlyActivePolygons);
-    Keep(&records.siteBoundaryFollowsTheSamples);
-    Keep(&records.siteBoundaryOriginKnown);
-    Keep(&records.allSamplesExtent);
-    Keep(&records.searchDefaultsSite);
-    Keep(records.searchDefaultsSite.get());
-    Keep(&records.gridDefinition);
-    Keep(&records.elipGrid);
-    Keep(&records.heldElipGrid);
-    if (f.sampling)
-      Keep(f.sampling->mclsElipGrid.get());
-    if (records.sampleDesignParameters) {
-      Keep(records.sampleDesignParameters.get());
-      Keep(records.sampleDesignParameters->RadialSampleDesign().get());
-      Keep(records.sampleDesignParameters->StandardSampleDesignParameters().get());
-    }
-    Keep(records.marssimSampleDesign.get());
-    if (records.layerDesigns)
-      if (const std::shared_ptr<clsLayerDesign> design = records.layerDesigns->CurrentLayerDesign()) {
-        Keep(design.get());
-        if (design->Layers())
-          for (const auto &layer : *design->Layers())
-            Keep(layer.get());
-      }
-    Keep(records.crossValidationInformation.get());
-    Keep(records.siteBoundaries.get());
-    Keep(records.userDefinedSite.get());
-    if (records.morvelEllipGridParameters) {
-      Keep(records.morvelEllipGridParameters.get());
-      Keep(records.morvelEllipGridParameters->GeospatialParameters().get());
-    }
-    Keep(records.projectGridDefinition.get());
-    Keep(records.sampleGridDefinition.get());
-    Keep(records.remedialDesign.get());
-    if (records.geospatialParameters) {
-      Keep(records.geospatialParameters.get());
-      for (const auto &entry : *records.geospatialParameters)
-        Keep(entry.get());
-    }
-    Keep(records.ecologicalRiskParameters.get());
-    Keep(records.aocSampleDesignParameters.get());
-    Keep(s.variography.get());
-  }
-  ~KeptSessionState() {
-    for (auto putBack = mPutBack.rbegin(); putBack != mPutBack.rend(); ++putBack)
-      (*putBack)();
-  }
-  KeptSessionState(const KeptSessionState &) = delete;
-  KeptSessionState &operator=(const KeptSessionState &) = delete;
-
-private:
-  template <class T> void Keep(T *place) {
-    if (place)
-      mPutBack.push_back([place, kept = *place] { *place = kept; });
-  }
-  std::vector<std::function<void()>> mPutBack;
-};
-
 } // namespace
 
 void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
@@ -789,23 +732,71 @@ void frmControlPanel::HalfwayLoad(StoreOccasion occasion) {
     FillTheSiteDependentSettings();
 }
 
-void frmControlPanel::WithTheStepEntriesStoredOnTrial(const std::function<void()> &look) {
-  if (!gcolStepForms) {
-    look();
-    return;
+bool frmControlPanel::StoreTheEntries(bool tell) {
+  kova::Session &session = kova::CurrentSession();
+  if (!session.ProjectDatabase())
+    return true;
+  // While the project loads, the steps are filled or a command holds a transaction open, the
+  // windows do not yet (or no longer) show what is entered: the store waits for its end.
+  if (modGlobalizedRoutines::gbProjectIsLoading || mbFillingInTheForm ||
+      dao::DBEngine().Workspaces(0).TransactionDepth() > 0) {
+    entrystore::Note();
+    return false;
   }
-  const HalfwaySteps f = StepsOfThePanel(*gcolStepForms);
-  StagedStore s = StageTheStepEntries(f, StoreOccasion::WhileLooking, mGoalId);
-  const KeptSessionState kept(f, s);
-  CommitTheStagedStore(f, s);
-  look();
+  // The working copy takes all of it or nothing of it; the session keeps the entries either way,
+  // and the next store tries again.
+  bool taken = false;
+  try {
+    kova::DatabaseTransaction store;
+    taken = TakeTheStepEntriesAsEntered();
+    modGlobalizedRoutines::UpdateAllSettings(*session.ProjectDatabase(), nullptr, 0);
+    store.Commit();
+    mEntryStoreFailureTold = false;
+  } catch (const vbrt::RtError &failure) {
+    TellAFailedStoreOfTheEntries(failure, tell);
+  }
+  return taken;
+}
+
+bool frmControlPanel::TakeTheStepEntriesAsEntered() {
+  // A step entry the check would refuse, or a text that is no number, is no entry yet: it stays
+  // in its box, and the steps' other entries wait with it (they are taken together, as a save
+  // takes them). A failed write of the correlation models the store writes at once goes on to
+  // the caller, the entries taken.
+  if (!gcolStepForms)
+    return true;
+  if (!TheStepEntriesWouldPassTheHalfwayCheck())
+    return false;
+  const bool parametersOK = gbStepParametersOK;
+  struct KeepTheCheck {
+    const bool &kept;
+    ~KeepTheCheck() { gbStepParametersOK = kept; }
+  } keep{parametersOK};
+  try {
+    HalfwayLoad(StoreOccasion::AsEntered);
+  } catch (const kova::StoreFailure &) {
+    throw;
+  } catch (const vbrt::RtError &) {
+    return false;
+  }
+  return true;
+}
+
+void frmControlPanel::TellAFailedStoreOfTheEntries(const vbrt::RtError &failure, bool tell) {
+  // Told once: every change after it tries again, and a save tells its own failure. Left untold,
+  // the entry stays noted for the next store to tell.
+  if (!tell) {
+    entrystore::Note();
+  } else if (!mEntryStoreFailureTold) {
+    mEntryStoreFailureTold = true;
+    riskcommands::ShowStoreFailure(failure);
+  }
 }
 
 bool frmControlPanel::SavingWouldChangeTheFile() {
-  // An entry the check refuses is work no save can take yet.
-  if (!TheStepEntriesWouldPassTheHalfwayCheck())
+  // A failed write is not told here: the question it leads to says what is at stake, and a Yes
+  // tells the save's own failure. An entry that could not be taken is work no save can take yet.
+  if (!StoreTheEntries(false) || !TheStepEntriesWouldPassTheHalfwayCheck())
     return true;
-  return modGlobalizedRoutines::ProjectHoldsUnsavedWork(
-      kova::CurrentSession(),
-      [this](const std::function<void()> &writes) { WithTheStepEntriesStoredOnTrial(writes); });
+  return modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession());
 }

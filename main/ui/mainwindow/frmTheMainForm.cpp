@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
+#include "main/ui/EntryStore.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
@@ -110,6 +112,10 @@ bool frmTheMainForm::RunCommand(const QString &name) {
     return false;
   // A copy, so a command that rewires itself runs to its end.
   const std::function<bool()> command = found->second;
+  // The command begins with what the analyst entered in the project: a command that fills the
+  // steps again from it finds the entries there. (What the command changes is stored once the
+  // program waits again: the click or key that ran it noted it.)
+  entrystore::StoreBeforeACommand();
   return command();
 }
 
@@ -174,6 +180,10 @@ frmControlPanel &frmTheMainForm::ControlPanel() {
     // The load places the panel at the left edge below the tool bar, sets it up and
     // creates the program-wide state.
     mControlPanel->Form_Load();
+    entrystore::Install([panel = QPointer<frmControlPanel>(mControlPanel)](bool tell) {
+      if (panel)
+        panel->StoreTheEntries(tell);
+    });
   }
   return *mControlPanel;
 }

@@ -1081,8 +1081,10 @@ TEST_F(FileCommandsTest, TheSaveQuestionComesOnlyWhenSavingWouldChangeTheFile) {
     if (c.asked) {
       EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore)
-          << "asking writes nothing into the working copy";
+      // The change is the working copy's, whatever the answer: a kill now leaves it there.
+      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()) == workingBefore,
+                std::string(c.what) != "a setting changed")
+          << "the way out stores a changed setting into the working copy, and only that";
       // The change goes with the project, unsaved.
       responder.clear();
       responder.queueMessage(forms::vbNo);
@@ -2535,8 +2537,8 @@ protected:
 };
 
 // A choice in an option button, a check box, a list or a grid cell of a step, or a typed box, is
-// work a save writes: every way out asks first. Cancel stays with the choice shown and nothing of
-// it taken; Yes stores it into the file, which reopens with it.
+// work a save writes: every way out asks first. Cancel stays with the choice shown and held in the
+// working copy; Yes stores it into the file, which reopens with it.
 TEST_F(StepChoiceTest, EveryWayOutAsksForAChoiceOfEachKindOfStepControlAndYesStoresIt) {
   const std::string master = dir + "/choices-master.kvd";
   MakeClosedDataProject(master);
@@ -2561,13 +2563,13 @@ TEST_F(StepChoiceTest, EveryWayOutAsksForAChoiceOfEachKindOfStepControlAndYesSto
         AfterAWayOut();
         continue;
       }
-      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore)
-          << "the question wrote into the working copy";
-      if (!choice.storesItself) {
-        EXPECT_EQ(choice.held(), before) << "the question took the choice";
-        EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
-            << "the question left something of its trial in the session";
-      }
+      // The choice is the project's as it is made: the way out finds it in the working copy (here
+      // it stores it, no event having told of it), and Cancel leaves it there.
+      EXPECT_EQ(choice.held(), choice.chosen) << "Cancel";
+      EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession())) << "Cancel";
+      if (!choice.storesItself)
+        EXPECT_NE(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore)
+            << "the working copy lacks the choice";
 
       LeaveAnswering(way, forms::vbYes);
       EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)})) << "Yes";
@@ -2608,51 +2610,68 @@ TEST_F(StepChoiceTest, NoLeavesAChoiceOfEachKindOutOfTheFile) {
   }
 }
 
-// The save question's trial with a choice in the steps (the decision scale "Site" and a model
-// range, whose correlation models the trial writes too), each of its writes failing in turn (the
-// first, the last and two between, once and for good), and on a full disk: the question is asked
-// (what cannot be compared counts as unsaved work; the choice is work either way), the working
-// copy is left as it was and nothing of the trial stays in the session. After a save, a full
-// disk does not pass for work.
-TEST_F(StepChoiceTest, AFailedWriteOrAFullDiskAtTheTrialWithTheStepEntriesAsksAndKeepsEverything) {
-  const std::string path = dir + "/trial-entries.kvd";
+// The store of the step entries at the way out with a choice in the steps (the decision scale
+// "Site" and a model range, whose correlation models the store writes too), each of its writes
+// failing in turn (the first, the last and two between, once and for good), and on a full disk:
+// the question is asked (the choice is work either way), the session holds the choice, the
+// working copy holds all of the store or nothing of it, and No leaves the file as it was saved.
+// After a save, a full disk does not pass for work.
+TEST_F(StepChoiceTest, AFailedWriteOrAFullDiskOfTheStoreAtTheWayOutAsksAndKeepsTheFile) {
+  const std::string path = dir + "/store-at-the-way-out.kvd";
   MakeClosedDataProject(path);
-  OpenForAWayOut(path);
-  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+  const std::string savedContent = kova::test::FileBytes(path);
   const std::vector<StepChoice> choices = StepChoices();
   const StepChoice &scale = choices[1];
   const StepChoice &range = choices[5];
-  ASSERT_NO_FATAL_FAILURE(SetWhileOnAnotherStep(scale));
-  ASSERT_NO_FATAL_FAILURE(range.set());
-  const double scaleBefore = scale.held(), rangeBefore = range.held();
-  dao::Database &working = *kova::CurrentSession().ProjectDatabase();
-  const std::vector<std::string> workingBefore = Content(working);
-  const auto expectEverythingKept = [&](const std::string &what) {
-    EXPECT_EQ(Content(working), workingBefore) << what;
-    EXPECT_EQ(scale.held(), scaleBefore) << what;
-    EXPECT_EQ(range.held(), rangeBefore) << what;
-    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession())) << what;
+  std::vector<std::string> before, stored;
+  const auto openAndChoose = [&] {
+    OpenForAWayOut(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+    ASSERT_NO_FATAL_FAILURE(SetWhileOnAnotherStep(scale));
+    ASSERT_NO_FATAL_FAILURE(range.set());
+    before = Content(*kova::CurrentSession().ProjectDatabase());
   };
+  const auto leaveWithNo = [&](const std::string &what) {
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    Frame().RunCommand("CloseMenu");
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << what;
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent) << what;
+    AfterAWayOut();
+  };
+  const auto expectAllOrNothingStored = [&](const std::string &what) {
+    EXPECT_EQ(scale.held(), scale.chosen) << what;
+    EXPECT_EQ(range.held(), range.chosen) << what;
+    const std::vector<std::string> now = Content(*kova::CurrentSession().ProjectDatabase());
+    EXPECT_TRUE(now == before || now == stored) << what << ": the working copy holds part of the store";
+  };
+  ASSERT_NO_FATAL_FAILURE(openAndChoose());
   dao::testing::FailNthWrite(1000000000L);
   ASSERT_TRUE(CloseWouldAsk());
   const long writes = dao::testing::WritesSinceArmed();
   dao::testing::FailNthWrite(0);
   ASSERT_GT(writes, 1);
+  stored = Content(*kova::CurrentSession().ProjectDatabase());
+  ASSERT_NE(stored, before) << "the store wrote nothing";
+  leaveWithNo("the counted store");
   for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent})
     for (const long n : {1L, writes / 3, 2 * writes / 3, writes}) {
+      ASSERT_NO_FATAL_FAILURE(openAndChoose());
       kova::test::FaultProbe probe{mode, n};
       probe.Arm();
       const bool asks = CloseWouldAsk();
       probe.Disarm();
       ASSERT_TRUE(probe.reached) << probe.What();
       EXPECT_TRUE(asks) << probe.What();
-      expectEverythingKept(probe.What());
+      expectAllOrNothingStored(probe.What());
+      leaveWithNo(probe.What());
     }
+  ASSERT_NO_FATAL_FAILURE(openAndChoose());
   kova::test::FillDiskFromWrite(1);
   const bool asksOnAFullDisk = CloseWouldAsk();
   kova::test::FillDiskFromWrite(0);
   EXPECT_TRUE(asksOnAFullDisk) << "the choice is work on a full disk too";
-  expectEverythingKept("a full disk");
+  expectAllOrNothingStored("a full disk");
 
   siteboundarytest::SaveFromTheFileMenu(responder);
   ASSERT_FALSE(CloseWouldAsk()) << "after the save";
@@ -2727,6 +2746,7 @@ TEST_F(StepChoiceTest, TheSaveQuestionLeavesAnUnconvertiblePercentileAsTyped) {
   responder.queueMessage(forms::vbCancel);
   Frame().RunCommand("CloseMenu");
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << "left without a question";
   EXPECT_EQ(percentile->text(), "9O") << "the question corrected the box";
   EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()) << "left without a question";
   AfterAWayOut();

@@ -1,0 +1,134 @@
+#include "main/ui/EntryStore.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QThread>
+
+#include <utility>
+
+namespace entrystore {
+
+namespace {
+
+struct State {
+  Store store;
+  bool pending = false;
+  bool storing = false;
+};
+
+State &TheState() {
+  static State state;
+  return state;
+}
+
+// A key that ends an entry in a text box (the box is left or its text taken); any other key
+// typed into a box is part of the entry, which is stored once the box is left.
+bool EndsATypedEntry(const QKeyEvent &key) {
+  switch (key.key()) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab:
+  case Qt::Key_Escape:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Watches the program's windows for what may make an entry, and stores it once the program
+// waits for the analyst again: in the program's own event loop, with no window of its own
+// asking (a question on screen may stand in the middle of a command) and no store under way.
+class Watcher : public QObject {
+public:
+  Watcher() {
+    qApp->installEventFilter(this);
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
+      connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [] { StoreIfWaiting(); });
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+      Note();
+      break;
+    case QEvent::KeyRelease:
+      if (!qobject_cast<QLineEdit *>(watched) || EndsATypedEntry(*static_cast<QKeyEvent *>(event)))
+        Note();
+      break;
+    case QEvent::FocusOut:
+      // A box left after the analyst typed in it (the program's own fill of a box is no entry).
+      if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->isModified())
+        Note();
+      break;
+    default:
+      break;
+    }
+    return false;
+  }
+
+private:
+  static void StoreIfWaiting() {
+    const State &state = TheState();
+    if (!state.pending || state.storing || !state.store)
+      return;
+    if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget())
+      return;
+    StoreNow();
+  }
+};
+
+void Watch() {
+  static Watcher *watcher = nullptr;
+  if (!watcher && qApp)
+    watcher = new Watcher;
+}
+
+} // namespace
+
+void Install(Store store) {
+  TheState().store = std::move(store);
+  TheState().pending = false;
+  if (TheState().store)
+    Watch();
+}
+
+void Note() {
+  TheState().pending = true;
+}
+
+bool Pending() {
+  return TheState().pending;
+}
+
+namespace {
+
+void RunTheStore(bool tell) {
+  State &state = TheState();
+  if (!state.store || state.storing)
+    return;
+  state.pending = false;
+  state.storing = true;
+  struct Done {
+    ~Done() { TheState().storing = false; }
+  } done;
+  state.store(tell);
+}
+
+} // namespace
+
+void StoreNow() {
+  RunTheStore(true);
+}
+
+void StoreBeforeACommand() {
+  if (TheState().pending)
+    RunTheStore(false);
+}
+
+} // namespace entrystore

@@ -53,6 +53,15 @@ public:
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+      // What the analyst does next (a button, a menu, a list) begins with the entries made so far
+      // in the project: a road that fills the steps again finds them there.
+      if (Waiting())
+        StoreBeforeACommand();
+      break;
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
       Note();
@@ -73,13 +82,16 @@ protected:
   }
 
 private:
-  static void StoreIfWaiting() {
+  // In the program's own event loop, with nothing noted being stored and no window of its own
+  // asking.
+  static bool Waiting() {
     const State &state = TheState();
-    if (!state.pending || state.storing || !state.store)
-      return;
-    if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget())
-      return;
-    StoreNow();
+    return state.pending && !state.storing && state.store && QThread::currentThread()->loopLevel() <= 1 &&
+           !QApplication::activeModalWidget();
+  }
+  static void StoreIfWaiting() {
+    if (Waiting())
+      StoreNow();
   }
 };
 

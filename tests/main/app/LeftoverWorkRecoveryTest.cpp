@@ -7,6 +7,7 @@
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -1331,6 +1332,79 @@ TEST_F(LeftoverWorkRecoveryTest, ASaveOverTheNewerFileKilledAtItsRenameStillName
 
 // The recovery of a prior added before the program ended: the prior's windows are answered by
 // the test, and the pictures its creation asks for are not drawn.
+// An entry of each kind the step forms take, made as the analyst makes it in a program that is
+// then killed (with nothing more done, or with the save question on screen): the next start
+// offers the work, Yes brings the entry back, a second kill after that recovery offers it again,
+// and a save stores it.
+struct KilledEntry {
+  const char *what;
+  std::vector<std::string> steps;
+  std::function<double()> held;
+  double made;
+};
+
+std::vector<KilledEntry> KilledEntries() {
+  const auto remedial = [] { return kova::CurrentSession().Records().remedialDesign; };
+  return {
+      {"an option button (decision scale Site)",
+       {"click", "26", "DecisionFrameworkOption", "1", "idle"},
+       [=] { return static_cast<double>(remedial()->DecisionFrameworkScale()); },
+       2},
+      {"a check box (overburden)",
+       {"click", "26", "chkCalculateOverburden", "-1", "idle"},
+       [=] { return remedial()->CalculateOverBurden() ? 1.0 : 0.0; },
+       1},
+      {"a typed box (backfill) left with Tab",
+       {"type", "26", "txtPostRemedial", "-1", "15", "idle"},
+       [=] { return remedial()->PostRemediationConcentration(kova::CurrentSession().CurrentContaminant()); },
+       15},
+      {"an option button, with the save question on screen",
+       {"click", "26", "DecisionFrameworkOption", "1", "answer", "hang", "menu", "CloseMenu"},
+       [=] { return static_cast<double>(remedial()->DecisionFrameworkScale()); },
+       2},
+  };
+}
+
+TEST_F(LeftoverWorkRecoveryTest, AnEntryOfEachKindMadeBeforeAKillIsOfferedAfterEachCrashAndSaved) {
+  const std::string master = MakeClosedProject("entries-master.kvd");
+  const std::string path = dir + "/entries.kvd";
+  for (const KilledEntry &entry : KilledEntries()) {
+    SCOPED_TRACE(entry.what);
+    fs::copy_file(master, path, fs::copy_options::overwrite_existing);
+    const std::string savedContent = kova::test::FileBytes(path);
+    OpenProject(path);
+    const double before = entry.held();
+    ASSERT_NE(before, entry.made) << "the project holds the entry already";
+    CloseProject();
+    std::vector<std::string> steps = {"open", path, "goal", "Calculate cost vs cleanup"};
+    steps.insert(steps.end(), entry.steps.begin(), entry.steps.end());
+    steps.insert(steps.end(), {"wait", dir + "/never"});
+    SecondProgram other(steps);
+    const bool asks = entry.steps.back() == "CloseMenu";
+    ASSERT_FALSE(other.LineStarting(asks ? "asked Would you like to save" : "idle").empty())
+        << "the program did not come so far";
+    other.Kill();
+    EXPECT_EQ(kova::test::FileBytes(path), savedContent) << "the kill changed the file";
+    for (int crash = 1; crash <= 2; ++crash) {
+      SCOPED_TRACE("start " + std::to_string(crash));
+      responder.clear();
+      responder.queueMessage(forms::vbYes);
+      ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << "nothing was offered";
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+      EXPECT_EQ(entry.held(), entry.made) << "the recovered work lacks the entry";
+      if (crash == 1)
+        LeaveAsAKillWould();
+    }
+    responder.clear();
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    CloseProject();
+    OpenProject(path);
+    EXPECT_EQ(entry.held(), entry.made) << "the saved file lacks the entry";
+    CloseProject();
+  }
+}
+
 class PriorRecoveryTest : public LeftoverWorkRecoveryTest {
 protected:
   void SetUp() override {

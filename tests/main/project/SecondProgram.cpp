@@ -23,6 +23,17 @@
 //   signal <file>      creates the file
 //   wait <file>        waits (at most a minute) until the file exists
 //   close              closes the project as File > Close does (its working copy goes)
+//   goal <caption>     chooses the goal in the main window's goal list
+//   click <step> <control> <index>
+//                      clicks the control of the step form (index -1 for none) with the mouse,
+//                      its step shown
+//   type <step> <box> <index> <text>
+//                      types the text into the box of the step form, its step shown, and leaves it
+//                      with Tab
+//   down <step> <list> chooses the next entry of the step form's list with the arrow key
+//   idle               lets the program wait for the analyst for a moment, as between two
+//                      actions; prints "idle"
+//   menu <command>     runs a command of the main window's menus
 // Every question asked is printed as "asked <text>". Output lines are flushed at once.
 #include "main/app/AppWindows.h"
 #include "main/app/LeftoverWorkRecovery.h"
@@ -31,7 +42,14 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/ProjectCreationWindows.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Responder.h"
 #include "platform/vbrt/RtError.h"
@@ -40,7 +58,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -57,8 +79,12 @@ namespace {
 class PrintingResponder : public forms::Responder {
 public:
   int answer = forms::vbNo;
+  // Whether a question is left on screen until the program is killed.
+  bool hang = false;
   int message(const forms::PromptRequest &request) override {
     std::cout << "asked " << request.text.toStdString() << std::endl;
+    while (hang && (request.buttons & 0xf) != forms::vbOKOnly)
+      QThread::msleep(100);
     return (request.buttons & 0xf) == forms::vbOKOnly ? forms::vbOK : answer;
   }
   std::optional<QString> input(const forms::PromptRequest &request) override {
@@ -67,6 +93,57 @@ public:
   }
   forms::FileDialogAnswer dialog(const forms::FileDialogRequest &) override { return {}; }
 };
+
+// The step form of the step, shown beside the panel as a click on its step shows it.
+StepForm *ShownStep(const std::string &step) {
+  const long id = std::stol(step);
+  frmControlPanel &panel = frmTheMainForm::DefaultInstance().ControlPanel();
+  for (long position = 1; position <= modGlobalVariables::gclsInterview->NumberOfSteps(); ++position)
+    if (modGlobalVariables::gclsInterview->Step(position) == id)
+      panel.lblStep_Click(position);
+  return modGlobalVariables::gcolStepForms->Item(id);
+}
+
+QWidget *ControlOf(const std::string &step, const std::string &name, const std::string &index) {
+  StepForm *form = ShownStep(step);
+  return form ? form->ctl(QString::fromStdString(name), std::stoi(index)) : nullptr;
+}
+
+void Send(QWidget &widget, QEvent &event) {
+  QApplication::sendEvent(&widget, &event);
+}
+
+void Click(QWidget &control) {
+  const QPointF centre(control.width() / 2.0, control.height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, control.mapToGlobal(centre), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  Send(control, press);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, control.mapToGlobal(centre), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  Send(control, release);
+}
+
+void Key(QWidget &widget, int key, const QString &text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  Send(widget, press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  Send(widget, release);
+}
+
+void Type(QLineEdit &box, const std::string &text) {
+  box.setFocus();
+  box.selectAll();
+  for (const char c : text)
+    Key(box, c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0') : Qt::Key_Period, QString(QChar(c)));
+  Key(box, Qt::Key_Tab);
+}
+
+// The program waits for the analyst a moment, its events handled as they come.
+void Idle() {
+  QEventLoop loop;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 void WaitFor(const std::string &file) {
   for (int i = 0; i < 6000 && !std::filesystem::exists(file); ++i)
@@ -159,6 +236,7 @@ int main(int argc, char **argv) {
       }
     } else if (step == "answer") {
       responder.answer = argument == "yes" ? forms::vbYes : forms::vbNo;
+      responder.hang = argument == "hang";
       ++i;
     } else if (step == "recover") {
       std::cout << (app::OfferToRecoverLeftoverWork() ? "recovered" : "nothing recovered") << std::endl;
@@ -171,6 +249,33 @@ int main(int argc, char **argv) {
     } else if (step == "close") {
       modMiscellaneousCode::ResetSession();
       std::cout << "closed" << std::endl;
+    } else if (step == "goal") {
+      auto *goals = frmTheMainForm::DefaultInstance().cmbInterviewComboBox;
+      const int position = goals->findText(QString::fromStdString(argument));
+      if (position >= 0)
+        goals->SetListIndex(position);
+      std::cout << (position >= 0 ? "goal " : "no goal ") << argument << std::endl;
+      ++i;
+    } else if (step == "click" && i + 3 < steps.size()) {
+      if (QWidget *control = ControlOf(argument, steps[i + 2], steps[i + 3]))
+        Click(*control);
+      i += 3;
+    } else if (step == "type" && i + 4 < steps.size()) {
+      if (auto *box = qobject_cast<QLineEdit *>(ControlOf(argument, steps[i + 2], steps[i + 3])))
+        Type(*box, steps[i + 4]);
+      i += 4;
+    } else if (step == "down" && i + 2 < steps.size()) {
+      if (QWidget *list = ControlOf(argument, steps[i + 2], "-1")) {
+        list->setFocus();
+        Key(*list, Qt::Key_Down);
+      }
+      i += 2;
+    } else if (step == "idle") {
+      Idle();
+      std::cout << "idle" << std::endl;
+    } else if (step == "menu") {
+      frmTheMainForm::DefaultInstance().RunCommand(QString::fromStdString(argument));
+      ++i;
     }
   }
   return 0;

@@ -2682,8 +2682,8 @@ TEST_F(StepChoiceTest, AFailedWriteOrAFullDiskOfTheStoreAtTheWayOutAsksAndKeepsT
 }
 
 // A project with data and a site without data, opened and looked at: every goal chosen and each
-// of its steps visited, nothing set. What the steps show is what the project holds, so the save
-// question's trial, which takes the step entries, finds nothing to save after the open and after
+// of its steps visited, nothing set. What the steps show is what the project holds, so the way
+// out, which stores the step entries first, finds nothing to save after the open and after
 // the steps of each goal, and Close asks nothing. (A goal may choose a setting of its own, such
 // as the kriging a variance map needs; that choice is saved before its steps are looked at.)
 TEST_F(StepChoiceTest, LookingAtEveryStepOfEveryGoalAsksNothing) {

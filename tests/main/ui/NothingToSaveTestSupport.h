@@ -47,8 +47,9 @@ inline std::vector<std::string> Added(const std::vector<std::string> &before,
   return added;
 }
 
-// File > Close would ask nothing of the open project at `path` (the save question's trial takes
-// the step entries as Save takes them); else a failure naming every row a save (made here) writes.
+// File > Close would ask nothing of the open project at `path` (the way out stores the step
+// entries first, as they are stored when made); else a failure naming every row a save (made
+// here) writes.
 inline void ExpectNothingToSave(const std::string &path, forms::ScriptedResponder &responder,
                                 const std::string &after) {
   SCOPED_TRACE(after);

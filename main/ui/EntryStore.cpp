@@ -17,6 +17,10 @@ struct State {
   Store store;
   bool pending = false;
   bool storing = false;
+  // Whether the program's own event loop has waited for the analyst since the last input began
+  // to be handled: an input that comes while work runs (a press on a progress window's Cancel,
+  // handled by the work's own event pump) finds it false, and stores nothing under that work.
+  bool waitedSinceTheLastInput = false;
 };
 
 State &TheState() {
@@ -47,7 +51,7 @@ public:
   Watcher() {
     qApp->installEventFilter(this);
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
-      connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [] { StoreIfWaiting(); });
+      connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [] { Waits(); });
   }
 
 protected:
@@ -59,14 +63,17 @@ protected:
     case QEvent::Shortcut:
       // What the analyst does next (a button, a menu, a list) begins with the entries made so far
       // in the project: a road that fills the steps again finds them there.
-      if (Waiting())
+      if (TheState().waitedSinceTheLastInput && Waiting())
         StoreBeforeACommand();
+      TheState().waitedSinceTheLastInput = false;
       break;
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
+      TheState().waitedSinceTheLastInput = false;
       Note();
       break;
     case QEvent::KeyRelease:
+      TheState().waitedSinceTheLastInput = false;
       if (!qobject_cast<QLineEdit *>(watched) || EndsATypedEntry(*static_cast<QKeyEvent *>(event)))
         Note();
       break;
@@ -89,7 +96,12 @@ private:
     return state.pending && !state.storing && state.store && QThread::currentThread()->loopLevel() <= 1 &&
            !QApplication::activeModalWidget();
   }
-  static void StoreIfWaiting() {
+  // The program's own event loop waits for what comes next (a loop of a window of its own, or a
+  // question, is not the program waiting for the analyst).
+  static void Waits() {
+    if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget())
+      return;
+    TheState().waitedSinceTheLastInput = true;
     if (Waiting())
       StoreNow();
   }
@@ -103,11 +115,13 @@ void Watch() {
 
 } // namespace
 
-void Install(Store store) {
+Store Install(Store store) {
+  Store before = std::move(TheState().store);
   TheState().store = std::move(store);
   TheState().pending = false;
   if (TheState().store)
     Watch();
+  return before;
 }
 
 void Note() {

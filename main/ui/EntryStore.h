@@ -12,9 +12,10 @@ namespace entrystore {
 
 // The store: takes the step entries and writes the settings into the working copy, telling a
 // failed write when `tell` (else the failure is left for a later store to tell: the entry
-// stays noted). Installed once by the window that owns the steps; nullptr takes it away.
+// stays noted). Installed once by the window that owns the steps; nullptr takes it away. Gives
+// the store installed before.
 using Store = std::function<void(bool tell)>;
-void Install(Store store);
+Store Install(Store store);
 
 // An entry may have been made: it is stored once the program waits for the analyst again.
 void Note();

@@ -401,10 +401,12 @@ using ProduceContaminantRisks =
 // Gives each pooled point (1..numberOfPoints) the sum of the risks of the first sample of
 // every pooled contaminant of the medium (selected for the risk choices' radionuclide and
 // carcinogen groups, from the session's contaminants) at exactly its place (easting and northing, and depth
-// for three-dimensional samples); -1e20 where none is. Carcinogenic risks above 0.01 become 1 - exp(-r). The
-// include flags are recomputed for the layers and a point without risk is excluded. ok false after any
-// failure; when the include flags could not be decided, the reason is also left in the error record. The
-// points of a pooled risk: numberOfPoints of them in 1-based parallel lists.
+// for three-dimensional samples); a risk the callback gives as -1e20 (not available) adds nothing, and a
+// point without any risk is -1e20. Carcinogenic risks above 0.01 become 1 - exp(-r). The include flags are
+// recomputed for the layers; a point where no pooled contaminant was sampled is excluded, one whose samples
+// have no risk available is kept without a value. ok false after any failure; when the include flags could
+// not be decided, the reason is also left in the error record. The points of a pooled risk: numberOfPoints
+// of them in 1-based parallel lists.
 struct PooledPoints {
   long numberOfPoints;
   const std::vector<double> &eastings;

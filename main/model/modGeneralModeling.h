@@ -159,7 +159,9 @@ double MaximumOfTwo(double a, double b);
 } // namespace modGeneralModeling
 
 // Remediation quantities: which blocks are cleaned (flags -1 cleaned, 0 not, -1e20 no
-// decision, 1-based in block grid order), how many they are and what volume that makes.
+// decision, 1-based in block grid order), how many they are and what volume that makes. At
+// every scale an included block without an estimate and every block of a layer that is not
+// interpolated have no decision, unless the overburden of a cleaned block below takes them.
 namespace modGeneralModeling {
 // Block scale (DecisionFrameworkScale 1) or site scale (2) over the block values; clears the
 // count and volume first. ok is false only after a cancel of the site-scale sort.

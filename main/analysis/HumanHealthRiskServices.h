@@ -30,6 +30,11 @@ public:
   virtual double ProduceRiskForContaminants(const kova::Session &session, long contaminant,
                                             bool correctedRisk, double concentration,
                                             clsErrorReport &errors) = 0;
+  // Whether the chosen scenario gives the contaminant a risk at all: a concentration of 1
+  // carries a risk above 0. A contaminant without the toxicity value the choice needs (a
+  // carcinogen without a slope factor) has a risk of 0 at every concentration, which is no
+  // risk of 0 but none; so has one whose risk cannot be worked out.
+  virtual bool RiskIsAvailable(const kova::Session &session, long contaminant);
   // "Summed Zida Report Summary": one line per pooled contaminant (name, number of
   // unestimated blocks, "Yes" for all-zero blocks), shown modally.
   virtual void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) = 0;

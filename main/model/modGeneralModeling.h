@@ -159,7 +159,9 @@ double MaximumOfTwo(double a, double b);
 } // namespace modGeneralModeling
 
 // Remediation quantities: which blocks are cleaned (flags -1 cleaned, 0 not, -1e20 no
-// decision, 1-based in block grid order), how many they are and what volume that makes.
+// decision, 1-based in block grid order), how many they are and what volume that makes. At
+// every scale an included block without an estimate and every block of a layer that is not
+// interpolated have no decision, unless the overburden of a cleaned block below takes them.
 namespace modGeneralModeling {
 // Block scale (DecisionFrameworkScale 1) or site scale (2) over the block values; clears the
 // count and volume first. ok is false only after a cancel of the site-scale sort.
@@ -401,10 +403,12 @@ using ProduceContaminantRisks =
 // Gives each pooled point (1..numberOfPoints) the sum of the risks of the first sample of
 // every pooled contaminant of the medium (selected for the risk choices' radionuclide and
 // carcinogen groups, from the session's contaminants) at exactly its place (easting and northing, and depth
-// for three-dimensional samples); -1e20 where none is. Carcinogenic risks above 0.01 become 1 - exp(-r). The
-// include flags are recomputed for the layers and a point without risk is excluded. ok false after any
-// failure; when the include flags could not be decided, the reason is also left in the error record. The
-// points of a pooled risk: numberOfPoints of them in 1-based parallel lists.
+// for three-dimensional samples); a risk the callback gives as -1e20 (not available) adds nothing, and a
+// point without any risk is -1e20. Carcinogenic risks above 0.01 become 1 - exp(-r). The include flags are
+// recomputed for the layers; a point where no pooled contaminant was sampled is excluded, one whose samples
+// have no risk available is kept without a value. ok false after any failure; when the include flags could
+// not be decided, the reason is also left in the error record. The points of a pooled risk: numberOfPoints
+// of them in 1-based parallel lists.
 struct PooledPoints {
   long numberOfPoints;
   const std::vector<double> &eastings;

@@ -3,6 +3,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/model/ModellingCore.h"
+#include "main/model/NotEstimated.h"
 #include "main/model/modGeneralModeling.h"
 
 #include <bit>
@@ -42,10 +43,12 @@ private:
   std::unordered_map<Place, std::size_t, PlaceHash> first_;
 };
 
+// Adds the contaminant's risk at its first sample at each point's place; a sample whose risk is
+// not available marks its point as sampled and adds nothing.
 void AddRisksOfMember(long contaminant, long numberOfPoints, const std::vector<double> &eastings,
                       const std::vector<double> &northings, const std::vector<double> &depths,
                       const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
-                      std::vector<double> &pointRisks) {
+                      std::vector<double> &pointRisks, std::vector<bool> &sampled) {
   MemberSamples samples;
   retrieve(contaminant, samples);
   std::vector<double> risks;
@@ -55,6 +58,9 @@ void AddRisksOfMember(long contaminant, long numberOfPoints, const std::vector<d
     const auto p = static_cast<size_t>(i);
     const size_t k = first.At(eastings.at(p), northings.at(p), depths.at(p));
     if (k == 0)
+      continue;
+    sampled[p] = true;
+    if (IsNotEstimated(risks.at(k)))
       continue;
     if (pointRisks[p] == kMissing)
       pointRisks[p] = 0.0;
@@ -89,9 +95,10 @@ void CalculatePointRisks(const kova::Session &session, const PooledPoints &point
         errors);
     if (errors.ErrorID() != 0)
       return;
+    std::vector<bool> sampled(pointRisks.size(), false);
     for (long c = 1; c <= count; ++c)
       AddRisksOfMember(list.at(static_cast<size_t>(c)), numberOfPoints, eastings, northings, depths, retrieve,
-                       risksOf, pointRisks);
+                       risksOf, pointRisks, sampled);
     if (riskParameters.CarcId() == 1)
       ApplyHighRiskCorrection(pointRisks);
     // Include flags that could not be decided would show points as in or out at random.
@@ -102,8 +109,10 @@ void CalculatePointRisks(const kova::Session &session, const PooledPoints &point
       errors.setErrorID(inclusionErrors.ErrorID());
       return;
     }
+    // A point no pooled contaminant was sampled at is not one of the picture's; one whose samples
+    // have no risk available stays in it, without a value.
     for (long i = 1; i <= numberOfPoints; ++i)
-      if (pointRisks[static_cast<size_t>(i)] == kMissing)
+      if (!sampled[static_cast<size_t>(i)])
         included.at(static_cast<size_t>(i)) = false;
     ok = true;
   } catch (const std::exception &) {

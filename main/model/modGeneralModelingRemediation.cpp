@@ -8,6 +8,7 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/LayerGeometry.h"
+#include "main/model/NotEstimated.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -37,6 +38,29 @@ double LayerBlockVolume(const clsGridDefinition &grid, const colLayer &layers, l
   return thick ? area * model::LayerNumbered(layers, l).ZThickness() : area;
 }
 
+// The flag of a block that is not cleaned, alike at every scale: no decision (-1e20, drawn as
+// not estimated) for a block of a layer that is not interpolated or an included block without
+// an estimate, 0 for the others.
+double FlagWhenNotCleaned(const clslayer &layer, bool included, double value) {
+  if (!layer.Interpolate())
+    return kMissing;
+  return included && IsNotEstimated(value) ? kMissing : 0;
+}
+
+// The flags of blocks 1 to n (1-based, block grid order) before any is cleaned, layer by layer.
+std::vector<double> FlagsBeforeCleaning(const clsGridDefinition &grid, const colLayer &layers, long n,
+                                        const std::vector<bool> &included,
+                                        const std::vector<double> &values) {
+  const long perLayer = BlocksPerLayer(grid);
+  std::vector<double> flags(At(n) + 1, 0.0);
+  for (long l = 1; l <= layers.Count() && perLayer * (l - 1) < n; ++l) {
+    const clslayer &layer = model::LayerNumbered(layers, l);
+    for (long k = perLayer * (l - 1) + 1; k <= std::min(n, perLayer * l); ++k)
+      flags[At(k)] = FlagWhenNotCleaned(layer, included.at(At(k)), values.at(At(k)));
+  }
+  return flags;
+}
+
 // The blocks that take part in site scale and cost volumes, in block index order, with
 // their value, backfill value and weight in the site average.
 struct Candidates {
@@ -57,7 +81,7 @@ Candidates CollectCandidates(const clsGridDefinition &grid, const colLayer &laye
   Candidates c;
   bool anyVolume = false;
   for (long k = 1; k <= numberOfBlocks; ++k) {
-    if (!included.at(At(k)) || values.at(At(k)) == kMissing)
+    if (!included.at(At(k)) || IsNotEstimated(values.at(At(k))))
       continue;
     c.blocks.push_back(k);
     c.values.push_back(values[At(k)]);
@@ -184,13 +208,8 @@ void ShowGoalNotAchievable(double lowestAverage) {
 }
 
 double BlockFlag(const clslayer &layer, bool included, double value, double goal) {
-  if (!layer.Interpolate())
-    return kMissing;
-  if (!included)
-    return 0;
-  if (value == kMissing)
-    return kMissing;
-  return value > goal ? kCleaned : 0;
+  const double flag = FlagWhenNotCleaned(layer, included, value);
+  return flag == 0 && included && value > goal ? kCleaned : flag;
 }
 
 } // namespace
@@ -255,7 +274,7 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
   ok = true;
   design.setNumberOfBlocksToClean(0);
   design.setVolumeToClean(0);
-  flags.assign(At(numberOfBlocks) + 1, 0.0);
+  flags = FlagsBeforeCleaning(*settings.GridDefinition(), layers, numberOfBlocks, included, values);
   Candidates c =
       CollectCandidates(*settings.GridDefinition(), layers, numberOfBlocks, included, values, backfill);
   if (c.Count() > 0) {

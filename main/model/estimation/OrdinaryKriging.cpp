@@ -6,6 +6,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/model/NotEstimated.h"
 #include "main/model/WorkFileText.h"
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/InProcessEstimation.h"
@@ -74,8 +75,10 @@ void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t,
 
 void FinishOrdinaryKrigingValues(OrdinaryKrigingResults &r, bool logNormal, long gslibOption, double p,
                                  std::vector<double> &estimate, std::vector<double> &variance) {
+  // A computed variance below 0 is noise about 0; a block without an estimate keeps its mark.
   for (double &v : r.variance)
-    v = std::max(0.0, v);
+    if (!IsNotEstimated(v))
+      v = std::max(0.0, v);
   variance = r.variance;
   if (gslibOption == 3)
     CalculateKrigingPercentileValues(r, logNormal, p, estimate);

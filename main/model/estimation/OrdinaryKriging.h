@@ -45,7 +45,8 @@ void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t,
                       OrdinaryKrigingResults &results);
 
 // The estimates and variances of a finished run: the kriged values, or under the
-// percentile option (3) the percentile p; variances below 0 become 0.
+// percentile option (3) the percentile p; variances below 0 become 0, and a block without an
+// estimate keeps -1e20 for its variance too.
 void FinishOrdinaryKrigingValues(OrdinaryKrigingResults &results, bool logNormal, long gslibOption, double p,
                                  std::vector<double> &estimate, std::vector<double> &variance);
 

@@ -14,6 +14,7 @@
 #include "main/core/clsRiskParameters.h"
 #include "main/core/colLayer.h"
 #include "main/model/ModelErrorTrap.h"
+#include "main/model/NotEstimated.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProducerContract.h"
@@ -50,10 +51,15 @@ modGeneralModeling::RetrievePooledMember MemberRetrieval(const PooledRiskRequest
   };
 }
 
-// The uncorrected risk of each value; a failure ends the point risks.
+// The uncorrected risk of each value; a failure ends the point risks. A contaminant the scenario
+// gives no risk has none at any of its values.
 modGeneralModeling::ProduceContaminantRisks UncorrectedRisks(const kova::Session &session,
                                                              analysis::HumanHealthRiskServices &risk) {
   return [&session, &risk](long contaminant, const std::vector<double> &values, std::vector<double> &risks) {
+    if (!risk.RiskIsAvailable(session, contaminant)) {
+      risks.assign(values.size(), modGeneralModeling::kNotEstimated);
+      return;
+    }
     clsErrorReport own;
     risk.ProduceRiskForOneContaminant(session, contaminant, false, values, risks, own);
     if (own.ErrorID() != 0)
@@ -80,6 +86,7 @@ public:
     if (!CreateTable(n))
       return false;
     out.pooledBlockRisk.assign(std::size_t(blocks) + 1, kMissing);
+    withoutTotal.assign(std::size_t(blocks) + 1, false);
     out.residualRiskSum.assign(std::size_t(blocks) + 1, 0.0);
     const long samples = r.pooledSamples ? r.pooledSamples->Count() : 0;
     out.plottedValues.assign(std::size_t(samples) + 1, 0.0);
@@ -173,10 +180,11 @@ private:
     risk.ProduceRiskForOneContaminant(r.session, c.number, false, estimate, risks, errors);
     if (errors.ErrorID() != 0)
       return false;
+    const bool available = risk.RiskIsAvailable(r.session, c.number);
     double residual = 0;
-    if (LeavesResidualRisk(r.pictureContent) && !ResidualRisk(c, residual))
+    if (available && LeavesResidualRisk(r.pictureContent) && !ResidualRisk(c, residual))
       return false;
-    Sum(k, estimate, risks, residual, out);
+    Sum(k, estimate, risks, residual, available, out);
     if (!window->IsCanceled())
       return true;
     errors.setErrorID(-1);
@@ -271,21 +279,32 @@ private:
     return errors.ErrorID() == 0;
   }
 
+  // A block's total is the sum of the risks of the contaminants the scenario gives a risk: a
+  // block one of them has no estimate of has no total (the others' risks are not the whole of
+  // it), and a contaminant without a risk adds nothing to any block, not even a 0. The tallies
+  // of the summary count every contaminant.
   void Sum(long k, const std::vector<double> &estimate, const std::vector<double> &risks, double residual,
-           PooledRiskResults &out) {
+           bool available, PooledRiskResults &out) {
     Tally &tally = tallies[std::size_t(k)];
     for (long b = 1; b <= blocks; ++b) {
       const std::size_t i = std::size_t(b);
-      if (estimate.at(i) != kMissing) {
-        const double riskHere = risks.at(i);
-        out.pooledBlockRisk[i] =
-            out.pooledBlockRisk[i] == kMissing ? riskHere : out.pooledBlockRisk[i] + riskHere;
-        out.residualRiskSum[i] += residual;
-        if (riskHere != 0)
-          tally.allZero = false;
-      } else if (out.blockIncluded[i]) {
+      const bool estimated = !modGeneralModeling::IsNotEstimated(estimate.at(i));
+      if (!estimated && out.blockIncluded[i])
         ++tally.unestimated;
+      if (estimated && risks.at(i) != 0)
+        tally.allZero = false;
+      if (!available)
+        continue;
+      if (!estimated)
+        withoutTotal[i] = true;
+      if (withoutTotal[i]) {
+        out.pooledBlockRisk[i] = kMissing;
+        continue;
       }
+      const double riskHere = risks.at(i);
+      out.pooledBlockRisk[i] =
+          out.pooledBlockRisk[i] == kMissing ? riskHere : out.pooledBlockRisk[i] + riskHere;
+      out.residualRiskSum[i] += residual;
     }
   }
 
@@ -325,6 +344,8 @@ private:
   long blocks = 0;
   std::vector<std::vector<double>> columns;
   std::vector<Tally> tallies;
+  // The blocks a contaminant with a risk has no estimate of.
+  std::vector<bool> withoutTotal;
   kova::Feedback *window = nullptr;
   std::unique_ptr<kova::Feedback> ownWindow;
   std::string suffix;

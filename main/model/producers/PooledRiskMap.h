@@ -1,10 +1,12 @@
 #pragma once
 // The summed human-health risk of a pooled entry: every pooled contaminant of the medium
 // is estimated on its own over the pooled grid, its block estimates turned into risks and
-// the risks added block by block. The block estimates of every contaminant go to the
-// project table "Results Table" (one field per contaminant, by position). The run is all
-// or nothing: after a failure or a cancel the results and the Results Table are as they
-// were before it.
+// the risks added block by block. A block one of the summed contaminants has no estimate of
+// has no total (-1e20); a contaminant the scenario gives no risk (RiskIsAvailable) is left out
+// of the sums, as it is of the point risks, where a point sampled only for such contaminants
+// has no risk. The block estimates of every contaminant go to the project table "Results
+// Table" (one field per contaminant, by position). The run is all or nothing: after a
+// failure or a cancel the results and the Results Table are as they were before it.
 #include <array>
 #include <functional>
 #include <string>
@@ -105,7 +107,8 @@ struct PooledRiskResults {
                                  clsErrorReport &errors);
 // The total risk at the pooled entry's own sample points (1-based): every pooled
 // contaminant's uncorrected risk at its first sample at each point's place, summed, the
-// include flags recomputed and points without risk excluded. False after a failure, with
+// include flags recomputed and points no pooled contaminant was sampled at excluded; a point
+// sampled only for contaminants without a risk is kept at -1e20. False after a failure, with
 // "An error occurred summing the total point risk." or the reason in the error record.
 [[nodiscard]] bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
                                     std::vector<double> &risks, std::vector<bool> &included,

@@ -15,6 +15,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
+#include "main/model/NotEstimated.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
@@ -68,11 +69,11 @@ bool Estimate(const PictureInputs &inputs, const PictureOutputs &out, std::vecto
                                          errors);
 }
 
-// Blocks whose estimate is the libraries' missing value have no value either.
+// Blocks without an estimate have no value either.
 void MaskUnestimatedBlocks(const std::vector<double> &estimate, std::vector<double> &values) {
   for (std::size_t b = 1; b < values.size() && b < estimate.size(); ++b)
-    if (estimate[b] == -999)
-      values[b] = -1e20;
+    if (IsNotEstimated(estimate[b]))
+      values[b] = kNotEstimated;
 }
 
 // The ecological values whose retrieval asks the analyst (the benchmark type, or the species and

@@ -126,6 +126,20 @@ TEST_F(LibraryHumanHealthTest, AProfileWithoutASlopeFactorGivesNoPRG) {
       << "the risk map then says the risk cannot be computed";
 }
 
+// A risk is available where the choice finds the toxicity value it needs: arsenic has slope
+// factors and reference doses, lead slope factors but no reference dose, copper no parameters.
+TEST_F(LibraryHumanHealthTest, ARiskIsAvailableWhereTheChoiceFindsItsToxicityValue) {
+  clsRiskParameters &choices = *kova::CurrentSession().Records().riskParameters;
+  for (const long carcId : {1L, 2L}) {
+    choices.setCarcId(carcId);
+    const std::string choice = carcId == 1 ? "carcinogenic risk" : "hazard";
+    EXPECT_TRUE(services.RiskIsAvailable(kova::CurrentSession(), 1)) << "arsenic, " << choice;
+    EXPECT_EQ(services.RiskIsAvailable(kova::CurrentSession(), 2), carcId == 1) << "lead, " << choice;
+    EXPECT_FALSE(services.RiskIsAvailable(kova::CurrentSession(), 3)) << "copper, " << choice;
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the question tells the analyst nothing";
+}
+
 TEST_F(LibraryHumanHealthTest, MissingScenarioTablesAreToldOnceAndGiveNoValue) {
   db->TableDefs().Delete("Excavation Soil");
   std::vector<double> risks;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "main/core/clsErrorReport.h"
@@ -52,11 +53,13 @@ struct PooledProject {
       s.threeD = m.threeD;
     };
   }
+  // Members whose risk is not available: every value's risk is -1e20.
+  std::set<long> withoutRisk;
   modGeneralModeling::ProduceContaminantRisks Risks() {
-    return [this](long, const Doubles &values, Doubles &risks) {
+    return [this](long id, const Doubles &values, Doubles &risks) {
       risks.assign(values.size(), 0.0);
       for (std::size_t k = 1; k < values.size(); ++k)
-        risks[k] = factor * values[k];
+        risks[k] = withoutRisk.count(id) ? kMissing : factor * values[k];
     };
   }
 };
@@ -99,6 +102,29 @@ TEST(CalculatePointRisksTest, PointsSumTheFirstMatchingRiskOfEachContaminant) {
   EXPECT_NEAR(p.risks[5], 0.6, 1e-15) << "uncorrected without the carcinogenic choice";
   EXPECT_EQ(p.included, (Flags{false, true, true, true, false, false}))
       << "no risk at point 4; point 5 lies outside the site";
+}
+
+// A point sampled only for a contaminant whose risk is not available has no risk, neither 0 nor
+// excluded as a point no pooled contaminant was sampled at: it stays in the picture without a
+// value. At a point sampled for both, the other's risk is the total.
+TEST(CalculatePointRisksTest, APointSampledOnlyForAContaminantWithoutARiskHasNone) {
+  PooledProject project;
+  project.members[3] = {{1, 2}, {1, 2}, {0, 0}, {2, 4}};
+  project.members[7] = {{2, 3}, {2, 3}, {0, 0}, {10, 20}};
+  project.withoutRisk = {7};
+  Points p;
+  RunPointRisks(project, p, 2);
+  ASSERT_TRUE(p.ok);
+  EXPECT_NEAR(p.risks[1], 0.2, 1e-15);
+  EXPECT_NEAR(p.risks[2], 0.2, 1e-15);
+  EXPECT_NEAR(p.risks[3], 0.4, 1e-15) << "contaminant 7 adds nothing, not even a 0";
+  EXPECT_EQ(p.risks[4], kMissing) << "only contaminant 7 was sampled at (3, 3)";
+  EXPECT_EQ(p.included, (Flags{false, true, true, true, true, false}))
+      << "point 4 stays in the picture without a value; point 5 lies outside the site";
+  project.withoutRisk = {3, 7};
+  RunPointRisks(project, p, 2);
+  EXPECT_EQ(p.risks, (Doubles{0, kMissing, kMissing, kMissing, kMissing, kMissing}));
+  EXPECT_EQ(p.included, (Flags{false, true, true, true, true, false}));
 }
 
 TEST(CalculatePointRisksTest, CarcinogenicRisksAboveOnePercentAreCorrected) {

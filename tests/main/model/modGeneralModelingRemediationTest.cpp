@@ -55,6 +55,34 @@ TEST(Remediation, BlockScaleDecidesEachBlockByLayerInclusionAndValue) {
   EXPECT_DOUBLE_EQ(design.VolumeToClean(), 10 * 10 * 1);
 }
 
+// The site scale leaves the blocks it does not clean as the block scale does: a block without
+// an estimate and every block of a layer that is not interpolated (never included, as the
+// inclusion leaves them) have no decision (-1e20, drawn as not estimated), a block left out of
+// the picture is 0. Of the two estimated blocks of layer 1 (thickness 1), the site average
+// (5 + 6) / 2 = 5.5 is above the goal 5 and (5 + 0) / 2 = 2.5 is not once the 6 is cleaned:
+// both scales clean that block.
+TEST(Remediation, BothScalesLeaveTheBlocksTheyDoNotCleanAlike) {
+  Silence silence;
+  const auto settings = Settings(2, 1, 10, {{0, 1, true}, {1, 3, false}, {3, 4, true}});
+  const Flags included{false, true, true, false, false, false, true};
+  const Doubles values{0, 5, 6, 9, kMissing, kMissing, kMissing};
+  const Doubles expected{0, 0, -1, kMissing, kMissing, 0, kMissing};
+  for (const long scale : {1L, 2L}) {
+    clsRemedialDesign design;
+    design.setTheDecisionGoal(5);
+    design.setDecisionFrameworkScale(scale);
+    Doubles flags;
+    bool shown = false, ok = false;
+    FeedbackRecorder progress;
+    modGeneralModeling::CalculateRemediationForDecisionScale(
+        1, 1, design, settings, included, values, Doubles(7, 0.0), flags, false, shown, ok, progress);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(flags, expected) << "scale " << scale;
+    EXPECT_EQ(design.NumberOfBlocksToClean(), 1) << "scale " << scale;
+    EXPECT_DOUBLE_EQ(design.VolumeToClean(), 10 * 10 * 1) << "scale " << scale;
+  }
+}
+
 TEST(Remediation, OverburdenRemovesTheLayersAboveTheDeepestCleanedBlockOfEachColumn) {
   // nx 3, ny 2, three layers: position 1 cleaned in layer 3, position 2 cleaned in layer 2
   // over an unflagged layer 3, position 6 missing in layer 1 over a cleaned layer 2.
@@ -227,7 +255,7 @@ TEST(Remediation, SiteScaleWithAGoalOutOfReachCountsAndMeasuresTheFlaggedBlocks)
 
 TEST(Remediation, SiteScaleWithoutCandidatesCleansNothing) {
   const SiteRun run = RunSiteScale({0, kMissing, kMissing}, {0, 0, 0}, 1, {{0, 1, true}}, 2, 1);
-  EXPECT_EQ(run.flags, (Doubles{0, 0, 0}));
+  EXPECT_EQ(run.flags, (Doubles{0, kMissing, kMissing})) << "blocks without an estimate have no decision";
   EXPECT_EQ(run.count, 0);
   EXPECT_TRUE(run.ok);
 }
@@ -504,7 +532,7 @@ TEST(Remediation, AFlatLayerAmongThickOnesNeitherLiftsTheAverageNorMeetsAGoalByI
 TEST(Remediation, OnlyBlocksWithoutVolumeWeighAlike) {
   const Doubles values{0, 9, 3, kMissing, kMissing};
   const SiteRun run = RunSiteScale(values, Doubles(5, 0.0), 4, {{0, 0, true}, {0, 2, false}}, 2, 1);
-  EXPECT_EQ(run.flags, (Doubles{0, -1, 0, 0, 0}));
+  EXPECT_EQ(run.flags, (Doubles{0, -1, 0, kMissing, kMissing})) << "no decision in the layer not estimated";
   EXPECT_EQ(run.count, 1);
   EXPECT_EQ(run.volume, 0);
   EXPECT_TRUE(run.messages.isEmpty());

@@ -45,6 +45,24 @@ TEST(KrigingPercentileValues, LogNormalDataTakeThePercentileOfTheLogarithms) {
   EXPECT_NEAR(estimate[1], 4.140475419145248, 1e-9); // R: exp(1 + qnorm(0.8) * 0.5)
 }
 
+// The finished variances: one computed below 0 (noise about 0) becomes 0, one of a block the
+// library left without an estimate (-999, kept as -1e20) keeps the mark, under either option.
+TEST(FinishOrdinaryKrigingValues, NegativeVariancesBecomeZeroAndUnestimatedBlocksKeepTheirMark) {
+  for (const long option : {1L, 3L}) {
+    // The library's value and variance of blocks 1 to 4.
+    const std::array<std::array<double, 2>, 4> read{{{4, 2.5}, {-999, -999}, {6, -1e-12}, {5, 0}}};
+    modGeneralModeling::OrdinaryKrigingResults results;
+    results.kriged.assign(5, 0.0);
+    results.variance.assign(5, 0.0);
+    for (long t = 1; t <= 4; ++t)
+      modGeneralModeling::StoreKrigedBlock(read[t - 1][0], read[t - 1][1], false, t, results);
+    std::vector<double> estimate, variance;
+    modGeneralModeling::FinishOrdinaryKrigingValues(results, false, option, 0.5, estimate, variance);
+    EXPECT_EQ(variance, (std::vector<double>{0, 2.5, -1e20, 0, 0})) << "option " << option;
+    EXPECT_EQ(estimate, (std::vector<double>{0, 4, -1e20, 6, 5})) << "option " << option;
+  }
+}
+
 // One spherical structure as the analyst types it: ranges along its major axis, its minor
 // axis and vertically, the azimuth of the major axis (clockwise from north) and its dip.
 struct Typed {

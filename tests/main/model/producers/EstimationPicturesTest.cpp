@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "main/core/Session.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/producers/EstimationPictures.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -157,6 +158,52 @@ TEST_F(EstimationPictures, VarianceMapShowsTheVarianceAndPlotsSamplesAtZero) {
   ExpectBlocks(results.blockValues, estimationtest::LoadReferenceGrid().Column("ok_var"), 1e-6, "variance");
   EXPECT_EQ(results.plottedValues, std::vector<double>(std::size_t(f.samples.Count()) + 1, 0.0));
   EXPECT_EQ(results.blockVariances, EarlierPicture().blockVariances);
+}
+
+// Three samples (1, 3 and 2 at x = 1, 2 and 6) on a row of seven unit blocks, searched within
+// 1.6 for at least 2 data: the blocks centred at 0.5, 1.5 and 2.5 reach the samples at 1 and
+// 2, those from 3.5 to 6.5 reach one sample at most and are not estimated. Under vgm(1, "Sph",
+// 4) the block between both samples has the variance 1.5 C(0) + 0.5 C(1) - 2 C(0.5) =
+// 0.189453125 (C(h) = 1 - 1.5 h/4 + 0.5 (h/4)^3); gstat's krige(nmin = 2, nmax = 10, maxdist =
+// 1.6) gives 0.37262612200797862 for the outer two and NA for blocks 4 to 7.
+struct ShortSearch : PictureFixture {
+  explicit ShortSearch(bool inProcess_) : PictureFixture(3, 7, 1), inProcess(inProcess_) {
+    samples = estimationtest::MakeSamples({{1, 0.5, 0, 1}, {2, 0.5, 0, 3}, {6, 0.5, 0, 2}});
+    Model(0, 1, 1, 4);
+    Search(10, 1.6);
+    settings->setMinimumData(2);
+  }
+  producers::PictureInputs ShortInputs() {
+    producers::PictureInputs inputs = Inputs();
+    inputs.showMessages = false;
+    inputs.inProcess = inProcess;
+    return inputs;
+  }
+  bool inProcess;
+};
+
+void ExpectShortSearchVariances(const std::vector<double> &variance, const std::string &what) {
+  ASSERT_EQ(variance.size(), 8u) << what;
+  EXPECT_NEAR(variance[1], 0.37262612200797862, 1e-12) << what;
+  EXPECT_NEAR(variance[2], 0.189453125, 1e-12) << what;
+  EXPECT_NEAR(variance[3], 0.37262612200797862, 1e-12) << what;
+  for (std::size_t b = 4; b <= 7; ++b)
+    EXPECT_EQ(variance[b], -1e20) << what << ": block " << b << " was not estimated";
+}
+
+TEST_F(EstimationPictures, BlocksTheSearchLeavesUnestimatedHaveNoVariance) {
+  for (const bool inProcess : {false, true}) {
+    const std::string how = inProcess ? "in process" : "through the work files";
+    ShortSearch f(inProcess);
+    success = modGeneralModeling::DevelopVarianceMap(f.ShortInputs(), results, f.errors);
+    ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+    ExpectShortSearchVariances(results.blockValues, "variance map " + how);
+    success = modGeneralModeling::DevelopEstimationMap(f.ShortInputs(), results, f.errors);
+    ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+    ExpectShortSearchVariances(results.blockVariances, "estimate map " + how);
+    for (std::size_t b = 4; b <= 7; ++b)
+      EXPECT_EQ(results.blockValues[b], -1e20) << how << ": block " << b;
+  }
 }
 
 TEST_F(EstimationPictures, IndicatorKrigingVarianceMapIsRefusedNotDrawnAsZeros) {

@@ -55,6 +55,10 @@ public:
   }
   void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &) override {}
   double ProducePRGValue(const kova::Session &, long) override { return 0; }
+  // A slope of 0 is a contaminant without the toxicity value of the scenario.
+  bool RiskIsAvailable(const kova::Session &, long contaminant) override {
+    return slopes.at(contaminant) > 0;
+  }
 
   std::map<long, double> slopes{{4, 0.01}, {9, 0.04}};
   std::vector<double> residualConcentrations;
@@ -128,8 +132,12 @@ TEST_F(PooledRisk, BlockSumsTableAndSummaryOfTwoContaminants) {
   for (long b = 1; b <= kBlocks; ++b) {
     const bool both = SecondReaches(b);
     unreached += !both;
-    const double sum = both ? 0.01 * 2 + 0.04 * 0.5 : 0.01 * 2;
-    EXPECT_NEAR(results.pooledBlockRisk[std::size_t(b)], 1 - std::exp(-sum), 1e-12) << "block " << b;
+    if (both)
+      EXPECT_NEAR(results.pooledBlockRisk[std::size_t(b)], 1 - std::exp(-(0.01 * 2 + 0.04 * 0.5)), 1e-12)
+          << "block " << b;
+    else
+      EXPECT_EQ(results.pooledBlockRisk[std::size_t(b)], -1e20)
+          << "block " << b << ": Zinc was not estimated there, Lead's risk is not the block's total";
     EXPECT_EQ(results.residualRiskSum[std::size_t(b)], 0.0) << "no residual outside the remedial picture";
     EXPECT_EQ(rows[std::size_t(b - 1)], (std::vector<double>{2, both ? 0.5 : -1e20, double(b)}))
         << "row " << b;
@@ -190,9 +198,41 @@ TEST_F(PooledRisk, NoncarcinogenicHazardsAreSummedWithoutCorrectionAndRemedialPi
   EXPECT_EQ(risk.residualConcentrations, (std::vector<double>{1.0, 3.0}));
   for (long b = 1; b <= kBlocks; ++b) {
     const bool both = SecondReaches(b);
-    EXPECT_NEAR(results.pooledBlockRisk[std::size_t(b)], both ? 0.04 : 0.02, 1e-15) << b;
-    EXPECT_NEAR(results.residualRiskSum[std::size_t(b)], both ? 0.01 + 0.12 : 0.01, 1e-15) << b;
+    EXPECT_NEAR(results.pooledBlockRisk[std::size_t(b)], both ? 0.04 : -1e20, 1e-15) << b;
+    if (both)
+      EXPECT_NEAR(results.residualRiskSum[std::size_t(b)], 0.01 + 0.12, 1e-15) << b;
   }
+}
+
+// Lead without a risk under the scenario (a carcinogen without a slope factor): it adds
+// nothing to any block, so every block Zinc reaches carries Zinc's risk alone, and a block
+// Zinc does not reach has none; the summary still counts Lead's blocks and marks them all
+// zero. The pooled points are those of both: Lead's own have no risk and stay in the picture
+// without a value, Zinc's carry its risk 0.04 x 0.5, and a point neither was sampled at is
+// left out.
+TEST_F(PooledRisk, AContaminantWithoutARiskIsLeftOutOfTheSums) {
+  risk.slopes[4] = 0;
+  const estimation::SampleArrays points = estimationtest::MakeSamples(
+      {{1, 1, 0, 1}, {4, 3, 0, 1}, {5.5, 4.5, 0, 1}, {0.5, 0.5, 0, 1}, {0.5, 4.5, 0, 1}, {3.5, 2.5, 0, 1}});
+  auto request = Request();
+  request.pooledSamples = &points;
+  finished = producers::PooledRiskMap(request, results, errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  long reached = 0;
+  for (long b = 1; b <= kBlocks; ++b) {
+    const bool zinc = SecondReaches(b);
+    reached += zinc;
+    if (zinc)
+      EXPECT_NEAR(results.pooledBlockRisk[std::size_t(b)], 1 - std::exp(-0.04 * 0.5), 1e-15) << b;
+    else
+      EXPECT_EQ(results.pooledBlockRisk[std::size_t(b)], -1e20) << b;
+  }
+  EXPECT_GT(reached, 0);
+  const double zincPoint = 1 - std::exp(-0.02);
+  EXPECT_EQ(results.plottedValues,
+            (std::vector<double>{0, -1e20, -1e20, -1e20, zincPoint, zincPoint, -1e20}));
+  EXPECT_EQ(results.dataIncluded, (std::vector<bool>{false, true, true, true, true, true, false}));
+  EXPECT_EQ(results.summary[0], (std::array<std::string, 3>{"Lead", "0", "Yes"}));
 }
 
 TEST_F(PooledRisk, WithoutPooledContaminantsTheTableHasOnlyTheBlockNumber) {

@@ -5,6 +5,8 @@
 // prior probabilities of content 39.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -99,6 +101,45 @@ TEST_F(RemedialMaps, SiteScaleWithoutPostRemediationConcentrationIsRefused) {
   Run();
   EXPECT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_NE(design().NumberOfBlocksToClean(), 17);
+}
+
+// A search of 2.5 from the four corner samples leaves the middle of the site without an
+// estimate (a block is estimated when a corner sample lies within 2.5 of its centre: no
+// centre lies at 2.5 exactly). At either scale such a block has no decision (-1e20, drawn as
+// not estimated), as every block of the layer that is not interpolated; the eastern column,
+// outside the boundary, is 0.
+TEST_F(RemedialMaps, BlocksTheSearchLeftWithoutAnEstimateHaveNoDecisionAtEitherScale) {
+  f.Search(12, 2.5);
+  core.goal = 4;
+  design().setPostRemediationConcentration(1, 0.5);
+  const auto reached = [this](long b) {
+    const double x = double((b - 1) % 8) + 0.5, y = double((b - 1) / 8) + 0.5;
+    for (long i = 1; i <= f.samples.Count(); ++i)
+      if (std::hypot(x - f.samples.eastings[std::size_t(i)], y - f.samples.northings[std::size_t(i)]) < 2.5)
+        return true;
+    return false;
+  };
+  for (const long scale : {1L, 2L}) {
+    design().setDecisionFrameworkScale(scale);
+    f.errors.Reset();
+    Run();
+    ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+    long unestimated = 0;
+    for (long b = 1; b <= 96; ++b) {
+      const std::size_t i = std::size_t(b);
+      const double flag = results.blockValues[i];
+      if (b > 48 || (results.blockIncluded[i] && !reached(b))) {
+        EXPECT_EQ(flag, -1e20) << "scale " << scale << ", block " << b;
+        unestimated += b <= 48;
+      } else if (!results.blockIncluded[i]) {
+        EXPECT_EQ(flag, 0) << "scale " << scale << ", block " << b;
+      } else {
+        EXPECT_TRUE(flag == 0 || flag == -1) << "scale " << scale << ", block " << b << ": " << flag;
+      }
+    }
+    EXPECT_GT(unestimated, 0) << "scale " << scale;
+    EXPECT_GT(design().NumberOfBlocksToClean(), 0) << "scale " << scale;
+  }
 }
 
 TEST_F(RemedialMaps, HumanHealthAnalysisPlotsCorrectedSampleRisks) {

@@ -428,9 +428,11 @@ TEST_F(StatisticsCommandsTest, RankSumTestRunsOnTheChosenDataSetsOnlyAfterOK) {
       if (!dialog)
         return;
       EXPECT_EQ(dialog->windowTitle(), "Choose Your Two Data Sets");
-      // OK takes two data sets that hold included samples; this project has no data.
+      // OK takes two data sets of contaminants that hold included samples; this project has no
+      // data, the samples stand as Zinc's and Lead's.
       double value = 1.5;
       for (auto *frame : {&dialog->First, &dialog->Second}) {
+        frame->contaminant = frame == &dialog->First ? 1 : 2;
         frame->samples.values.push_back(value);
         frame->samples.included.push_back(true);
         value += 1;
@@ -464,6 +466,7 @@ TEST_F(StatisticsCommandsTest, QuantileTestRunsOnTheChosenSurveyAndReferenceData
       return;
     double value = 4.5;
     for (auto *frame : {&dialog->First, &dialog->Second}) {
+      frame->contaminant = frame == &dialog->First ? 1 : 2;
       frame->samples.values.push_back(value);
       frame->samples.included.push_back(true);
       value -= 2;
@@ -499,6 +502,8 @@ TEST_F(StatisticsCommandsTest, BothTestsTellTheirWindowTheNonDetectsAmongTheChos
       dialog->Second.samples.values.push_back(2.0);
       dialog->Second.samples.included.push_back(true);
       dialog->Second.samples.detects.push_back(true);
+      dialog->First.contaminant = 1;
+      dialog->Second.contaminant = 2;
       dialog->cmdOK->click();
     });
     frame.RunCommand(command);

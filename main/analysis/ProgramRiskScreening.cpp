@@ -195,11 +195,11 @@ void ProgramRiskScreening::Show(const kova::Session &session, HumanHealthTable &
 
 bool ProgramRiskScreening::RepresentativeConcentrationsOf(const kova::Session &session,
                                                           const std::vector<long> &members,
-                                                          bool pictureHasEstimates, long statisticCode,
+                                                          bool blocksAreConcentrations, long statisticCode,
                                                           long blockStatistic,
                                                           std::vector<double> &concentrations) {
   concentrations = {0.0};
-  if (pictureHasEstimates) {
+  if (blocksAreConcentrations) {
     // The estimated picture's own value: its included blocks' mean (risk) or largest (screen).
     const CurrentAnalyteData &analyte = session.Analyte();
     double value = modRiskFunctions::kNoValue;
@@ -221,8 +221,9 @@ bool ProgramRiskScreening::RepresentativeConcentrationsOf(const kova::Session &s
 }
 
 bool ProgramRiskScreening::Concentrations(const kova::Session &session, HumanHealthTable &table,
-                                          bool pictureHasEstimates, long statisticCode, long blockStatistic) {
-  if (pictureHasEstimates && IsPooledEntry(session)) {
+                                          bool blocksAreConcentrations, long statisticCode,
+                                          long blockStatistic) {
+  if (blocksAreConcentrations && IsPooledEntry(session)) {
     kova::Prompts().Tell("The table of a pooled entry takes the representative concentrations of its data: "
                          "draw its data picture first.");
     return false;
@@ -230,8 +231,8 @@ bool ProgramRiskScreening::Concentrations(const kova::Session &session, HumanHea
   const auto members = modRiskFunctions::SelectedContaminants(
       modRiskFunctions::ProgramContaminantSelection(session, session.CurrentContaminant()));
   std::vector<double> concentrations;
-  if (!RepresentativeConcentrationsOf(session, members, pictureHasEstimates, statisticCode, blockStatistic,
-                                      concentrations))
+  if (!RepresentativeConcentrationsOf(session, members, blocksAreConcentrations, statisticCode,
+                                      blockStatistic, concentrations))
     return false;
   for (size_t i = 1; i < concentrations.size(); ++i)
     table.SetRepresentativeConcentrations(static_cast<long>(i), concentrations[i]);
@@ -249,18 +250,18 @@ void ProgramRiskScreening::ShowPRGTable(const kova::Session &session, HumanHealt
 }
 
 void ProgramRiskScreening::ShowRiskTable(const kova::Session &session, HumanHealthTable &table,
-                                         bool pictureHasEstimates, long exposureStatistic, bool &ok) {
+                                         bool blocksAreConcentrations, long exposureStatistic, bool &ok) {
   ok = false;
   std::vector<long> indexes;
   if (!PrepareTable(session, table, indexes) ||
-      !Concentrations(session, table, pictureHasEstimates, exposureStatistic, 17))
+      !Concentrations(session, table, blocksAreConcentrations, exposureStatistic, 17))
     return;
   Show(session, table, kRiskTable);
   ok = true;
 }
 
 void ProgramRiskScreening::ShowPRGScreenTable(const kova::Session &session, HumanHealthTable &table,
-                                              bool pictureHasEstimates, long screeningStatistic,
+                                              bool blocksAreConcentrations, long screeningStatistic,
                                               double targetRisk, double targetIndex, bool &ok) {
   ok = false;
   std::vector<long> indexes;
@@ -268,14 +269,14 @@ void ProgramRiskScreening::ShowPRGScreenTable(const kova::Session &session, Huma
     return;
   table.TargetRisk = targetRisk;
   table.TargetIndex = targetIndex;
-  if (!Concentrations(session, table, pictureHasEstimates, screeningStatistic, 6))
+  if (!Concentrations(session, table, blocksAreConcentrations, screeningStatistic, 6))
     return;
   Show(session, table, kScreenTable);
   ok = true;
 }
 
 void ProgramRiskScreening::ScreenAgainstCustomValues(const kova::Session &session, CustomScreen &screen,
-                                                     bool pictureHasEstimates, long screeningStatistic) {
+                                                     bool blocksAreConcentrations, long screeningStatistic) {
   if (!CustomAnalysisSelected(session))
     return;
   const clsAnalysisTypes &types = *session.Records().analysisTypes;
@@ -292,13 +293,13 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(const kova::Session &sessio
   // which the screen itself tells.
   std::vector<long> contaminants{0};
   std::vector<double> concentrations{0.0};
-  if (!pooled || !pictureHasEstimates) {
+  if (!pooled || !blocksAreConcentrations) {
     contaminants =
         pooled ? modRiskFunctions::SelectedContaminants(
                      modRiskFunctions::ProgramContaminantSelection(session, session.CurrentContaminant()))
                : std::vector<long>{0, session.CurrentContaminant()};
     // A cancel or a failure (the analyst told why) ends the screening.
-    if (!RepresentativeConcentrationsOf(session, contaminants, pictureHasEstimates, screeningStatistic, 6,
+    if (!RepresentativeConcentrationsOf(session, contaminants, blocksAreConcentrations, screeningStatistic, 6,
                                         concentrations))
       return;
   }

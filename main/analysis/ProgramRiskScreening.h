@@ -14,18 +14,19 @@ class ProgramRiskScreening : public RiskScreening {
 public:
   void ShowPRGTable(const kova::Session &session, HumanHealthTable &table, double targetRisk,
                     double targetIndex) override;
-  void ShowRiskTable(const kova::Session &session, HumanHealthTable &table, bool pictureHasEstimates,
+  void ShowRiskTable(const kova::Session &session, HumanHealthTable &table, bool blocksAreConcentrations,
                      long exposureStatistic, bool &ok) override;
-  void ShowPRGScreenTable(const kova::Session &session, HumanHealthTable &table, bool pictureHasEstimates,
+  void ShowPRGScreenTable(const kova::Session &session, HumanHealthTable &table, bool blocksAreConcentrations,
                           long screeningStatistic, double targetRisk, double targetIndex, bool &ok) override;
   // The representative concentration of the current contaminant (of each registered and
   // included contaminant of the medium for a pooled entry) as the human-health tables take it:
-  // by the screening statistic from the samples at the included points of a data picture, the
-  // largest included block value of a picture of estimates. Each goes to the screen with the
-  // TableIndexer of the contaminant's row of the analysis table. A pooled entry on a picture of
-  // estimates has nothing to screen; a cancelled or failed computation shows no screen.
-  void ScreenAgainstCustomValues(const kova::Session &session, CustomScreen &screen, bool pictureHasEstimates,
-                                 long screeningStatistic) override;
+  // by the screening statistic from the samples at the included points, the largest included
+  // block value of a picture of block estimates of the concentration. Each goes to the screen
+  // with the TableIndexer of the contaminant's row of the analysis table. A pooled entry on a
+  // picture of block estimates has nothing to screen; a cancelled or failed computation shows
+  // no screen.
+  void ScreenAgainstCustomValues(const kova::Session &session, CustomScreen &screen,
+                                 bool blocksAreConcentrations, long screeningStatistic) override;
   // The rows of the analysis table matched to the current contaminant (every registered
   // contaminant of the medium for a pooled entry, included or not), their names (and CAS)
   // fields fixed and TableIndexer hidden; without a registered contaminant the analyst is
@@ -51,15 +52,15 @@ private:
   bool PrepareTable(const kova::Session &session, HumanHealthTable &table, std::vector<long> &indexes);
   // The representative concentrations (1-based) of the current contaminant, or of `members`
   // for a pooled entry: by `statisticCode` from the samples at the included points, or by
-  // `blockStatistic` from the included blocks of a picture of estimates. False after a cancel
+  // `blockStatistic` from the included blocks of a picture of concentration estimates. False after a cancel
   // or a failure (the analyst told why).
   [[nodiscard]] bool RepresentativeConcentrationsOf(const kova::Session &session,
                                                     const std::vector<long> &members,
-                                                    bool pictureHasEstimates, long statisticCode,
+                                                    bool blocksAreConcentrations, long statisticCode,
                                                     long blockStatistic, std::vector<double> &concentrations);
   // The concentrations of a risk or screen table; false when they could not be had.
   [[nodiscard]] bool Concentrations(const kova::Session &session, HumanHealthTable &table,
-                                    bool pictureHasEstimates, long statisticCode, long blockStatistic);
+                                    bool blocksAreConcentrations, long statisticCode, long blockStatistic);
   void Show(const kova::Session &session, HumanHealthTable &table, long tableKind);
 };
 

@@ -28,17 +28,18 @@ public:
   // The human-health tables of the current contaminant (every registered and included one
   // of the medium for a pooled entry): the table object is filled and shown. The risk and
   // screen tables compute representative concentrations (from the data, or from the
-  // picture's estimates) and give ok false when that was cancelled or failed.
+  // picture's blocks when `blocksAreConcentrations`: they are estimates of the concentration)
+  // and give ok false when that was cancelled or failed.
   virtual void ShowPRGTable(const kova::Session &session, HumanHealthTable &table, double targetRisk,
                             double targetIndex) = 0;
-  virtual void ShowRiskTable(const kova::Session &session, HumanHealthTable &table, bool pictureHasEstimates,
-                             long exposureStatistic, bool &ok) = 0;
+  virtual void ShowRiskTable(const kova::Session &session, HumanHealthTable &table,
+                             bool blocksAreConcentrations, long exposureStatistic, bool &ok) = 0;
   virtual void ShowPRGScreenTable(const kova::Session &session, HumanHealthTable &table,
-                                  bool pictureHasEstimates, long screeningStatistic, double targetRisk,
+                                  bool blocksAreConcentrations, long screeningStatistic, double targetRisk,
                                   double targetIndex, bool &ok) = 0;
   // The custom analysis's screen and values of the current contaminant.
   virtual void ScreenAgainstCustomValues(const kova::Session &session, CustomScreen &screen,
-                                         bool pictureHasEstimates, long screeningStatistic) = 0;
+                                         bool blocksAreConcentrations, long screeningStatistic) = 0;
   // The custom analysis's values of the current contaminant in a spreadsheet; false, with the
   // reason told, when there is nothing to show.
   [[nodiscard]] virtual bool ViewCustomValues(const kova::Session &session, ::ViewCustomValues &view) = 0;

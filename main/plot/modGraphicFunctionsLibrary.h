@@ -35,6 +35,26 @@ bool PictureContentIsDataPlot(long pictureContent, long designKind);
 bool PictureContentIsBasedOnAGridDefinition(long pictureContent, long designKind, long mediumId);
 // Maps whose blocks carry estimated values.
 bool PictureContentContainsEstimatedValues(long pictureContent, long mediumId, long designKind);
+// What the blocks of a picture hold, for the statistics, screens and tables that read them:
+// estimates of the contaminant's concentration, estimation variances, probabilities, risks
+// (human-health risks or ecological benchmark ratios), daily doses, spatial statistics, flags
+// (the blocks to clean up, the area of concern's classes), or no values of the picture's own.
+enum class BlockValues {
+  None,
+  Concentrations,
+  Variances,
+  Probabilities,
+  Risks,
+  Doses,
+  SpatialStatistics,
+  Flags
+};
+// `pooledEntry`: the current contaminant is a pooled entry, whose estimate-ranking designs rank
+// the summed risks of its medium's contaminants.
+BlockValues PictureContentBlockValues(long pictureContent, long mediumId, long designKind, bool pooledEntry);
+// How statistics of the blocks name their values ("block estimates", "block risks"); empty for
+// flags and for none, which no statistic describes.
+std::string BlockValuesName(BlockValues values);
 // Maps computed with the interpolation method (the medium is not read).
 bool PictureContentUsesTheInterpolant(long pictureContent, long mediumId, long designKind);
 // Pictures on which a click reports the value under the pointer.

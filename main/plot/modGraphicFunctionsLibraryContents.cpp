@@ -54,6 +54,80 @@ bool PictureContentContainsEstimatedValues(long content, long mediumId, long des
   return InRanges(content, {{8, 10}, {14, 14}, {17, 17}, {23, 31}, {33, 33}, {37, 37}, {39, 39}, {45, 61}});
 }
 
+namespace {
+
+// The blocks of a new-sample map: those of the design that made it.
+BlockValues DesignBlockValues(long designKind, long mediumId, bool pooledEntry) {
+  const bool prior = mediumId == kPriorMedium;
+  if (designKind == 1 || designKind == 14) {
+    if (pooledEntry)
+      return BlockValues::Risks;
+    return prior ? BlockValues::Probabilities : BlockValues::Concentrations;
+  }
+  if (InRanges(designKind, {{3, 3}, {15, 15}, {20, 20}, {28, 28}}))
+    return BlockValues::Flags;
+  if (InRanges(designKind, {{21, 25}}))
+    return BlockValues::SpatialStatistics;
+  if (designKind == 27)
+    return BlockValues::Probabilities;
+  return BlockValues::None;
+}
+
+} // namespace
+
+BlockValues PictureContentBlockValues(long content, long mediumId, long designKind, bool pooledEntry) {
+  if (!PictureContentContainsEstimatedValues(content, mediumId, designKind))
+    return BlockValues::None;
+  const bool prior = mediumId == kPriorMedium;
+  switch (content) {
+  case kNewSampleDesignMap:
+    return DesignBlockValues(designKind, mediumId, pooledEntry);
+  case 8:
+    // The estimates of a Geobayesian data set are of its probabilities.
+    return prior ? BlockValues::Probabilities : BlockValues::Concentrations;
+  case 9:
+  case 23:
+  case 30:
+    return BlockValues::Probabilities;
+  case 14:
+  case 24:
+  case 31:
+    return BlockValues::Variances;
+  case 10:
+  case 39:
+    return BlockValues::Flags;
+  case 17:
+    return BlockValues::Risks;
+  case 33:
+    return BlockValues::Doses;
+  case 37:
+    return BlockValues::SpatialStatistics;
+  default:
+    // The interim Geobayesian maps (25 to 29) are drawn by no picture, and the reserved
+    // numbers draw nothing: the blocks are another picture's.
+    return BlockValues::None;
+  }
+}
+
+std::string BlockValuesName(BlockValues values) {
+  switch (values) {
+  case BlockValues::Concentrations:
+    return "block estimates";
+  case BlockValues::Variances:
+    return "block variances";
+  case BlockValues::Probabilities:
+    return "block probabilities";
+  case BlockValues::Risks:
+    return "block risks";
+  case BlockValues::Doses:
+    return "block doses";
+  case BlockValues::SpatialStatistics:
+    return "block spatial statistics";
+  default:
+    return {};
+  }
+}
+
 bool PictureContentUsesTheInterpolant(long content, long /*mediumId*/, long designKind) {
   if (content == kNewSampleDesignMap)
     return InRanges(designKind, {{1, 1}, {3, 3}, {14, 14}, {20, 20}});

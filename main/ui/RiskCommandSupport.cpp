@@ -4,7 +4,6 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modGeneral.h"
-#include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -60,9 +59,15 @@ std::string CurrentHumanHealthProfileName() {
   return CurrentContaminantName();
 }
 
-bool CurrentPictureHasEstimates() {
-  return plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
-      glPictureContent, CurrentMedium(), kova::CurrentSession().Settings().sampleDesignID);
+modGraphicFunctionsLibrary::BlockValues CurrentPictureBlockValues() {
+  const kova::Session &session = kova::CurrentSession();
+  return modGraphicFunctionsLibrary::PictureContentBlockValues(
+      glPictureContent, CurrentMedium(), session.Settings().sampleDesignID,
+      session.CurrentContaminant() > session.Contaminants().count);
+}
+
+bool CurrentPictureHoldsConcentrations() {
+  return CurrentPictureBlockValues() == modGraphicFunctionsLibrary::BlockValues::Concentrations;
 }
 
 std::string CurrentReportFolder() {

@@ -1,11 +1,13 @@
 #pragma once
 // What the human-health, custom and ecological commands of the main window read from the
 // program-wide state in the same way: the current medium and contaminant, the current
-// report's folder and working copy, whether the current picture carries estimates, and an
+// report's folder and working copy, what the current picture's blocks hold, and an
 // analysis's assignments as its index table holds them.
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "main/plot/modGraphicFunctionsLibrary.h"
 
 namespace vbrt {
 class RtError;
@@ -21,7 +23,13 @@ std::string CurrentContaminantName();
 // Parameters" when the contaminant is matched to one, else the current contaminant's name:
 // the contaminant editors find its row by that name.
 std::string CurrentHumanHealthProfileName();
-bool CurrentPictureHasEstimates();
+// What the blocks of the current picture hold, by its content, the medium, the sample design
+// and whether the current contaminant is a pooled entry.
+modGraphicFunctionsLibrary::BlockValues CurrentPictureBlockValues();
+// Whether the current picture's blocks are estimates of the contaminant's concentration: a
+// screen, table or dose that takes concentrations takes these blocks then, and the samples'
+// concentrations on every other picture (risks, doses, probabilities and flags are none).
+bool CurrentPictureHoldsConcentrations();
 // The folder of the current report and the full path of its working copy; both empty when
 // no report is current.
 std::string CurrentReportFolder();

@@ -51,6 +51,11 @@ using kova::analyses::kGeneral;
 constexpr int kReferenceCirclePixels = 8;
 constexpr int kLegendBoxMarginPixels = 4;
 constexpr int kLegendRoomPixels = 80;
+// The contaminant of a frame whose list was just filled: none is loaded, so that the entry the
+// list shows, also "None Available", is loaded (or its samples forgotten) and drawn.
+constexpr long kNoneLoaded = -1;
+const std::string kNoDataForADataSet =
+    "No data are available for these media. Please choose other media for this data set.";
 
 QString Q(const std::string &text) {
   return QString::fromStdString(text);
@@ -262,11 +267,11 @@ void frmChooseTwoContaminants::FillContaminants(DataSetFrame &frame) {
   const std::vector<long> &ofMedium = at < kova::CurrentSession().Contaminants().ofMedium.size()
                                           ? kova::CurrentSession().Contaminants().ofMedium[at]
                                           : none;
-  modDatabaseOperations::FillAnalyteCombo(kova::CurrentSession().ProjectDatabase().get(), count,
-                                          kova::CurrentSession().Contaminants().included, ofMedium,
-                                          *frame.mediaData, kova::CurrentSession().Contaminants().names,
-                                          frame.contaminantNumbers, *frame.contaminants, false, nullptr);
-  frame.contaminant = 0;
+  modDatabaseOperations::FillAnalyteCombo(
+      kova::CurrentSession().ProjectDatabase().get(), count, kova::CurrentSession().Contaminants().included,
+      ofMedium, *frame.mediaData, kova::CurrentSession().Contaminants().names, frame.contaminantNumbers,
+      *frame.contaminants, false, nullptr, 0, kNoDataForADataSet);
+  frame.contaminant = kNoneLoaded;
   ChangeContaminants(frame);
 }
 
@@ -428,14 +433,22 @@ void frmChooseTwoContaminants::DetermineColocatedData(std::vector<double> &adFir
 }
 
 void frmChooseTwoContaminants::AcceptWhenBothSetsHoldData() {
-  for (const DataSetFrame *frame : {&First, &Second})
-    if (modTwoDataSets::IncludedValues(frame->samples).size() <= 1) {
-      forms::MsgBox(QString("The %1 data set holds no included samples. Please choose another contaminant "
-                            "or layering scheme.")
-                        .arg(frame == &First ? "first" : "second"),
-                    forms::vbOKOnly | forms::vbExclamation);
+  for (const DataSetFrame *frame : {&First, &Second}) {
+    const QString which = frame == &First ? "first" : "second";
+    QString refusal;
+    if (frame->contaminant <= 0)
+      refusal = QString("The %1 data set has no contaminant: no data are available for its media. Please "
+                        "choose other media.")
+                    .arg(which);
+    else if (modTwoDataSets::IncludedValues(frame->samples).size() <= 1)
+      refusal = QString("The %1 data set holds no included samples. Please choose another contaminant or "
+                        "layering scheme.")
+                    .arg(which);
+    if (!refusal.isEmpty()) {
+      forms::MsgBox(refusal, forms::vbOKOnly | forms::vbExclamation);
       return;
     }
+  }
   accept();
 }
 

@@ -86,9 +86,14 @@ void FillMediaCombo(QComboBox &combo, const clsMediaData &media, clsSelectionSta
 long FirstAvailableMedia(const clsMediaData &media);
 long MediaIdFromComboIndex(const QComboBox &combo, const clsMediaData &media, long analysisType = 0);
 long MediaIdFromComboIndexWithoutSpecialMedia(const QComboBox &combo, const clsMediaData &media);
+// What the main window's data name list tells when a data category holds no data for the
+// analysis type.
+inline const std::string kNoDataForTheDataNames =
+    "No data are available for this data category and analysis type. Many of KOVA's functions will be "
+    "disabled. To re-enable them, select a different data category or analysis type.";
 // Lists the included contaminants of the current medium by name (with the assigned name
 // of "General Indexes" in brackets when it differs), optionally "Pooled Data", and
-// selects one; "None Available" with a message when there is none. `contaminantsOfMedium`
+// selects one; "None Available" with `noDataMessage` when there is none. `contaminantsOfMedium`
 // holds the contaminant numbers of the current medium (1-based); `numbersOut` receives the
 // contaminant number of every entry (1-based).
 // `pooledDataNumber`: the contaminant number the entry "Pooled Data" stands for (the number of
@@ -96,7 +101,8 @@ long MediaIdFromComboIndexWithoutSpecialMedia(const QComboBox &combo, const clsM
 void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &included,
                       const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
                       const std::vector<std::string> &names, std::vector<long> &numbersOut, QComboBox &combo,
-                      bool offerPooledData, clsSelectionState *selection, long pooledDataNumber = 0);
+                      bool offerPooledData, clsSelectionState *selection, long pooledDataNumber = 0,
+                      const std::string &noDataMessage = kNoDataForTheDataNames);
 long FirstAnalyteOfMedia(dao::Database *db, long count, const std::vector<bool> &included,
                          const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
                          const std::vector<std::string> &names);

@@ -114,7 +114,8 @@ long MediaIdFromComboIndexWithoutSpecialMedia(const QComboBox &combo, const clsM
 void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &included,
                       const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
                       const std::vector<std::string> &names, std::vector<long> &numbersOut, QComboBox &combo,
-                      bool offerPooledData, clsSelectionState *selection, long pooledDataNumber) {
+                      bool offerPooledData, clsSelectionState *selection, long pooledDataNumber,
+                      const std::string &noDataMessage) {
   ClearListQuietly(combo);
   std::vector<std::string> assigned = names;
   std::vector<std::string> cas;
@@ -168,9 +169,7 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
     combo.setCurrentIndex(0);
     return;
   }
-  forms::MsgBox(
-      "No data are available for this data category and analysis type. Many of KOVA's functions will be "
-      "disabled. To re-enable them, select a different data category or analysis type.");
+  forms::MsgBox(Q(noDataMessage));
   AddToListQuietly(combo, "None Available");
   modGlobalVariables::gbSuppressClickEvent = true;
   combo.setCurrentIndex(0);

@@ -129,9 +129,9 @@ void CustomCommands::mnuScreenAgainstCustomValues() {
   mCustomScreen = plova::Create<CustomScreen>();
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  const bool estimates = CurrentPictureHasEstimates();
+  const bool blockEstimates = CurrentPictureHoldsConcentrations();
   analysis::CurrentRiskScreening().ScreenAgainstCustomValues(
-      kova::CurrentSession(), *mCustomScreen, estimates,
+      kova::CurrentSession(), *mCustomScreen, blockEstimates,
       kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(
           kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()));
   windows.UpdateTheReportAfterAnExternalSourceHasModified();

@@ -40,7 +40,7 @@ using kova::analyses::kEcological;
 struct EcoScreenRule {
   bool benchmark;      // passes the samples too
   bool exposure;       // exposure statistic (else screening)
-  bool byContent8;     // estimates when the picture content is 8 (else by the picture's content test)
+  bool byContent8;     // block estimates only on the estimate map, content 8 (else on every picture of them)
   long blockStatistic; // 0: ends on estimates
 };
 
@@ -170,9 +170,12 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
       if (session.CurrentContaminant() < 1 || c >= registered.size() || !registered[c])
         return;
       screened.push_back(session.CurrentContaminant());
-      const bool estimates = rule.byContent8 ? glPictureContent == 8 : CurrentPictureHasEstimates();
+      // Blocks stand for the samples only where they are estimates of the concentration; a
+      // dose, ratio or flag is no concentration to screen or to take a dose of.
+      const bool blockEstimates =
+          CurrentPictureHoldsConcentrations() && (!rule.byContent8 || glPictureContent == 8);
       double concentration = modRiskFunctions::kNoValue;
-      if (estimates) {
+      if (blockEstimates) {
         if (rule.blockStatistic == 0)
           return;
         const CurrentAnalyteData &analyte = session.Analyte();

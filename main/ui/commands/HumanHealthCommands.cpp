@@ -177,11 +177,11 @@ bool HumanHealthCommands::TableScreenTool() {
     auto &windows = CurrentRiskCommandWindows();
     windows.PrepareCurrentlyLoadedReportForOutsideControl();
     mhHumanHealthTable = NewHumanHealthTable();
-    const bool estimates = CurrentPictureHasEstimates();
+    const bool blockEstimates = CurrentPictureHoldsConcentrations();
     const Targets targets = TargetsOf(kova::CurrentSession());
     bool ok = false;
     analysis::CurrentRiskScreening().ShowPRGScreenTable(
-        kova::CurrentSession(), *mhHumanHealthTable, estimates,
+        kova::CurrentSession(), *mhHumanHealthTable, blockEstimates,
         kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(kHumanHealth), targets.risk,
         targets.index, ok);
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
@@ -203,10 +203,10 @@ bool HumanHealthCommands::DataRiskTool() {
     auto &windows = CurrentRiskCommandWindows();
     windows.PrepareCurrentlyLoadedReportForOutsideControl();
     mhHumanHealthTable = NewHumanHealthTable();
-    const bool estimates = CurrentPictureHasEstimates();
+    const bool blockEstimates = CurrentPictureHoldsConcentrations();
     bool ok = false;
     analysis::CurrentRiskScreening().ShowRiskTable(
-        kova::CurrentSession(), *mhHumanHealthTable, estimates,
+        kova::CurrentSession(), *mhHumanHealthTable, blockEstimates,
         kova::CurrentSession().Records().analysisTypes->ExposureStatistic(kHumanHealth), ok);
     if (!ok)
       return false;

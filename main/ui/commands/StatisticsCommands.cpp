@@ -23,6 +23,7 @@
 #include "main/results/ReportHandOver.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/DistributionViews.h"
+#include "main/ui/RiskCommandSupport.h"
 #include "main/ui/frmChooseTwoContaminants.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
@@ -79,9 +80,13 @@ void ApplyDistributionView(MainWindowHost &host, QAction *histogram, QAction *cd
   plot::CurrentPictureDispatcher().MasterGraphControl();
 }
 
+// The distribution views are of the blocks only where the blocks hold values a statistic
+// describes; a data picture, and a picture of flags or of no blocks of its own, shows the
+// distribution of its samples.
 bool CurrentPictureShowsTheSamples() {
   return plot::CurrentPictureContentTests().PictureContentIsDataPlot(
-      glPictureContent, kova::CurrentSession().Settings().sampleDesignID);
+             glPictureContent, kova::CurrentSession().Settings().sampleDesignID) ||
+         modGraphicFunctionsLibrary::BlockValuesName(riskcommands::CurrentPictureBlockValues()).empty();
 }
 
 } // namespace
@@ -109,12 +114,15 @@ bool StatisticsCommands::StatisticsTool() {
     const std::string name = ContaminantName(kova::CurrentSession().CurrentContaminant());
     clsErrorReport errors;
     const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
-    if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
-            glPictureContent, kova::CurrentSession().Records().mediaData->MediaId(),
-            kova::CurrentSession().Settings().sampleDesignID)) {
-      core.ReportModelValueStatistics(
-          analyte.blockValues, kova::CurrentSession().Records().gridDefinition.get(),
-          kova::CurrentSession().Records().layers.get(), analyte.blockIncluded, name, reports, errors);
+    // Statistics of the blocks say what the blocks hold; flags and classes are no values a
+    // statistic describes, so such a picture gives the samples' statistics.
+    const std::string blocks =
+        modGraphicFunctionsLibrary::BlockValuesName(riskcommands::CurrentPictureBlockValues());
+    if (!blocks.empty()) {
+      core.ReportModelValueStatistics(analyte.blockValues,
+                                      kova::CurrentSession().Records().gridDefinition.get(),
+                                      kova::CurrentSession().Records().layers.get(), analyte.blockIncluded,
+                                      name + " (" + blocks + ")", reports, errors);
     } else if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
       core.ReportDataStatistics(kova::CurrentSession(), analyte, *kova::CurrentSession().Records().mediaData,
                                 kova::CurrentSession().Contaminants(), reports, errors);

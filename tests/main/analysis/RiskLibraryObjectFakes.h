@@ -270,9 +270,16 @@ private:
 
 class EcoRiskFake : public EcoRisk {
 public:
-  void ShowDailyExposureDose(long medium, const std::vector<std::string> &names, const std::vector<double> &,
-                             dao::Database &, const std::string &, const std::string &) override {
+  void ShowDailyExposureDose(long medium, const std::vector<std::string> &names,
+                             const std::vector<double> &concentrations, dao::Database &, const std::string &,
+                             const std::string &) override {
     Log().push_back("ShowDailyExposureDose " + std::to_string(medium) + "|" + Join(names));
+    DoseConcentrations() = concentrations;
+  }
+  // The concentrations the last dose window was given.
+  static std::vector<double> &DoseConcentrations() {
+    static std::vector<double> given;
+    return given;
   }
   // Answers the robin over soil ingestion with twice each concentration as its dose.
   void KOVARetrieveDailyDose(const std::string &name, const std::vector<double> &concentrations,

@@ -588,6 +588,82 @@ TEST_F(ShippedExamplesSetUpTest, ThePointRiskMapOfArsenicIsTheHandComputationFro
   }
 }
 
+// The risk and screen tables take concentrations whatever picture is shown: under the contoured
+// risk map of Arsenic they are those of its samples, as under its data picture, never the map's
+// block risks; under the estimate map they are its blocks' estimates.
+TEST_F(ShippedExamplesSetUpTest, TheTablesOfAContouredRiskMapTakeTheConcentrationsOfTheSamples) {
+  Choose("Arsenic");
+  clsAnalysisTypes &types = *kova::CurrentSession().Records().analysisTypes;
+  types.setExposureStatistic(2, 17);  // the mean
+  types.setScreeningStatistic(2, 16); // the largest detect
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-6);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(1);
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  // The risk and screen tables of the picture shown: the row of Arsenic, its Conc and its
+  // carcinogenic ingestion cell (the tables show the hazards beside it, "Zida" under the
+  // pathway's name).
+  struct Row {
+    std::string concentration, ingestion;
+  };
+  const auto tables = [&] {
+    answer.tables.clear();
+    EXPECT_TRUE(Frame().RunCommand("DataRiskTool"));
+    EXPECT_TRUE(Frame().RunCommand("TableScreenTool"));
+    std::vector<Row> rows;
+    for (const HHResultsGrid &table : answer.tables) {
+      long ingestion = -1, arsenic = -1;
+      for (long c = 0; c < table.Cols() && table.Rows() > 1; ++c)
+        if (table.TextMatrix(1, c) == "Zida")
+          ingestion = c;
+      for (long r = 1; r < table.Rows(); ++r)
+        if (table.TextMatrix(r, 0) == "Arsenic")
+          arsenic = r;
+      EXPECT_GE(ingestion, 0);
+      EXPECT_GE(arsenic, 0);
+      if (ingestion >= 0 && arsenic >= 0)
+        rows.push_back({table.TextMatrix(arsenic, 2), table.TextMatrix(arsenic, ingestion)});
+    }
+    return rows;
+  };
+  Draw(17);
+  ASSERT_EQ(glPictureContent, 17) << responder.promptTexts().join("|").toStdString();
+  ASSERT_GT(kova::CurrentSession().Analyte().blockValues.size(), 1u);
+  const std::vector<Row> underTheRiskMap = tables();
+  ASSERT_EQ(underTheRiskMap.size(), 2u) << responder.promptTexts().join("|").toStdString();
+  // The samples 2 + a + b at (10 a, 10 b): mean 5, largest 8 mg/kg.
+  EXPECT_EQ(underTheRiskMap[0].concentration, "5");
+  EXPECT_EQ(QString::fromStdString(underTheRiskMap[0].ingestion),
+            TableText(5 * kSFo * 1e-6 * kExampleIFSadj / (70 * 365.0)));
+  EXPECT_EQ(underTheRiskMap[1].concentration, "8");
+  EXPECT_EQ(underTheRiskMap[1].ingestion, "Yes") << "8 mg/kg exceeds the PRG of 0.46 mg/kg";
+
+  Draw(1);
+  ASSERT_EQ(glPictureContent, 1);
+  const std::vector<Row> underTheData = tables();
+  ASSERT_EQ(underTheData.size(), 2u);
+  for (size_t t = 0; t < 2; ++t) {
+    EXPECT_EQ(underTheData[t].concentration, underTheRiskMap[t].concentration);
+    EXPECT_EQ(underTheData[t].ingestion, underTheRiskMap[t].ingestion);
+  }
+
+  Draw(8);
+  ASSERT_EQ(glPictureContent, 8) << responder.promptTexts().join("|").toStdString();
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  double sum = 0, largest = -1e300;
+  long count = 0;
+  for (size_t b = 1; b < analyte.blockValues.size(); ++b)
+    if (analyte.blockIncluded[b] && analyte.blockValues[b] != -1e20) {
+      sum += analyte.blockValues[b];
+      largest = std::max(largest, analyte.blockValues[b]);
+      ++count;
+    }
+  ASSERT_GT(count, 0);
+  const std::vector<Row> underTheEstimates = tables();
+  ASSERT_EQ(underTheEstimates.size(), 2u);
+  EXPECT_NEAR(std::stod(underTheEstimates[0].concentration), sum / count, 1e-6);
+  EXPECT_NEAR(std::stod(underTheEstimates[1].concentration), largest, 1e-6);
+}
+
 } // namespace
 
 namespace {

@@ -123,6 +123,65 @@ TEST(PictureContentTests, EdgeCasesOfTheContentTables) {
     EXPECT_EQ(s.actual, s.expected) << s.what;
 }
 
+// What the blocks of each picture hold: the statistics, screens and dose windows read them by it.
+TEST(PictureContentTests, EachPictureSaysWhatItsBlocksHold) {
+  using lib::BlockValues;
+  struct Case {
+    const char *what;
+    long content, medium, kind;
+    bool pooled;
+    BlockValues expected;
+  } cases[] = {
+      {"estimates", 8, 2, 0, false, BlockValues::Concentrations},
+      {"estimates of a prior", 8, 8, 0, false, BlockValues::Probabilities},
+      {"probability", 9, 2, 0, false, BlockValues::Probabilities},
+      {"area of concern", 10, 2, 0, false, BlockValues::Flags},
+      {"pooled area of concern", 10, 2, 0, true, BlockValues::Flags},
+      {"variance", 14, 2, 0, false, BlockValues::Variances},
+      {"contoured risk", 17, 2, 0, false, BlockValues::Risks},
+      {"pooled contoured risk", 17, 2, 0, true, BlockValues::Risks},
+      {"Geobayesian probability", 23, 8, 0, false, BlockValues::Probabilities},
+      {"Geobayesian variance", 24, 8, 0, false, BlockValues::Variances},
+      {"interim map no picture draws", 27, 8, 0, false, BlockValues::None},
+      {"prior", 30, 8, 0, false, BlockValues::Probabilities},
+      {"prior sigma", 31, 8, 0, false, BlockValues::Variances},
+      {"contoured dose", 33, 2, 0, false, BlockValues::Doses},
+      {"LISA", 37, 2, 0, false, BlockValues::SpatialStatistics},
+      {"soft-data area of concern", 39, 8, 0, false, BlockValues::Flags},
+      {"reserved number", 45, 2, 0, false, BlockValues::None},
+      {"data plot", 1, 2, 0, false, BlockValues::None},
+      {"point risk", 18, 2, 0, false, BlockValues::None},
+      {"grid", 7, 2, 0, false, BlockValues::None},
+      {"high value design", 13, 2, 1, false, BlockValues::Concentrations},
+      {"unsimulated high value design", 13, 2, 14, false, BlockValues::Concentrations},
+      {"pooled high value design", 13, 2, 1, true, BlockValues::Risks},
+      {"high value design on a prior", 13, 8, 14, false, BlockValues::Probabilities},
+      {"boundary design", 13, 2, 3, false, BlockValues::Flags},
+      {"unsimulated boundary design", 13, 2, 15, false, BlockValues::Flags},
+      {"area of concern design", 13, 2, 20, false, BlockValues::Flags},
+      {"Moran's I design", 13, 2, 22, false, BlockValues::SpatialStatistics},
+      {"highest prior values design", 13, 8, 27, false, BlockValues::Probabilities},
+      {"prior boundary design", 13, 8, 28, false, BlockValues::Flags},
+      {"design without an engine", 13, 2, 2, false, BlockValues::None},
+      {"judgmental design on a prior", 13, 8, 6, false, BlockValues::None},
+      {"simple random design", 13, 2, 7, false, BlockValues::None},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(lib::PictureContentBlockValues(c.content, c.medium, c.kind, c.pooled), c.expected) << c.what;
+  // A picture whose blocks carry no estimated values has none of its own to describe.
+  for (long c = -1; c <= 62; ++c)
+    for (long k = -1; k <= 31; ++k)
+      for (long m : {2L, 8L})
+        if (!lib::PictureContentContainsEstimatedValues(c, m, k))
+          EXPECT_EQ(lib::PictureContentBlockValues(c, m, k, false), BlockValues::None)
+              << c << "/" << k << "/" << m;
+  EXPECT_EQ(lib::BlockValuesName(BlockValues::Concentrations), "block estimates");
+  EXPECT_EQ(lib::BlockValuesName(BlockValues::Risks), "block risks");
+  EXPECT_EQ(lib::BlockValuesName(BlockValues::Doses), "block doses");
+  EXPECT_EQ(lib::BlockValuesName(BlockValues::Flags), "") << "flags are no values a statistic describes";
+  EXPECT_EQ(lib::BlockValuesName(BlockValues::None), "");
+}
+
 TEST(PictureContentTests, TheLibraryAnswersUnlessOtherAnswersAreInstalled) {
   EXPECT_NE(dynamic_cast<plot::PictureContentTestsLibrary *>(&plot::CurrentPictureContentTests()), nullptr);
   {

@@ -4,8 +4,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/CurrentAnalyteData.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
@@ -13,6 +15,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/GeneralModellingCore.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForm.h"
@@ -28,6 +31,7 @@
 #include "risklib/common/ObjectFactory.h"
 #include "tests/main/analysis/RiskLibraryFake.h"
 #include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/model/ShapeBuilders.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/results/ReportServicesFake.h"
@@ -195,6 +199,29 @@ TEST_F(StatisticsCommandsTest, HistogramAndCDFOfTheGridMapAreTheDataViewsAndCome
   EXPECT_EQ(glPictureContentBeforeDistribution, 7);
 }
 
+// The distribution of the blocks is shown where they hold estimates, risks, doses and the like;
+// a map of flags (the blocks to clean up) shows the distribution of its samples instead.
+TEST_F(StatisticsCommandsTest, TheDistributionOfAFlagMapIsThatOfItsSamples) {
+  QAction *histogram = MenuItem(frame, "ShowHistogramMenu", true);
+  QAction *cdf = MenuItem(frame, "mnuShowCDF", true);
+  struct Case {
+    long content, designKind, histogramContent, cdfContent;
+  } cases[] = {{8, 1, 6, 44},  {17, 1, 6, 44}, {33, 1, 6, 44}, {14, 1, 6, 44},  {13, 1, 6, 44},
+               {10, 1, 2, 43}, {39, 1, 2, 43}, {13, 3, 2, 43}, {13, 20, 2, 43}, {1, 1, 2, 43}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "content " << c.content << "/" << c.designKind);
+    kova::CurrentSession().Settings().sampleDesignID = c.designKind;
+    for (const auto &[toggle, expected] :
+         {std::pair{"ShowHistogramMenu", c.histogramContent}, std::pair{"mnuShowCDF", c.cdfContent}}) {
+      histogram->setChecked(false);
+      cdf->setChecked(false);
+      glPictureContent = c.content;
+      Click(frame, toggle);
+      EXPECT_EQ(glPictureContent, expected) << toggle;
+    }
+  }
+}
+
 TEST_F(StatisticsCommandsTest, ShowCDFOnTheHistogramWithoutADistributionLeavesPictureAndChecks) {
   QAction *histogram = MenuItem(frame, "ShowHistogramMenu", true);
   QAction *cdf = MenuItem(frame, "mnuShowCDF", true);
@@ -213,23 +240,41 @@ TEST_F(StatisticsCommandsTest, ShowCDFOnTheHistogramWithoutADistributionLeavesPi
 
 // ---------------------------------------------------------------- statistics into the report
 
+// The statistics are of the values they name: the blocks of a picture of estimates, risks or
+// doses under what they are, the samples of a picture whose blocks are flags or none of its own.
 TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenReleaseAndReload) {
   kova::CurrentSession().Analyte().sampleValues = {0, 1.0, 2.0, 3.0};
   kova::CurrentSession().Analyte().dataIncluded = {false, true, false, true};
+  const std::vector<bool> selected = {false, true, false, true};
   struct Case {
-    long content, contaminant;
+    long content, designKind, contaminant;
     const char *report;
     std::vector<bool> included;
+    std::string name;
   } cases[] = {
-      {8, 1, "model value statistics", {}},
-      {8, 5, "model value statistics", {}},
-      {1, 5, "data statistics", {}},
-      {36, 2, "selected data statistics", {true, true, true, true}},
-      {1, 2, "selected data statistics", {false, true, false, true}},
+      {8, 1, 1, "model value statistics", {}, "Zinc (block estimates)"},
+      {8, 1, 5, "model value statistics", {}, "All medium 2 (block estimates)"},
+      {17, 1, 2, "model value statistics", {}, "Lead (block risks)"},
+      {17, 1, 5, "model value statistics", {}, "All medium 2 (block risks)"},
+      {33, 1, 3, "model value statistics", {}, "Arsenic (block doses)"},
+      {9, 1, 1, "model value statistics", {}, "Zinc (block probabilities)"},
+      {14, 1, 1, "model value statistics", {}, "Zinc (block variances)"},
+      {13, 1, 1, "model value statistics", {}, "Zinc (block estimates)"},
+      {10, 1, 2, "selected data statistics", selected, "Lead"},
+      {39, 1, 2, "selected data statistics", selected, "Lead"},
+      {13, 3, 2, "selected data statistics", selected, "Lead"},
+      {13, 20, 2, "selected data statistics", selected, "Lead"},
+      {45, 1, 2, "selected data statistics", selected, "Lead"},
+      {10, 1, 5, "data statistics", {}, ""},
+      {1, 1, 5, "data statistics", {}, ""},
+      {36, 1, 2, "selected data statistics", {true, true, true, true}, "Lead"},
+      {1, 1, 2, "selected data statistics", selected, "Lead"},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << "content " << c.content << ", contaminant " << c.contaminant);
+    SCOPED_TRACE(testing::Message() << "content " << c.content << "/" << c.designKind << ", contaminant "
+                                    << c.contaminant);
     glPictureContent = c.content;
+    kova::CurrentSession().Settings().sampleDesignID = c.designKind;
     kova::CurrentSession().SetCurrentContaminant(c.contaminant);
     log.clear();
     modellingCore.reports.clear();
@@ -237,10 +282,57 @@ TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenRe
     EXPECT_EQ(log, (Log{"release report", c.report, "reload report"}));
     ASSERT_EQ(modellingCore.reports.size(), 1u);
     EXPECT_EQ(modellingCore.reports[0].included, c.included);
-    if (c.contaminant <= 3)
-      EXPECT_EQ(modellingCore.reports[0].contaminantName,
-                kova::CurrentSession().Contaminants().names[c.contaminant]);
+    EXPECT_EQ(modellingCore.reports[0].contaminantName, c.name);
   }
+}
+
+// The statistics window is given the values themselves: an area-of-concern map's flags (-1 to
+// be cleaned up, 1 clean) never stand as the contaminant's concentrations.
+TEST_F(StatisticsCommandsTest, TheStatisticsWindowIsGivenTheSamplesOfAFlagMapAndTheBlocksOfAnEstimateMap) {
+  model::GeneralModellingCore programCore;
+  model::SetModellingCore(&programCore);
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setNumberOfX(2);
+  grid->setNumberOfY(2);
+  grid->setXSize(10);
+  grid->setYSize(10);
+  grid->setXbegin(0);
+  grid->setYbegin(0);
+  kova::CurrentSession().Records().gridDefinition = grid;
+  kova::CurrentSession().Records().layers = shapes::Layers({{0, 2, true}});
+  CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  analyte.sampleEastings = {0, 2, 12, 4};
+  analyte.sampleNorthings = {0, 3, 13, 5};
+  analyte.sampleDepths = {0, 1, 1, 1};
+  analyte.sampleValues = {0, 4.0, 9.0, 20.0};
+  analyte.sampleDetects = {false, true, true, true};
+  analyte.dataIncluded = {false, true, true, false};
+  analyte.blockIncluded = {false, true, true, true, true};
+  kova::CurrentSession().SetCurrentContaminant(1);
+  StatisticsFake::univariateCalls().clear();
+
+  glPictureContent = 10;
+  analyte.blockValues = {0, -1, -1, 1, -1};
+  EXPECT_TRUE(frame.RunCommand("StatisticsTool"));
+  glPictureContent = 8;
+  analyte.blockValues = {0, 1.5, 2.5, -1e20, 6.5};
+  EXPECT_TRUE(frame.RunCommand("StatisticsTool"));
+
+  model::SetModellingCore(&modellingCore);
+  kova::CurrentSession().Records().gridDefinition.reset();
+  kova::CurrentSession().Records().layers.reset();
+  const auto calls = StatisticsFake::univariateCalls();
+  analyte = CurrentAnalyteData();
+  ASSERT_EQ(calls.size(), 2u) << responder.promptTexts().join("|").toStdString();
+  // The two included samples, 4 and 9 (mean 6.5 by hand), not the flags (mean -0.5).
+  EXPECT_EQ(calls[0].names, (std::vector<std::string>{"", "Zinc"}));
+  EXPECT_EQ(calls[0].values, (std::vector<double>{0, 4.0, 9.0}));
+  // The three estimated blocks, 1.5, 2.5 and 6.5 (mean 3.5 by hand), at their centres.
+  EXPECT_EQ(calls[1].names, (std::vector<std::string>{"", "Zinc (block estimates)"}));
+  EXPECT_EQ(calls[1].values, (std::vector<double>{0, 1.5, 2.5, 6.5}));
+  EXPECT_EQ(calls[1].eastings, (std::vector<double>{0, 5, 15, 15}));
+  EXPECT_EQ(calls[1].northings, (std::vector<double>{0, 5, 5, 15}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
 }
 
 // What kept the statistics from showing reaches the analyst as the message it always was;
@@ -336,9 +428,11 @@ TEST_F(StatisticsCommandsTest, RankSumTestRunsOnTheChosenDataSetsOnlyAfterOK) {
       if (!dialog)
         return;
       EXPECT_EQ(dialog->windowTitle(), "Choose Your Two Data Sets");
-      // OK takes two data sets that hold included samples; this project has no data.
+      // OK takes two data sets of contaminants that hold included samples; this project has no
+      // data, the samples stand as Zinc's and Lead's.
       double value = 1.5;
       for (auto *frame : {&dialog->First, &dialog->Second}) {
+        frame->contaminant = frame == &dialog->First ? 1 : 2;
         frame->samples.values.push_back(value);
         frame->samples.included.push_back(true);
         value += 1;
@@ -372,6 +466,7 @@ TEST_F(StatisticsCommandsTest, QuantileTestRunsOnTheChosenSurveyAndReferenceData
       return;
     double value = 4.5;
     for (auto *frame : {&dialog->First, &dialog->Second}) {
+      frame->contaminant = frame == &dialog->First ? 1 : 2;
       frame->samples.values.push_back(value);
       frame->samples.included.push_back(true);
       value -= 2;
@@ -407,6 +502,8 @@ TEST_F(StatisticsCommandsTest, BothTestsTellTheirWindowTheNonDetectsAmongTheChos
       dialog->Second.samples.values.push_back(2.0);
       dialog->Second.samples.included.push_back(true);
       dialog->Second.samples.detects.push_back(true);
+      dialog->First.contaminant = 1;
+      dialog->Second.contaminant = 2;
       dialog->cmdOK->click();
     });
     frame.RunCommand(command);

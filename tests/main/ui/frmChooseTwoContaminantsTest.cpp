@@ -529,6 +529,41 @@ TEST_F(ChooseTwoContaminantsWithABackground, ABackgroundBesideTheSiteIsMappedOnI
   EXPECT_EQ(site.NorthingMaximum(), 10);
 }
 
+// The background holds Copper alone, which the analysis leaves out (as a risk analysis leaves
+// out what it has not registered): its list reads "None Available".
+class ChooseTwoContaminantsWithoutBackgroundData : public ChooseTwoContaminants {
+protected:
+  void SetUp() override {
+    projecttest::ProjectTest::SetUp();
+    CreateProjectWithData(dir + "/none.kvd",
+                          std::string(kRows) + "Copper,,300,0,0,2,1,Background,1/5/2020\n");
+    kova::CurrentSession().Contaminants().included[static_cast<std::size_t>(Number("Copper"))] = false;
+  }
+};
+
+TEST_F(ChooseTwoContaminantsWithoutBackgroundData, ASetWithoutDataForgetsTheSamplesBeforeAndOKRefusesIt) {
+  const Outcome o = Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        ASSERT_EQ(d.Second.samples.Count(), 3) << "Arsenic of the soil first";
+        Pick(*d.Second.media, "Background");
+        EXPECT_EQ(d.Second.contaminants->currentText(), "None Available");
+        EXPECT_EQ(d.Second.contaminant, 0);
+        EXPECT_EQ(d.Second.samples.Count(), 0) << "the soil's Arsenic is no sample of the background";
+        EXPECT_EQ(d.Second.map->NumberOfData(), 0) << "nor is it drawn";
+        d.cmdOK->click();
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays for another choice";
+      },
+      false);
+  EXPECT_FALSE(o.ok);
+  EXPECT_EQ(o.second, (std::vector<double>{-1})) << "nothing is given back";
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList({"No data are available for these media. Please choose other media for this data set.",
+                   "The second data set has no contaminant: no data are available for its media. Please "
+                   "choose other media."}));
+}
+
 TEST(ChooseTwoContaminantsMedia, GeobayesianDataAndTheResultsGalleryAreNeverListed) {
   clsMediaData media;
   for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {

@@ -254,4 +254,22 @@ TEST_F(CustomCommandsTest, ValuesAndScreenTablesRunInTheReportFrame) {
             (std::vector<std::string>{"release report", "ScreenAgainstCustomValues 0|18", "reload report"}));
 }
 
+// The custom screen takes the blocks as concentrations on the estimate map alone; the risks of
+// a contoured risk map are screened as nothing, the samples' concentrations are.
+TEST_F(CustomCommandsTest, TheScreenTakesBlocksOnlyOfAPictureOfConcentrationEstimates) {
+  AddCustomAnalysis("Metals");
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
+  kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(6, 18);
+  for (const auto &[content, blocks] : {std::pair{8L, "1"}, std::pair{17L, "0"}, std::pair{10L, "0"}}) {
+    modGlobalVariables::glPictureContent = content;
+    Log().clear();
+    frame().RunCommand("mnuScreenAgainstCustomValues");
+    EXPECT_EQ(Log(), (std::vector<std::string>{"release report",
+                                               std::string("ScreenAgainstCustomValues ") + blocks + "|18",
+                                               "reload report"}))
+        << content;
+  }
+  modGlobalVariables::glPictureContent = 0;
+}
+
 } // namespace

@@ -279,6 +279,48 @@ TEST_F(EcologicalCommandsTest, TheProgramsScreeningGivesTheBenchmarkTableTheIncl
   analyte = CurrentAnalyteData();
 }
 
+// The daily exposure dose is a dose of the concentration: of the block estimates on the
+// estimate map, of the samples on the contoured dose map, whose blocks are doses already.
+TEST_F(EcologicalCommandsTest, TheDoseWindowTakesConcentrationsWhateverMapIsShown) {
+  SetUpEcology();
+  kova::CurrentSession().Records().analysisTypes->setExposureStatistic(3, 17);
+  analysis::SetRiskScreening(nullptr); // the program's own, on the project's samples
+  CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  analyte = CurrentAnalyteData();
+  // Arsenic's samples 5 and 7, both included: their mean is 6.
+  analyte.sampleEastings = {0, 0, 10};
+  analyte.sampleNorthings = {0, 0, 10};
+  analyte.sampleDepths = {0, 0, 0};
+  analyte.sampleValues = {0, 5, 7};
+  analyte.sampleDetects = {false, true, true};
+  analyte.dataIncluded = {false, true, true};
+  analyte.blockIncluded = {false, true, true, true};
+  struct Case {
+    long content;
+    std::vector<double> blocks;
+    double concentration;
+  } cases[] = {
+      // The estimates 4 and 10 beside a block not estimated: their mean, 7.
+      {8, {0, 4.0, -1e20, 10.0}, 7.0},
+      {8, {0, 1.0, 2.0, 6.0}, 3.0},
+      // Doses of 0.05 mg/kg/day and so on are no concentrations: the samples' mean.
+      {33, {0, 0.05, 0.04, 0.06}, 6.0},
+      // Benchmark ratios and flags neither.
+      {17, {0, 0.5, 0.7, 0.9}, 6.0},
+      {10, {0, -1, 1, -1}, 6.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.content);
+    glPictureContent = c.content;
+    analyte.blockValues = c.blocks;
+    EcoRiskFake::DoseConcentrations().clear();
+    frame().RunCommand("mnuShowDailyExposureDose");
+    EXPECT_EQ(EcoRiskFake::DoseConcentrations(), (std::vector<double>{0.0, c.concentration}));
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  analyte = CurrentAnalyteData();
+}
+
 TEST_F(EcologicalCommandsTest, RematchRelinksTheChosenContaminantInTheIndexTable) {
   SetUpEcology();
   windows.chosenContaminant = 2;

@@ -198,6 +198,34 @@ TEST_F(HumanHealthCommandsTest, ScreenAndRiskKeysRunTheTablesWithTheAnalysisStat
   }
 }
 
+// The tables take the blocks as concentrations only where they are estimates of them: a risk,
+// dose, probability or flag map leaves the tables to the samples' concentrations.
+TEST_F(HumanHealthCommandsTest, TheTablesTakeBlocksOnlyOfAPictureOfConcentrationEstimates) {
+  SetUpAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(2, 17);
+  kova::CurrentSession().Records().analysisTypes->setExposureStatistic(2, 18);
+  struct Case {
+    long content, designKind;
+    bool blocks;
+  } cases[] = {{8, 0, true},   {13, 1, true}, {1, 0, false},  {17, 0, false}, {33, 0, false},
+               {10, 0, false}, {9, 0, false}, {14, 0, false}, {13, 3, false}, {37, 0, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "content " << c.content << "/" << c.designKind);
+    modGlobalVariables::glPictureContent = c.content;
+    kova::CurrentSession().Settings().sampleDesignID = c.designKind;
+    Log().clear();
+    frame().RunCommand("TableScreenTool");
+    frame().RunCommand("DataRiskTool");
+    const std::string blocks = c.blocks ? "1" : "0";
+    EXPECT_EQ(Log(), (std::vector<std::string>{"release report", "ShowPRGScreenTable " + blocks + "|17",
+                                               "reload report", "release report",
+                                               "ShowRiskTable " + blocks + "|18", "reload report"}));
+  }
+  modGlobalVariables::glPictureContent = 0;
+  kova::CurrentSession().Settings().sampleDesignID = 0;
+}
+
 TEST_F(HumanHealthCommandsTest, StatisticChoiceIsStoredAtOnce) {
   SetUpAnalysis(2);
   kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);

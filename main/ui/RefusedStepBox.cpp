@@ -69,6 +69,12 @@ void FocusTheBox() {
   if (!box)
     return;
   box->setFocus(Qt::OtherFocusReason);
+  // On a form scrolled elsewhere the box comes into view, with or without the keyboard's focus.
+  for (QWidget *w = box; w; w = w->parentWidget())
+    if (auto *form = qobject_cast<StepForm *>(w)) {
+      form->BringIntoView(box);
+      break;
+    }
   if (auto *text = qobject_cast<QLineEdit *>(box))
     text->selectAll();
   else if (auto *grid = qobject_cast<QTableWidget *>(box))

@@ -1,5 +1,6 @@
 #include "main/ui/RefusedStepBox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -58,6 +59,10 @@ void Refuse(QLineEdit *box, const QString &message) {
 
 void RefuseCell(QTableWidget *grid, int row, int column, const QString &message) {
   Note(grid, row, column, message);
+}
+
+void RefuseChoice(QComboBox *list, const QString &message) {
+  Note(list, -1, -1, message);
 }
 
 QWidget *Box() {

@@ -6,6 +6,7 @@
 #include "main/core/AnalystPrompts.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/vbrt/ChosenPath.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modCommonDatabase {
@@ -16,11 +17,18 @@ void ChooseCommaDelimitedOutputFile(std::string &path, bool &ok) {
 
 void ChooseOutputFile(const std::string &initialName, const std::string &filter, std::string &path,
                       bool &ok) {
+  std::string shownName = initialName;
   for (;;) {
     ok = false;
     std::string chosen;
-    if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, initialName, filter, chosen))
+    if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, shownName, filter, chosen))
       return;
+    if (const std::string missing = vbrt::MissingFolderOf(chosen); !missing.empty()) {
+      // A folder that is not there is said so, and the analyst chooses again where the window was.
+      kova::Prompts().Tell(vbrt::MissingFolderMessage(missing));
+      shownName = vbrt::InNearestExistingFolder(chosen);
+      continue;
+    }
     const QFileInfo info(QString::fromStdString(chosen));
     if (chosen.empty() || info.fileName().isEmpty()) {
       // An invalid name is refused rather than reported as a usable file.
@@ -30,8 +38,8 @@ void ChooseOutputFile(const std::string &initialName, const std::string &filter,
     if (info.exists() && !info.isDir()) {
       if (!kova::AskBeforeReplacing(modCommonFileFunctions::ReplaceQuestion(chosen)))
         continue;
-    } else if (info.isDir() || !info.absoluteDir().exists()) {
-      kova::Prompts().Tell(modCommonFileFunctions::CheckFailedMessage(info.isDir() ? 75 : 76));
+    } else if (info.isDir()) {
+      kova::Prompts().Tell(modCommonFileFunctions::CheckFailedMessage(75));
       return;
     }
     path = chosen;

@@ -5,6 +5,7 @@
 
 #include "main/core/AnalystPrompts.h"
 #include "main/core/modGlobalVariables.h"
+#include "platform/vbrt/ChosenPath.h"
 
 namespace modCommonFileFunctions {
 
@@ -59,6 +60,7 @@ std::string PictureOutputFilter(bool pictureHasEstimatedValues, bool arcViewFoun
 
 void ChoosePictureOutputFile(bool pictureHasEstimatedValues, std::string &folder, std::string &fileName,
                              bool &ok) {
+  std::string initialName = "*.csv";
   for (;;) {
     ok = false;
     const bool estimated = pictureHasEstimatedValues;
@@ -66,9 +68,15 @@ void ChoosePictureOutputFile(bool pictureHasEstimatedValues, std::string &folder
     // is offered without an ArcView installation.
     const bool arcView = estimated;
     std::string path;
-    if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, "*.csv",
+    if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, initialName,
                                     PictureOutputFilter(estimated, arcView), path))
       return;
+    if (const std::string missing = vbrt::MissingFolderOf(path); !missing.empty()) {
+      // A folder that is not there is said so, and the analyst chooses again where the window was.
+      kova::Prompts().Tell(vbrt::MissingFolderMessage(missing));
+      initialName = vbrt::InNearestExistingFolder(path);
+      continue;
+    }
     const long outcome = ExistenceOutcome(path);
     if (outcome == 0) {
       if (!kova::AskBeforeReplacing(ReplaceQuestion(path)))

@@ -1,16 +1,15 @@
 // Output of a spreadsheet grid: clipboard text, comma-delimited file and a workbook opened with the desktop's
 // program for it.
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
-#include <QUrl>
 #include <algorithm>
 
 #include "main/core/AnalystPrompts.h"
 #include "main/core/GridOutputSource.h"
 #include "main/core/modCommonDatabase.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "platform/forms/OpenUrl.h"
 #include "platform/gridconvert/ReplacingTextFile.h"
 #include "platform/spreadsheet/WorkbookExport.h"
 #include "platform/vbrt/RtError.h"
@@ -21,7 +20,7 @@ namespace {
 
 std::function<bool(const std::string &)> &DocumentOpener() {
   static std::function<bool(const std::string &)> opener = [](const std::string &path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    return forms::OpenDocument(QString::fromStdString(path));
   };
   return opener;
 }

@@ -53,6 +53,22 @@ void Cross(forms::Canvas &canvas, double x, double y, double dx, double dy) {
   canvas.Line(x - dx, y + dy, x + dx, y - dy, kBlack);
 }
 
+// A sample off the map's frame (outside a site boundary typed smaller than the data, say) is not
+// drawn over the titles, axes and legend around the frame: only a sample within one symbol of the
+// frame is, so that one on its edge shows whole. A map over GIS overlays, which has no frame, and
+// one whose plot range is not set draw every sample.
+bool OffTheFrame(const clsMapStructure &map, long i) {
+  const double left = map.HorizontalPlotMinimum, right = map.HorizontalPlotMaximum;
+  const double bottom = map.VerticalPlotMinimum, top = map.VerticalPlotMaximum;
+  if (map.ShowingGIS || !(right > left) || !(top > bottom))
+    return false;
+  const bool circles = map.DataArePlottedWithLocationOnly || map.PlotDataAsCircles_BlocksIfFalse;
+  const double rx = circles ? map.PlotRadius() : map.DataBlockXSize / 2;
+  const double ry = circles ? map.PlotRadius() : map.DataBlockYSize / 2;
+  const double x = map.DataStructure(i, 1), y = map.DataStructure(i, 2);
+  return x < left - rx || x > right + rx || y < bottom - ry || y > top + ry;
+}
+
 constexpr const char *kSymbolsError = "An unexpected error occurred while drawing the map. Err=";
 
 // A symbol that cannot be drawn stops the symbols there but not the map: the failure is kept
@@ -103,6 +119,8 @@ bool clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
     for (const long i : modGraphicFunctionsLibrary::SymbolDrawingOrder(map)) {
+      if (OffTheFrame(map, i))
+        continue;
       const double x = map.DataStructure(i, 1), y = map.DataStructure(i, 2), v = map.DataStructure(i, 4);
       const double r = map.PlotRadius();
       canvas.FillColor = map.DataStructure(i, 5) == 0 ? kWhite : ValueColor(map, v);
@@ -128,6 +146,8 @@ bool clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
     for (const long i : modGraphicFunctionsLibrary::SymbolDrawingOrder(map)) {
+      if (OffTheFrame(map, i))
+        continue;
       const bool shown = map.DataStructure(i, 5) != 0 && map.DataStructure(i, 4) != kMissing;
       canvas.FillColor = shown ? kBlack : kWhite;
       canvas.FillStyle = forms::vbFSSolid;

@@ -1,5 +1,6 @@
 #include "main/ui/RefusedStepBox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -60,6 +61,10 @@ void RefuseCell(QTableWidget *grid, int row, int column, const QString &message)
   Note(grid, row, column, message);
 }
 
+void RefuseChoice(QComboBox *list, const QString &message) {
+  Note(list, -1, -1, message);
+}
+
 QWidget *Box() {
   return gRefusedBox.data();
 }
@@ -69,6 +74,12 @@ void FocusTheBox() {
   if (!box)
     return;
   box->setFocus(Qt::OtherFocusReason);
+  // On a form scrolled elsewhere the box comes into view, with or without the keyboard's focus.
+  for (QWidget *w = box; w; w = w->parentWidget())
+    if (auto *form = qobject_cast<StepForm *>(w)) {
+      form->BringIntoView(box);
+      break;
+    }
   if (auto *text = qobject_cast<QLineEdit *>(box))
     text->selectAll();
   else if (auto *grid = qobject_cast<QTableWidget *>(box))

@@ -1,5 +1,6 @@
 #include "main/ui/StepForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "main/ui/MdiFrameWidth.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -37,7 +41,28 @@ protected:
   }
 };
 
+// Room left below the lowest control when the form is scrolled to its end.
+constexpr int kBottomRoomPx = 8;
+// Pixels one notch of the mouse wheel scrolls.
+constexpr int kWheelStepPx = 40;
+
 } // namespace
+
+// Fits the form's scroll bar whenever a control on the form itself is shown or hidden.
+class StepForm::ShownControlsWatch : public QObject {
+public:
+  explicit ShownControlsWatch(StepForm &form) : QObject(&form), mForm(form) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+      mForm.fitTheScrollBar();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  StepForm &mForm;
+};
 
 StepForm::StepForm(const QString &className, const QString &caption, double widthTw, double heightTw)
     : mClassName(className), mWidthTw(widthTw), mHeightTw(heightTw) {
@@ -47,6 +72,16 @@ StepForm::StepForm(const QString &className, const QString &caption, double widt
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
+  mScrollBar = new QScrollBar(Qt::Vertical, this);
+  mScrollBar->setObjectName("StepFormScrollBar");
+  mScrollBar->hide();
+  connect(mScrollBar, &QScrollBar::valueChanged, this, [this](int value) { scrollTo(value); });
+  mWatch = new ShownControlsWatch(*this);
+  // A control reached with the keyboard comes into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    if (now && isAncestorOf(now))
+      BringIntoView(now);
+  });
   resize(Twips::ToPixels(widthTw), Twips::ToPixels(heightTw));
 }
 
@@ -108,6 +143,8 @@ QWidget *StepForm::add(Kind kind, const QString &name, int index, QWidget *conta
   w->setObjectName(name);
   if (index >= 0)
     w->setProperty("Index", index);
+  if (parent == this)
+    w->installEventFilter(mWatch);
   mControls.push_back(Ctl{w, name, index, kind, tw});
   applyGeometry(mControls.back());
   return w;
@@ -188,9 +225,80 @@ void StepForm::SetWidthTw(QWidget *w, double twips) {
 }
 
 void StepForm::applyGeometry(Ctl &c) {
-  if (c.w)
-    c.w->setGeometry(Twips::ToPixels(c.tw.left()), Twips::ToPixels(c.tw.top()), Twips::ToPixels(c.tw.width()),
-                     Twips::ToPixels(c.tw.height()));
+  placeControl(c);
+  if (c.w && c.w->parentWidget() == this)
+    fitTheScrollBar();
+}
+
+void StepForm::placeControl(const Ctl &c) {
+  if (!c.w)
+    return;
+  const int up = c.w->parentWidget() == this ? mScrolled : 0;
+  c.w->setGeometry(Twips::ToPixels(c.tw.left()), Twips::ToPixels(c.tw.top()) - up,
+                   Twips::ToPixels(c.tw.width()), Twips::ToPixels(c.tw.height()));
+}
+
+int StepForm::shownControlsBottom() const {
+  int bottom = 0;
+  for (const Ctl &c : mControls)
+    if (c.w && c.w->parentWidget() == this && !c.w->isHidden())
+      bottom = std::max(bottom, Twips::ToPixels(c.tw.top() + c.tw.height()));
+  return bottom;
+}
+
+void StepForm::fitTheScrollBar() {
+  if (!mScrollBar)
+    return;
+  const int bottom = shownControlsBottom();
+  const int room = height();
+  const int most = bottom > room ? bottom + kBottomRoomPx - room : 0;
+  if (most > 0) {
+    const int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mScrollBar);
+    mScrollBar->setGeometry(this->width() - width, 0, width, room);
+    mScrollBar->setPageStep(std::max(room, 1));
+    mScrollBar->setSingleStep(Twips::ToPixels(300));
+    mScrollBar->raise();
+  }
+  // A smaller range clamps the value, which scrolls the controls back through valueChanged.
+  mScrollBar->setRange(0, most);
+  mScrollBar->setVisible(most > 0);
+}
+
+void StepForm::scrollTo(int pixels) {
+  if (pixels == mScrolled)
+    return;
+  mScrolled = pixels;
+  for (const Ctl &c : mControls)
+    if (c.w && c.w->parentWidget() == this)
+      placeControl(c);
+}
+
+void StepForm::BringIntoView(const QWidget *w) {
+  if (!w || !isAncestorOf(w) || !mScrollBar || mScrollBar->maximum() == 0)
+    return;
+  const QRect place(w->mapTo(this, QPoint(0, 0)), w->size());
+  int by = 0;
+  if (place.top() < 0)
+    by = place.top() - kBottomRoomPx;
+  else if (place.bottom() >= height())
+    // A widget higher than the form shows its top.
+    by = std::min(place.bottom() - height() + 1 + kBottomRoomPx, place.top());
+  mScrollBar->setValue(mScrollBar->value() + by);
+}
+
+void StepForm::resizeEvent(QResizeEvent *e) {
+  QWidget::resizeEvent(e);
+  fitTheScrollBar();
+}
+
+void StepForm::wheelEvent(QWheelEvent *e) {
+  if (!mScrollBar->isVisible()) {
+    QWidget::wheelEvent(e);
+    return;
+  }
+  const int notches = e->angleDelta().y() / 120;
+  mScrollBar->setValue(mScrollBar->value() - notches * kWheelStepPx);
+  e->accept();
 }
 
 bool StepForm::OwnVisible(const QWidget *w) {

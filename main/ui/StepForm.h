@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+class QScrollBar;
+
 // Width of every step form, in twips.
 inline constexpr double kStepFormWidthTw = 5500;
 
@@ -80,6 +82,14 @@ public:
   // A closing request by the analyst is always refused; the forms are shown and hidden.
   void closeEvent(QCloseEvent *e) override;
 
+  // A form lower than its shown controls scrolls them under a scroll bar at its right edge, so
+  // that every control can be reached in a small main window. The bar is none of the form's
+  // controls; the controls keep their twips, only their place on screen moves.
+  QScrollBar *ScrollBar() const { return mScrollBar; }
+  // Scrolls the form so that the widget (a control, or a widget inside one) is in view as far as
+  // the form's height allows.
+  void BringIntoView(const QWidget *w);
+
 protected:
   // Adds a control inside `container` (the form itself when null).
   QWidget *add(Kind kind, const QString &name, int index, QWidget *container, QRectF tw,
@@ -93,8 +103,21 @@ protected:
   // The grid boxes by number and by size of a grid specification frame.
   void addGridBoxes(QWidget *frame);
 
+  void resizeEvent(QResizeEvent *e) override;
+  void wheelEvent(QWheelEvent *e) override;
+
 private:
+  class ShownControlsWatch;
   void applyGeometry(Ctl &c);
+  // The control's place on screen: its twips, moved up by the scrolled height when it stands
+  // on the form itself.
+  void placeControl(const Ctl &c);
+  // The bottom of the lowest control shown on the form itself, in pixels, unscrolled.
+  int shownControlsBottom() const;
+  // Shows the scroll bar while the shown controls reach below the form, and keeps the scrolled
+  // height within what they need.
+  void fitTheScrollBar();
+  void scrollTo(int pixels);
   Ctl *find(const QWidget *w);
 
   QString mClassName;
@@ -103,4 +126,8 @@ private:
   double mLeftTw = 0;
   double mTopTw = 0;
   std::vector<Ctl> mControls;
+  QScrollBar *mScrollBar = nullptr;
+  ShownControlsWatch *mWatch = nullptr;
+  // How far the controls on the form are scrolled up, in pixels.
+  int mScrolled = 0;
 };

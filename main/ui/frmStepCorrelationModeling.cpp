@@ -14,6 +14,7 @@
 #include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/EstimationLimits.h"
+#include "main/model/estimation/EstimationChecks.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/HeldNumberBox.h"
@@ -63,6 +64,42 @@ double clsCorrelationStructure::*const kModelMembers[kModelRows] = {
     &clsCorrelationStructure::VerticalAngle,
     &clsCorrelationStructure::ZRange,
     &clsCorrelationStructure::RotationAboutMajorAxis};
+
+const char *const kNuggetEmpty = "You must enter a nugget value for the correlation model.";
+const char *const kNuggetNotNumeric = "You must enter a numerical nugget value for the correlation model.";
+const char *const kNoModelChosen = "You must choose a correlation model for kriging.";
+
+// The refusals of a model row's cell: empty, not a number, outside its limits.
+struct ModelRowCheck {
+  const char *empty, *notNumeric, *limit;
+  bool (*fails)(double value, double majorRange);
+};
+const ModelRowCheck kModelRowChecks[kModelRows] = {
+    {"Empty value for correlation model major range.",
+     "Non numeric value exists for correlation model major range.",
+     "Major range for correlation model must be greater than zero.", [](double v, double) { return v <= 0; }},
+    {"Empty value for correlation model minor range.",
+     "Non numeric value exists for correlation model minor range.",
+     "Minor range for correlation model must be greater than zero.", [](double v, double) { return v <= 0; }},
+    {"There is an empty value for correlation model parameter Angle.",
+     "There is a non-numeric value for correlation model parameter Angle.",
+     "Correlation model angles must be between 0 and 180 degrees.",
+     [](double v, double) { return v < 0 || v > 180; }},
+    {"There is an empty value for correlation model parameter Contribution.",
+     "There is a non-numeric value for correlation model parameter Contribution.",
+     "Correlation model contribution must be greater than 0.", [](double v, double) { return v <= 0; }},
+    {"There is an empty value for correlation model parameter Z Angle.",
+     "There is a non-numeric value for correlation model parameter Z Angle.",
+     "Correlation model Z angles must be between 0 and -180 degrees.",
+     [](double v, double) { return v > 0 || v < -180; }},
+    {"There is an empty value for correlation model parameter Z Range.",
+     "There is a non-numeric value for correlation model parameter Z Range.",
+     "Correlation model Z Range must be greater than zero.", [](double v, double) { return v <= 0; }},
+    {"There is an empty value for correlation model parameter Rotation.",
+     "There is a non-numeric value for correlation model parameter Rotation.",
+     "Correlation model Rotation must be between 0 and 180 degrees.",
+     [](double v, double) { return v < 0 || v > 180; }},
+};
 
 QString CellText(const QTableWidget *grid, int row, int column) {
   const QTableWidgetItem *item = grid ? grid->item(row, column) : nullptr;
@@ -613,9 +650,9 @@ void frmStepCorrelationModeling::CheckCorrelationModelParameters(bool &ok, bool 
   const QString nugget = stepformsupport::Text(*this, "txtNugget");
   std::string refusal;
   if (nugget.isEmpty())
-    refusal = "You must enter a nugget value for the correlation model.";
+    refusal = kNuggetEmpty;
   else if (!CorrelationParameterIsNumeric(nugget))
-    refusal = "You must enter a numerical nugget value for the correlation model.";
+    refusal = kNuggetNotNumeric;
   else if (Value(nugget) < 0)
     refusal = "Nugget values must be greater than zero for the correlation model.";
   if (!refusal.empty()) {
@@ -637,41 +674,32 @@ void frmStepCorrelationModeling::CheckCorrelationModelParameters(bool &ok, bool 
   ok = true;
 }
 
+std::string frmStepCorrelationModeling::RefuseTheIncompleteModel(const clsVariographyCutoff &typed,
+                                                                 bool threeDimensional) {
+  if (Selected(*this, "cmbFirstCorrelationModel") <= 0 && Selected(*this, "cmbSecondCorrelationModel") <= 0) {
+    refusedstepbox::RefuseChoice(ctlAs<QComboBox>("cmbFirstCorrelationModel"), kNoModelChosen);
+    return kNoModelChosen;
+  }
+  const estimation::ModelBox box = estimation::FirstEmptyModelBox(typed, threeDimensional);
+  // A box holding text that is no number was taken as empty.
+  if (box.structure == 0) {
+    const char *refusal =
+        stepformsupport::Text(*this, "txtNugget").isEmpty() ? kNuggetEmpty : kNuggetNotNumeric;
+    refusedstepbox::Refuse(ctlAs<QLineEdit>("txtNugget"), refusal);
+    return refusal;
+  }
+  if (box.structure < 0)
+    return {};
+  const ModelRowCheck &row = kModelRowChecks[box.row];
+  const char *refusal = CellText(ModelGrid(), box.row, box.structure).isEmpty() ? row.empty : row.notNumeric;
+  refusedstepbox::RefuseCell(ModelGrid(), box.row, box.structure, refusal);
+  return refusal;
+}
+
 void frmStepCorrelationModeling::CheckCorrelationModelParametersForParticularModel(int column, bool,
                                                                                    clsErrorReport &errors) {
   ErrorLocationScope scope(errors, "CheckCorrelationModelParametersForParticularModel");
-  struct Row {
-    const char *empty, *notNumeric, *limit;
-    bool (*fails)(double value, double majorRange);
-  };
-  static const Row rows[kModelRows] = {
-      {"Empty value for correlation model major range.",
-       "Non numeric value exists for correlation model major range.",
-       "Major range for correlation model must be greater than zero.",
-       [](double v, double) { return v <= 0; }},
-      {"Empty value for correlation model minor range.",
-       "Non numeric value exists for correlation model minor range.",
-       "Minor range for correlation model must be greater than zero.",
-       [](double v, double) { return v <= 0; }},
-      {"There is an empty value for correlation model parameter Angle.",
-       "There is a non-numeric value for correlation model parameter Angle.",
-       "Correlation model angles must be between 0 and 180 degrees.",
-       [](double v, double) { return v < 0 || v > 180; }},
-      {"There is an empty value for correlation model parameter Contribution.",
-       "There is a non-numeric value for correlation model parameter Contribution.",
-       "Correlation model contribution must be greater than 0.", [](double v, double) { return v <= 0; }},
-      {"There is an empty value for correlation model parameter Z Angle.",
-       "There is a non-numeric value for correlation model parameter Z Angle.",
-       "Correlation model Z angles must be between 0 and -180 degrees.",
-       [](double v, double) { return v > 0 || v < -180; }},
-      {"There is an empty value for correlation model parameter Z Range.",
-       "There is a non-numeric value for correlation model parameter Z Range.",
-       "Correlation model Z Range must be greater than zero.", [](double v, double) { return v <= 0; }},
-      {"There is an empty value for correlation model parameter Rotation.",
-       "There is a non-numeric value for correlation model parameter Rotation.",
-       "Correlation model Rotation must be between 0 and 180 degrees.",
-       [](double v, double) { return v < 0 || v > 180; }},
-  };
+  const ModelRowCheck *rows = kModelRowChecks;
   QTableWidget *grid = ModelGrid();
   ShowZeroForAnEmptyRotation(grid, column);
   double majorRange = 0;

@@ -6,6 +6,7 @@
 // checks it before a variogram or rose picture; the form's buttons ask for those pictures.
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "main/ui/StepForm.h"
@@ -56,6 +57,11 @@ public:
   void CheckCorrelationModelParameters(bool &ok, bool threeDimensional, clsErrorReport &errors);
   void CheckCorrelationModelParametersForParticularModel(int column, bool threeDimensional,
                                                          clsErrorReport &errors);
+  // Refuses what keeps the model the form shows (`typed`, as LoadCorrelationModelParameters
+  // took it) from being kriged with, in the words of the form's own checks: no model chosen,
+  // or its first empty box, which is noted for the step panel to bring on screen. The refusal,
+  // empty when the form shows no such fault.
+  std::string RefuseTheIncompleteModel(const clsVariographyCutoff &typed, bool threeDimensional);
   // Shows the model of the current cutoff of the current contaminant (after an autofit).
   void TheMainFormRequestsReloadOfCorrelationModelParameters();
 

@@ -147,9 +147,12 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     return;
   }
   const double fittedX = re / static_cast<double>(nx);
-  // Told once: boxes that show the sizes fitted to this site already change nothing.
-  const bool eastingChanged = kova::CellSizeFittedOver(re, heldnumberbox::Number(sizeEasting), nx) !=
-                              heldnumberbox::Number(sizeEasting);
+  // The run's sizes over this site; the sizes the analyst gave stay theirs, for the next site.
+  const double runX = kova::CellSizeFittedOver(re, sx, nx);
+  // Told once of a size the analyst gave that this site changes: a box that shows the size fitted
+  // to this site already changes nothing, and one that shows a size fitted to another site,
+  // where the size given fits this one, goes back to it without a word.
+  const bool eastingChanged = runX != sx && runX != heldnumberbox::Number(sizeEasting);
   const std::string eastingText = eastingChanged
                                       ? "The easting size has been changed from " + vbrt::GeneralNumber(sx) +
                                             " to " + vbrt::GeneralNumber(fittedX) + "."
@@ -163,22 +166,22 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     return;
   }
   const double fittedY = rn / static_cast<double>(ny);
-  const bool northingChanged = kova::CellSizeFittedOver(rn, heldnumberbox::Number(sizeNorthing), ny) !=
-                               heldnumberbox::Number(sizeNorthing);
+  const double runY = kova::CellSizeFittedOver(rn, sy, ny);
+  const bool northingChanged = runY != sy && runY != heldnumberbox::Number(sizeNorthing);
   const std::string northingText = northingChanged ? "The northing size has been changed from " +
                                                          vbrt::GeneralNumber(sy) + " to " +
                                                          vbrt::GeneralNumber(fittedY) + "."
                                                    : "The northing size has not changed.";
-  if (eastingChanged || northingChanged) {
-    Say("Because of your grid easting size parameter, there are an uneven number of grid cells that can be "
+  if (eastingChanged || northingChanged)
+    Say("Because of your grid easting size parameter, there is an uneven number of grid cells that can be "
         "placed "
         "on your site. KOVA is adjusting the size of your cells to fit the site exactly. " +
         eastingText + " " + northingText +
         " If you wish to maintain your original size(s) you specified you'll need to adjust site boundaries "
         "accordingly.");
-    // The run's sizes over this site; the sizes the analyst gave stay theirs, for the next site.
-    heldnumberbox::ShowInPlaceOfTheGiven(sizeEasting, kova::CellSizeOver(re, nx));
-    heldnumberbox::ShowInPlaceOfTheGiven(sizeNorthing, kova::CellSizeOver(rn, ny));
+  if (runX != heldnumberbox::Number(sizeEasting) || runY != heldnumberbox::Number(sizeNorthing)) {
+    heldnumberbox::ShowInPlaceOfTheGiven(sizeEasting, runX);
+    heldnumberbox::ShowInPlaceOfTheGiven(sizeNorthing, runY);
   }
   Show(numberEasting, static_cast<double>(nx));
   Show(numberNorthing, static_cast<double>(ny));

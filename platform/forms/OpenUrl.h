@@ -17,6 +17,13 @@ bool OpenWebAddress(const QString &address);
 bool IsWebAddress(const QString &address);
 // The address a text stands for (a local file path becomes a file: address).
 QUrl UrlFor(const QString &addressOrPath);
+// A local document with the desktop's program for its type. False, and nothing started, when the
+// desktop names no program for that type (no default application for a workbook, say), or when it
+// could not be handed over. A replaced opener decides alone.
+bool OpenDocument(const QString &path);
+// Whether the desktop, asked for its program for the type of a local file, names none. False
+// where it cannot be asked (no desktop query installed, or one that does not answer).
+bool DesktopNamesNoProgramFor(const QString &path);
 // Replaces the opener (an empty function restores the desktop's).
 void SetUrlOpener(std::function<bool(const QUrl &)> opener);
 

@@ -29,9 +29,10 @@ public:
     }
     return kova::AnalystPrompts::Ask(question, buttons);
   }
-  bool ChooseFile(kova::FileDialogKind, const std::string &, const std::string &, std::string &chosen,
-                  const std::string &) override {
+  bool ChooseFile(kova::FileDialogKind, const std::string &initialName, const std::string &,
+                  std::string &chosen, const std::string &) override {
     ++dialogs;
+    initialNames.push_back(initialName);
     if (files.empty())
       return false;
     chosen = files.front();
@@ -45,6 +46,7 @@ public:
   std::deque<kova::QuestionAnswer> answers;
   std::deque<std::string> files;
   int dialogs = 0;
+  std::vector<std::string> initialNames; // the name each file window opened with
 
 private:
   kova::AnalystPrompts *mPrevious;

@@ -173,7 +173,16 @@ void CalculateGridSizeForBudget(clsElipGrid &grid, const GridBox &box, const cls
     return;
   }
   const Spacing found = Scaled(grid, result);
-  message += " Approximate Number of Samples: " + std::to_string(affordable) + kCr +
+  // The grid found has at most the affordable number of nodes: the design places its nodes, at
+  // the cost of that many samples.
+  long placed = 0;
+  if (!counter.Count(found, placed)) {
+    message += "No grid over the site has " + std::to_string(affordable) +
+               " nodes inside the polygons of the current layer.";
+    return;
+  }
+  message += " Number of Samples: " + std::to_string(placed) + kCr + " Cost of the Samples: " +
+             vbrt::GeneralNumber(grid.ValidationCost + double(placed) * perSample) + kCr +
              " Minimum Grid X length: " + LengthText(ConvertMetersToUnits(found.x, grid.UnitsXY));
   grid.XLength = found.x;
   if (grid.GridType == kRectangular)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -27,7 +28,7 @@ bool StructureIsUsable(const clsCorrelationStructure &s, bool threeDimensional) 
          (!threeDimensional || s.ZAnisotropy() > 0) && std::isfinite(s.Contribution);
 }
 
-// The boxes of one structure that kriging reads, in the order of the model grid's rows.
+// The boxes of one structure that kriging reads, in the order of the model grid's rows (ModelBox).
 struct StructureBox {
   const char *label;
   double clsCorrelationStructure::*member;
@@ -65,20 +66,30 @@ std::string EmptyBoxRefusal(const std::string &box, const std::string &step) {
   return "The " + box + " (" + step + ") is empty. Enter a value and try again.";
 }
 
-std::string EmptyModelBox(const clsVariographyCutoff &cutoff, bool threeDimensional) {
+ModelBox FirstEmptyModelBox(const clsVariographyCutoff &cutoff, bool threeDimensional) {
   if (IsEmptyBox(cutoff.Nugget))
-    return "Nugget box";
-  const std::pair<const clsCorrelationStructure *, const char *> structures[] = {
-      {&cutoff.CorrelationFirst, " box of the first structure"},
-      {&cutoff.CorrelationSecond, " box of the second structure"}};
-  for (const auto &[structure, which] : structures) {
-    if (!StructureIsPresent(*structure))
+    return {0, -1};
+  const clsCorrelationStructure *structures[] = {&cutoff.CorrelationFirst, &cutoff.CorrelationSecond};
+  for (int s = 0; s < 2; ++s) {
+    if (!StructureIsPresent(*structures[s]))
       continue;
-    for (const StructureBox &box : kStructureBoxes)
-      if ((threeDimensional || !box.onlyInThreeDimensions) && IsEmptyBox(structure->*box.member))
-        return box.label + std::string(which);
+    for (int row = 0; row < int(std::size(kStructureBoxes)); ++row) {
+      const StructureBox &box = kStructureBoxes[row];
+      if ((threeDimensional || !box.onlyInThreeDimensions) && IsEmptyBox(structures[s]->*box.member))
+        return {s + 1, row};
+    }
   }
   return {};
+}
+
+std::string EmptyModelBox(const clsVariographyCutoff &cutoff, bool threeDimensional) {
+  const ModelBox box = FirstEmptyModelBox(cutoff, threeDimensional);
+  if (box.structure == 0)
+    return "Nugget box";
+  if (box.structure < 0)
+    return {};
+  return kStructureBoxes[box.row].label +
+         std::string(box.structure == 1 ? " box of the first structure" : " box of the second structure");
 }
 
 std::string EmptyGridRefusal(const clsGridDefinition &grid) {

@@ -26,6 +26,16 @@ inline bool IsEmptyBox(double value) {
 // "The <box> box (<step>) is empty. Enter a value and try again."
 std::string EmptyBoxRefusal(const std::string &box, const std::string &step);
 
+// Where the first empty box of a correlation model stands: the nugget (structure 0), or the row
+// of a structure's model (0 Major Range, 1 Minor Range, 2 Angle, 3 Contribution, 4 Z Angle, 5 Z
+// Range) of the first (1) or the second (2) structure; structure -1 when no box is empty.
+struct ModelBox {
+  int structure = -1;
+  int row = -1;
+};
+// The first box of the cutoff's correlation model that kriging reads and that is empty, as
+// EmptyModelBox names it.
+ModelBox FirstEmptyModelBox(const clsVariographyCutoff &cutoff, bool threeDimensional);
 // The first box of the cutoff's correlation model that kriging reads and that is empty,
 // as "Nugget box" or "Z Range box of the second structure"; empty when none is. Only the structures
 // in use are read, and their Z Angle and Z Range only for three-dimensional data; an empty

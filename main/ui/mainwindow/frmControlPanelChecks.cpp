@@ -968,16 +968,31 @@ void frmControlPanel::CheckGeospatialParameters(
     const std::string box = estimation::EmptyModelBox(variography.Cutoff(cutoff), threeDModel);
     return box.empty() ? std::string() : " The " + box + " is empty.";
   };
+  // The model typed on the correlation step is refused there, as its own check refuses it: the
+  // step comes on screen with the refused box, which the refusal names.
+  auto refuseTheTypedModel = [&](long cutoff) {
+    auto *correlation = gcolStepForms ? gcolStepForms->Get<frmStepCorrelationModeling>(11) : nullptr;
+    if (pooled || cutoff != cutoffIndex || !correlation)
+      return false;
+    errorDescription = correlation->RefuseTheIncompleteModel(variography.Cutoff(cutoff), threeDModel);
+    canProceed = errorDescription.empty();
+    return !canProceed;
+  };
   if (method == 3) {
     takeTypedModel(0);
-    if (!variography.Cutoff(0).IsComplete())
+    if (!variography.Cutoff(0).IsComplete()) {
+      if (refuseTheTypedModel(0))
+        return;
       return fail("You must provide a valid semi-variogram model for ordinary kriging (correlation model)." +
                   emptyBox(0));
+    }
   } else if (method == 4) {
     if (variography.Count() == 0)
       return fail("You must have at least one cutoff to perform indicator kriging .");
     for (long i = 1; i <= variography.Count(); ++i) {
       takeTypedModel(i);
+      if (!variography.Cutoff(i).IsComplete() && refuseTheTypedModel(i))
+        return;
       if (!variography.Cutoff(i).IsComplete())
         return fail("You must provide a valid semi-variogram model for each cutoff in indicator kriging "
                     "(correlation model). Cutoff number " +

@@ -181,10 +181,6 @@ void frmControlPanel::lblStep_Click(long position) {
   case 5:
     FormatStepHasBeenClicked(glPictureContent);
     break;
-  case 6:
-    results::CurrentResultsSteps().UpdateAutoDocumentation(
-        glPictureContent, !(gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress()));
-    break;
   case 25:
     CurrentStepPanelHost().SetupGeoBayesianApproach();
     break;
@@ -232,6 +228,12 @@ void frmControlPanel::ShowTheStepForm(long stepId, long samplingChoice) {
   gclsInterview->SetVisiblePropertiesForStepID(
       stepId, *gcolStepForms, pooled, scheme, samplingChoice, method, SelectedAnalysis(), mGoalId,
       CurrentMedium(), kova::CurrentSession().Records().marssimSampleDesign.get(), kind, layerDesign);
+  // The display shows every box of the report step; its items for the picture on show then
+  // decide which are shown and where they stand, on every display (a click of the step, or the
+  // steps laid out again after a change of analysis or design).
+  if (stepId == 6)
+    results::CurrentResultsSteps().UpdateAutoDocumentation(
+        glPictureContent, !(gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress()));
 }
 
 long frmControlPanel::BasePictureContent(long firstStep, long goalId, long analysisType) {

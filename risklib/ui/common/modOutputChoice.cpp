@@ -5,6 +5,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/spreadsheet/WorkbookExport.h"
+#include "platform/vbrt/ChosenPath.h"
 #include "platform/vbrt/RtError.h"
 #include "platform/vbrt/SeqFile.h"
 #include "risklib/common/LibraryMessage.h"
@@ -60,6 +61,12 @@ std::string ChooseOutputFile(const std::string &defaultFileName, const std::stri
     if (!dialog.ShowSave())
       return {};
     const std::string path = dialog.FileName.toStdString();
+    if (const std::string missing = vbrt::MissingFolderOf(path); !missing.empty()) {
+      // A folder that is not there is said so, and the analyst chooses again where the window was.
+      plova::Inform(vbrt::MissingFolderMessage(missing));
+      dialog.FileName = QString::fromStdString(vbrt::InNearestExistingFolder(path));
+      continue;
+    }
     switch (CheckChosenPath(path)) {
     case Choice::Write:
       return path;
@@ -74,7 +81,7 @@ std::string ChooseOutputFile(const std::string &defaultFileName, const std::stri
 std::string ExportGridToExcel(const GridCells &grid) {
   spreadsheet::WorkbookExportSteps steps;
   steps.choosePath = [] { return ChooseOutputFile("*.xlsx", "xlsx"); };
-  steps.open = [](const std::string &path) { return forms::OpenUrl(QString::fromStdString(path)); };
+  steps.open = [](const std::string &path) { return forms::OpenDocument(QString::fromStdString(path)); };
   steps.tell = [](const std::string &message) { plova::Inform(message); };
   return spreadsheet::ExportWorkbook(
       steps, [&](spreadsheet::Workbook &workbook) { return FillWorkbook(workbook, grid); });

@@ -249,15 +249,15 @@ void frmStatisticsSampleSizePower::ShowShift() {
 }
 
 bool frmStatisticsSampleSizePower::ReadBox(QLineEdit *box, double held, const std::string &name,
-                                           double &value) {
+                                           double &value, std::vector<std::string> &refusals) {
   const std::string text = Text(box);
   if (!vbrt::IsNumeric(text)) {
-    plova::Inform(name + " must be a positive numeric value.");
+    refusals.push_back(name + " must be a positive numeric value.");
     return false;
   }
   const double number = vbrt::NumberUnlessRetyped(text, held);
   if (!(number > 0)) {
-    plova::Inform(name + " must be a positive value.");
+    refusals.push_back(name + " must be a positive value.");
     return false;
   }
   value = number;
@@ -266,29 +266,31 @@ bool frmStatisticsSampleSizePower::ReadBox(QLineEdit *box, double held, const st
 
 void frmStatisticsSampleSizePower::CheckTheInputs() {
   double criterion = 0, sigma = 0, lbgr = 0;
-  const bool criterionOk = ReadBox(txtDCGL, mDCGLw, "Criterion", criterion);
+  std::vector<std::string> refusals;
+  const bool criterionOk = ReadBox(txtDCGL, mDCGLw, "Criterion", criterion, refusals);
   if (criterionOk)
     mDCGLw = criterion;
-  const bool sigmaOk = ReadBox(txtSigma, mSigma, "Sigma", sigma);
+  const bool sigmaOk = ReadBox(txtSigma, mSigma, "Sigma", sigma, refusals);
   if (sigmaOk)
     mSigma = sigma;
-  const bool lbgrOk = ReadBox(txtLBGR, mLBGR, "LBGR", lbgr);
+  const bool lbgrOk = ReadBox(txtLBGR, mLBGR, "LBGR", lbgr, refusals);
   if (lbgrOk)
     mLBGR = lbgr;
   mInputsOk = criterionOk && sigmaOk && lbgrOk;
   if (mInputsOk) {
-    if (mLBGR >= mDCGLw) {
-      plova::Inform("LBGR must be less than the decision criterion.");
-      mInputsOk = false;
-    }
-    if ((mDCGLw - mLBGR) / mSigma < 0.1) {
-      plova::Inform("Values of (Criterion - LBGR)/Sigma less than 0.1 result\r\n"
-                    "in unrealistically large sample sizes.  Please adjust values accordingly.");
-      mInputsOk = false;
-    }
+    // An LBGR at or above the criterion is told as such: it gives no shift to speak of.
+    if (mLBGR >= mDCGLw)
+      refusals.push_back("LBGR must be less than the decision criterion.");
+    else if ((mDCGLw - mLBGR) / mSigma < 0.1)
+      refusals.push_back("Values of (Criterion - LBGR)/Sigma less than 0.1 result\r\n"
+                         "in unrealistically large sample sizes.  Please adjust values accordingly.");
+    mInputsOk = refusals.empty();
   }
   if (!mInputsOk) {
+    // The sizes of the entries before are no longer on show while the analyst reads why.
     ShowInvalidState();
+    for (const std::string &refusal : refusals)
+      plova::Inform(refusal);
     return;
   }
   AdjustLBGRToSigma();
@@ -299,11 +301,15 @@ void frmStatisticsSampleSizePower::CheckTheInputs() {
 
 void frmStatisticsSampleSizePower::ShowInvalidState() {
   ShowNoSampleSizes();
+  mSizesShown = false;
   LblCV->setText(QStringLiteral("Critical Value: NA"));
+  lblShift->setText(QStringLiteral("(Criterion - LBGR)/Sigma = NA"));
   PicChart->Cls();
   CmdExit->setEnabled(false);
   LblYaxis->hide();
   Lblxaxis->hide();
+  // The results grid (what the tool bar writes) holds the entries shown, without sizes.
+  LoadFlexGrid();
 }
 
 void frmStatisticsSampleSizePower::AdjustLBGRToSigma() {
@@ -361,7 +367,8 @@ void frmStatisticsSampleSizePower::ScrLBGR_Change() {
 }
 
 void frmStatisticsSampleSizePower::CalculateAndDrawPowerCurve() {
-  if (ComputeCurve()) {
+  mSizesShown = ComputeCurve();
+  if (mSizesShown) {
     ModMARSSIMPower::DrawPowerCurve(*PicChart, mDCGLw, mLBGR, mCurve);
     ShowSampleSizes();
     LblCV->setText(Q("Critical Value: " + std::to_string(mCriticalValue)));
@@ -454,6 +461,10 @@ plova::TextGrid frmStatisticsSampleSizePower::CommonResultRows() {
           {"Alpha:", cmbAlpha->Text().toStdString()},
           {"Beta:", cmbBeta->Text().toStdString()},
           {"Survey Unit Sample Size = ", Text(txtN)}};
+}
+
+std::string frmStatisticsSampleSizePower::CriticalValueText() const {
+  return mSizesShown ? std::to_string(mCriticalValue) : std::string("NA");
 }
 
 void frmStatisticsSampleSizePower::LoadFlexGrid() {

@@ -8,6 +8,7 @@
 // computation, their results and a few texts, which the two windows derived from this one
 // give.
 #include <string>
+#include <vector>
 
 #include "platform/forms/DialogBase.h"
 #include "risklib/stats/ModMARSSIMPower.h"
@@ -117,15 +118,21 @@ protected:
 
   // The rows every results grid starts with (inputs and the survey unit's size).
   plova::TextGrid CommonResultRows();
+  // The critical value as the window shows it: "NA" while no sizes are shown.
+  std::string CriticalValueText() const;
   void ShowSigma();
 
   ModMARSSIMPower::PowerCurve mCurve;
   long mSurveyUnitSampleSize = 0, mCriticalValue = 0;
+  // Whether the sizes and the critical value of the entries on show are shown.
+  bool mSizesShown = false;
   double mDCGLw = 0, mAlpha = 0, mBeta = 0, mSigma = 0, mDelta = 0, mShift = 0, mLBGR = 0;
 
 private:
   void BuildControls(bool showsReferenceArea);
-  bool ReadBox(QLineEdit *box, double held, const std::string &name, double &value);
+  // The box's number; false with the refusal added when it is no positive number.
+  bool ReadBox(QLineEdit *box, double held, const std::string &name, double &value,
+               std::vector<std::string> &refusals);
   void AdjustLBGRToSigma();
   void LowerLBGR();
   void CalculateAndDrawPowerCurve();

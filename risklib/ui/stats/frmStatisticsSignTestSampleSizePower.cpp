@@ -24,7 +24,7 @@ void frmStatisticsSignTestSampleSizePower::ShowNoSampleSizes() {
 
 plova::TextGrid frmStatisticsSignTestSampleSizePower::ResultRows() {
   plova::TextGrid rows = CommonResultRows();
-  rows.push_back({"Sign Test Critical Value = ", std::to_string(mCriticalValue)});
+  rows.push_back({"Sign Test Critical Value = ", CriticalValueText()});
   return rows;
 }
 

@@ -42,7 +42,7 @@ void frmStatisticsWRSTestSampleSizePower::ShowNoSampleSizes() {
 plova::TextGrid frmStatisticsWRSTestSampleSizePower::ResultRows() {
   plova::TextGrid rows = CommonResultRows();
   rows.push_back({"Reference Area Sample Size = ", txtM->text().toStdString()});
-  rows.push_back({"WRS Test Critical Value = ", std::to_string(mCriticalValue)});
+  rows.push_back({"WRS Test Critical Value = ", CriticalValueText()});
   return rows;
 }
 

@@ -280,6 +280,24 @@ TEST(GridOutput, AWorkbookNoProgramOpensIsToldWhereItLies) {
                                                     "from there."}));
 }
 
+// A workbook chosen in a folder that is not there: said so, the save window opens again in the
+// nearest folder above with the name given, and the workbook goes where the analyst chooses then.
+TEST(GridOutput, AWorkbookForAFolderThatIsNotThereIsChosenAgain) {
+  kova::test::FakeAnalystPrompts prompts;
+  const std::string folder = kova::test::MakeScratchFolder("xlsx");
+  prompts.files = {folder + "/missing/deeper/grid.xlsx", folder + "/grid.xlsx"};
+  const std::string path = modMiscellaneousCode::ExportGridToExcel(kova::test::NumberedGrid(2), 0, 1, 0, 2);
+  EXPECT_EQ(path, folder + "/grid.xlsx");
+  EXPECT_EQ(prompts.dialogs, 2);
+  EXPECT_EQ(prompts.initialNames, (std::vector<std::string>{"*.xlsx", folder + "/grid.xlsx"}));
+  ASSERT_FALSE(prompts.told.empty());
+  EXPECT_EQ(prompts.told[0], "The folder " + folder +
+                                 "/missing/deeper does not exist. Choose a folder that exists, or create it "
+                                 "first.");
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/missing")) << "no folder is made";
+}
+
 // The grid's empty new-row line is no row of the workbook, and a workbook that cannot be
 // written says why and leaves the file that was there.
 TEST(GridOutput, AWorkbookHoldsTheDataRowsOnlyAndAFailedOneKeepsTheOldFile) {

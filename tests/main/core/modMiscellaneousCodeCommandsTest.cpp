@@ -220,6 +220,30 @@ TEST(PictureOutputFile, FileTypesFollowThePicture) {
   EXPECT_NE(PictureOutputFilter(true, true).find("ArcView File Set (hdr.adf)|hdr.adf"), std::string::npos);
 }
 
+// The picture's output in a folder that is not there: said so, and the save window opens again in
+// the nearest folder above with the name given.
+TEST(PictureOutputFile, AFolderThatIsNotThereIsToldAndTheWindowOpensAgain) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  modGlobalVariables::CreateGlobalObjects();
+  const std::string folder = kova::test::MakeScratchFolder("out");
+  responder.queueOpenFile(QString::fromStdString(folder + "/missing/grid.csv"));
+  responder.queueOpenFile(QString::fromStdString(folder + "/grid.csv"));
+  std::string chosenFolder, fileName;
+  bool ok = false;
+  modCommonFileFunctions::ChoosePictureOutputFile(false, chosenFolder, fileName, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(chosenFolder, folder);
+  EXPECT_EQ(fileName, "grid.csv");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString("The folder " + folder +
+                                               "/missing does not exist. Choose a folder that exists, or "
+                                               "create it first.")});
+  ASSERT_EQ(responder.dialogs().size(), 2u);
+  EXPECT_EQ(responder.dialogs()[0].fileName, "*.csv");
+  EXPECT_EQ(responder.dialogs()[1].fileName, QString::fromStdString(folder + "/grid.csv"));
+}
+
 TEST(PictureOutputFile, SplitsTheChosenPathAndAsksBeforeReplacing) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);

@@ -211,6 +211,37 @@ TEST_F(SpatialMapperTest, SamplesByValueAndByLocation) {
   EXPECT_EQ(canvas.Point(60.6, 20.6), kWhite) << "missing: plain white circle";
 }
 
+// The frame is the plot range 10..90 (a site boundary typed smaller than the data): a sample 6
+// units above it (symbol radius 2) is not drawn over the title room above the frame, nor one
+// beyond its right edge; one on the edge, and one just over it within its radius, are drawn whole.
+// A map over GIS overlays has no frame and draws them all.
+TEST_F(SpatialMapperTest, SamplesOffTheFrameAreNotDrawnOverWhatSurroundsIt) {
+  map.setNumberOfData(5);
+  SetSample(1, 50, 50, 30);
+  SetSample(2, 50, 96, 30, false);
+  SetSample(3, 97, 50, 30);
+  SetSample(4, 90, 30, 30);
+  SetSample(5, 91.5, 70, 30);
+  map.PlotDataAsCircles_BlocksIfFalse = true;
+  map.PictureContent = 1;
+  for (const bool locations : {false, true}) {
+    SCOPED_TRACE(locations ? "locations" : "values");
+    map.DataArePlottedWithLocationOnly = locations;
+    canvas.Cls();
+    EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
+    const long fill = locations ? kBlack : LegendColor(30);
+    EXPECT_EQ(canvas.Point(50.6, 50.6), fill);
+    EXPECT_FALSE(ColourNear(canvas, 50, 98, kBlack)) << "the outline of the sample above the frame";
+    EXPECT_EQ(canvas.Point(97.6, 50.6), kWhite) << "the sample right of the frame";
+    EXPECT_EQ(canvas.Point(91.4, 30.6), fill) << "the edge's sample drawn whole";
+    EXPECT_EQ(canvas.Point(92.9, 70.2), fill) << "a sample within its radius of the frame";
+  }
+  map.ShowingGIS = true;
+  canvas.Cls();
+  EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
+  EXPECT_EQ(canvas.Point(97.6, 50.6), kBlack) << "over GIS overlays every sample is drawn";
+}
+
 // Samples at several depths under one place: whatever their order, the highest value is the
 // symbol seen; a sample left out of the picture lies below the ones included, and samples
 // elsewhere keep their own colours.

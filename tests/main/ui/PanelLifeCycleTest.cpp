@@ -336,6 +336,21 @@ TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
   EXPECT_EQ(kova::CurrentSession().Selection()->Step(), 32);
 }
 
+// The report step shown again without its click (the steps laid out again after a change of the
+// analysis, which refills the design list): its items are asked again, once a display, so that
+// the boxes the display shows all are placed and hidden by them, not left one over the other.
+TEST_F(PanelLifeCycleTest, EveryDisplayOfTheReportStepAsksItsItems) {
+  glPictureContent = 8;
+  UseGoal(7);
+  panel.lblStep_Click(PositionOf(6));
+  ASSERT_EQ(services.autoDocumentationContents, std::vector<long>{8});
+  glPictureContent = 1;
+  panel.ShowTheCurrentStepForm(0);
+  EXPECT_EQ(services.autoDocumentationContents, (std::vector<long>{8, 1}));
+  panel.lblStep_Click(PositionOf(5));
+  EXPECT_EQ(services.autoDocumentationContents.size(), 2u) << "only the report step asks";
+}
+
 // ---------------------------------------------------------------- base picture
 
 TEST_F(PanelLifeCycleTest, BasePictureFollowsTheFirstStepGoalAndAnalysis) {

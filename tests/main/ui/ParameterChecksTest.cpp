@@ -26,10 +26,12 @@
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/frmStepCorrelationModeling.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -479,13 +481,72 @@ TEST_F(ChecksTest, TheModelTypedOnTheCorrelationStepCountsForItsCutoff) {
   panel.CheckForm(8);
   EXPECT_TRUE(gbStepParametersOK) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(Variography(1).Cutoff(0).CorrelationFirst.MajorRange, 60);
+}
 
-  grid->item(0, 1)->setText("");
-  responder.clear();
-  panel.CheckForm(8);
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"You must provide a valid semi-variogram model for ordinary kriging (correlation "
-                        "model). The Major Range box of the first structure is empty."});
+// Show The Results of a kriged map on another step with the model typed on the correlation step
+// incomplete: the refusal names the cell (or the box, or the model list) as the step's own check
+// does and names the step, which comes on screen with the refused entry current; the check ends
+// as a cancel, so that the picture on screen stays and no error picture is drawn.
+TEST_F(ChecksTest, AnIncompleteTypedModelIsRefusedOnItsStepWithoutAnErrorPicture) {
+  TypeValidSearch(3);
+  kova::CurrentSession().Settings().cutoffIndex = 0;
+  modGlobalVariables::galCorrelationModelOfComboIndex = {0, 1};
+  auto *correlation = gcolStepForms->Get<frmStepCorrelationModeling>(11);
+  auto *first = correlation->ctlAs<QComboBox>("cmbFirstCorrelationModel");
+  auto *second = correlation->ctlAs<QComboBox>("cmbSecondCorrelationModel");
+  for (QComboBox *list : {first, second})
+    list->addItems({"Not Used", "Spherical"});
+  QTableWidget *grid = correlation->ModelGrid();
+  struct Case {
+    const char *what;
+    std::function<void()> change;
+    int row, column; // the cell brought on screen; -1: a box or a list
+    QWidget *box;
+    const char *refusal;
+  } cases[] = {
+      {"emptied major range", [&] { grid->item(0, 1)->setText(""); }, 0, 1, nullptr,
+       "Empty value for correlation model major range."},
+      {"contribution that is no number", [&] { grid->item(3, 1)->setText("x"); }, 3, 1, nullptr,
+       "There is a non-numeric value for correlation model parameter Contribution."},
+      {"emptied minor range of the second structure",
+       [&] {
+         second->setCurrentIndex(1);
+         const char *cells[] = {"20", "", "0", "0.5"};
+         for (int r = 0; r < 4; ++r)
+           grid->setItem(r, 2, new QTableWidgetItem(cells[r]));
+       },
+       1, 2, nullptr, "Empty value for correlation model minor range."},
+      {"emptied nugget", [&] { Box(11, "txtNugget")->clear(); }, -1, -1, Box(11, "txtNugget"),
+       "You must enter a nugget value for the correlation model."},
+      {"no model chosen", [&] { first->setCurrentIndex(0); }, -1, -1, first,
+       "You must choose a correlation model for kriging."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    first->setCurrentIndex(1);
+    second->setCurrentIndex(0);
+    const char *cells[] = {"60", "40", "30", "1", "", "", ""};
+    for (int r = 0; r < 7; ++r) {
+      grid->setItem(r, 1, new QTableWidgetItem(cells[r]));
+      grid->setItem(r, 2, new QTableWidgetItem(""));
+    }
+    Box(11, "txtNugget")->setText("0.2");
+    c.change();
+    gcolStepForms->setCurrentStepForm(gcolStepForms->Item(1));
+    responder.clear();
+    panel.CheckForm(8);
+    EXPECT_FALSE(gbStepParametersOK);
+    EXPECT_EQ(responder.promptTexts(), QStringList{NamingItsStep(c.refusal, 11)});
+    EXPECT_TRUE(panel.CheckWasCanceled()) << "the error picture would be drawn";
+    EXPECT_EQ(gcolStepForms->CurrentStepForm(), correlation) << "the step is not on screen";
+    if (c.box) {
+      EXPECT_EQ(refusedstepbox::Box(), c.box);
+    } else {
+      EXPECT_EQ(refusedstepbox::Box(), grid);
+      EXPECT_EQ(grid->currentRow(), c.row);
+      EXPECT_EQ(grid->currentColumn(), c.column);
+    }
+  }
 }
 
 // ----------------------------------------------------------------- pooled pictures

@@ -402,7 +402,7 @@ TEST_F(PictureRunKeepsTheProjectTest, ASizeThatDoesNotDivideTheSiteStaysTheAnaly
     ASSERT_NO_FATAL_FAILURE(Run(c.content));
     EXPECT_EQ(
         responder.promptTexts(),
-        QStringList{"Because of your grid easting size parameter, there are an uneven number of grid cells "
+        QStringList{"Because of your grid easting size parameter, there is an uneven number of grid cells "
                     "that can be placed on your site. KOVA is adjusting the size of your cells to fit the "
                     "site exactly. The easting size has been changed from 7 to 6.89655172413793. The "
                     "northing size has been changed from 9 to 9.23076923076923. If you wish to maintain "

@@ -129,7 +129,7 @@ TEST_F(GridSpecification, FitMessageNamesBothSizesInItsOwnWords) {
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_EQ(
       responder.promptTexts()[0].toStdString(),
-      "Because of your grid easting size parameter, there are an uneven number of grid cells that can be "
+      "Because of your grid easting size parameter, there is an uneven number of grid cells that can be "
       "placed on your site. KOVA is adjusting the size of your cells to fit the site exactly. The easting "
       "size has been changed from 30 to 33.3333333333333. The northing size has not changed. If you wish to "
       "maintain your original size(s) you specified you'll need to adjust site boundaries accordingly.");
@@ -142,6 +142,43 @@ TEST_F(GridSpecification, FitMessageNamesBothSizesInItsOwnWords) {
   EXPECT_EQ(text.rfind("Because of your grid easting size parameter,", 0), 0u);
   EXPECT_NE(text.find("The easting size has not changed. The northing size has been changed from 30 to 25."),
             std::string::npos);
+}
+
+// The size 10 given for a site 95 wide is shown fitted (9.5); over a site 100 wide, which 10
+// divides, nothing the analyst gave changes: the box shows 10 again without a word. Back over the
+// first site the change is told once.
+TEST_F(GridSpecification, FitTellsOnlyAChangeOfTheSizeGiven) {
+  const auto narrow = Site(0, 95, 0, 50);
+  const auto wide = Site(0, 100, 0, 50);
+  struct Step {
+    const clsDataSpatialExtent *site;
+    const char *shown, *count;
+    bool told;
+  } steps[] = {{&narrow, "9.5", "10", true},
+               {&wide, "10", "10", false},
+               {&wide, "10", "10", false},
+               {&narrow, "9.5", "10", true},
+               {&narrow, "9.5", "10", false}};
+  b.Set("10", "25", "", "");
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.site == &wide ? "wide" : "narrow");
+    responder.clear();
+    bool go = true;
+    FitGridCellsToSite(true, b.sizeE, b.sizeN, b.countE, b.countN, *step.site, go);
+    EXPECT_TRUE(go);
+    EXPECT_EQ(b.sizeE.text().toStdString(), step.shown);
+    EXPECT_EQ(b.countE.text().toStdString(), step.count);
+    EXPECT_EQ(b.sizeN.text().toStdString(), "25");
+    if (step.told) {
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_NE(responder.promptTexts()[0].indexOf("The easting size has been changed from 10 to 9.5. The "
+                                                   "northing size has not changed."),
+                -1)
+          << responder.promptTexts()[0].toStdString();
+    } else {
+      EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().value(0).toStdString();
+    }
+  }
 }
 
 TEST_F(GridSpecification, FitRefusesCellsLargerThanTheSiteAndDegenerateSites) {

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 using namespace forms;
 using forms::test::ErrorNumberOf;
@@ -137,6 +138,75 @@ TEST(FileChoosers, PatternsFoldersAndErrors) {
   drives.SetDrive(folder); // a folder chooses its file system
   EXPECT_FALSE(drives.Drive().isEmpty());
   EXPECT_EQ(ErrorNumberOf([&] { drives.SetDrive("Z:"); }), 68);
+}
+
+namespace {
+
+// The desktop's query for a file type's program and its launcher, as scripts on the PATH that note
+// what they were asked; the query answers `answer`. The PATH is put back when it goes.
+class FakeDesktop {
+public:
+  explicit FakeDesktop(const QString &answer) : mPath(qgetenv("PATH")) {
+    mFolder = QString::fromStdString(kova::test::MakeScratchFolder("desktop"));
+    Script("xdg-mime", QStringLiteral("echo \"$@\" > '%1/asked'\nprintf '%2'\n").arg(mFolder, answer));
+    Script("xdg-open", QStringLiteral("echo \"$@\" > '%1/launched'\n").arg(mFolder));
+    qputenv("PATH", (mFolder + ":/usr/bin:/bin").toUtf8());
+  }
+  ~FakeDesktop() { qputenv("PATH", mPath); }
+  QString Asked() const { return Read("asked"); }
+  // What the launcher was started with, waited for up to `waitMs`: it runs on its own.
+  QString Launched(int waitMs = 2000) const {
+    for (int waited = 0; waited < waitMs && !QFile::exists(mFolder + "/launched"); waited += 20)
+      QThread::msleep(20);
+    QThread::msleep(20);
+    return Read("launched");
+  }
+
+private:
+  void Script(const char *name, const QString &body) {
+    QFile script(mFolder + "/" + name);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\n" + body).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QString Read(const char *name) const {
+    QFile file(mFolder + "/" + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+  }
+  QByteArray mPath;
+  QString mFolder;
+};
+
+} // namespace
+
+// A workbook the desktop names no program for is not handed to its launcher: the export says it
+// could not be opened, instead of starting a launcher that fails out of sight.
+TEST(OpenUrl, ADocumentTheDesktopHasNoProgramForIsNotOpened) {
+  const QString workbook = QString::fromStdString(kova::test::MakeScratchFolder("doc")) + "/grid.xlsx";
+  touch(workbook);
+  {
+    const FakeDesktop none(QString{});
+    EXPECT_TRUE(DesktopNamesNoProgramFor(workbook));
+    EXPECT_FALSE(OpenDocument(workbook));
+    EXPECT_EQ(none.Asked(),
+              "query default application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+    EXPECT_EQ(none.Launched(300), "") << "the launcher was started";
+  }
+  {
+    const FakeDesktop calc(QStringLiteral("calc.desktop"));
+    EXPECT_FALSE(DesktopNamesNoProgramFor(workbook));
+    EXPECT_TRUE(OpenDocument(workbook));
+    EXPECT_EQ(calc.Launched(), workbook);
+  }
+  // A replaced opener decides alone.
+  const FakeDesktop none(QString{});
+  SetUrlOpener([](const QUrl &) { return true; });
+  EXPECT_TRUE(OpenDocument(workbook));
+  SetUrlOpener({});
+  // Without the desktop's query nothing can be told.
+  qputenv("PATH", QByteArray("/nonexistent-folder"));
+  EXPECT_FALSE(DesktopNamesNoProgramFor(workbook));
 }
 
 TEST(OpenUrl, OnlyHttpAndHttpsAddressesOpenAsWebPages) {

@@ -163,8 +163,8 @@ TEST_F(TwoDHotSpot, BudgetDesignLaysTheGridTheBudgetPaysFor) {
   ASSERT_GT(length, 0);
   EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(
                                          "25 new samples included in the sample design.\rCost Calculation "
-                                         "Results: \r Approximate Number of Samples: 30\r Minimum Grid X "
-                                         "length: " +
+                                         "Results: \r Number of Samples: 25\r Cost of the Samples: 850\r "
+                                         "Minimum Grid X length: " +
                                          vbrt::GeneralNumber(vbrt::Round(length, 2)))});
 }
 

@@ -286,17 +286,38 @@ long SquareNodes(double s) {
   return perSide * perSide;
 }
 
+// Budget 1000, validation 100, 20 + 10 a sample: 30 samples paid for; the closest square grid
+// within them has 5 x 5 nodes, which cost 100 + 25 x 30 = 850.
 TEST(GridSizeForBudget, AffordableNumberAndTheClosestGridWithinIt) {
   clsElipGrid grid = CostRecord(1000, 100, 20, 10);
   const auto [message, ok] = ForBudget(grid);
   ASSERT_TRUE(ok) << message;
-  EXPECT_EQ(
-      message.rfind(
-          "Cost Calculation Results: \r Approximate Number of Samples: 30\r Minimum Grid X length: ", 0),
-      0u)
+  EXPECT_EQ(message.rfind("Cost Calculation Results: \r Number of Samples: 25\r Cost of the Samples: 850\r "
+                          "Minimum Grid X length: ",
+                          0),
+            0u)
       << message;
   EXPECT_LE(SquareNodes(grid.XLength), 30);
   EXPECT_EQ(SquareNodes(grid.XLength), 25) << "5 x 5 is the largest square count within 30";
+}
+
+// Budget 2090, validation 150, 12 + 8 a sample: (2090 - 150) / 20 = 97 samples paid for. The
+// rectangular grid (ratio 2) the search finds has 7 columns and 13 rows, 91 nodes, counted here
+// by their own rule; the design places those 91, at 150 + 91 x 20 = 1970.
+TEST(GridSizeForBudget, TellsTheSamplesTheGridPlacesAndWhatTheyCost) {
+  clsElipGrid grid = CostRecord(2090, 150, 12, 8);
+  grid.GridType = 3;
+  grid.Ratio = 2;
+  const auto [message, ok] = ForBudget(grid);
+  ASSERT_TRUE(ok) << message;
+  const auto along = [](double spacing) { return long(std::floor((100 - spacing / 2) / spacing)) + 1; };
+  ASSERT_EQ(along(grid.XLength), 7);
+  ASSERT_EQ(along(grid.YLength), 13);
+  EXPECT_EQ(message.rfind("Cost Calculation Results: \r Number of Samples: 91\r Cost of the Samples: 1970\r "
+                          "Minimum Grid X length: ",
+                          0),
+            0u)
+      << message;
 }
 
 // Budget for 35: the first guess (16.9) has 36 nodes, one step wider 25. A search that
@@ -305,7 +326,8 @@ TEST(GridSizeForBudget, NeverEndsOnMoreNodesThanTheBudgetPaysFor) {
   clsElipGrid grid = CostRecord(450, 100, 5, 5);
   const auto [message, ok] = ForBudget(grid);
   ASSERT_TRUE(ok) << message;
-  EXPECT_NE(message.find(" Approximate Number of Samples: 35\r"), std::string::npos) << message;
+  EXPECT_NE(message.find(" Number of Samples: 25\r Cost of the Samples: 350\r"), std::string::npos)
+      << message;
   EXPECT_EQ(SquareNodes(grid.XLength), 25);
   EXPECT_NEAR(grid.XLength, 200.0 / 11, 200.0 / 11 * 2e-4) << "the closest spacing with 5 nodes a side";
 }

@@ -141,6 +141,18 @@ TEST_F(FileChoice, AnExistingFileIsReplacedOnlyOnYesAndNoAsksAgain) {
   EXPECT_EQ(ChooseOutputFile("x.csv", "csv"), "") << "No, then Cancel: nothing is overwritten";
 }
 
+TEST_F(FileChoice, AFolderThatIsNotThereIsToldAndTheWindowOpensAgain) {
+  responder.queueOpenFile(QString::fromStdString(folder + "/missing/new.csv"));
+  responder.queueOpenFile(QString::fromStdString(folder + "/new.csv"));
+  EXPECT_EQ(ChooseOutputFile("Univariate.csv", "csv"), folder + "/new.csv");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString("The folder " + folder +
+                                               "/missing does not exist. Choose a folder that exists, or "
+                                               "create it first.")});
+  ASSERT_EQ(responder.dialogs().size(), 2u);
+  EXPECT_EQ(responder.dialogs()[1].fileName, QString::fromStdString(folder + "/new.csv"));
+}
+
 TEST_F(FileChoice, APathThatCannotBeCheckedIsNotReturned) {
   // A file stands where the path needs a folder: the path must not come back for writing.
   std::ofstream(folder + "/plain.csv") << "x";

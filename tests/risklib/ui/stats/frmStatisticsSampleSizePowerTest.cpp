@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -103,7 +104,8 @@ TEST_F(SampleSizePowerWindow, RefusedInputsShowNAAndDisableOK) {
        "z",
        {"Criterion must be a positive numeric value.", "Sigma must be a positive numeric value.",
         "LBGR must be a positive numeric value."}},
-      {"1", "1", "0.2", {"LBGR must be less than the decision criterion.", kShiftMessage}},
+      {"1", "1", "0.2", {"LBGR must be less than the decision criterion."}},
+      {"1", "1.5", "0.2", {"LBGR must be less than the decision criterion."}},
       {"1", "0.99", "0.2", {kShiftMessage}},
   };
   for (const Case &c : cases) {
@@ -298,6 +300,46 @@ TEST_F(SampleSizePowerWindow, RankSumWindowRefusesANonPositiveSigmaAndKeepsBothS
   window.Command1_Click();
   EXPECT_EQ(window.txtN->text(), "NA");
   EXPECT_EQ(window.txtM->text(), "NA");
+}
+
+// What the window shows while a message tells why the entries are refused.
+class ShownAtEachMessage : public forms::ScriptedResponder {
+public:
+  explicit ShownAtEachMessage(std::function<QString()> shown) : mShown(std::move(shown)) {}
+  int message(const forms::PromptRequest &request) override {
+    shownAtMessages << mShown();
+    return forms::ScriptedResponder::message(request);
+  }
+  QStringList shownAtMessages;
+
+private:
+  std::function<QString()> mShown;
+};
+
+// The WRS window shows 9 and 9 samples and the critical value 104 for criterion 30, LBGR 18 and
+// sigma 0.8. An LBGR of 40 typed and OK: the refusal says what is wrong with it, and neither the
+// boxes nor the results grid the tool bar writes keep the sizes of the entries before.
+TEST_F(SampleSizePowerWindow, AnLBGRAboveTheCriterionIsToldAsSuchAndLeavesNoSizesOfTheEntriesBefore) {
+  frmStatisticsWRSTestSampleSizePower window;
+  Open(window, 30, 18, 0.8);
+  ASSERT_EQ(window.txtN->text(), "9");
+  ASSERT_EQ(window.txtM->text(), "9");
+  ASSERT_EQ(window.LblCV->text(), "Critical Value: 104");
+  ShownAtEachMessage watching(
+      [&] { return window.txtN->text() + " " + window.txtM->text() + " " + window.LblCV->text(); });
+  forms::ScopedResponder watched(watching);
+  Type(window.txtLBGR, "40");
+  window.CmdExit_Click();
+  EXPECT_EQ(watching.promptTexts(), QStringList{"LBGR must be less than the decision criterion."});
+  EXPECT_EQ(watching.shownAtMessages, QStringList{"NA NA Critical Value: NA"});
+  EXPECT_FALSE(window.CmdExit->isEnabled());
+  EXPECT_EQ(window.lblShift->text(), "(Criterion - LBGR)/Sigma = NA");
+  const plova::TextGrid &grid = window.ResultsGrid();
+  ASSERT_EQ(grid.size(), 9u);
+  EXPECT_EQ(grid[2], (std::vector<std::string>{"LBGR", "40"}));
+  EXPECT_EQ(grid[6], (std::vector<std::string>{"Survey Unit Sample Size = ", "NA"}));
+  EXPECT_EQ(grid[7], (std::vector<std::string>{"Reference Area Sample Size = ", "NA"}));
+  EXPECT_EQ(grid[8], (std::vector<std::string>{"WRS Test Critical Value = ", "NA"}));
 }
 
 TEST_F(SampleSizePowerWindow, RankSumListsRefuseWithTheExclamationIcon) {

@@ -154,9 +154,8 @@ struct StagedStore {
   clsGeospatialParameters *current = nullptr;
   // the values never given keep their marker (the analyst only looks)
   bool whileLooking = false;
-  // the same for the sample design step and for a two-dimensional minor direction's vertical cone
+  // the same for the sample design step
   bool designAsGiven = false;
-  bool flatConeAsGiven = false;
   // a sample design is run next: it works with what the step shows, the project keeps what was given
   bool designRun = false;
   // sampling step: random seed, tie break, radial and grid style, 2D and 3D hot spot
@@ -462,8 +461,7 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
       if (correlation) {
         correlation->LoadCorrelationModelParameters(*s.cutoff, kova::CurrentSession().Settings().dataAre3D,
                                                     modGlobalVariables::galCorrelationModelOfComboIndex);
-        correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework,
-                                               s.flatConeAsGiven);
+        correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework);
       }
     }
     const double backfill =
@@ -671,7 +669,6 @@ StagedStore StageTheStepEntries(const HalfwaySteps &f, frmControlPanel::StoreOcc
   s.whileLooking = occasion == Occasion::WhileLooking;
   s.designRun = occasion == Occasion::BeforeASampleDesign;
   s.designAsGiven = s.whileLooking || occasion == Occasion::BeforeAPicture || s.designRun;
-  s.flatConeAsGiven = s.designAsGiven;
 
   StageTheSampleDesign(f, chemical, goalId, s.current, s);
   StageTheSiteAndGrids(f, chemical, s);

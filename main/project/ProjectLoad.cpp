@@ -455,10 +455,10 @@ void ReadLegendsAndEnvironment(dao::Database &database) {
                                 *kova::CurrentSession().Records().riskParameters);
   });
   // The project opens on the analysis type and risk scenario it was left with.
+  kova::Session &session = kova::CurrentSession();
   long analysis = kova::analyses::kGeneral;
-  db::ReadAnalysisTypeAndRiskScenario(database, analysis, *kova::CurrentSession().Records().riskParameters);
-  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(
-      AnalysisTypeTheProjectOpensOn(kova::CurrentSession(), analysis));
+  db::ReadAnalysisTypeAndRiskScenario(database, analysis, *session.Records().riskParameters);
+  session.Records().analysisTypes->setSelectedAnalysis(AnalysisTypeTheProjectOpensOn(session, analysis));
   // The project's data vary in depth; the first retrieval narrows the 3D data flag down to
   // the current analyte's own samples.
   kova::CurrentSession().Settings().threeDFramework =

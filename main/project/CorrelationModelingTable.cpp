@@ -136,9 +136,10 @@ void WriteSet(dao::Database &db, long contaminant, const clsVariographySet &set)
   WriteModels(*models, set);
   models->Update();
   models->Close();
+  const bool withChoices = variographytable::MakeRoomForTheDirectionChoices(db, set);
   auto directions = OpenRow(db, variographytable::kTableName, contaminant, true);
   directions->Edit();
-  variographytable::WriteDirections(*directions, set);
+  variographytable::WriteDirections(*directions, set, withChoices);
   directions->Update();
   directions->Close();
 }
@@ -177,7 +178,7 @@ namespace {
 // (its model with its own directions) before any of it reaches the set, so a failed read
 // leaves the set reset.
 void ReadSet(const variographytable::StoredRow &models, const variographytable::StoredRow &directions,
-             clsVariographySet &set) {
+             bool withChoices, clsVariographySet &set) {
   set.ReSetClass(-999);
   std::vector<clsVariographyCutoff> groups(11);
   for (long i = 0; i <= 10; ++i) {
@@ -185,7 +186,7 @@ void ReadSet(const variographytable::StoredRow &models, const variographytable::
     group.ReSetClass(-999, i > 0);
     projecttables::ReadingTable(kTableName, [&] { ReadModel(models, i, group); });
     projecttables::ReadingTable(variographytable::kTableName,
-                                [&] { variographytable::ReadDirections(directions, i, group); });
+                                [&] { variographytable::ReadDirections(directions, i, withChoices, group); });
   }
   clsVariographySet read;
   read.Cutoff(0).SetClass(groups[0]);
@@ -194,10 +195,11 @@ void ReadSet(const variographytable::StoredRow &models, const variographytable::
   for (long i = 1; i <= 10; ++i)
     if (groups[static_cast<size_t>(i)].Cutoff != -999)
       read.AddCutoff(groups[static_cast<size_t>(i)]);
-  // The free positions keep the directions stored at them.
+  // The free positions keep the directions and the choice stored at them.
   for (long i = read.NumberOfIndicatorCutoffs() + 1; i <= 10; ++i) {
     read.Cutoff(i).Major.SetClass(groups[static_cast<size_t>(i)].Major);
     read.Cutoff(i).Minor.SetClass(groups[static_cast<size_t>(i)].Minor);
+    read.Cutoff(i).DirectionIndex = groups[static_cast<size_t>(i)].DirectionIndex;
   }
   set.SetClass(read);
 }
@@ -255,7 +257,7 @@ void ReadCorrelationModels(dao::Database &db, long contaminant, clsVariographySe
   set.ReSetClass(-999);
   auto models = OpenRow(db, kTableName, contaminant, false);
   auto directions = OpenRow(db, variographytable::kTableName, contaminant, false);
-  ReadSet(RowOf(*models), RowOf(*directions), set);
+  ReadSet(RowOf(*models), RowOf(*directions), variographytable::KeepsTheDirectionChoices(db), set);
   models->Close();
   directions->Close();
 }
@@ -266,9 +268,14 @@ void ReadAllCorrelationModels(dao::Database &db, long count, colVariographySets 
   // One ordered pass over each table: the sets of ten thousand contaminants are read in
   // the time of one table scan, not ten thousand look-ups.
   RowsInKeyOrder models(db, kTableName, FieldNames(), count);
-  RowsInKeyOrder directions(db, variographytable::kTableName, variographytable::FieldNames(), count);
+  const bool withChoices = variographytable::KeepsTheDirectionChoices(db);
+  std::vector<std::string> directionFields = variographytable::FieldNames();
+  if (withChoices)
+    directionFields.insert(directionFields.end(), variographytable::DirectionChoiceFieldNames().begin(),
+                           variographytable::DirectionChoiceFieldNames().end());
+  RowsInKeyOrder directions(db, variographytable::kTableName, directionFields, count);
   for (long c = 1; c <= count; ++c)
-    ReadSet(models.RowOf(c), directions.RowOf(c), *sets.Item(std::to_string(c)));
+    ReadSet(models.RowOf(c), directions.RowOf(c), withChoices, *sets.Item(std::to_string(c)));
 }
 
 void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, const colVariographySets &sets) {

@@ -3,15 +3,18 @@
 
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ContaminantInclusion.h"
+#include "main/core/MediaAnalysisCompatibility.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsResult.h"
@@ -227,6 +230,26 @@ void DimensionContaminantArrays() {
   kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
 }
 
+long FirstMediumShown(const clsMediaData &media) {
+  for (long m = 1; m <= 11; ++m)
+    if (media.MediaIsAvailable(m))
+      return m;
+  return 0;
+}
+
+long AnalysisTypeTheProjectOpensOn(const kova::Session &session, long analysis) {
+  const auto &types = session.Records().analysisTypes;
+  const auto &media = session.Records().mediaData;
+  // The MARSSIM data analysis takes its survey data through the matchup of its set-up, which no
+  // file keeps: it is chosen again in each session.
+  if (session.ProjectKind() != 1 || !types || !media || analysis < 1 || analysis > types->Number() ||
+      !types->Setup(analysis) || analysis == kova::analyses::kMARSSIMDataAnalysis)
+    return kova::analyses::kGeneral;
+  return kova::analyses::MediaTypeAndAnalysisTypeAreCompatible(FirstMediumShown(*media), analysis)
+             ? analysis
+             : kova::analyses::kGeneral;
+}
+
 std::vector<bool> ContaminantsIncludedUnder(const kova::Session &session, long analysis) {
   const ProjectContaminantList &contaminants = session.Contaminants();
   std::vector<bool> included(contaminants.mayBeIncluded.size(), false);
@@ -369,11 +392,8 @@ void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
     projecttables::ReadingTable("Available Media", [&] {
       db::ReadAvailableMedia(database, *kova::CurrentSession().Records().mediaData);
     });
-    for (long m = 1; m <= 11; ++m)
-      if (kova::CurrentSession().Records().mediaData->MediaIsAvailable(m)) {
-        kova::CurrentSession().Records().mediaData->setMediaId(m);
-        break;
-      }
+    if (const long first = FirstMediumShown(*kova::CurrentSession().Records().mediaData); first != 0)
+      kova::CurrentSession().Records().mediaData->setMediaId(first);
   }
   long paperStyle = 0;
   bool overburden = false;
@@ -434,6 +454,11 @@ void ReadLegendsAndEnvironment(dao::Database &database) {
                                 kova::CurrentSession().Settings().showOnlyRegisteredContaminants,
                                 *kova::CurrentSession().Records().riskParameters);
   });
+  // The project opens on the analysis type and risk scenario it was left with.
+  kova::Session &session = kova::CurrentSession();
+  long analysis = kova::analyses::kGeneral;
+  db::ReadAnalysisTypeAndRiskScenario(database, analysis, *session.Records().riskParameters);
+  session.Records().analysisTypes->setSelectedAnalysis(AnalysisTypeTheProjectOpensOn(session, analysis));
   // The project's data vary in depth; the first retrieval narrows the 3D data flag down to
   // the current analyte's own samples.
   kova::CurrentSession().Settings().threeDFramework =

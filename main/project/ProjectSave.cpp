@@ -132,13 +132,21 @@ void ReopenWorkingCopy(const std::string &workingCopy) {
       design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
+// The contaminants of the pooled data as the project file keeps them: as its next open takes
+// them, under the analysis type it opens on (the one in force, unless the open cannot start
+// with it).
+std::vector<bool> ThePooledDataTheFileKeeps(const kova::Session &session) {
+  return ContaminantsIncludedUnder(
+      session, AnalysisTypeTheProjectOpensOn(session, session.Records().analysisTypes->SelectedAnalysis()));
+}
+
 // The working copy takes back the contaminants of the session's pooled data after it held
 // those the file keeps; gives the failed write, none when it is done or there was nothing to
 // take back.
 std::optional<vbrt::RtError> TakeBackTheSessionsPooledData() {
   kova::Session &session = kova::CurrentSession();
   if (session.ProjectKind() != 1 || !session.ProjectDatabase() ||
-      session.Contaminants().included == ContaminantsIncludedUnder(session, kova::analyses::kGeneral))
+      session.Contaminants().included == ThePooledDataTheFileKeeps(session))
     return std::nullopt;
   try {
     db::CreateContaminantsCurrentlyIncludedTable(*session.ProjectDatabase(), session.Contaminants().included);
@@ -255,6 +263,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                                session.Settings().showOnlyRegisteredContaminants,
                                session.Records().riskParameters->TargetRisk(),
                                session.Records().riskParameters->TargetIndex());
+  db::WriteAnalysisTypeAndRiskScenario(database, session.Records().analysisTypes->SelectedAnalysis(),
+                                       *session.Records().riskParameters);
   (void)UserSampleNamesOrNew;
 
   if (session.ProjectKind() == 1) {
@@ -309,13 +319,10 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
 namespace {
 
-// The contaminants of the pooled data as the project file keeps them: as its next open takes
-// them, under the General analysis every open starts with.
 void WriteThePooledDataTheFileKeeps(dao::Database &database) {
   kova::Session &session = kova::CurrentSession();
   if (session.ProjectKind() == 1)
-    db::CreateContaminantsCurrentlyIncludedTable(
-        database, ContaminantsIncludedUnder(session, kova::analyses::kGeneral));
+    db::CreateContaminantsCurrentlyIncludedTable(database, ThePooledDataTheFileKeeps(session));
 }
 
 void WriteTheSettings(dao::Database &database, kova::Feedback *statusBar, long panel,

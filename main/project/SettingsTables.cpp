@@ -1,9 +1,17 @@
 // The key-and-value settings tables "Environment Settings" and "Miscellaneous".
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
 
 using namespace projecttables;
 
@@ -30,6 +38,49 @@ const MiscRow kMiscellaneousRows[] = {
     {"Use kriging percentile everywhere", "0"},
     {"Decision Framework Scale", "1"},
 };
+
+// Rows 5 to 11 of "Environment Settings": the analysis type in force and the human-health risk
+// scenario, each a whole number but the components, whose pathway codes stand in a row
+// separated by blanks ("0" for none: the field keeps no empty text).
+constexpr long kFirstChoiceRow = 5;
+const char *const kChoiceDescriptions[] = {"Analysis Type",
+                                           "Human Health Analyte Type",
+                                           "Human Health Carcinogen Type",
+                                           "Human Health Land Use",
+                                           "Human Health Pathway",
+                                           "Human Health Age",
+                                           "Human Health Component Pathways"};
+constexpr long kChoiceRows = static_cast<long>(std::size(kChoiceDescriptions));
+constexpr long kLastComponentPathway = 8;
+
+std::string ComponentPathwaysText(const clsRiskParameters &risk) {
+  std::string text;
+  for (long i = 1; i <= risk.NumberOfComponentPathways(); ++i)
+    text += (text.empty() ? "" : " ") + std::to_string(risk.ComponentPathways(i));
+  return text.empty() ? "0" : text;
+}
+
+std::vector<std::string> ChoiceValues(long analysisType, const clsRiskParameters &risk) {
+  return {NumberText(analysisType),      NumberText(risk.RadId()),     NumberText(risk.CarcId()),
+          NumberText(risk.ScenarioId()), NumberText(risk.PathwayId()), NumberText(risk.AgeId()),
+          ComponentPathwaysText(risk)};
+}
+
+// The pathway codes of a stored row; none when a word is no pathway code.
+std::optional<std::vector<long>> ComponentPathwaysOf(const std::string &text) {
+  std::vector<long> codes;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    long code = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), code);
+    if (error != std::errc() || end != word.data() + word.size() || code < 0 ||
+        code > kLastComponentPathway || codes.size() >= static_cast<size_t>(kLastComponentPathway))
+      return std::nullopt;
+    if (code != 0)
+      codes.push_back(code);
+  }
+  return codes;
+}
 
 constexpr long kBlockScale = 1;
 constexpr long kSiteScale = 2;
@@ -110,6 +161,73 @@ void ReadEnvironmentSettings(dao::Database &db, clsPictureProperties &picture, b
     showOnlyRegistered = true;
   else
     showOnlyRegistered = TextToBool(rs->Fields("Value").Value());
+  rs->Close();
+}
+
+void WriteAnalysisTypeAndRiskScenario(dao::Database &db, long analysisType, const clsRiskParameters &risk) {
+  const std::vector<std::string> values = ChoiceValues(analysisType, risk);
+  Transaction tx;
+  auto rs = OpenKeyed(db, "Environment Settings");
+  // A table without the rows (of an older release, or of a project where nothing but General
+  // was ever in force) reads General and no scenario: it gains them only for another choice.
+  if (!SeekRow(*rs, kFirstChoiceRow) && analysisType == kova::analyses::kGeneral && risk.ScenarioId() == 0) {
+    rs->Close();
+    return;
+  }
+  for (long k = 0; k < kChoiceRows; ++k) {
+    const long row = kFirstChoiceRow + k;
+    if (SeekRow(*rs, row)) {
+      rs->Edit();
+    } else {
+      rs->AddNew();
+      rs->Set("Description", kChoiceDescriptions[k]);
+      rs->Set("TableIndexer", row);
+    }
+    rs->Set("Value", values[static_cast<size_t>(k)]);
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
+}
+
+void ReadAnalysisTypeAndRiskScenario(dao::Database &db, long &analysisType, clsRiskParameters &risk) {
+  std::shared_ptr<dao::Recordset> rs;
+  if (!vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Environment Settings"); }))
+    return;
+  // A row that is missing, or whose value is no code of its choice, leaves what was given.
+  auto read = [&](long row, const std::function<void(const std::string &)> &take) {
+    vbrt::IgnoreErrors([&] {
+      if (SeekRow(*rs, row))
+        if (const dao::Value v = rs->Fields("Value").Value(); HoldsText(v))
+          take(v.AsString());
+    });
+  };
+  auto code = [&](long row, long lowest, long highest, void (clsRiskParameters::*set)(long)) {
+    read(row, [&](const std::string &text) {
+      const double value = ParseNumberText(text);
+      if (value >= static_cast<double>(lowest) && value <= static_cast<double>(highest) &&
+          value == std::trunc(value))
+        (risk.*set)(static_cast<long>(value));
+    });
+  };
+  read(kFirstChoiceRow, [&](const std::string &text) {
+    const double value = ParseNumberText(text);
+    if (value >= 1 && value <= 1e6 && value == std::trunc(value))
+      analysisType = static_cast<long>(value);
+  });
+  code(kFirstChoiceRow + 1, 0, 3, &clsRiskParameters::setRadId);
+  code(kFirstChoiceRow + 2, 0, 2, &clsRiskParameters::setCarcId);
+  code(kFirstChoiceRow + 3, 0, 5, &clsRiskParameters::setScenarioId);
+  code(kFirstChoiceRow + 4, 0, 9, &clsRiskParameters::setPathwayId);
+  code(kFirstChoiceRow + 5, 0, 2, &clsRiskParameters::setAgeId);
+  read(kFirstChoiceRow + 6, [&](const std::string &text) {
+    const std::optional<std::vector<long>> codes = ComponentPathwaysOf(text);
+    if (!codes)
+      return;
+    risk.setNumberOfComponentPathways(static_cast<long>(codes->size()));
+    for (size_t i = 0; i < codes->size(); ++i)
+      risk.setComponentPathways(static_cast<long>(i) + 1, (*codes)[i]);
+  });
   rs->Close();
 }
 

@@ -3,6 +3,7 @@
 #include "main/core/clsVariographySet.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Constants.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -77,6 +78,22 @@ void ReadDirection(const StoredRow &row, long position, int number, clsVariograp
   }
 }
 
+// "Major": what the list shows for a position whose choice was never stored.
+constexpr long kMajorOnly = 0;
+
+void WriteChoices(dao::Recordset &row, const clsVariographySet &set) {
+  const std::vector<std::string> &names = DirectionChoiceFieldNames();
+  for (long i = 0; i <= 10; ++i)
+    row.Set(names[static_cast<size_t>(i)], static_cast<std::int32_t>(set.Cutoff(i).DirectionIndex));
+}
+
+bool HoldsAnotherChoiceThanMajor(const clsVariographySet &set) {
+  for (long i = 0; i <= 10; ++i)
+    if (set.Cutoff(i).DirectionIndex != kMajorOnly)
+      return true;
+  return false;
+}
+
 } // namespace
 
 const std::vector<std::string> &FieldNames() {
@@ -93,16 +110,52 @@ const std::vector<std::string> &FieldNames() {
   return names;
 }
 
-void WriteDirections(dao::Recordset &row, const clsVariographySet &set) {
+const std::vector<std::string> &DirectionChoiceFieldNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (long i = 0; i <= 10; ++i)
+      list.push_back("DirectionChoice_Cutoff" + std::to_string(i));
+    return list;
+  }();
+  return names;
+}
+
+bool KeepsTheDirectionChoices(dao::Database &db) {
+  const dao::TableDef &def = db.TableDefs(kTableName);
+  for (const std::string &name : DirectionChoiceFieldNames())
+    if (!def.Fields().Find(name))
+      return false;
+  return true;
+}
+
+bool MakeRoomForTheDirectionChoices(dao::Database &db, const clsVariographySet &set) {
+  if (KeepsTheDirectionChoices(db))
+    return true;
+  if (!HoldsAnotherChoiceThanMajor(set))
+    return false;
+  dao::TableDef &def = db.TableDefs(kTableName);
+  for (const std::string &name : DirectionChoiceFieldNames())
+    if (!def.Fields().Find(name))
+      def.Fields().Append(def.CreateField(name, dao::dbLong));
+  return true;
+}
+
+void WriteDirections(dao::Recordset &row, const clsVariographySet &set, bool withChoices) {
   for (long i = 0; i <= 10; ++i) {
     WriteDirection(row, i, 1, set.Cutoff(i).Major);
     WriteDirection(row, i, 2, set.Cutoff(i).Minor);
   }
+  if (withChoices)
+    WriteChoices(row, set);
 }
 
-void ReadDirections(const StoredRow &row, long position, clsVariographyCutoff &cutoff) {
+void ReadDirections(const StoredRow &row, long position, bool withChoices, clsVariographyCutoff &cutoff) {
   ReadDirection(row, position, 1, cutoff.Major);
   ReadDirection(row, position, 2, cutoff.Minor);
+  if (!withChoices)
+    return;
+  const dao::Value choice = row(DirectionChoiceFieldNames()[static_cast<size_t>(position)]);
+  cutoff.DirectionIndex = choice.IsNull() ? kMajorOnly : vbrt::CLng(projecttables::TextToDouble(choice));
 }
 
 } // namespace variographytable

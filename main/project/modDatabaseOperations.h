@@ -57,6 +57,17 @@ void WriteEnvironmentSettings(dao::Database &db, double radiusMultiplier, bool s
                               double targetRisk, double targetIndex);
 void ReadEnvironmentSettings(dao::Database &db, clsPictureProperties &picture, bool &showOnlyRegistered,
                              clsRiskParameters &risk);
+// The analysis type in force and the human-health risk scenario (analyte type, carcinogen type,
+// land use, pathway, age and the component pathways of a total), kept in rows 5 to 11 of the
+// table, which must be there. A table without those rows gains them only for an analysis other
+// than General or a scenario chosen (its land use not 0): a project that never left them opens
+// as a file of an older release does. Raises and leaves the rows as they were when one cannot
+// be written.
+void WriteAnalysisTypeAndRiskScenario(dao::Database &db, long analysisType, const clsRiskParameters &risk);
+// Reads them back; a table or row that is missing, or a value that is no code of its choice,
+// leaves the value given. The analysis type read is any number from 1: whether the project can
+// open on it is the caller's to decide.
+void ReadAnalysisTypeAndRiskScenario(dao::Database &db, long &analysisType, clsRiskParameters &risk);
 
 // ---- Miscellaneous settings ----
 void CreateMiscellaneousTable(dao::Database &db);

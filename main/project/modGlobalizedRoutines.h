@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class clsMediaData;
+
 namespace dao {
 class Database;
 }
@@ -65,8 +67,14 @@ void CountIncludedContaminantsPerMedia();
 // The contaminants of the session that take part in the pooled data under `analysis` (entries 0
 // to n + 11; the pooled entries take none): those the analyst included, and outside the General
 // analysis with only registered contaminants shown, only those registered in it. What the load
-// writes to "Contaminants Currently Included" under the General analysis an open starts with.
+// writes to "Contaminants Currently Included" under the analysis type the open starts with.
 std::vector<bool> ContaminantsIncludedUnder(const kova::Session &session, long analysis);
+// The medium an open of the project shows first: the first available one (0 for none).
+long FirstMediumShown(const clsMediaData &media);
+// The analysis type an open of the session's project starts with when its file keeps
+// `analysis`: that analysis when it is set up and offered for the medium the open shows first
+// (the MARSSIM data analysis never: its survey data are matched in each session), else General.
+long AnalysisTypeTheProjectOpensOn(const kova::Session &session, long analysis);
 
 // Writes every settings table into the working copy as one transaction; on a failure
 // nothing of it stays written and vbrt::RtError is raised with what the analyst is told.
@@ -77,8 +85,9 @@ void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel,
                        const std::string &projectFile);
 // The settings as UpdateAllSettings writes them and, in the same transaction, the contaminants
 // of the pooled data as the project file keeps them: as its next open takes them, under the
-// General analysis every open starts with. UpdateAllSettings leaves the session's in the working
-// copy; a save writes these for the file and takes the session's back after it.
+// analysis type that open starts with. UpdateAllSettings leaves the session's in the working
+// copy; a save writes these for the file and takes the session's back after it when they differ
+// (the analysis in force is one the open cannot start with).
 void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, long panel,
                                  const std::string &projectFile);
 // Saves the open project: the project file is replaced only by a complete compacted copy.

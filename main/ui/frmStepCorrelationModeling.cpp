@@ -359,7 +359,12 @@ void frmStepCorrelationModeling::FillInConeForm(long cutoffNumber, const std::ve
                                                 const clsVariographySet &set) {
   const clsVariographyCutoff &cutoff = set.Cutoff(cutoffNumber);
   auto *direction = ctlAs<forms::FormsComboBox>("cmbDirection");
-  if (cutoff.Major.Parameterized && cutoff.Minor.Parameterized) {
+  // The choice stored with the cutoff shows as it was made, also where the directions it names
+  // are not in use (not complete, or not computed since the project was opened).
+  if (cutoff.DirectionIndex >= kMinor && cutoff.DirectionIndex <= kNothing &&
+      cutoff.DirectionIndex < direction->count()) {
+    direction->SetListIndex(static_cast<int>(cutoff.DirectionIndex));
+  } else if (cutoff.Major.Parameterized && cutoff.Minor.Parameterized) {
     direction->SetListIndex(kBoth);
   } else {
     if (cutoff.Minor.Parameterized)
@@ -389,15 +394,16 @@ void frmStepCorrelationModeling::FillInVariographyParameters(const clsVariograph
   fill(cutoff.Minor, 2, "Minor");
 }
 
-void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework,
-                                                           bool whileLooking) {
+void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff,
+                                                           bool threeDFramework) {
   const QTableWidget *cone = ConeGrid();
-  const clsVariographyDirection minorBefore = cutoff.Minor;
-  auto load = [cone](clsVariographyDirection &d, int column, int lastRow) {
+  // Both columns show their vertical rows, and each keeps what they hold; with data in one
+  // plane the vertical cone is not checked and the variogram takes every vertical pair.
+  auto load = [cone](clsVariographyDirection &d, int column) {
     d.LagNumber = static_cast<long>(kMissing);
     for (double clsVariographyDirection::*member : kConeMembers)
       d.*member = kMissing;
-    for (int r = 2; r <= lastRow; ++r) {
+    for (int r = 2; r < kConeRows; ++r) {
       const QString text = CellText(cone, r, column);
       if (!Valid(text))
         continue;
@@ -410,16 +416,8 @@ void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff 
     if (!CellText(cone, 0, column).isEmpty())
       d.Caption = CellText(cone, 1, column).toStdString();
   };
-  load(cutoff.Major, 1, 10);
-  load(cutoff.Minor, 2, threeDFramework ? 10 : 7);
-  if (!threeDFramework) {
-    // Two-dimensional data: a horizontal minor direction that takes every vertical pair. The
-    // grid shows none of it: while the analyst only looks, the direction keeps what it held.
-    const bool keep = whileLooking;
-    cutoff.Minor.ZAngle = keep ? minorBefore.ZAngle : 0;
-    cutoff.Minor.ZAngleTolerance = keep ? minorBefore.ZAngleTolerance : 90;
-    cutoff.Minor.ZBandwidth = keep ? minorBefore.ZBandwidth : 1e10;
-  }
+  load(cutoff.Major, 1);
+  load(cutoff.Minor, 2);
   auto complete = [threeDFramework](const clsVariographyDirection &d) {
     if (d.LagNumber == kMissing)
       return false;

@@ -27,15 +27,14 @@ public:
   void SetupConeForm();
   // "Standard" and one "IC = v" item per indicator cutoff; selects the given cutoff.
   void FillInCutoffs(const clsVariographySet &set, long cutoffNumber);
-  // Selects the direction item from the cutoff's in-use flags and shows its directions and
-  // model.
+  // Selects the direction item the cutoff's DirectionIndex holds ("Minor", "Both" or "Nothing"),
+  // else the one its in-use flags give (the choice in view stays when neither is in use), and
+  // shows its directions and model.
   void FillInConeForm(long cutoffNumber, const std::vector<long> &modelCodes, const clsVariographySet &set);
   void FillInVariographyParameters(const clsVariographyCutoff &cutoff);
-  // The cone form into the cutoff's two directions and their in-use flags. Outside a 3D
-  // framework the minor direction gets dip 0, dip tolerance 90 and vertical band 1e10, which
-  // the form does not show: while the analyst only looks (`whileLooking`) it keeps those it held.
-  void LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework,
-                                 bool whileLooking = false);
+  // The cone form into the cutoff's two directions and their in-use flags: every row of each
+  // column, the vertical rows outside a 3D framework too (they take no part in its completeness).
+  void LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework);
   // The chosen directions' columns; ok false after the first refusal, whose message was shown.
   void CheckConeForm(bool threeDimensional, bool &ok);
   void CheckParametersForSpecifiedDirection(bool threeDimensional, bool majorDirection, bool &ok);

@@ -23,6 +23,7 @@
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/RiskCommandSupport.h"
+#include "main/ui/commands/RiskAnalysisSupport.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FormsComboBox.h"
@@ -116,8 +117,7 @@ void MARSSIMScreeningCommands::AfterTheAnalysisTypesChanged() {
                                           *kova::CurrentSession().Records().mediaData);
     analysis::CurrentRiskLibrary().RefreshAnalysisState();
     controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
-    if (mHost.DataNameList().ListCount() > 0)
-      mHost.ChooseListEntry(mHost.DataNameList(), 0);
+    RiskAnalysisSupport(mHost).ChooseTheDataNameShown();
   } catch (const vbrt::RtError &error) {
     riskcommands::ShowRefreshFailure(error);
   }

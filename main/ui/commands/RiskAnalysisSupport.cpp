@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include "main/analysis/modAnalysisFunctions.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -35,11 +37,16 @@ void RiskAnalysisSupport::SelectAnalysisAndRebuildDataNames(long analysis) {
                                           *kova::CurrentSession().Records().mediaData);
     RefreshAnalysisState();
     controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
-    if (mHost.DataNameList().ListCount() > 0)
-      mHost.ChooseListEntry(mHost.DataNameList(), 0);
+    ChooseTheDataNameShown();
   } catch (const vbrt::RtError &error) {
     ShowRefreshFailure(error);
   }
+}
+
+void RiskAnalysisSupport::ChooseTheDataNameShown() {
+  forms::FormsComboBox &list = mHost.DataNameList();
+  if (list.ListCount() > 0)
+    mHost.ChooseListEntry(list, std::max(0, list.ListIndex()));
 }
 
 void RiskAnalysisSupport::RefreshAnalysisState() {
@@ -185,9 +192,8 @@ void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
         kova::CurrentSession().ProjectDatabase().get(), count, kova::CurrentSession().Contaminants().included,
         ofMedium, *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().names,
         galContaminantOfAnalytePosition, mHost.DataNameList(), offerPooledData,
-        kova::CurrentSession().Selection());
-    if (mHost.DataNameList().ListCount() > 0)
-      mHost.ChooseListEntry(mHost.DataNameList(), 0);
+        kova::CurrentSession().Selection(), kova::CurrentSession().Contaminants().count + 1);
+    ChooseTheDataNameShown();
     plot::CurrentPictureDispatcher().MasterGraphControl();
   } catch (const vbrt::RtError &error) {
     ShowRefreshFailure(error);

@@ -18,7 +18,8 @@ class RiskAnalysisSupport {
 public:
   explicit RiskAnalysisSupport(MainWindowHost &host) : mHost(host) {}
   // The common end of the analysis commands: the analysis selected, the analysis list
-  // refilled, the analysis state refreshed and the data names rebuilt.
+  // refilled, the analysis state refreshed and the data names rebuilt, the one shown still
+  // chosen when the analysis lists it (else the first).
   void SelectAnalysisAndRebuildDataNames(long analysis);
   void RefreshAnalysisState();
   // Whether the import had a detect column.
@@ -33,7 +34,8 @@ public:
   // whether the import had a detect column; nothing while the project has no analyses.
   void ChooseExposureStatistic();
   void ChooseScreeningStatistic();
-  // The rematch's end: the data names of the medium refilled and the picture redrawn.
+  // The rematch's end: the data names of the medium refilled (the one shown still chosen when
+  // listed) and the picture redrawn.
   void RefillDataNamesAfterRematch();
   // Rematches contaminant c in the index table of `analysis`: `choose` asks the library for
   // the replacement of c's assignment (none chosen: nothing changes); every contaminant that
@@ -47,6 +49,10 @@ public:
   // again (a failed read has been told), `afterRead` runs, and the first analysis is selected.
   void DeleteAnalysisAfterYes(const std::string &question, long analysis,
                               const std::function<void()> &afterRead = {});
+
+  // After a refill of the data name list for a new analysis: the entry it shows (the data name
+  // shown before, when it lists it) is chosen.
+  void ChooseTheDataNameShown();
 
 private:
   void UseStatisticsOptionsForm(bool exposure, clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,

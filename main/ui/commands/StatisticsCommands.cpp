@@ -1,5 +1,6 @@
 #include "main/ui/commands/StatisticsCommands.h"
 #include "main/ui/MainWindowHost.h"
+#include "main/ui/commands/RiskAnalysisSupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -354,8 +355,7 @@ void StatisticsCommands::mnuMARSSIMDataAnalysis() {
                                         *kova::CurrentSession().Records().mediaData);
   library.RefreshAnalysisState();
   controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
-  if (mHost.DataNameList().ListCount() > 0)
-    mHost.ChooseListEntry(mHost.DataNameList(), 0);
+  RiskAnalysisSupport(mHost).ChooseTheDataNameShown();
   forms::MsgBox("The MARSSIM data analysis was successfully set up.");
 }
 

@@ -158,9 +158,8 @@ struct StagedStore {
   clsGeospatialParameters *current = nullptr;
   // the values never given keep their marker (the analyst only looks)
   bool whileLooking = false;
-  // the same for the sample design step and for a two-dimensional minor direction's vertical cone
+  // the same for the sample design step
   bool designAsGiven = false;
-  bool flatConeAsGiven = false;
   // a sample design is run next: it works with what the step shows, the project keeps what was given
   bool designRun = false;
   // an entry is stored as it is made: nothing is prepared for a picture or a run
@@ -468,8 +467,7 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownS
       if (correlation) {
         correlation->LoadCorrelationModelParameters(*s.cutoff, kova::CurrentSession().Settings().dataAre3D,
                                                     modGlobalVariables::galCorrelationModelOfComboIndex);
-        correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework,
-                                               s.flatConeAsGiven);
+        correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework);
       }
     }
     const double backfill =
@@ -682,7 +680,6 @@ StagedStore StageTheStepEntries(const HalfwaySteps &f, frmControlPanel::StoreOcc
   s.whileLooking = occasion == Occasion::WhileLooking || s.asEntered;
   s.designRun = occasion == Occasion::BeforeASampleDesign;
   s.designAsGiven = s.whileLooking || occasion == Occasion::BeforeAPicture || s.designRun;
-  s.flatConeAsGiven = s.designAsGiven;
 
   StageTheSampleDesign(f, chemical, goalId, s.current, s);
   StageTheSiteAndGrids(f, chemical, s);

@@ -210,6 +210,8 @@ void frmTheMainForm::FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysi
   }
   if (cmbAnalysisType->ListCount() > 0)
     ChooseListEntry(*cmbAnalysisType, position);
+  // The analysis the list shows is the one in force: a refused change of it goes back there.
+  mlLastAcceptedAnalysisPosition = position;
 }
 
 void frmTheMainForm::SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes,

@@ -452,6 +452,24 @@ TEST_F(CorrelationModelingTableTest, AFailedWriteLeavesEveryRowAsItWas) {
        [](dao::Database &d) {
          db::WriteCorrelationModels(d, 1, FilledSet(5, {1, 2, 3}));
        }},
+      {"a choice of directions into a table without the choices", withRows,
+       [](dao::Database &d) {
+         clsVariographySet both = FilledSet(1, {5});
+         both.Cutoff(0).DirectionIndex = 2;
+         db::WriteCorrelationModels(d, 1, both);
+       }},
+      {"another choice into a table with the choices",
+       [&](dao::Database &d) {
+         withRows(d);
+         clsVariographySet both = FilledSet(1, {5});
+         both.Cutoff(0).DirectionIndex = 2;
+         db::WriteCorrelationModels(d, 1, both);
+       },
+       [](dao::Database &d) {
+         clsVariographySet nothing = FilledSet(2, {});
+         nothing.Cutoff(0).DirectionIndex = 3;
+         db::WriteCorrelationModels(d, 2, nothing);
+       }},
       {"save every set", withRows, [&](dao::Database &d) { db::SaveAllCorrelationModels(d, 3, sets); }},
       {"default rows", tables, [](dao::Database &d) { db::BuildDefaultCorrelationModels(3, d); }},
       {"save the pooled entries' sets", withRows,

@@ -1,5 +1,6 @@
-// After a project is loaded: the first medium and contaminant, and the offer to set up the
-// MARSSIM data analysis of locked designs still waiting for it in a project with data.
+// After a project is loaded: the first medium and contaminant, the analysis type it opens on,
+// and the offer to set up the MARSSIM data analysis of locked designs still waiting for it in a
+// project with data.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -101,6 +103,53 @@ TEST_F(ProjectLoadOffer, AFailedStoreOfTheOfferedSetUpReachesTheLoadWhileOtherEr
   }
   kova::InstallProgramWindows(std::make_unique<FailingOfferWindows>(false));
   EXPECT_NO_THROW(modGlobalizedRoutines::ShowFirstItemAfterLoad());
+}
+
+// The analysis type the file keeps is the one the project opens on when it is set up and offered
+// for the medium the open shows first (the first available); else the open starts on General.
+TEST(AnalysisTypeTheProjectOpensOnTest, TheKeptAnalysisWhereTheOpenCanStartWithIt) {
+  kova::Session &session = kova::CurrentSession();
+  const auto keptTypes = session.Records().analysisTypes;
+  const auto keptMedia = session.Records().mediaData;
+  const long keptKind = session.ProjectKind();
+  struct Case {
+    const char *what;
+    long kept;
+    std::vector<long> media;
+    long kind;
+    long opensOn;
+  } cases[] = {
+      {"human health on soil", 2, {2}, 1, 2},
+      {"human health, groundwater first", 2, {3, 5}, 1, 2},
+      {"ecological, groundwater first", 3, {3, 5}, 1, 1},
+      {"ecological on soil", 3, {2}, 1, 3},
+      {"the DCGL screens", 4, {2}, 1, 4},
+      {"a custom analysis", 6, {2}, 1, 6},
+      {"a custom analysis on a prior only", 6, {8}, 1, 1},
+      {"the MARSSIM data analysis", 5, {2}, 1, 1},
+      {"an analysis not set up", 7, {2}, 1, 1},
+      {"an analysis the project lacks", 9, {2}, 1, 1},
+      {"no analysis", 0, {2}, 1, 1},
+      {"a site without data", 2, {}, 1, 1},
+      {"a prior file", 2, {2}, 2, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto types = std::make_shared<clsAnalysisTypes>();
+    types->setNumber(7);
+    for (long a = 1; a <= 6; ++a)
+      types->setSetup(a, true);
+    auto media = std::make_shared<clsMediaData>();
+    for (long m : c.media)
+      media->setMediaIsAvailable(m, true);
+    session.Records().analysisTypes = types;
+    session.Records().mediaData = media;
+    session.SetProjectKind(c.kind);
+    EXPECT_EQ(modGlobalizedRoutines::AnalysisTypeTheProjectOpensOn(session, c.kept), c.opensOn);
+  }
+  session.Records().analysisTypes = keptTypes;
+  session.Records().mediaData = keptMedia;
+  session.SetProjectKind(keptKind);
 }
 
 } // namespace

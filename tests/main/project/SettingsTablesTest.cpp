@@ -145,6 +145,137 @@ TEST_F(SettingsTablesTest, EnvironmentSettingsMissingTableIsMadeFromTheCurrentSt
   EXPECT_TRUE(HasTable(*db, "Environment Settings"));
 }
 
+// The human-health risk scenario of the QuickStart's chapter 7 with the total of ingestion and
+// dermal: nonradionuclides (2), carcinogens (1), residential (1), the total (9), the adult (2).
+clsRiskParameters TotalOfIngestionAndDermal() {
+  clsRiskParameters risk;
+  risk.setRadId(2);
+  risk.setCarcId(1);
+  risk.setScenarioId(1);
+  risk.setPathwayId(9);
+  risk.setAgeId(2);
+  risk.setNumberOfComponentPathways(2);
+  risk.setComponentPathways(1, 1);
+  risk.setComponentPathways(2, 3);
+  return risk;
+}
+
+// The scenario as its rows give it: analyte type, carcinogen type, land use, pathway, age and the
+// component pathways.
+std::vector<long> ScenarioOf(const clsRiskParameters &risk) {
+  std::vector<long> scenario = {risk.RadId(), risk.CarcId(), risk.ScenarioId(), risk.PathwayId(),
+                                risk.AgeId()};
+  for (long i = 1; i <= risk.NumberOfComponentPathways(); ++i)
+    scenario.push_back(risk.ComponentPathways(i));
+  return scenario;
+}
+
+TEST_F(SettingsTablesTest, TheAnalysisTypeAndTheRiskScenarioFollowTheFourSettings) {
+  auto db = NewDatabase("e.kvd");
+  CreateEnvironmentSettingsTable(*db, 1, true, 1e-6, 1);
+  WriteAnalysisTypeAndRiskScenario(*db, 2, TotalOfIngestionAndDermal());
+  EXPECT_EQ(Rows(*db, "SELECT [TableIndexer], [Description], [Value] FROM [Environment Settings] WHERE "
+                      "[TableIndexer] >= 5 ORDER BY [TableIndexer]"),
+            (Table{{"5", "Analysis Type", "2"},
+                   {"6", "Human Health Analyte Type", "2"},
+                   {"7", "Human Health Carcinogen Type", "1"},
+                   {"8", "Human Health Land Use", "1"},
+                   {"9", "Human Health Pathway", "9"},
+                   {"10", "Human Health Age", "2"},
+                   {"11", "Human Health Component Pathways", "1 3"}}));
+  long analysis = 1;
+  clsRiskParameters risk;
+  risk.setTargetRisk(2e-6);
+  ReadAnalysisTypeAndRiskScenario(*db, analysis, risk);
+  EXPECT_EQ(analysis, 2);
+  EXPECT_EQ(ScenarioOf(risk), (std::vector<long>{2, 1, 1, 9, 2, 1, 3}));
+  EXPECT_EQ(risk.TargetRisk(), 2e-6) << "the targets are rows 2 and 3";
+  // The four settings written again leave the choices as they are.
+  WriteEnvironmentSettings(*db, 0.5, false, 1e-5, 0.1);
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Environment Settings]"), (Table{{"11"}}));
+
+  // Kept rows take every later choice, General and no scenario too.
+  clsRiskParameters none;
+  none.setPathwayId(1);
+  WriteAnalysisTypeAndRiskScenario(*db, 1, none);
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Environment Settings] WHERE [TableIndexer] >= 5 ORDER BY "
+                      "[TableIndexer]"),
+            (Table{{"1"}, {"0"}, {"0"}, {"0"}, {"1"}, {"0"}, {"0"}}));
+  ReadAnalysisTypeAndRiskScenario(*db, analysis, risk);
+  EXPECT_EQ(analysis, 1);
+  EXPECT_EQ(ScenarioOf(risk), (std::vector<long>{0, 0, 0, 1, 0}));
+}
+
+// A table of an older release holds rows 1 to 4: it reads as General with no scenario chosen (what
+// was given stays) and a save of those leaves it as it was; another choice gives it the rows.
+TEST_F(SettingsTablesTest, AnOlderTableGainsTheChoicesOnlyForAnotherChoice) {
+  auto db = NewDatabase("e.kvd");
+  CreateEnvironmentSettingsTable(*db, 1, true, 1e-6, 1);
+  const auto before = Content(*db);
+  long analysis = 1;
+  clsRiskParameters risk;
+  risk.setPathwayId(1);
+  ReadAnalysisTypeAndRiskScenario(*db, analysis, risk);
+  EXPECT_EQ(analysis, 1);
+  EXPECT_EQ(ScenarioOf(risk), (std::vector<long>{0, 0, 0, 1, 0}));
+  WriteAnalysisTypeAndRiskScenario(*db, analysis, risk);
+  EXPECT_EQ(Content(*db), before);
+  for (const long other : {2L, 6L}) {
+    SCOPED_TRACE(other);
+    auto older = NewDatabase("older" + std::to_string(other) + ".kvd");
+    CreateEnvironmentSettingsTable(*older, 1, true, 1e-6, 1);
+    WriteAnalysisTypeAndRiskScenario(*older, other, risk);
+    EXPECT_EQ(Rows(*older, "SELECT [Value] FROM [Environment Settings] WHERE [TableIndexer] IN (5, 8, 11)"),
+              (Table{{std::to_string(other)}, {"0"}, {"0"}}));
+  }
+  auto scenarioOnly = NewDatabase("scenario.kvd");
+  CreateEnvironmentSettingsTable(*scenarioOnly, 1, true, 1e-6, 1);
+  WriteAnalysisTypeAndRiskScenario(*scenarioOnly, 1, TotalOfIngestionAndDermal());
+  EXPECT_EQ(Rows(*scenarioOnly, "SELECT COUNT(*) FROM [Environment Settings]"), (Table{{"11"}}));
+}
+
+// A value that is no code of its choice (a word, a fraction, a code outside the window's list, a
+// component that is no pathway) leaves what was given; the rows beside it are read.
+TEST_F(SettingsTablesTest, AChoiceThatIsNoCodeOfItsListLeavesWhatWasGiven) {
+  struct Case {
+    long row;
+    const char *value;
+  } cases[] = {{5, "x"},
+               {5, "0"},
+               {5, "2.5"},
+               {6, "4"},
+               {7, "-1"},
+               {8, "6"},
+               {9, "10"},
+               {10, "3"},
+               {11, "1 9"},
+               {11, "a"},
+               {11, "1 2 3 4 5 6 7 8 1"},
+               {11, "1,3"}};
+  int made = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " " + c.value);
+    auto db = NewDatabase("damaged" + std::to_string(++made) + ".kvd");
+    CreateEnvironmentSettingsTable(*db, 1, true, 1e-6, 1);
+    WriteAnalysisTypeAndRiskScenario(*db, 3, TotalOfIngestionAndDermal());
+    db->Execute("UPDATE [Environment Settings] SET [Value] = ? WHERE [TableIndexer] = ?",
+                {dao::Value(std::string(c.value)), dao::Value(c.row)});
+    long analysis = 1;
+    clsRiskParameters given;
+    given.setPathwayId(1);
+    ReadAnalysisTypeAndRiskScenario(*db, analysis, given);
+    std::vector<long> expected = {2, 1, 1, 9, 2, 1, 3};
+    const std::vector<long> none = {0, 0, 0, 1, 0};
+    if (c.row == 11)
+      expected.resize(5);
+    else if (c.row >= 6)
+      expected[static_cast<size_t>(c.row - 6)] = none[static_cast<size_t>(c.row - 6)];
+    EXPECT_EQ(analysis, c.row == 5 ? 1 : 3);
+    EXPECT_EQ(ScenarioOf(given), expected);
+    db->Close();
+  }
+}
+
 struct Misc {
   double radius = -1;
   long n = -1, paper = -1, newSamples = -1;
@@ -285,6 +416,17 @@ TEST_F(SettingsTablesTest, EveryFailedWriteOfASettingsWriterKeepsTheDatabase) {
        [](dao::Database &db) { WriteEnvironmentSettings(db, 0.5, true, 1e-5, 0.1); }},
       {"WriteEnvironmentSettings, no table", nothing,
        [](dao::Database &db) { WriteEnvironmentSettings(db, 0.5, true, 1e-5, 0.1); }},
+      {"WriteAnalysisTypeAndRiskScenario, rows added", environment,
+       [](dao::Database &db) { WriteAnalysisTypeAndRiskScenario(db, 2, TotalOfIngestionAndDermal()); }},
+      {"WriteAnalysisTypeAndRiskScenario, rows kept",
+       [&](dao::Database &db) {
+         environment(db);
+         WriteAnalysisTypeAndRiskScenario(db, 2, TotalOfIngestionAndDermal());
+       },
+       [](dao::Database &db) {
+         clsRiskParameters none;
+         WriteAnalysisTypeAndRiskScenario(db, 1, none);
+       }},
       {"CreateVersionTable", [](dao::Database &db) { CreateVersionTable(db, "Version 4.1.8"); },
        [](dao::Database &db) { CreateVersionTable(db, "Version 4.1.50"); }},
       {"CreateFileTypeTable", fileType, [](dao::Database &db) { CreateFileTypeTable(db, 1, true); }},

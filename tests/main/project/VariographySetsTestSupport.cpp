@@ -48,6 +48,7 @@ clsVariographySet FilledSet(long contaminant, const std::vector<double> &cutoffs
 void ExpectSamePosition(const clsVariographyCutoff &a, const clsVariographyCutoff &b,
                         const std::string &where) {
   EXPECT_EQ(a.Cutoff, b.Cutoff) << where;
+  EXPECT_EQ(a.DirectionIndex, b.DirectionIndex) << where;
   EXPECT_EQ(a.Nugget, b.Nugget) << where;
   const std::pair<const clsCorrelationStructure *, const clsCorrelationStructure *> structures[] = {
       {&a.CorrelationFirst, &b.CorrelationFirst}, {&a.CorrelationSecond, &b.CorrelationSecond}};

@@ -1,7 +1,8 @@
-// "Variography Table": the directions of each position kept apart, captions as texts, and
-// the default lag settings.
+// "Variography Table": the directions of each position kept apart, captions as texts, the
+// directions chosen for each position, and the default lag settings.
 #include "main/project/VariographyTable.h"
 #include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "platform/dao/Database.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -51,6 +52,81 @@ TEST_F(VariographyTableTest, ChangingOneCaptionChangesOnlyItsLegendField) {
   EXPECT_EQ(
       sqlitefile::Rows(file, "SELECT typeof(\"Legend_Cutoff0_Direction_2\") FROM \"Variography Table\""),
       (Table{{"text"}}));
+}
+
+// The choice names of the stored format, built from its rule: "DirectionChoice_Cutoff" and the
+// position.
+std::string ChoiceField(int position) {
+  return "DirectionChoice_Cutoff" + std::to_string(position);
+}
+
+// The field names of the table as SQLite lists them.
+std::vector<std::string> ColumnsOf(const std::string &file) {
+  std::vector<std::string> names;
+  for (const auto &row : sqlitefile::Rows(file, "SELECT name FROM pragma_table_info('Variography Table')"))
+    names.push_back(row.at(0));
+  return names;
+}
+
+// "Both" at the standard variogram, "Minor" at the first indicator cutoff, "Nothing" at a free
+// position: each comes back at its position, read alone or with every contaminant in one pass,
+// and the file holds them as 2, 1 and 3 in fields after the 232 of the directions.
+TEST_F(VariographyTableTest, TheDirectionsChosenForEachPositionComeBack) {
+  auto database = Tables("choices.kvd");
+  clsVariographySet set = FilledSet(1, {5});
+  set.Cutoff(0).DirectionIndex = 2;
+  set.Cutoff(1).DirectionIndex = 1;
+  set.Cutoff(10).DirectionIndex = 3;
+  db::WriteCorrelationModels(*database, 1, set);
+  db::WriteCorrelationModels(*database, 2, FilledSet(2, {}));
+  clsVariographySet read;
+  db::ReadCorrelationModels(*database, 1, read);
+  ExpectSameSet(read, set, "read alone");
+  colVariographySets all;
+  for (long n = 1; n <= 2; ++n)
+    all.Add(std::to_string(n), std::make_shared<clsVariographySet>());
+  db::ReadAllCorrelationModels(*database, 2, all);
+  ExpectSameSet(*all.Item("1"), set, "read in one pass");
+  ExpectSameSet(*all.Item("2"), FilledSet(2, {}), "the other contaminant");
+  const std::string file = Closed(database, "choices.kvd");
+  std::vector<std::string> expected = ExpectedDirectionFields();
+  for (int i = 0; i <= 10; ++i)
+    expected.push_back(ChoiceField(i));
+  EXPECT_EQ(ColumnsOf(file), expected);
+  EXPECT_EQ(sqlitefile::Rows(file, "SELECT [TableIndexer], [" + ChoiceField(0) + "], [" + ChoiceField(1) +
+                                       "], [" + ChoiceField(5) + "], [" + ChoiceField(10) +
+                                       "] FROM [Variography Table] ORDER BY 1"),
+            (Table{{"1", "2", "1", "0", "3"}, {"2", "0", "0", "0", "0"}}));
+}
+
+// A table of an older release has no choice fields: sets that choose "Major" everywhere leave it
+// as it is and read "Major"; the first other choice gives it the fields, and the rows written
+// before read "Major" from the empty fields, as before.
+TEST_F(VariographyTableTest, AnOlderTableGainsTheChoicesOnlyWithAChoiceOtherThanMajor) {
+  auto database = Tables("older.kvd");
+  db::WriteCorrelationModels(*database, 1, FilledSet(1, {5}));
+  db::WriteCorrelationModels(*database, 2, FilledSet(2, {}));
+  const std::string columns = "SELECT COUNT(*) FROM pragma_table_info('Variography Table')";
+  EXPECT_EQ(Rows(*database, columns), (Table{{"232"}}));
+  clsVariographySet read;
+  db::ReadCorrelationModels(*database, 1, read);
+  ExpectSameSet(read, FilledSet(1, {5}), "older table");
+
+  clsVariographySet minor = FilledSet(1, {5});
+  minor.Cutoff(0).DirectionIndex = 1;
+  db::WriteCorrelationModels(*database, 1, minor);
+  EXPECT_EQ(Rows(*database, columns), (Table{{"243"}}));
+  EXPECT_EQ(
+      Rows(*database, "SELECT [TableIndexer], [" + ChoiceField(0) + "] FROM [Variography Table] ORDER BY 1"),
+      (Table{{"1", "1"}, {"2", "<null>"}}));
+  colVariographySets all;
+  for (long n = 1; n <= 2; ++n)
+    all.Add(std::to_string(n), std::make_shared<clsVariographySet>());
+  db::ReadAllCorrelationModels(*database, 2, all);
+  ExpectSameSet(*all.Item("1"), minor, "the choice stored");
+  ExpectSameSet(*all.Item("2"), FilledSet(2, {}), "a row stored before the choices");
+  db::ReadCorrelationModels(*database, 2, read);
+  ExpectSameSet(read, FilledSet(2, {}), "a row stored before the choices, read alone");
 }
 
 TEST_F(VariographyTableTest, DefaultModelsAndLagsLeaveTheCutoffValue) {

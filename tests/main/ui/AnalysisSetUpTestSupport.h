@@ -1,8 +1,9 @@
 #pragma once
 // The analyses set up from the Setup menu as the analyst sets them up, with the risk library's
 // own windows answered as they open: a project of soil samples, the program's risk library and
-// a picture dispatcher that only counts, the set-up windows of the DCGL screens and of a
-// custom analysis, and what the screening windows show.
+// a picture dispatcher that only counts, the human-health and ecological set-ups from the shipped
+// examples, the set-up windows of the DCGL screens and of a custom analysis, and what the
+// screening windows show.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +37,12 @@
 #include "risklib/ui/common/ColumnDefinitionsPage.h"
 #include "risklib/ui/common/ContaminantMatchWindow.h"
 #include "risklib/ui/custom/frmCustomAnalysisTable.h"
+#include "risklib/ui/ecological/frmEcoRiskWizardFiles_Step1.h"
+#include "risklib/ui/ecological/frmEcoRiskWizardSetup_Step2.h"
+#include "risklib/ui/ecological/frmEcoRiskWizardStartup_Step0.h"
+#include "risklib/ui/humanhealth/frmHHRiskSetup.h"
+#include "risklib/ui/humanhealth/frmHHRiskWizardFiles.h"
+#include "risklib/ui/humanhealth/frmHHRiskWizardStartup.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisFileName.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisTable.h"
 #include "risklib/ui/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
@@ -43,6 +50,7 @@
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/ShippedDatabases.h"
 
 namespace setuptest {
 
@@ -192,6 +200,51 @@ protected:
     });
   }
 
+public:
+  // The human-health set-up from the shipped example profiles and scenario parameters.
+  void SetUpHumanHealth() {
+    On("frmHHRiskWizardStartup",
+       [](QWidget &w) { dynamic_cast<frmHHRiskWizardStartup &>(w).Command1[0]->click(); });
+    On("frmHHRiskWizardFiles", [](QWidget &w) {
+      auto &page = dynamic_cast<frmHHRiskWizardFiles &>(w);
+      page.Text1[0]->setText(
+          QString::fromStdString(kova::test::ShippedFilePath("ToxicologicalProfiles-Example.mdb")));
+      page.Text1[1]->setText(
+          QString::fromStdString(kova::test::ShippedFilePath("ScenarioParameters-Example.mdb")));
+      page.Command2[2]->click();
+    });
+    On("frmHHRiskSetup", [](QWidget &w) {
+      auto &page = dynamic_cast<frmHHRiskSetup &>(w);
+      for (int guard = 0; guard < 5 && page.Command1[1]->isEnabled(); ++guard)
+        page.Command1[1]->click(); // Register All
+      page.Command1[2]->click();
+    });
+    frame.RunCommand("mnuHumanHealthRiskSetup");
+  }
+  // The ecological set-up from the shipped example benchmarks.
+  void SetUpEcological() {
+    On("frmEcoRiskWizardStartup_Step0",
+       [](QWidget &w) { dynamic_cast<frmEcoRiskWizardStartup_Step0 &>(w).Command1[0]->click(); });
+    On("frmEcoRiskWizardFiles_Step1", [](QWidget &w) {
+      auto &step = dynamic_cast<frmEcoRiskWizardFiles_Step1 &>(w);
+      step.Text1->setText(QString::fromStdString(kova::test::ShippedFilePath("eco_toxdata-Example.mdb")));
+      step.Command2[2]->click();
+    });
+    On("frmEcoRiskWizardSetup_Step2", [](QWidget &w) {
+      auto &match = dynamic_cast<frmEcoRiskWizardSetup_Step2 &>(w);
+      for (int guard = 0; guard < 3 && match.Command1[1]->isEnabled(); ++guard)
+        match.Command1[1]->click(); // Register All
+      match.Command1[2]->click();
+    });
+    frame.RunCommand("mnuEcologicalRiskSetup");
+  }
+  // The custom analysis from a file of its values.
+  void SetUpCustom() {
+    AnswerTheCustomSetUp(WriteFile("Screening Values.csv", kCustomValues));
+    frame.RunCommand("mnuCustomAnalysis");
+  }
+
+protected:
   // What Screen Contaminants of the DCGL screens shows (nothing when no window opened).
   Grid ShownDCGLScreen() {
     Grid shown;

@@ -1,6 +1,7 @@
 // The correlation models the analyst types into the correlation modelling step survive the
 // program's own Save (the File menu's item and the tool bar's button), a close and the
-// reopening, each with its contaminant; a contaminant nobody edited keeps its default.
+// reopening, each with its contaminant; a contaminant nobody edited keeps its default. The
+// variogram directions chosen and their cells come back as they were left.
 #include <QAction>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -16,10 +17,13 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepCorrelationModeling.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/NothingToSaveTestSupport.h"
+#include "tests/main/ui/SiteBoundaryTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 using namespace modGlobalVariables;
@@ -152,6 +156,64 @@ TEST_F(CorrelationModelsInAProjectTest, AFittedNuggetIsSavedWithAllItsDigits) {
   EXPECT_EQ(
       kova::CurrentSession().Records().variographySets->Item(std::to_string(kArsenic))->Cutoff(0).Nugget,
       fitted);
+}
+
+// The samples lie in one plane. "Both" chosen, the minor direction's dip, dip tolerance and
+// vertical band typed: the file keeps the choice and the cells, and after each reopening the
+// step shows them as left, a Close asks nothing, a save changes nothing, and Show Me computes
+// both directions.
+TEST_F(CorrelationModelsInAProjectTest, TheVariogramComesBackAsItWasLeft) {
+  ASSERT_FALSE(kova::CurrentSession().Settings().threeDFramework);
+  const QString major[] = {"EW", "4", "2", "1", "0", "22.5", "10", "", "", ""};
+  const QString minor[] = {"NS", "3", "2.5", "1.25", "90", "45", "8", "0", "30", "4"};
+  auto cell = [this](int row, int column) {
+    const QTableWidgetItem *item = Step().ConeGrid()->item(row, column);
+    return item ? item->text() : QString();
+  };
+  for (int row = 1; row <= 10; ++row) {
+    Step().ConeGrid()->setItem(row, 1, new QTableWidgetItem(major[row - 1]));
+    Step().ConeGrid()->setItem(row, 2, new QTableWidgetItem(minor[row - 1]));
+  }
+  auto *direction = Step().ctlAs<forms::FormsComboBox>("cmbDirection");
+  direction->SetListIndex(direction->findText("Both"));
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  const std::string stored =
+      "SELECT [DirectionChoice_Cutoff0], [ZAngle_Cutoff0_Direction_2], "
+      "[ZTolerance_Cutoff0_Direction_2], [ZBandwidth_Cutoff0_Direction_2], "
+      "[ZTolerance_Cutoff0_Direction_1] FROM [Variography Table] WHERE [TableIndexer] = 3";
+  const std::vector<std::vector<std::string>> asLeft = {{"2", "0", "30", "4", "-999"}};
+  auto inTheFile = [&] {
+    auto file = projecttest::OpenFile(path);
+    const auto rows = projecttest::Rows(*file, stored);
+    file->Close();
+    return rows;
+  };
+  EXPECT_EQ(inTheFile(), asLeft);
+  for (int again = 1; again <= 2; ++again) {
+    SCOPED_TRACE("opened again " + std::to_string(again));
+    CloseProject();
+    OpenProject(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(kova::CurrentSession().CurrentContaminant(), kArsenic);
+    EXPECT_EQ(Step().ctlAs<forms::FormsComboBox>("cmbDirection")->currentText().toStdString(), "Both");
+    for (int row = 1; row <= 10; ++row) {
+      EXPECT_EQ(cell(row, 1).toStdString(), major[row - 1].toStdString()) << "major, row " << row;
+      EXPECT_EQ(cell(row, 2).toStdString(), minor[row - 1].toStdString()) << "minor, row " << row;
+    }
+    nothingtosave::ExpectNothingToSave(path, responder, "the reopening");
+    const std::vector<std::string> before = nothingtosave::FileContent(path);
+    siteboundarytest::SaveFromTheFileMenu(responder);
+    EXPECT_EQ(nothingtosave::Added(before, nothingtosave::FileContent(path)), std::vector<std::string>{});
+    EXPECT_EQ(inTheFile(), asLeft);
+  }
+  Step().cmdShowCorrelationModeling_Click();
+  EXPECT_EQ(dispatcher.requestedContents.back(), 5);
+  Frame().ControlPanel().LoadTheForm(5);
+  ASSERT_TRUE(gbStepParametersOK) << responder.promptTexts().join("|").toStdString();
+  const clsVariographyCutoff &cutoff =
+      kova::CurrentSession().Records().variographySets->Item(std::to_string(kArsenic))->Cutoff(0);
+  EXPECT_TRUE(cutoff.Major.Parameterized);
+  EXPECT_TRUE(cutoff.Minor.Parameterized) << "the minor lags are drawn too";
 }
 
 } // namespace

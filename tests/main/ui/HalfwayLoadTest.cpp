@@ -356,7 +356,8 @@ TEST_F(HalfwayLoadTest, WhileLookingTheDesignAndTickTheProgramShowsAreNotTheProj
 }
 
 // The 2D hot-spot units a list shows for a unit never chosen (meters) and the random orientation
-// shown for one never given; and the vertical settings a 2D minor variogram direction gets.
+// shown for one never given; and a 2D minor variogram direction's vertical cone, which is what its
+// cells show on every occasion (none when they are empty).
 TEST_F(HalfwayLoadTest, WhileLookingTheHotSpotUnitsAndTheMinorDirectionsVerticalStayNotGiven) {
   kova::CurrentSession().Settings().threeDFramework = false;
   for (const Occasion occasion : {Occasion::WhileLooking, Occasion::BeforeAStep}) {
@@ -379,10 +380,20 @@ TEST_F(HalfwayLoadTest, WhileLookingTheHotSpotUnitsAndTheMinorDirectionsVertical
     EXPECT_EQ(stored.UnitsAxis, looking ? -999 : 0);
     EXPECT_EQ(stored.UnitsArea, looking ? -999 : 0);
     EXPECT_EQ(stored.Angle, looking ? -999 : 99);
-    EXPECT_EQ(minor.ZAngle, looking ? -999 : 0);
-    EXPECT_EQ(minor.ZAngleTolerance, looking ? -999 : 90);
-    EXPECT_EQ(minor.ZBandwidth, looking ? -999 : 1e10);
+    EXPECT_EQ(minor.ZAngle, -999);
+    EXPECT_EQ(minor.ZAngleTolerance, -999);
+    EXPECT_EQ(minor.ZBandwidth, -999);
   }
+  // Typed into the minor column, they are stored as typed, while looking too.
+  QTableWidget *cone = gcolStepForms->Item(11)->ctlAs<QTableWidget>("grdVariographyParameters");
+  for (const auto &[row, text] : {std::pair{8, "-5"}, {9, "45"}, {10, "2.5"}})
+    cone->setItem(row, 2, new QTableWidgetItem(text));
+  panel.HalfwayLoad(Occasion::WhileLooking);
+  const clsVariographyDirection &typed = Variography(1).Cutoff(0).Minor;
+  EXPECT_EQ(typed.ZAngle, -5);
+  EXPECT_EQ(typed.ZAngleTolerance, 45);
+  EXPECT_EQ(typed.ZBandwidth, 2.5);
+  EXPECT_EQ(correlationTables.Read(1).Cutoff(0).Minor.ZAngleTolerance, 45);
   // A unit the analyst chose is theirs while looking too.
   clsElipGrid cleared;
   cleared.SetToClearedValues();
@@ -746,6 +757,7 @@ TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   EXPECT_EQ(correlationTables.Contaminants(), std::vector<long>{1});
   const clsVariographySet written = correlationTables.Read(1);
   EXPECT_EQ(written.Cutoff(0).Nugget, 0.2);
+  EXPECT_EQ(written.Cutoff(0).DirectionIndex, 1);
   EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed.at(1));
   EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed.at(1)); // saved with the data summary
 }

@@ -1,7 +1,7 @@
 // Looking at a project changes nothing of it: a project of an older release whose model of a
 // structure in use holds no Rotation is shown, its correlation step filled, another contaminant
-// shown and another analysis type chosen; afterwards nothing is left to save and the working
-// copy holds every table as the file does.
+// shown and another analysis type chosen; afterwards nothing is left to save but the analysis
+// type, which the project keeps, and the working copy holds every table as the file does.
 #include <gtest/gtest.h>
 
 #include <QTableWidget>
@@ -159,28 +159,33 @@ TEST_F(LooksKeepTheProjectTest, APictureRunLeavesAnOlderModelWithoutARotation) {
 }
 
 // Another analysis type chosen, and nothing else, stores none of the defaults the steps show
-// for settings never given (a 2D minor direction's vertical cone among them); back to General
-// it is the project opened.
-TEST_F(LooksKeepTheProjectTest, ChoosingAnotherAnalysisTypeChangesNothing) {
+// for settings never given (a 2D minor direction's vertical cone among them): the working copy
+// stays as the file, and a save would write the analysis type alone, which the project keeps;
+// back to General it is the project opened.
+TEST_F(LooksKeepTheProjectTest, ChoosingAnotherAnalysisTypeChangesNothingButTheAnalysisType) {
   OpenProject(path);
   ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ExpectNothingChanged("the open");
   const clsVariographyDirection minor = S().Records().variographySets->Item("1")->Cutoff(0).Minor;
-  for (const QString analysis : {"Human Health", "General"}) {
-    Choose(*Frame().cmbAnalysisType, analysis);
-    ExpectNothingChanged("choosing " + analysis.toStdString());
+  auto expectTheSameMinorDirection = [&] {
     const clsVariographyDirection &now = S().Records().variographySets->Item("1")->Cutoff(0).Minor;
     EXPECT_EQ(now.ZAngle, minor.ZAngle);
     EXPECT_EQ(now.ZAngleTolerance, minor.ZAngleTolerance);
     EXPECT_EQ(now.ZBandwidth, minor.ZBandwidth);
-  }
+  };
+  Choose(*Frame().cmbAnalysisType, "Human Health");
+  EXPECT_EQ(Difference(WorkingCopy(), File()), std::vector<std::string>{}) << "choosing Human Health";
+  EXPECT_TRUE(Frame().ControlPanel().SavingWouldChangeTheFile()) << "the analysis type is the project's";
+  expectTheSameMinorDirection();
+  Choose(*Frame().cmbAnalysisType, "General");
+  ExpectNothingChanged("choosing General again");
+  expectTheSameMinorDirection();
 }
 
 // Under Human Health with only registered contaminants shown, Lead (registered in no human-health
-// table) takes no part in the pooled data; the file keeps the contaminants as an open of it takes
-// them (under General, every contaminant the analyst included), so that the reopened project holds
-// nothing to save and a save after it changes nothing. The session under Human Health keeps Lead
-// out of its pooled data after the save.
+// table) takes no part in the pooled data; the file keeps the analysis type and the contaminants
+// as an open of it takes them (under Human Health, without Lead), the same as the working copy, so
+// that the reopened project holds nothing to save and a save after it changes nothing.
 TEST_F(LooksKeepTheProjectTest, ThePooledDataSavedUnderHumanHealthAreThoseTheProjectReopensWith) {
   OpenProject(path);
   ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
@@ -188,25 +193,38 @@ TEST_F(LooksKeepTheProjectTest, ThePooledDataSavedUnderHumanHealthAreThoseThePro
   SetUpHumanHealthWithBothContaminants(false);
   siteboundarytest::SaveFromTheFileMenu(responder);
   const std::string lead = "SELECT [Included] FROM [Contaminants Currently Included] WHERE [ChemicalID] = 2";
-  const std::vector<std::vector<std::string>> included = {{"-1"}}, left = {{"0"}};
+  const std::vector<std::vector<std::string>> left = {{"0"}};
   Choose(*Frame().cmbAnalysisType, "Human Health");
   ASSERT_EQ(Frame().AnalyteComboBox->findText("Lead"), -1) << "Lead takes no part under Human Health";
   siteboundarytest::SaveFromTheFileMenu(responder);
   EXPECT_EQ(projecttest::Rows(*S().ProjectDatabase(), lead), left) << "the session's pooled data";
   EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
+  ExpectNothingChanged("the save");
   {
     auto file = projecttest::OpenFile(path);
-    EXPECT_EQ(projecttest::Rows(*file, lead), included) << "as the project reopens";
+    EXPECT_EQ(projecttest::Rows(*file, lead), left) << "as the project reopens";
     file->Close();
   }
   CloseProject();
   OpenProject(path);
   ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_GE(Frame().AnalyteComboBox->findText("Lead"), 0);
+  EXPECT_EQ(Frame().cmbAnalysisType->currentText().toStdString(), "Human Health");
+  EXPECT_EQ(Frame().AnalyteComboBox->findText("Lead"), -1);
   ExpectNothingChanged("the reopen");
   const std::vector<std::string> before = File();
   siteboundarytest::SaveFromTheFileMenu(responder);
   EXPECT_EQ(File(), before) << "a save after the reopen";
+  // Back on General, Lead takes part again, in the file too once saved.
+  Choose(*Frame().cmbAnalysisType, "General");
+  EXPECT_GE(Frame().AnalyteComboBox->findText("Lead"), 0);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  ExpectNothingChanged("the save under General");
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Frame().cmbAnalysisType->currentText().toStdString(), "General");
+  EXPECT_GE(Frame().AnalyteComboBox->findText("Lead"), 0);
+  ExpectNothingChanged("the reopen under General");
 }
 
 } // namespace

@@ -62,6 +62,26 @@ inline void ExpectNothingToSave(const std::string &path, forms::ScriptedResponde
     ADD_FAILURE() << "the save writes: " << line;
 }
 
+// A save of the open project at `path` writes the analysis type in force (with the risk scenario
+// kept beside it) and the pooled data of that analysis, and nothing else: what choosing another
+// analysis type leaves to save. The save is made.
+inline void ExpectOnlyTheAnalysisTypeToSave(const std::string &path, forms::ScriptedResponder &responder,
+                                            const std::string &after) {
+  SCOPED_TRACE(after);
+  EXPECT_TRUE(frmTheMainForm::DefaultInstance().ControlPanel().SavingWouldChangeTheFile())
+      << "the project keeps the analysis type";
+  const std::vector<std::string> before = FileContent(path);
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  const auto startsWith = [](const std::string &line, const std::string &start) {
+    return line.rfind(start, 0) == 0;
+  };
+  for (const std::string &line : Added(before, FileContent(path)))
+    if (!startsWith(line, "Contaminants Currently Included: ") &&
+        !startsWith(line, "Environment Settings: Analysis Type|") &&
+        !startsWith(line, "Environment Settings: Human Health "))
+      ADD_FAILURE() << "the save writes: " << line;
+}
+
 // Each picture prepared as the program's picture runs prepare it: the step values are stored
 // before it is drawn, the data plot of a contaminant just shown included.
 class PreparingDispatcher : public PictureDispatcherFake {

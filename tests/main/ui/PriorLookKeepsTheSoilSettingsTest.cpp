@@ -148,7 +148,7 @@ TEST_F(PriorLookKeepsTheSoilSettingsTest, ArsenicKeepsItsGridAfterALookAtThePrio
 }
 
 // After a look at the prior another analysis type is chosen: Arsenic keeps its own interpolation
-// method, search and grid, and nothing is left to save.
+// method, search and grid, and nothing is left to save but the analysis type.
 TEST_F(PriorLookKeepsTheSoilSettingsTest, AnotherAnalysisTypeAfterALookAtThePriorKeepsArsenic) {
   ASSERT_NO_FATAL_FAILURE(CreateAPrior());
   ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
@@ -156,14 +156,15 @@ TEST_F(PriorLookKeepsTheSoilSettingsTest, AnotherAnalysisTypeAfterALookAtThePrio
   const SoilSettings before = Arsenic();
   ASSERT_NO_FATAL_FAILURE(Show("Geobayesian Data", "Expert Opinion"));
   ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbAnalysisType, "Human Health"));
-  ExpectNothingToSave("Human Health chosen");
+  nothingtosave::ExpectOnlyTheAnalysisTypeToSave(path, responder, "Human Health chosen");
   ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
   EXPECT_EQ(Arsenic(), before);
   ExpectNothingToSave("Arsenic under Human Health");
   ASSERT_NO_FATAL_FAILURE(Choose(*Frame().cmbAnalysisType, "General"));
   ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
   EXPECT_EQ(Arsenic(), before);
-  ExpectNothingToSave("back to General");
+  nothingtosave::ExpectOnlyTheAnalysisTypeToSave(path, responder, "back to General");
+  ExpectNothingToSave("the save under General");
 }
 
 // The human-health set-up finished while the prior is shown chooses Human Health and the soil

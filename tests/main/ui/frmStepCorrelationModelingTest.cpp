@@ -202,6 +202,25 @@ TEST_F(CorrelationStepTest, DirectionChoiceFollowsTheDirectionsInUse) {
   EXPECT_FALSE(form.ctlAs<QAbstractButton>("cmdRose")->isEnabled());
 }
 
+// The choice a cutoff holds shows as it was made, whatever directions are in use: a project
+// opened again has none in use until its first picture, and a chosen direction may lack a value.
+TEST_F(CorrelationStepTest, TheChoiceACutoffHoldsIsShownAsItWasMade) {
+  struct Case {
+    long held;
+    bool major, minor;
+    const char *shown;
+  } cases[] = {{2, false, false, "Both"}, {1, false, false, "Minor"}, {3, false, false, "Nothing"},
+               {2, true, false, "Both"},  {3, true, true, "Nothing"}, {0, false, true, "Minor"},
+               {0, false, false, "Major"}};
+  for (const Case &c : cases) {
+    Set().Cutoff(0).DirectionIndex = c.held;
+    Set().Cutoff(0).Major.Parameterized = c.major;
+    Set().Cutoff(0).Minor.Parameterized = c.minor;
+    form.SetupConeForm();
+    EXPECT_EQ(Combo("cmbDirection")->currentText(), c.shown) << c.held << " " << c.major << " " << c.minor;
+  }
+}
+
 TEST_F(CorrelationStepTest, ConeFormChecksNameTheFirstFaultOfTheChosenDirection) {
   struct Case {
     const char *what;
@@ -291,15 +310,25 @@ TEST_F(CorrelationStepTest, StoringTheConeFormRoundsLagsAndMarksCompleteDirectio
   EXPECT_EQ(cutoff.Minor.LagNumber, 4);
   EXPECT_EQ(cutoff.Major.Caption, "North");
   EXPECT_EQ(cutoff.Major.ZAngle, -999); // empty vertical cells of the major direction
-  // Two-dimensional data: a horizontal minor direction that takes every vertical pair.
-  EXPECT_EQ(cutoff.Minor.ZAngle, 0);
-  EXPECT_EQ(cutoff.Minor.ZAngleTolerance, 90);
-  EXPECT_EQ(cutoff.Minor.ZBandwidth, 1e10);
+  // Data in one plane: the minor column keeps its vertical cells as shown, as the major does.
+  EXPECT_EQ(cutoff.Minor.ZAngle, -30);
+  EXPECT_EQ(cutoff.Minor.ZAngleTolerance, 10);
+  EXPECT_EQ(cutoff.Minor.ZBandwidth, 7);
   EXPECT_TRUE(cutoff.Major.Parameterized);
   EXPECT_TRUE(cutoff.Minor.Parameterized);
   form.FillInConeForm(0, galCorrelationModelOfComboIndex, Set());
-  EXPECT_EQ(Cone(10, 2), "10000000000");
+  EXPECT_EQ(Cone(10, 2), "7");
   EXPECT_EQ(Cone(2, 1), "2");
+  // Emptied, they are not given; the direction stays complete without them.
+  for (int r : {8, 9, 10})
+    SetCone(r, 2, QString());
+  form.LoadVariographyParameters(cutoff, false);
+  EXPECT_EQ(cutoff.Minor.ZAngle, -999);
+  EXPECT_EQ(cutoff.Minor.ZAngleTolerance, -999);
+  EXPECT_EQ(cutoff.Minor.ZBandwidth, -999);
+  EXPECT_TRUE(cutoff.Minor.Parameterized);
+  form.FillInConeForm(0, galCorrelationModelOfComboIndex, Set());
+  EXPECT_EQ(Cone(10, 2), "");
 
   // In 3D the major direction needs its vertical values.
   SetCone(8, 2, "-30");

@@ -166,17 +166,21 @@ void ReadEnvironmentSettings(dao::Database &db, clsPictureProperties &picture, b
 
 void WriteAnalysisTypeAndRiskScenario(dao::Database &db, long analysisType, const clsRiskParameters &risk) {
   const std::vector<std::string> values = ChoiceValues(analysisType, risk);
+  // General and no scenario chosen are kept as a table without the rows (of an older release,
+  // or of a project where nothing else was ever in force): one form for one choice, so that a
+  // choice undone by hand leaves the table as it was.
+  const bool asANewProject = analysisType == kova::analyses::kGeneral && risk.ScenarioId() == 0;
   Transaction tx;
   auto rs = OpenKeyed(db, "Environment Settings");
-  // A table without the rows (of an older release, or of a project where nothing but General
-  // was ever in force) reads General and no scenario: it gains them only for another choice.
-  if (!SeekRow(*rs, kFirstChoiceRow) && analysisType == kova::analyses::kGeneral && risk.ScenarioId() == 0) {
-    rs->Close();
-    return;
-  }
   for (long k = 0; k < kChoiceRows; ++k) {
     const long row = kFirstChoiceRow + k;
-    if (SeekRow(*rs, row)) {
+    const bool stored = SeekRow(*rs, row);
+    if (asANewProject) {
+      if (stored)
+        rs->Delete();
+      continue;
+    }
+    if (stored) {
       rs->Edit();
     } else {
       rs->AddNew();

@@ -194,16 +194,18 @@ TEST_F(SettingsTablesTest, TheAnalysisTypeAndTheRiskScenarioFollowTheFourSetting
   WriteEnvironmentSettings(*db, 0.5, false, 1e-5, 0.1);
   EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Environment Settings]"), (Table{{"11"}}));
 
-  // Kept rows take every later choice, General and no scenario too.
+  // General and no scenario again: the table goes back to its form without the choices, which
+  // an open reads from its reset values as General and no scenario.
   clsRiskParameters none;
   none.setPathwayId(1);
   WriteAnalysisTypeAndRiskScenario(*db, 1, none);
-  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Environment Settings] WHERE [TableIndexer] >= 5 ORDER BY "
-                      "[TableIndexer]"),
-            (Table{{"1"}, {"0"}, {"0"}, {"0"}, {"1"}, {"0"}, {"0"}}));
-  ReadAnalysisTypeAndRiskScenario(*db, analysis, risk);
-  EXPECT_EQ(analysis, 1);
-  EXPECT_EQ(ScenarioOf(risk), (std::vector<long>{0, 0, 0, 1, 0}));
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Environment Settings] WHERE [TableIndexer] >= 5"), (Table{{"0"}}));
+  long reopened = 1;
+  clsRiskParameters reset;
+  reset.setPathwayId(1);
+  ReadAnalysisTypeAndRiskScenario(*db, reopened, reset);
+  EXPECT_EQ(reopened, 1);
+  EXPECT_EQ(ScenarioOf(reset), (std::vector<long>{0, 0, 0, 1, 0}));
 }
 
 // A table of an older release holds rows 1 to 4: it reads as General with no scenario chosen (what
@@ -232,6 +234,9 @@ TEST_F(SettingsTablesTest, AnOlderTableGainsTheChoicesOnlyForAnotherChoice) {
   CreateEnvironmentSettingsTable(*scenarioOnly, 1, true, 1e-6, 1);
   WriteAnalysisTypeAndRiskScenario(*scenarioOnly, 1, TotalOfIngestionAndDermal());
   EXPECT_EQ(Rows(*scenarioOnly, "SELECT COUNT(*) FROM [Environment Settings]"), (Table{{"11"}}));
+  // The choice undone: the table is as it was before it, as the file that never held it.
+  WriteAnalysisTypeAndRiskScenario(*scenarioOnly, 1, risk);
+  EXPECT_EQ(Content(*scenarioOnly), before);
 }
 
 // A value that is no code of its choice (a word, a fraction, a code outside the window's list, a

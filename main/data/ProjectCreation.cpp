@@ -112,10 +112,13 @@ std::shared_ptr<clsLayerDesign> SurfaceDesign() {
 struct WorkingDatabase {
   std::string path;
   std::shared_ptr<dao::Database> db;
-  ~WorkingDatabase() {
+  ~WorkingDatabase() { Remove(); }
+  void Remove() {
     if (db)
       vbrt::IgnoreErrors([&] { db->Close(); });
+    db.reset();
     tempfiles::RemoveIfMadeHere(path);
+    path.clear();
   }
 };
 
@@ -658,6 +661,9 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
     return false;
   }
   TheCorrectionsAreStored();
+  // The project is in its file now: the working database goes before the open, whose working
+  // copy needs the room it takes on a disk that has room for the project once more.
+  work.Remove();
   if (const std::string refusal = OpenTheNewProject(projectPath, progress, std::nullopt); !refusal.empty())
     Message(refusal);
   backToColumns = false;

@@ -545,7 +545,8 @@ bool DataCommands::AddTheTypedSamples(long medium, const std::string &name, cons
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   const long count = At(kova::CurrentSession().Contaminants().countPerMedium, medium);
   const long added = kova::CurrentSession().Contaminants().count + 1;
-  const std::string place = KeptPlace("Add New Data Directly", medium, added, name + '\n' + cas);
+  // Samples typed for a new contaminant are its name's, whatever was added since.
+  const std::string place = KeptPlace("Add New Data Directly", medium, 0, name + '\n' + cas);
   const std::string nextOpen = "add " + name + " with Tools > Add New Data Directly";
   bool ok = false;
   // The editor's scratch table, the new samples and the new contaminant's registration are

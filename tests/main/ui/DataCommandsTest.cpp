@@ -1292,6 +1292,52 @@ TEST_P(AddingDataDirectlyProbe, ARefusedSubmitShowsTheTypedSamplesAgainAndAddsTh
   EXPECT_GT(shownAgain, 3) << kova::test::NameOf(mode);
 }
 
+// Samples typed for a new contaminant whose addition a disk that stays unwritable refused, and
+// which the editor could not show again then, come back the next time that contaminant is added,
+// also when another was added meanwhile; that Submit adds them once.
+TEST_F(DataCommandsTest, SamplesKeptForANewContaminantComeBackAtItsNextAdditionAfterAnother) {
+  windows.newMedium = 3;
+  const auto typeNickel =
+      Submit({"INSERT INTO [Temporary Selected Data] ([Name], [Easting], [Northing], [Depth], "
+              "[Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
+              "[ContaminantIsIncluded]) VALUES ('Nickel', 4, 4, 0, '3', '1', 'GW', 0, 0, -1)"});
+  windows.newName = "Copper";
+  windows.edits = {[](dao::Database &db, datawindows::DataEditorSetup &) {
+    db.Execute(kCopperSample);
+    dao::testing::FailEveryWriteFrom(1);
+    return true;
+  }};
+  frame.RunCommand("mnuAddANewContaminant");
+  dao::testing::FailEveryWriteFrom(0);
+  ASSERT_EQ(windows.editors.size(), 1u);
+  ASSERT_FALSE(responder.promptTexts().empty());
+  EXPECT_TRUE(responder.promptTexts().back().endsWith("The samples you entered before are kept: the Data "
+                                                      "Editor shows them again the next time you add Copper "
+                                                      "with Tools > Add New Data Directly."))
+      << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
+  windows.newName = "Nickel";
+  windows.editors.clear();
+  windows.edits = {typeNickel};
+  frame.RunCommand("mnuAddANewContaminant");
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4)
+      << responder.promptTexts().join("|").toStdString();
+  windows.newName = "Copper";
+  windows.editors.clear();
+  Table shown;
+  windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &setup) {
+    EXPECT_EQ(setup.Note, kNotStoredYet);
+    shown = Rows(db, "SELECT [Name], [Value] FROM [Temporary Selected Data]");
+    return true;
+  }};
+  frame.RunCommand("mnuAddANewContaminant");
+  EXPECT_EQ(shown, (Table{{"Copper", "6"}}));
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 5);
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 5"),
+            (Table{{"Copper", "6"}}));
+}
+
 // The layer's failed writes once, and a disk that fills up: each run saves every setting of
 // the project first, which makes a run slow.
 INSTANTIATE_TEST_SUITE_P(Modes, AddingDataDirectlyProbe,

@@ -39,6 +39,7 @@ bool OfferToRecoverLeftoverWork() {
   vbrt::NoteTemporariesIn(notes);
   projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), RecentProjectFolders());
   vbrt::AddEachOnce(kept, scan.KeptContents());
+  scan.NoteCutFiles(kept);
   // A file whose save was broken off and that may be cut: where its complete content is.
   kept = projectfile::NotNamedBefore(kept);
   if (!kept.empty())

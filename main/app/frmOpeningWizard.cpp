@@ -80,6 +80,7 @@ frmOpeningWizard::frmOpeningWizard() {
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
   connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
   connect(cmdTutorial, &QPushButton::clicked, this, [this] { cmdTutorial_Click(); });
+  connect(chkDoNotShowMeThis, &QCheckBox::clicked, this, [this] { mDoNotShowMeThisChanged = true; });
 
   // Load: centred, help topic 6004, the project files of the program folder listed.
   modMiscellaneousCode::CenterForm(*this);

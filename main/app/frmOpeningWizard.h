@@ -21,6 +21,8 @@ public:
   void ShowTheForm(bool &abCreateNew, std::string &asKOVAFileName, bool &abDoNotShowMeThisAgain,
                    bool &abCanceled);
   void UnloadTheForm();
+  // Whether the analyst changed "Don't show me this again" (clicked it, whatever it shows now).
+  bool DoNotShowMeThisWasChanged() const { return mDoNotShowMeThisChanged; }
 
   // The program folder as the label shows it: whole up to 50 characters, otherwise the
   // text up to the first folder separator, " ... " and the end, 50 characters in all.
@@ -62,6 +64,7 @@ private:
   bool PlaceQuickStartInFolder() const;
 
   bool mCanceled = false;
+  bool mDoNotShowMeThisChanged = false;
   bool mUnloadAllowed = false;
   std::string mChosenFile;
   std::string mFolder;

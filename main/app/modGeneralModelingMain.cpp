@@ -166,14 +166,19 @@ void Main(const std::string &commandLine) {
     bool createNew = false;
     bool doNotShowAgain = false;
     bool canceled = false;
+    bool changed = false;
     std::string chosen;
     {
       frmOpeningWizard wizard;
       wizard.ShowTheForm(createNew, chosen, doNotShowAgain, canceled);
+      changed = wizard.DoNotShowMeThisWasChanged();
       wizard.UnloadTheForm();
     }
-    frame.mnuShowOpenDialogueAtStartup->setChecked(
-        !settingsfile::StoreHideOpenWizardAtStartup(doNotShowAgain));
+    // Only a box the analyst changed is stored: another program on the same program folder may
+    // have stored its analyst's choice since this one read the preference.
+    if (changed)
+      frame.mnuShowOpenDialogueAtStartup->setChecked(
+          !settingsfile::StoreHideOpenWizardAtStartup(doNotShowAgain));
     if (canceled)
       return;
     if (createNew) {

@@ -33,14 +33,15 @@ TestOpenResult ClassOfOpenError(int error) {
   }
 }
 
-std::string TestOpenMessage(TestOpenResult result) {
+std::string TestOpenMessage(TestOpenResult result, const std::string &file) {
   switch (result) {
   case TestOpenResult::Opened:
     return {};
   case TestOpenResult::BadName:
     return "File name was invalid. Try again.";
   case TestOpenResult::NotFound:
-    return "File was not found. Try again.";
+    return file.empty() ? "File was not found. Try again."
+                        : "The file " + file + " was not found. Try again.";
   case TestOpenResult::Folder:
     return "That name is a folder, not a file. Choose a file and try again.";
   case TestOpenResult::LinkLoop:

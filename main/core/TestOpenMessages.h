@@ -23,7 +23,8 @@ enum class TestOpenResult {
 // is a folder; symbolic links that lead round in a loop; a device
 // that is not there; a medium that does not answer; anything else. 0 is an opened file.
 TestOpenResult ClassOfOpenError(int error);
-// The message of a failed test open (empty for an opened file).
-std::string TestOpenMessage(TestOpenResult result);
+// The message of a failed test open (empty for an opened file). Given the name of the `file`, a
+// file that is not found is named.
+std::string TestOpenMessage(TestOpenResult result, const std::string &file = {});
 
 } // namespace fileopen

@@ -10,6 +10,7 @@
 #include "main/data/DataWindowSeams.h"
 #include "main/data/FirstSamples.h"
 #include "main/data/ImportTransaction.h"
+#include "main/data/KeptEditorRows.h"
 #include "main/data/WorkingCopyRefusal.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -26,6 +27,8 @@ namespace modDatabaseOperations {
 
 namespace {
 
+// The table of an import's rows that its data editor corrects.
+constexpr const char *kImportedTable = "Original Data";
 constexpr const char *kLayeringMessageStart = "KOVA has created a new layering scheme called ";
 constexpr const char *kLayeringMessageEnd =
     " that covers the extent of your new data. Just to initially ensure you see all of your new data, please "
@@ -107,10 +110,15 @@ void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &ty
                              long failureNumber, const dao::Database &db, const colLayerDesigns &designs,
                              const std::string &designName, colLayerDesigns &layerDesigns) {
   if (!stored) {
-    if (!failure.empty())
-      windows.ShowMessage(ImportFailureMessage(failure, failureNumber, db.Name()));
+    if (!failure.empty()) {
+      const std::string kept = dataeditor::KeptImportCorrectionsWords(kImportedTable);
+      windows.ShowMessage(ImportFailureMessage(failure, failureNumber, db.Name()) +
+                          (kept.empty() ? "" : "  " + kept));
+    }
     return false;
   }
+  // The corrections made in the editor are in the project now.
+  dataeditor::RowsKeptFromRefusedWrites().Drop(dataeditor::ImportCorrectionsPlace(kImportedTable));
   if (!designName.empty()) {
     layerDesigns = designs;
     windows.ShowMessage(kLayeringMessageStart + designName + kLayeringMessageEnd);

@@ -16,6 +16,7 @@
 #include "main/data/CreationProgress.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/FirstSamples.h"
+#include "main/data/KeptEditorRows.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -53,6 +54,9 @@ namespace modDatabaseOperations {
 
 namespace {
 
+// The table of the first samples that the import's data editor corrects.
+constexpr const char *kFirstSamplesTable = "Original Data";
+
 // Told through the import windows, which the program's windows install.
 void Message(const std::string &text) {
   CurrentImportWindows().ShowMessage(text);
@@ -61,8 +65,14 @@ void Message(const std::string &text) {
 // What the analyst is told of a creation that stopped before the project file was written:
 // the project path keeps what it held, and no project is open.
 std::string NothingMadeMessage(const std::string &cause, const std::string &projectPath) {
+  const std::string kept = dataeditor::KeptImportCorrectionsWords(kFirstSamplesTable);
   return "An error (" + cause + ") has occurred while finalizing the KOVA file " + projectPath +
-         ".  No project was made, and no file of that name was written.";
+         ".  No project was made, and no file of that name was written." + (kept.empty() ? "" : "  " + kept);
+}
+
+// The corrections the analyst made in the editor of the first samples are the new project's.
+void TheCorrectionsAreStored() {
+  dataeditor::RowsKeptFromRefusedWrites().Drop(dataeditor::ImportCorrectionsPlace(kFirstSamplesTable));
 }
 
 // The program's own statistical tables could not be read: the file shipped with it is to be
@@ -102,10 +112,13 @@ std::shared_ptr<clsLayerDesign> SurfaceDesign() {
 struct WorkingDatabase {
   std::string path;
   std::shared_ptr<dao::Database> db;
-  ~WorkingDatabase() {
+  ~WorkingDatabase() { Remove(); }
+  void Remove() {
     if (db)
       vbrt::IgnoreErrors([&] { db->Close(); });
+    db.reset();
     tempfiles::RemoveIfMadeHere(path);
+    path.clear();
   }
 };
 
@@ -637,6 +650,7 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
       refusal = OpenTheNewProject(projectPath, progress,
                                   UnsavedProject{work.path, projectfile::FingerprintOf(*target)});
       if (refusal.empty()) {
+        TheCorrectionsAreStored();
         Message(NotSavedMessage(projectPath, *target, *failure));
         return false;
       }
@@ -646,6 +660,10 @@ bool CreateProjectFile(std::string &projectPath, const NewProjectDataSource &sou
     cleanUp();
     return false;
   }
+  TheCorrectionsAreStored();
+  // The project is in its file now: the working database goes before the open, whose working
+  // copy needs the room it takes on a disk that has room for the project once more.
+  work.Remove();
   if (const std::string refusal = OpenTheNewProject(projectPath, progress, std::nullopt); !refusal.empty())
     Message(refusal);
   backToColumns = false;

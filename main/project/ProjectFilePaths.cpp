@@ -44,7 +44,8 @@ TestOpenResult TestOpenForReading(const std::string &path) {
 std::string RecentProjectProblem(const std::string &path) {
   if (path.empty() || path.find('\0') != std::string::npos || !fs::path(path).is_absolute())
     return TestOpenMessage(TestOpenResult::BadName);
-  return TestOpenMessage(TestOpenForReading(path));
+  // The item names a project the analyst may have moved or deleted since: the message names it.
+  return TestOpenMessage(TestOpenForReading(path), path);
 }
 
 std::string AbsoluteProjectPath(const std::string &path) {

@@ -20,7 +20,7 @@ TestOpenResult TestOpenForReading(const std::string &path);
 
 // Why a path from the recent-project list may not be opened, or empty when it may: it must
 // be a full path of a plain file that is there (a file that has gone is told as the test open
-// tells it, before anything is closed for it).
+// tells it, named, before anything is closed for it).
 std::string RecentProjectProblem(const std::string &path);
 
 // The absolute form of a path (relative paths are taken from the current folder); an empty

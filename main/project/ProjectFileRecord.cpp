@@ -329,18 +329,18 @@ FileSinceTheWork HowTheFileStands(const Fingerprint &opened, const Fingerprint &
   if (!found.exists)
     return FileSinceTheWork::Gone;
   if (found.modified > changed)
-    return FileSinceTheWork::HoldsNewerWork;
+    return FileSinceTheWork::ChangedAfterTheWork;
   // The work was changed after its recovery, which found this file newer than it was then.
   if (!newerBefore.empty() && found.hash == newerBefore)
-    return FileSinceTheWork::NewerThanTheWorkRecoveredBefore;
+    return FileSinceTheWork::ChangedAfterTheWorkRecoveredBefore;
   if (opened.exists && found.modified < opened.modified)
     return FileSinceTheWork::OlderFile;
   return FileSinceTheWork::SavedSince;
 }
 
-bool HoldsNewerWork(FileSinceTheWork since) {
-  return since == FileSinceTheWork::HoldsNewerWork ||
-         since == FileSinceTheWork::NewerThanTheWorkRecoveredBefore;
+bool WrittenAfterTheWork(FileSinceTheWork since) {
+  return since == FileSinceTheWork::ChangedAfterTheWork ||
+         since == FileSinceTheWork::ChangedAfterTheWorkRecoveredBefore;
 }
 
 void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
@@ -353,7 +353,7 @@ void RememberRecoveredProjectFile(const std::string &workingCopy, const std::str
   // recovery moves the copy's time past the newer file's: the record keeps which file that is.
   if (!workingCopy.empty()) {
     WorkingCopyRecord record = RecordOf(projectFile, opened, {});
-    if (HoldsNewerWork(since))
+    if (WrittenAfterTheWork(since))
       record.newer = found.hash;
     WriteWorkingCopyRecord(workingCopy, record);
   }

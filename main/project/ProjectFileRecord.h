@@ -47,32 +47,37 @@ void RememberProjectFile(const std::string &workingCopy, const std::string &proj
 // What the project file is to the work an ended program left in its working copy: the file that
 // work was begun on, or what became of it since.
 enum class FileSinceTheWork {
-  Unchanged,      // the file the work was begun on
-  Gone,           // moved or deleted since
-  SavedSince,     // saved since the work was begun, before its last change
-  HoldsNewerWork, // saved after the work's last change
-  // Saved after the last change of the work an earlier recovery found, which has been changed
-  // again since: it holds newer work than that part of the work.
-  NewerThanTheWorkRecoveredBefore,
+  Unchanged,  // the file the work was begun on
+  Gone,       // moved or deleted since
+  SavedSince, // saved since the work was begun, before its last change
+  // Written after the work's last change, and not by a save of that work: by another program
+  // (a copy put over it) or by a save of other work. What it holds is not known.
+  ChangedAfterTheWork,
+  // Written after the last change of the work an earlier recovery found, which has been changed
+  // again since, and not by a save of it.
+  ChangedAfterTheWorkRecoveredBefore,
   // Another file in its place that was last saved before the file the work was begun on (one
   // put back from an older copy, say): not saved since.
   OlderFile,
+  // The file of a save that was broken off while it was written, whose complete content is kept
+  // beside it: it may be incomplete.
+  CutByABrokenOffSave,
 };
 // What `found`, the project file as it is, is to the work begun on `opened` and last changed
 // at `changed` (ns since the epoch). `newerBefore` is the content hash of the file an earlier
-// recovery of the work found holding newer work (WorkingCopyRecord::newer), empty when none:
-// the file still holds newer work than that part of the work while its content is that one.
+// recovery of the work found written after that work (WorkingCopyRecord::newer), empty when
+// none: the file is still written after that part of the work while its content is that one.
 // The times are the files' own; the content decides whether it is the file the work was begun on.
 FileSinceTheWork HowTheFileStands(const Fingerprint &opened, const Fingerprint &found, std::int64_t changed,
                                   const std::string &newerBefore);
-// Whether the file holds newer work than (a part of) the work.
-bool HoldsNewerWork(FileSinceTheWork since);
+// Whether the file was written after (a part of) the work, by something other than its save.
+bool WrittenAfterTheWork(FileSinceTheWork since);
 
 // Notes the project file of a project opened with the work an ended program left: the save
 // compares the file with `opened`, the file as that program had opened it; `found` is the
 // file as the start found it when it offered the work, `since` what it was to that work. The
 // record beside `workingCopy` notes that the working copy holds work no file holds, until it is
-// saved, and the file that holds newer work than it, so that a later start says so still.
+// saved, and the file written after it, so that a later start says so still.
 void RememberRecoveredProjectFile(const std::string &workingCopy, const std::string &projectFile,
                                   const Fingerprint &opened, const Fingerprint &found,
                                   FileSinceTheWork since);
@@ -113,7 +118,7 @@ struct WorkingCopyRecord {
   std::string saving;
   std::string taken; // the working copy's content hash when that save took it
   // The content hash of the project file that a recovery of the working copy's work found
-  // holding newer work than that work (FileSinceTheWork); empty when none.
+  // written after that work (FileSinceTheWork); empty when none.
   std::string newer;
   // A save of the project as this open left it is under way (NoteSaveOfTheProjectAsOpened);
   // read from its note, never written with the record.

@@ -250,6 +250,17 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
   tempfiles::RemoveEndedMarkFiles();
 }
 
+void LeftoverScan::NoteCutFiles(const std::vector<vbrt::KeptLeftover> &kept) {
+  for (LeftoverWorkingCopy &leftover : mRecoverable) {
+    if (leftover.since == FileSinceTheWork::Unchanged || leftover.since == FileSinceTheWork::Gone)
+      continue;
+    if (std::any_of(kept.begin(), kept.end(), [&](const vbrt::KeptLeftover &content) {
+          return BelongsIn(content, leftover.projectFile);
+        }))
+      leftover.since = FileSinceTheWork::CutByABrokenOffSave;
+  }
+}
+
 void LeftoverScan::Discard(const LeftoverWorkingCopy &leftover) {
   tempfiles::RemoveWithCompanions(leftover.workingCopy);
 }
@@ -280,9 +291,11 @@ namespace {
 std::string WhatTheStartKnowsOfTheFile(const LeftoverWorkingCopy &leftover) {
   if (leftover.since == FileSinceTheWork::Unchanged)
     return {};
+  const bool replacedBySaving =
+      WrittenAfterTheWork(leftover.since) || leftover.since == FileSinceTheWork::CutByABrokenOffSave;
   return "  The project file " +
          FileSinceTheWorkWords(leftover.since, leftover.opened, leftover.found, "these changes") +
-         (HoldsNewerWork(leftover.since) ? ": saving the recovered project would replace it." : ".");
+         (replacedBySaving ? ": saving the recovered project would replace it." : ".");
 }
 
 } // namespace
@@ -295,12 +308,16 @@ std::string FileSinceTheWorkWords(FileSinceTheWork since, const Fingerprint &ope
     return {};
   case FileSinceTheWork::Gone:
     return "is no longer there: it has been moved or deleted since";
-  case FileSinceTheWork::HoldsNewerWork:
-    return "was saved at " + saved + ", after " + theChanges + ", and holds newer work than they do";
-  case FileSinceTheWork::NewerThanTheWorkRecoveredBefore:
-    return "was saved at " + saved +
-           ", after the changes that were recovered once before were made, and holds newer work than "
-           "they do; only the changes made after that recovery are newer than it";
+  // Only the time is known of a file written since: not what it holds, nor who wrote it.
+  case FileSinceTheWork::ChangedAfterTheWork:
+    return "was changed at " + saved + ", after " + theChanges +
+           " were made, by another program or by a save of other work";
+  case FileSinceTheWork::ChangedAfterTheWorkRecoveredBefore:
+    return "was changed at " + saved +
+           ", after the changes that were recovered once before were made, by another program or by a save "
+           "of other work; only the changes made since that recovery are later than it";
+  case FileSinceTheWork::CutByABrokenOffSave:
+    return "is the file of a save that was broken off while it was written, and may be incomplete";
   case FileSinceTheWork::OlderFile:
     return "has been replaced since " + theChanges + " were begun by a file last saved at " + saved +
            ", earlier than the file they were begun on (saved at " + TimeText(opened.modified) + ")";

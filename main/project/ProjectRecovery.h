@@ -38,6 +38,10 @@ public:
   // The complete new contents of files whose replacement was broken off and that could not be
   // put in place; the analyst is to be told where they are.
   const std::vector<vbrt::KeptLeftover> &KeptContents() const { return mKept; }
+  // A project file that one of the `kept` complete contents belongs in is the file of a save
+  // broken off while it was written: the work whose file it has become says so, not what its
+  // time alone would say.
+  void NoteCutFiles(const std::vector<vbrt::KeptLeftover> &kept);
   // Deletes a recoverable working copy with its companions (the analyst does not want it, or
   // its work has been taken over).
   void Discard(const LeftoverWorkingCopy &leftover);

@@ -3,13 +3,15 @@
 // thread that makes it is given a mount namespace of its own first, so that the mount is seen
 // by that thread alone and goes with the process however it ends. Mounting needs the right to
 // mount: Mounted() says whether the file system was made (a test without it is skipped).
-// Fill() takes all the room that is left with a file of its own; Free() gives it back.
+// Fill() takes all the room that is left with a file of its own (FillLeaving all but so many
+// bytes); Free() gives it back.
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -53,6 +55,17 @@ public:
     const bool full = ::write(fd, block.data(), 1) < 0 && errno == ENOSPC;
     ::close(fd);
     return full;
+  }
+  // Fills the file system and gives `bytes` of the room back; true when it was full before.
+  bool FillLeaving(long long bytes) {
+    if (!Fill())
+      return false;
+    std::error_code ec;
+    const auto size = static_cast<long long>(std::filesystem::file_size(FillerPath(), ec));
+    if (ec)
+      return false;
+    std::filesystem::resize_file(FillerPath(), static_cast<std::uintmax_t>(std::max(0LL, size - bytes)), ec);
+    return !ec;
   }
   void Free() {
     std::error_code ec;

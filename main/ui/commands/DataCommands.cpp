@@ -17,6 +17,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/ImportTransaction.h"
+#include "main/data/KeptEditorRows.h"
 #include "main/data/SampleText.h"
 #include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/WorkingCopyRefusal.h"
@@ -29,7 +30,6 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
-#include "main/ui/ShowFailure.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -48,6 +48,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <optional>
 
 using namespace modGlobalVariables;
 using modDataManagerFunctions::kTemporarySelectedData;
@@ -142,7 +143,8 @@ void TakeTheRenewedDates(kova::Session &session, const modDataManagerFunctions::
     query->ShowTheDateQuery(dates.queries);
 }
 
-void Report(const std::string &what, const std::exception &failure) {
+// What the analyst is told of the failure of `what`.
+std::string FailureText(const std::string &what, const std::exception &failure) {
   const auto *error = dynamic_cast<const vbrt::RtError *>(&failure);
   const std::string description = error ? error->Description() : std::string(failure.what());
   std::string told = "An error (" + description + ") occurred while " + what;
@@ -152,18 +154,99 @@ void Report(const std::string &what, const std::exception &failure) {
             description, error->Number(), kova::CurrentSession().ProjectDatabase()->Name(), "try again");
         !refusal.empty())
       told += " " + refusal;
-  forms::MsgBox(QString::fromStdString(told), forms::vbOKOnly);
+  return told;
+}
+
+void Tell(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+}
+
+// Tells the failure of `what`; `kept` says what becomes of the samples the analyst entered (empty
+// when there are none to speak of).
+void Report(const std::string &what, const std::exception &failure, const std::string &kept = {}) {
+  Tell(FailureText(what, failure) + (kept.empty() ? "" : " " + kept));
+}
+
+// What is said of the samples a refused Submit gave when the editor shows them again at once,
+// and what the editor says as it shows them.
+constexpr const char *kShownAgain =
+    "The Data Editor shows the samples you entered again: they are not stored "
+    "until a Submit stores them, and Cancel drops them.";
+constexpr const char *kNotStoredYet =
+    "These are the samples you entered; the last Submit could not store them. "
+    "Submit stores them, Cancel drops them.";
+
+// Where the samples an editor was given are kept: the project, the command and what the editor
+// shows.
+std::string KeptPlace(const std::string &command, long medium, long contaminant,
+                      const std::string &what = {}) {
+  return kova::CurrentSession().ProjectFileName() + '\n' + command + '\n' + std::to_string(medium) + '\n' +
+         std::to_string(contaminant) + '\n' + what;
+}
+
+// A Submit that a write refused: with its samples kept, why is given in `refused`, to be told
+// when it is known what becomes of them (the editor shows them again, or they wait for its next
+// opening), and true; else it is told at once, and false.
+bool RefuseTheSubmit(bool keeping, const std::string &what, const std::exception &failure,
+                     std::string &refused) {
+  if (!keeping) {
+    Report(what, failure);
+    return false;
+  }
+  refused = FailureText(what, failure);
+  return true;
+}
+
+// Tells the refusal of the last Submit (`refused`, empty when there was none) and `failure`,
+// what stopped the editor now (empty when nothing did), followed by `kept`, what becomes of the
+// samples; clears `refused`.
+void TellTheRefusal(std::string &refused, const std::string &failure, const std::string &kept) {
+  const std::string told = !refused.empty() ? refused : failure;
+  refused.clear();
+  if (!told.empty())
+    Tell(told + (kept.empty() ? "" : " " + kept));
+}
+
+// What is said of kept samples when the editor that would show them could not be opened.
+std::string KeptUntilTheNextOpen(const std::string &place, const std::string &nextOpen) {
+  if (!dataeditor::RowsKeptFromRefusedWrites().Holds(place))
+    return {};
+  return "The samples you entered before are kept: the Data Editor shows them again the next time you " +
+         nextOpen + ".";
+}
+
+// The editor's scratch table as the command made it, with the samples kept for `place` in
+// it instead when it was made over the very rows they were typed over; gives what is kept
+// then, and the table as it was made in `opened`.
+std::optional<dataeditor::KeptEdit> PutKeptSamplesBack(dao::Database &db, const std::string &place,
+                                                       dataeditor::TableRows &opened) {
+  opened = dataeditor::RowsOfTable(db, kTemporarySelectedData);
+  std::optional<dataeditor::KeptEdit> kept = dataeditor::RowsKeptFromRefusedWrites().For(place, opened);
+  if (kept)
+    dataeditor::PutRowsIntoTable(db, kTemporarySelectedData, kept->submitted);
+  return kept;
+}
+
+// Keeps the rows the editor gave for `place` until they are stored; false when they could not
+// be read (nothing is kept then).
+bool KeepTheSubmittedSamples(dao::Database &db, const std::string &place, const dataeditor::TableRows &opened,
+                             const std::vector<std::string> &casNumbers) {
+  try {
+    dataeditor::RowsKeptFromRefusedWrites().Keep(
+        place, {opened, dataeditor::RowsOfTable(db, kTemporarySelectedData), casNumbers});
+    return true;
+  } catch (const std::exception &) {
+    return false;
+  }
 }
 
 } // namespace
 
-void DataCommands::InitializeAndShowTheDataEditor(dao::Database &db, long chemicalId,
-                                                  const EditorContaminants &contaminants,
-                                                  const std::vector<long> &primaryDataColumns,
-                                                  long numberOfImportColumns,
-                                                  const std::vector<std::string> &columnNames,
-                                                  std::vector<std::string> &contaminantNamesUsedInDataEditing,
-                                                  std::vector<long> &chemicalsUsedInDataEditing, bool &ok) {
+void DataCommands::InitializeAndShowTheDataEditor(
+    dao::Database &db, long chemicalId, const EditorContaminants &contaminants,
+    const std::vector<long> &primaryDataColumns, long numberOfImportColumns,
+    const std::vector<std::string> &columnNames, std::vector<std::string> &contaminantNamesUsedInDataEditing,
+    std::vector<long> &chemicalsUsedInDataEditing, bool &ok, const std::string &note) {
   using namespace modDatabaseOperations;
   const long numberOfContaminants = contaminants.numberOfContaminants;
   const std::vector<std::string> &contaminantNames = contaminants.contaminantNames;
@@ -212,6 +295,7 @@ void DataCommands::InitializeAndShowTheDataEditor(dao::Database &db, long chemic
     if (setup.CasNumberColumn != -1)
       setup.FieldIndicesToSuppress.push_back(setup.CasNumberColumn);
     setup.ByContaminant = true;
+    setup.Note = note;
     (void)columnNames;
 
     if (!datawindows::CurrentDataManagementWindows().ShowEditor(setup))
@@ -240,13 +324,11 @@ void DataCommands::InitializeAndShowTheDataEditor(dao::Database &db, long chemic
   }
 }
 
-void DataCommands::MoveNewDataIntoDataSet(dao::Database &db, long numberOfContaminants,
-                                          const std::vector<long> &contaminantIds,
-                                          const std::vector<std::string> &columnNames,
-                                          std::vector<bool> &contaminantHasDuplicates,
-                                          const std::vector<long> &primaryDataColumns,
-                                          const clsMediaData &media, const std::string &temporaryTable,
-                                          const std::string &permanentTable, bool threeD, bool &ok) {
+void DataCommands::MoveNewDataIntoDataSet(
+    dao::Database &db, long numberOfContaminants, const std::vector<long> &contaminantIds,
+    const std::vector<std::string> &columnNames, std::vector<bool> &contaminantHasDuplicates,
+    const std::vector<long> &primaryDataColumns, const clsMediaData &media, const std::string &temporaryTable,
+    const std::string &permanentTable, bool threeD, bool &ok, std::string *told) {
   try {
     projecttables::Transaction transaction;
     modDataManagerFunctions::ReplaceTableRowsByChemicalID(db, permanentTable, temporaryTable, contaminantIds);
@@ -258,7 +340,11 @@ void DataCommands::MoveNewDataIntoDataSet(dao::Database &db, long numberOfContam
     transaction.Commit();
   } catch (const std::exception &failure) {
     ok = false;
-    Report("moving the edited samples into the project. No sample was changed.", failure);
+    const char *what = "moving the edited samples into the project. No sample was changed.";
+    if (told)
+      *told = FailureText(what, failure);
+    else
+      Report(what, failure);
   }
 }
 
@@ -275,23 +361,40 @@ void DataCommands::mnuEditData() {
     PriorCommands(mHost).EditProfessionalJudgmentData();
     return;
   }
+  // A Submit that a write refused brings the editor back over the samples it was given.
+  std::string refused;
+  while (EditTheSamples(refused)) {
+  }
+}
+
+bool DataCommands::EditTheSamples(std::string &refused) {
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   const long medium = kova::CurrentSession().Records().mediaData->MediaId();
+  const long contaminant = kova::CurrentSession().CurrentContaminant();
+  const std::string place = KeptPlace("Edit Sampled Data", medium, contaminant);
+  const std::string nextOpen = "open Tools > Edit Sampled Data for " +
+                               (contaminant > kova::CurrentSession().Contaminants().count
+                                    ? kova::CurrentSession().Records().mediaData->FullMediaName(medium)
+                                    : At(kova::CurrentSession().Contaminants().names, contaminant));
   bool ok = false;
   // The editor's scratch table, the samples and the data summary change together or not at
   // all: a Cancel, a refusal or a failed write leaves the project without the scratch table,
   // and a Submit deletes it with the move of its rows.
   projecttables::Transaction transaction;
+  dataeditor::TableRows opened;
+  std::optional<dataeditor::KeptEdit> kept;
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
         db, FieldIndexOfRole(kova::CurrentSession().DataColumns().primary, modDatabaseOperations::kRoleMedia),
         kova::CurrentSession().Contaminants().count,
-        kova::CurrentSession().Records().mediaData->MediaString(medium),
-        kova::CurrentSession().CurrentContaminant(), ok);
+        kova::CurrentSession().Records().mediaData->MediaString(medium), contaminant, ok);
+    kept = PutKeptSamplesBack(db, place, opened);
   } catch (const std::exception &failure) {
-    Report("preparing the samples for editing.", failure);
-    return;
+    TellTheRefusal(refused, FailureText("preparing the samples for editing.", failure),
+                   KeptUntilTheNextOpen(place, nextOpen));
+    return false;
   }
+  TellTheRefusal(refused, {}, kept ? kShownAgain : KeptUntilTheNextOpen(place, nextOpen));
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
   modDataManagerFunctions::ProjectDates dates;
@@ -300,18 +403,23 @@ void DataCommands::mnuEditData() {
   bool boundaryRenewed = false;
   // The CAS numbers the editor gives are the project's once its samples and data summary are
   // stored: a move or a summary that fails leaves the project's as they were.
-  std::vector<std::string> casNumbers = kova::CurrentSession().Contaminants().casNumbers;
+  std::vector<std::string> casNumbers =
+      kept && !kept->casNumbers.empty() ? kept->casNumbers : kova::CurrentSession().Contaminants().casNumbers;
   InitializeAndShowTheDataEditor(
-      db, kova::CurrentSession().CurrentContaminant(),
+      db, contaminant,
       {kova::CurrentSession().Contaminants().count,
        At(kova::CurrentSession().Contaminants().countPerMedium, medium),
        kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names,
        casNumbers, *kova::CurrentSession().Records().mediaData,
        kova::CurrentSession().Contaminants().ofMedium},
       kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().count,
-      kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
-  if (!ok)
-    return;
+      kova::CurrentSession().DataColumns().names, namesUsed, edited, ok, kept ? kNotStoredYet : "");
+  if (!ok) {
+    // The analyst dropped the samples shown again.
+    if (kept)
+      dataeditor::RowsKeptFromRefusedWrites().Drop(place);
+    return false;
+  }
   // A Submit that changed nothing leaves the samples with their keys, and all that is made from
   // them, as they were: the scratch table goes with the transaction, and Close has nothing to ask.
   bool unchanged = false;
@@ -320,16 +428,22 @@ void DataCommands::mnuEditData() {
                 modDataManagerFunctions::EditLeavesTheRowsAsTheyAre(db, kSelectedData, kTemporarySelectedData,
                                                                     edited);
   });
-  if (unchanged)
-    return;
+  if (unchanged) {
+    if (kept)
+      dataeditor::RowsKeptFromRefusedWrites().Drop(place);
+    return false;
+  }
+  // What the analyst gave is kept until it is stored: a refused write shows it again.
+  const bool keeping = KeepTheSubmittedSamples(db, place, opened, casNumbers);
   {
     std::vector<bool> duplicates;
-    MoveNewDataIntoDataSet(
-        db, kova::CurrentSession().Contaminants().count, edited, kova::CurrentSession().DataColumns().names,
-        duplicates, kova::CurrentSession().DataColumns().primary, *kova::CurrentSession().Records().mediaData,
-        kTemporarySelectedData, kSelectedData, kova::CurrentSession().Settings().dataAre3D, ok);
+    MoveNewDataIntoDataSet(db, kova::CurrentSession().Contaminants().count, edited,
+                           kova::CurrentSession().DataColumns().names, duplicates,
+                           kova::CurrentSession().DataColumns().primary,
+                           *kova::CurrentSession().Records().mediaData, kTemporarySelectedData, kSelectedData,
+                           kova::CurrentSession().Settings().dataAre3D, ok, keeping ? &refused : nullptr);
     if (!ok)
-      return;
+      return keeping;
     try {
       modDatabaseOperations::WriteDataSummary(db, kova::CurrentSession().Contaminants().count,
                                               kova::CurrentSession().Contaminants().logTransformed,
@@ -347,9 +461,9 @@ void DataCommands::mnuEditData() {
           kova::CurrentSession().Records().siteBoundaryFollowsTheSamples, boundary);
       transaction.Commit();
     } catch (const std::exception &failure) {
-      Report("writing the data summary. No sample was changed.", failure);
-      return;
+      return RefuseTheSubmit(keeping, "writing the data summary. No sample was changed.", failure, refused);
     }
+    dataeditor::RowsKeptFromRefusedWrites().Drop(place);
     kova::CurrentSession().Contaminants().casNumbers = std::move(casNumbers);
   }
   if (renewed)
@@ -377,13 +491,13 @@ void DataCommands::mnuEditData() {
     modMiscellaneousCode::ShowFirstStepAgain();
     mHost.ControlPanel().lblStep_Click(1);
   }
+  return false;
 }
 
 void DataCommands::mnuAddANewContaminant() {
   if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
       !kova::CurrentSession().Records().analysisTypes)
     return;
-  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   long medium = 0;
   std::string name, cas;
   if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(
@@ -420,6 +534,20 @@ void DataCommands::mnuAddANewContaminant() {
     kova::CurrentSession().Contaminants().casNumbers.resize(1);
   kova::CurrentSession().Contaminants().names[0] = name;
   kova::CurrentSession().Contaminants().casNumbers[0] = cas;
+  // A Submit that a write refused brings the editor back over the samples it was given.
+  std::string refused;
+  while (AddTheTypedSamples(medium, name, cas, refused)) {
+  }
+}
+
+bool DataCommands::AddTheTypedSamples(long medium, const std::string &name, const std::string &cas,
+                                      std::string &refused) {
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+  const long count = At(kova::CurrentSession().Contaminants().countPerMedium, medium);
+  const long added = kova::CurrentSession().Contaminants().count + 1;
+  // Samples typed for a new contaminant are its name's, whatever was added since.
+  const std::string place = KeptPlace("Add New Data Directly", medium, 0, name + '\n' + cas);
+  const std::string nextOpen = "add " + name + " with Tools > Add New Data Directly";
   bool ok = false;
   // The editor's scratch table, the new samples and the new contaminant's registration are
   // kept together or not at all: a Cancel, a refusal or a failed write leaves the project
@@ -431,14 +559,29 @@ void DataCommands::mnuAddANewContaminant() {
         kova::CurrentSession().Contaminants().count,
         kova::CurrentSession().Records().mediaData->MediaString(medium), 0, ok);
   } catch (const std::exception &failure) {
-    Report("preparing the table of the new samples.", failure);
-    return;
+    TellTheRefusal(refused, FailureText("preparing the table of the new samples.", failure),
+                   KeptUntilTheNextOpen(place, nextOpen));
+    return false;
   }
   // The settings go into the working copy before anything is typed (the reload after the
   // addition takes them from there): a refusal of theirs, a full disk, then loses no sample,
   // where after the editor it would throw the typed ones away.
-  if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0); }))
-    return;
+  try {
+    modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+  } catch (const vbrt::RtError &failure) {
+    TellTheRefusal(refused, failure.Description(), KeptUntilTheNextOpen(place, nextOpen));
+    return false;
+  }
+  dataeditor::TableRows opened;
+  std::optional<dataeditor::KeptEdit> kept;
+  try {
+    kept = PutKeptSamplesBack(db, place, opened);
+  } catch (const std::exception &failure) {
+    TellTheRefusal(refused, FailureText("preparing the table of the new samples.", failure),
+                   KeptUntilTheNextOpen(place, nextOpen));
+    return false;
+  }
+  TellTheRefusal(refused, {}, kept ? kShownAgain : KeptUntilTheNextOpen(place, nextOpen));
   clsMediaData chosen(*kova::CurrentSession().Records().mediaData);
   chosen.setMediaId(medium);
   std::vector<std::string> namesUsed;
@@ -449,16 +592,20 @@ void DataCommands::mnuAddANewContaminant() {
        kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers, chosen,
        kova::CurrentSession().Contaminants().ofMedium},
       kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().count,
-      kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
-  if (!ok)
-    return;
-  const long added = kova::CurrentSession().Contaminants().count + 1;
+      kova::CurrentSession().DataColumns().names, namesUsed, edited, ok, kept ? kNotStoredYet : "");
+  if (!ok) {
+    // The analyst dropped the samples shown again.
+    if (kept)
+      dataeditor::RowsKeptFromRefusedWrites().Drop(place);
+    return false;
+  }
+  // What the analyst typed is kept until it is stored: a refused write shows it again.
+  const bool keeping = KeepTheSubmittedSamples(db, place, opened, {});
   {
     try {
       AssignTheNewContaminantTheCorrectChemicalID(db, kTemporarySelectedData, added);
     } catch (const std::exception &failure) {
-      Report("numbering the new samples. Nothing was added.", failure);
-      return;
+      return RefuseTheSubmit(keeping, "numbering the new samples. Nothing was added.", failure, refused);
     }
     std::vector<long> media = kova::CurrentSession().Contaminants().mediumOf;
     if (static_cast<long>(media.size()) <= added)
@@ -467,9 +614,10 @@ void DataCommands::mnuAddANewContaminant() {
     std::vector<bool> duplicates;
     MoveNewDataIntoDataSet(db, added, {0, added}, kova::CurrentSession().DataColumns().names, duplicates,
                            kova::CurrentSession().DataColumns().primary, chosen, kTemporarySelectedData,
-                           kSelectedData, kova::CurrentSession().Settings().dataAre3D, ok);
+                           kSelectedData, kova::CurrentSession().Settings().dataAre3D, ok,
+                           keeping ? &refused : nullptr);
     if (!ok)
-      return;
+      return keeping;
     try {
       modDataManagerFunctions::UpdateContaminantTablesAfterImport(
           {"", name}, {"", cas}, {0, medium}, db, *kova::CurrentSession().Records().analysisTypes,
@@ -480,13 +628,14 @@ void DataCommands::mnuAddANewContaminant() {
       WriteTablesOfTheNewContaminant(db, added, name);
       transaction.Commit();
     } catch (const std::exception &failure) {
-      Report("adding the new contaminant. Nothing was added.", failure);
-      return;
+      return RefuseTheSubmit(keeping, "adding the new contaminant. Nothing was added.", failure, refused);
     }
   }
+  dataeditor::RowsKeptFromRefusedWrites().Drop(place);
   if (kova::CurrentSession().Records().queryParameters)
     modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
   modGlobalizedRoutines::ReloadTheProjectFromItsWorkingCopy("adding the new contaminant");
+  return false;
 }
 
 void DataCommands::ContaminantMangerMenu() {

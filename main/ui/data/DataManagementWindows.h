@@ -30,6 +30,8 @@ struct DataEditorSetup {
   std::string MediaName;
   bool AutomaticErrorChecking = true;
   bool ByContaminant = true;
+  // What the editor says as it opens, when not empty (of rows it shows that are not stored yet).
+  std::string Note;
 };
 
 class DataManagementWindows {

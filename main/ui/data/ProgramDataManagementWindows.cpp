@@ -1,12 +1,21 @@
 #include "main/ui/data/ProgramDataManagementWindows.h"
 
 #include "main/core/clsMediaData.h"
+#include "main/data/KeptEditorRows.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/ui/data/frmAddANewContaminant.h"
 #include "main/ui/data/frmDataEditor.h"
 #include "main/ui/data/frmInfoGrid.h"
 
+#include <optional>
+
 namespace datawindows {
+
+// What the editor of an import says as it opens over corrections an earlier import of the same
+// rows could not store.
+constexpr const char *kCorrectionsNotStoredYet =
+    "These are the corrections you made when these rows were imported before; that import could not be "
+    "stored. Submit goes on with the import; Cancel drops them and stops it.";
 
 namespace {
 
@@ -57,6 +66,8 @@ bool ProgramDataManagementWindows::ShowEditor(DataEditorSetup &setup) {
   for (std::size_t k = 1; k < setup.FieldIndicesToSuppress.size(); ++k)
     editor.setFieldIndicesToSuppress(static_cast<long>(k), setup.FieldIndicesToSuppress[k]);
   editor.setByContaminant(setup.ByContaminant);
+  if (!setup.Note.empty())
+    editor.setStartingCell(1, 1, setup.Note);
   editor.ShowEditor();
   const bool submitted = !editor.EditingWasCanceled();
   if (submitted)
@@ -102,11 +113,28 @@ void AskForNewContaminant(long &mediumOut, std::string &nameOut, std::string &ca
 void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &columnRoles,
                                   long numberOfImportColumns, const std::string &recordSetName,
                                   const modDatabaseOperations::ImportedRowPlaces &places, bool &okOut) {
+  // Corrections an import could not store come back when the same rows are imported again; the
+  // rows are read only when something is kept or the editor opens.
+  dataeditor::KeptEditorRows &keptRows = dataeditor::RowsKeptFromRefusedWrites();
+  const std::string place = dataeditor::ImportCorrectionsPlace(recordSetName);
+  const bool holds = keptRows.Holds(place);
+  dataeditor::TableRows opened;
+  std::optional<dataeditor::KeptEdit> kept;
+  if (holds) {
+    opened = dataeditor::RowsOfTable(db, recordSetName);
+    kept = keptRows.For(place, opened);
+    if (kept)
+      dataeditor::PutRowsIntoTable(db, recordSetName, kept->submitted);
+  }
   BadImportedCell bad;
-  if (!FindFirstBadImportedCell(db, columnRoles, numberOfImportColumns, recordSetName, places, bad)) {
+  const bool badCell =
+      FindFirstBadImportedCell(db, columnRoles, numberOfImportColumns, recordSetName, places, bad);
+  if (!badCell && !kept) {
     okOut = true;
     return;
   }
+  if (!holds)
+    opened = dataeditor::RowsOfTable(db, recordSetName);
   auto fieldOfRole = [&](std::size_t role) { return role < columnRoles.size() ? columnRoles[role] - 1 : -1L; };
   frmDataEditor editor;
   editor.setKOVAFile(&db);
@@ -123,13 +151,29 @@ void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &co
   editor.setFieldIndicesToSuppress(1, numberOfImportColumns);
   editor.setByContaminant(false);
   editor.setAutomaticErrorChecking(true);
-  editor.setCellPlaces(ImportedCellPlaces(db, recordSetName, places));
-  editor.setStartingCell(bad.row, bad.column,
-                         bad.message + " This is " + bad.place +
-                             ". Correct it and every other red cell, then press Submit to go on with the import.");
+  if (kept) {
+    // The rows are the analyst's corrected ones: where they stood in the source is not theirs.
+    editor.setStartingCell(badCell ? bad.row : 1, badCell ? bad.column : 1,
+                           std::string(datawindows::kCorrectionsNotStoredYet) +
+                               (badCell ? " " + bad.message : ""));
+  } else {
+    editor.setCellPlaces(ImportedCellPlaces(db, recordSetName, places));
+    editor.setStartingCell(
+        bad.row, bad.column,
+        bad.message + " This is " + bad.place +
+            ". Correct it and every other red cell, then press Submit to go on with the import.");
+  }
   editor.ShowEditor();
   okOut = !editor.EditingWasCanceled();
   editor.UnloadDataEditor();
+  if (!okOut) {
+    // The analyst dropped the corrections shown again.
+    if (kept)
+      keptRows.Drop(place);
+    return;
+  }
+  // Kept until the import is stored: a write that refuses it leaves them for the next import.
+  keptRows.Keep(place, {std::move(opened), dataeditor::RowsOfTable(db, recordSetName), {}});
 }
 
 } // namespace modDataManagerFunctions

@@ -736,8 +736,9 @@ TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkIsOfferedAgainAfterEveryCrashUntil
 }
 
 // Work kept with Cancel, and the project saved after it with newer work: the offer says when
-// the file was saved and that it holds newer work; the save of the recovered work asks before
-// it replaces that file, without taking it for another program's change, and Return keeps it.
+// the file was changed and that it was not by a save of these changes (what it holds is not
+// known to the work, and never claimed); the save of the recovered work asks before it replaces
+// that file, and Return keeps it.
 TEST_F(LeftoverWorkRecoveryTest, KeptWorkOfferedAfterANewerSaveSaysSoAndReturnKeepsTheNewerFile) {
   const NewerSave project = WorkKeptBeforeANewerSave("newer.kvd");
   ASSERT_FALSE(HasFailure());
@@ -753,7 +754,11 @@ TEST_F(LeftoverWorkRecoveryTest, KeptWorkOfferedAfterANewerSaveSaysSoAndReturnKe
     ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
     ASSERT_EQ(responder.promptTexts().size(), 1);
     EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(
-        "The project file was saved at " + savedAt + ", after these changes, and holds newer work")))
+        "The project file was changed at " + savedAt +
+        ", after these changes were made, by another program or by a save of other work: saving the "
+        "recovered project would replace it.")))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_FALSE(responder.promptTexts()[0].contains("newer work"))
         << responder.promptTexts()[0].toStdString();
     EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 5);
   };
@@ -764,7 +769,7 @@ TEST_F(LeftoverWorkRecoveryTest, KeptWorkOfferedAfterANewerSaveSaysSoAndReturnKe
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_EQ(responder.promptTexts()[0].toStdString(),
             modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(
-                path, project.opened, saved, projectfile::FileSinceTheWork::HoldsNewerWork));
+                path, project.opened, saved, projectfile::FileSinceTheWork::ChangedAfterTheWork));
   EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"6"}}));
   // Killed before a save: the kept changes are still older than the file.
@@ -1159,9 +1164,10 @@ TEST_F(LeftoverWorkRecoveryTest, ASaveAsOfRecoveredWorkOntoItsOwnFileAsksSavesQu
     responder.clear();
     EXPECT_FALSE(kova::test::SaveTheWorkspaceAsTellingWhy(name));
     ASSERT_EQ(responder.promptTexts().size(), 1);
-    EXPECT_EQ(responder.promptTexts()[0].toStdString(), modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(
-                                                            project.path, project.opened, project.saved,
-                                                            projectfile::FileSinceTheWork::HoldsNewerWork));
+    EXPECT_EQ(
+        responder.promptTexts()[0].toStdString(),
+        modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(
+            project.path, project.opened, project.saved, projectfile::FileSinceTheWork::ChangedAfterTheWork));
     EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
     EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
     EXPECT_EQ(kova::CurrentSession().ProjectFileName(), project.path);
@@ -1175,20 +1181,20 @@ TEST_F(LeftoverWorkRecoveryTest, ASaveAsOfRecoveredWorkOntoItsOwnFileAsksSavesQu
   CloseProject();
 }
 
-// Recovered work whose file holds newer work, changed once more and killed again before a save:
-// the offer still says that the file holds newer work than the changes recovered before, and that
-// only the changes made since are newer than it; so does Save's question, whose Return keeps the
-// file. Yes saves the work over it.
-TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkChangedOnceMoreStillNamesTheFileThatHoldsNewerWork) {
+// Recovered work whose file was changed after it, changed once more and killed again before a
+// save: the offer still says that the file was changed after the changes recovered before, and
+// that only the changes made since are later than it; so does Save's question, whose Return keeps
+// the file. Yes saves the work over it.
+TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkChangedOnceMoreStillNamesTheFileChangedAfterIt) {
   const NewerSave project = WorkKeptBeforeANewerSave("newer-changed.kvd");
   ASSERT_FALSE(HasFailure());
   responder.clear();
   responder.queueMessage(forms::vbYes);
   ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
-  const std::string newer =
-      "The project file was saved at " + project.savedAt +
-      ", after the changes that were recovered once before were made, and holds newer work "
-      "than they do; only the changes made after that recovery are newer than it";
+  const std::string newer = "The project file was changed at " + project.savedAt +
+                            ", after the changes that were recovered once before were made, by another "
+                            "program or by a save of other work; only the changes made since that "
+                            "recovery are later than it";
   for (int change = 1; change <= 2; ++change) {
     SCOPED_TRACE("change " + std::to_string(change));
     kova::CurrentSession().Settings().plotRadius = 7 + change;
@@ -1207,8 +1213,9 @@ TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkChangedOnceMoreStillNamesTheFileTh
     EXPECT_EQ(responder.promptTexts()[0].toStdString(),
               modGlobalizedRoutines::SavedBeforeTheRecoveryQuestion(
                   project.path, project.opened, project.saved,
-                  projectfile::FileSinceTheWork::NewerThanTheWorkRecoveredBefore));
-    EXPECT_TRUE(responder.promptTexts()[0].contains("holds newer work"))
+                  projectfile::FileSinceTheWork::ChangedAfterTheWorkRecoveredBefore));
+    EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(
+        "was changed at " + project.savedAt + ", after the changes that were recovered once before")))
         << responder.promptTexts()[0].toStdString();
     EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
     EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));
@@ -1217,6 +1224,101 @@ TEST_F(LeftoverWorkRecoveryTest, RecoveredWorkChangedOnceMoreStillNamesTheFileTh
   responder.queueMessage(forms::vbYes);
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"9"}}));
+  CloseProject();
+}
+
+// Work left by a killed program whose project file another program has since copied over (a file
+// of other work, written an hour after the work's last change): the offer says when the file was
+// changed and that it was not by a save of these changes, never that it holds newer work; so
+// does the offer after the recovered work was changed and killed again, and Save's question, whose
+// Yes saves the work over it.
+TEST_F(LeftoverWorkRecoveryTest, AFileCopiedOverTheProjectAfterTheWorkIsNotSaidToHoldNewerWork) {
+  const std::string path = MakeClosedProject("copied-over.kvd");
+  const std::string other = MakeClosedProjectWithData(
+      "other-work.kvd", kSamples + std::string("Lead,7439-92-1,9,9,0,7,1,SO,1/5/2021\n"));
+  const std::string copy = Leftover(path, EndedMark(), 8);
+  fs::last_write_time(copy, fs::last_write_time(copy) - std::chrono::hours(1));
+  fs::copy_file(other, path, fs::copy_options::overwrite_existing);
+  const std::string changedAt = projectfile::TimeText(projectfile::FingerprintOf(path).modified);
+  const std::vector<std::string> told = {
+      "The project file was changed at " + changedAt +
+          ", after these changes were made, by another program or by a save of other work: saving the "
+          "recovered project would replace it.",
+      "The project file was changed at " + changedAt +
+          ", after the changes that were recovered once before were made, by another program or by a save "
+          "of other work; only the changes made since that recovery are later than it: saving the recovered "
+          "project would replace it."};
+  for (size_t start = 0; start < told.size(); ++start) {
+    SCOPED_TRACE(start == 0 ? "the first start" : "the start after a second kill");
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    const QString question = responder.promptTexts()[0];
+    EXPECT_TRUE(question.contains(QString::fromStdString(told[start]))) << question.toStdString();
+    EXPECT_FALSE(question.contains("newer work")) << question.toStdString();
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 8 + static_cast<double>(start));
+    if (start == 0) {
+      // The recovered work changed once more, and killed again before a save.
+      kova::CurrentSession().Settings().plotRadius = 9;
+      modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+      LeaveAsAKillWould();
+    }
+  }
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_FALSE(responder.promptTexts()[0].contains("newer work")) << responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
+  CloseProject();
+}
+
+// Work left by a killed program whose project file a broken-off save (of other work) has cut, its
+// complete content kept beside it, which the start names first as possibly incomplete: the offer
+// of the work says that the file is that broken-off save's and may be incomplete, never that it
+// holds newer work, though it was written after the work. Recovered with the complete content
+// put in place, changed and killed again: the next offer claims no newer work either.
+TEST_F(LeftoverWorkRecoveryTest, AFileCutByABrokenOffSaveIsNamedAsSuchInTheOfferOfTheWork) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string path = MakeClosedProject("cut.kvd");
+  const std::string otherWork = Text(MakeClosedProjectWithData(
+      "cut-other-work.kvd", kSamples + std::string("Lead,7439-92-1,9,9,0,7,1,SO,1/5/2021\n")));
+  fs::create_hard_link(path, dir + "/cut-other-name.kvd");
+  const std::string copy = Leftover(path, EndedMark(), 8);
+  fs::last_write_time(copy, fs::last_write_time(copy) - std::chrono::hours(1));
+  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, otherWork, 1, kova::test::UserAttributes::Refused));
+  responder.clear();
+  responder.queueMessage(forms::vbOK);
+  responder.queueMessage(forms::vbYes); // the work
+  responder.queueMessage(forms::vbYes); // the complete content put in place
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+  QStringList texts = responder.promptTexts();
+  ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[0].contains("the file may be incomplete")) << texts[0].toStdString();
+  EXPECT_TRUE(texts[1].startsWith(QString::fromStdString(Question(path)))) << texts[1].toStdString();
+  EXPECT_TRUE(
+      texts[1].contains("  The project file is the file of a save that was broken off while it was "
+                        "written, and may be incomplete: saving the recovered project would replace it."))
+      << texts[1].toStdString();
+  EXPECT_FALSE(texts[1].contains("newer work")) << texts[1].toStdString();
+  EXPECT_FALSE(texts[1].contains("was changed at")) << texts[1].toStdString();
+  EXPECT_TRUE(texts[2].contains("Do you want to put the complete content")) << texts[2].toStdString();
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 8);
+  EXPECT_EQ(Text(path), otherWork);
+  // A second kill, of the recovered work changed once more.
+  kova::CurrentSession().Settings().plotRadius = 9;
+  modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+  LeaveAsAKillWould();
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << responder.promptTexts().join("|").toStdString();
+  texts = responder.promptTexts();
+  ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[0].startsWith(QString::fromStdString(Question(path)))) << texts[0].toStdString();
+  EXPECT_FALSE(texts[0].contains("newer work")) << texts[0].toStdString();
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 9);
   CloseProject();
 }
 
@@ -1292,10 +1394,10 @@ TEST_F(LeftoverWorkRecoveryTest, AFileRestoredFromAnOlderCopyIsNotSaidToBeSavedS
   CloseProject();
 }
 
-// Recovered work whose file holds newer work, saved over it (Save, and Save As onto that file)
-// on the analyst's Yes and killed at the rename that puts it in place: the next start offers
-// the work again and still says that the file holds newer work, and the save after it asks
-// before it replaces that file, whose Return keeps it.
+// Recovered work whose file was changed after it, saved over it (Save, and Save As onto that
+// file) on the analyst's Yes and killed at the rename that puts it in place: the next start
+// offers the work again and still says that the file was changed after it, and the save after it
+// asks before it replaces that file, whose Return keeps it.
 TEST_F(LeftoverWorkRecoveryTest, ASaveOverTheNewerFileKilledAtItsRenameStillNamesTheNewerFile) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be traced on this platform";
@@ -1313,15 +1415,16 @@ TEST_F(LeftoverWorkRecoveryTest, ASaveOverTheNewerFileKilledAtItsRenameStillName
     ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
     ASSERT_EQ(responder.promptTexts().size(), 1);
     EXPECT_TRUE(responder.promptTexts()[0].contains(
-        QString::fromStdString("The project file was saved at " + project.savedAt + ", after ")))
+        QString::fromStdString("The project file was changed at " + project.savedAt + ", after ")))
         << responder.promptTexts()[0].toStdString();
-    EXPECT_TRUE(responder.promptTexts()[0].contains("holds newer work"))
+    EXPECT_TRUE(responder.promptTexts()[0].contains("by another program or by a save of other work"))
         << responder.promptTexts()[0].toStdString();
     EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 5);
     responder.clear();
     EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
     ASSERT_EQ(responder.promptTexts().size(), 1);
-    EXPECT_TRUE(responder.promptTexts()[0].contains("holds newer work"))
+    EXPECT_TRUE(responder.promptTexts()[0].contains(
+        QString::fromStdString("was changed at " + project.savedAt + ", after ")))
         << responder.promptTexts()[0].toStdString();
     EXPECT_EQ(responder.prompts()[0].defaultButton, forms::vbDefaultButton2);
     EXPECT_EQ(PlotRadiusIn(project.path), (Table{{"6"}}));

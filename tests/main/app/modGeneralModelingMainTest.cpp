@@ -33,11 +33,18 @@
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/forms/Twips.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/SecondProgram.h"
 #include "tests/support/TestHome.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
 
 namespace {
 
@@ -173,7 +180,7 @@ TEST_F(StartUp, CancelledWizardStillStoresTheCheckBox) {
   StorePreference(false);
   // The wizard is modal: answer it from the event loop once it shows.
   AnswerWizard([](QWidget &w) {
-    w.findChild<QCheckBox *>("chkDoNotShowMeThis")->setChecked(true);
+    w.findChild<QCheckBox *>("chkDoNotShowMeThis")->click();
     w.findChild<QPushButton *>("cmdClose")->click();
   });
   modGeneralModeling::Main("");
@@ -183,6 +190,97 @@ TEST_F(StartUp, CancelledWizardStillStoresTheCheckBox) {
   modKOVAINIFileOperations::ReadEnvironmentPreferences(db, prefs);
   EXPECT_TRUE(prefs.HideOpenWizardAtStartup());
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// The stored value of the preference (row 1 of "Environment Preferences"), read past the program.
+std::string StoredHidePreference() {
+  sqlite3 *db = nullptr;
+  std::string value = "<none>";
+  if (sqlite3_open_v2(forms::AppPaths::inProgramFolder("kvdfl.ini").toUtf8().constData(), &db,
+                      SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt *row = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT [Value] FROM [Environment Preferences] WHERE [TableIndexer] = 1", -1,
+                           &row, nullptr) == SQLITE_OK &&
+        sqlite3_step(row) == SQLITE_ROW)
+      value = reinterpret_cast<const char *>(sqlite3_column_text(row, 0));
+    sqlite3_finalize(row);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+// Two programs on one program folder: while this one shows its wizard, the other one's analyst
+// hides it (Tools > Show open dialogue at startup unticked, row 1 -1). A Close here with the box
+// untouched stores nothing: the other program's choice stays, and this one's menu shows the
+// preference it started with. A box the analyst ticks and unticks again is theirs, and stored.
+TEST_F(StartUp, AnUntouchedCloseOfTheWizardKeepsThePreferenceAnotherProgramStored) {
+  for (const bool touched : {false, true}) {
+    SCOPED_TRACE(touched ? "ticked and unticked" : "untouched");
+    StorePreference(false);
+    kova::test::SecondProgram other([](const std::function<void()> &) {
+      std::shared_ptr<dao::Database> db;
+      modKOVAINIFileOperations::OpenSettingsDatabase(db);
+      clsEnvironmentalPreferences prefs;
+      prefs.setHideOpenWizardAtStartup(true);
+      modKOVAINIFileOperations::WriteEnvironmentPreferences(db, prefs);
+      db->Close();
+      return std::string("hidden");
+    });
+    ASSERT_TRUE(other.Started());
+    std::string hidden;
+    AnswerWizard([&](QWidget &w) {
+      other.Start();
+      hidden = other.Finish(std::chrono::seconds(60)).text;
+      if (touched) {
+        w.findChild<QCheckBox *>("chkDoNotShowMeThis")->click();
+        w.findChild<QCheckBox *>("chkDoNotShowMeThis")->click();
+      }
+      w.findChild<QPushButton *>("cmdClose")->click();
+    });
+    modGeneralModeling::Main("");
+    EXPECT_EQ(hidden, "hidden");
+    EXPECT_EQ(StoredHidePreference(), touched ? "0" : "-1");
+    EXPECT_TRUE(frmTheMainForm::DefaultInstance().mnuShowOpenDialogueAtStartup->isChecked());
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    modGlobalVariables::gdbSettings->Close();
+    modGlobalVariables::gdbSettings.reset();
+  }
+}
+
+// Another program holds the settings file in an exclusive transaction while the wizard is shown:
+// its untouched Close writes nothing, so it neither waits for the file nor says that the settings
+// could not be stored.
+TEST_F(StartUp, AnUntouchedCloseOfTheWizardWritesNothingToASettingsFileAnotherProgramHolds) {
+  StorePreference(false);
+  const std::string settings = forms::AppPaths::inProgramFolder("kvdfl.ini").toStdString();
+  const std::string done = kova::test::MakeScratchFolder("held") + "/done";
+  kova::test::SecondProgram other([&](const std::function<void()> &ready) {
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(settings.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+      return std::string("not held");
+    ready();
+    for (int i = 0; i < 6000 && !QFile::exists(QString::fromStdString(done)); ++i)
+      ::usleep(10000);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return std::string("held");
+  });
+  ASSERT_TRUE(other.Started());
+  bool held = false;
+  AnswerWizard([&](QWidget &w) {
+    other.Start();
+    held = other.WaitUntilReady(std::chrono::seconds(60));
+    w.findChild<QPushButton *>("cmdClose")->click();
+  });
+  modGeneralModeling::Main("");
+  QFile marker(QString::fromStdString(done));
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  EXPECT_EQ(other.Finish(std::chrono::seconds(60)).text, "held");
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(StoredHidePreference(), "0");
 }
 
 TEST_F(StartUp, OpeningAnExistingFileWithoutAFileNameSaysSo) {

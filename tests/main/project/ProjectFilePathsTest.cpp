@@ -60,6 +60,11 @@ TEST(ProjectFilePaths, EachClassHasItsOwnMessage) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(projectfile::TestOpenMessage(c.result), c.message);
+  // A file that is not found is named where its name is given.
+  EXPECT_EQ(projectfile::TestOpenMessage(TestOpenResult::NotFound, "/p/gone.kvd"),
+            "The file /p/gone.kvd was not found. Try again.");
+  EXPECT_EQ(projectfile::TestOpenMessage(TestOpenResult::DeviceUnavailable, "/dev/zero"),
+            "Device is not available. Try again.");
 }
 
 TEST(ProjectFilePaths, TheTestOpenReadsOnlyPlainFiles) {
@@ -135,13 +140,14 @@ TEST(ProjectFilePaths, RecentItemsMustBeFullPathsOfPlainFiles) {
   std::ofstream(file) << "x";
   struct Case {
     std::string path;
-    const char *problem;
+    std::string problem;
   } cases[] = {
       {file, ""},
       // A file known to have gone is told before the open project is closed for it.
-      {dir + "/deleted.kvd", "File was not found. Try again."},
-      {dir + "/no such folder/project.kvd", "File was not found. Try again."},
-      {file + "/project.kvd", "File was not found. Try again."},
+      {dir + "/deleted.kvd", "The file " + dir + "/deleted.kvd was not found. Try again."},
+      {dir + "/no such folder/project.kvd",
+       "The file " + dir + "/no such folder/project.kvd was not found. Try again."},
+      {file + "/project.kvd", "The file " + file + "/project.kvd was not found. Try again."},
       {"project.kvd", "File name was invalid. Try again."},
       {"", "File name was invalid. Try again."},
       {dir, "That name is a folder, not a file. Choose a file and try again."},

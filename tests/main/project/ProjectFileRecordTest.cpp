@@ -131,10 +131,10 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
   const projectfile::Fingerprint opened{true, 5, 7, std::string(64, 'a')};
   const projectfile::Fingerprint newer{true, 6, 9, std::string(64, 'b')};
   using Since = projectfile::FileSinceTheWork;
-  // The file as it was opened, saved since, saved after the work, after the work a recovery
-  // found before it was changed again: the record keeps the file that holds newer work.
-  for (const Since since :
-       {Since::Unchanged, Since::SavedSince, Since::HoldsNewerWork, Since::NewerThanTheWorkRecoveredBefore}) {
+  // The file as it was opened, saved since, changed after the work, after the work a recovery
+  // found before it was changed again: the record keeps the file changed after the work.
+  for (const Since since : {Since::Unchanged, Since::SavedSince, Since::ChangedAfterTheWork,
+                            Since::ChangedAfterTheWorkRecoveredBefore}) {
     SCOPED_TRACE(static_cast<int>(since));
     const projectfile::Fingerprint found = since == Since::Unchanged ? opened : newer;
     projectfile::RememberRecoveredProjectFile(working, "/site.kvd", opened, found, since);
@@ -144,7 +144,7 @@ TEST(ProjectFileRecordTest, TheRecordOfRecoveredWorkAndOfASaveAsUnderWayReadBack
     EXPECT_EQ(record->opened, opened);
     EXPECT_EQ(record->copy, "");
     EXPECT_NE(record->copy, projectfile::FingerprintOf(working).hash);
-    EXPECT_EQ(record->newer, projectfile::HoldsNewerWork(since) ? newer.hash : "");
+    EXPECT_EQ(record->newer, projectfile::WrittenAfterTheWork(since) ? newer.hash : "");
     EXPECT_EQ(projectfile::RememberedFingerprint("/site.kvd"), opened);
     EXPECT_EQ(projectfile::FileSavedBeforeTheRecovery("/site.kvd"),
               since != Since::Unchanged ? std::optional<projectfile::Fingerprint>(newer) : std::nullopt);
@@ -214,10 +214,11 @@ TEST(ProjectFileRecordTest, TheFileStandsToTheWorkByItsContentAndTimes) {
       {"the same content written again later", file(400, 'a'), none, Since::Unchanged},
       {"gone", projectfile::Fingerprint{}, none, Since::Gone},
       {"saved while the work was made", file(200, 'b'), none, Since::SavedSince},
-      {"saved after the work's last change", file(400, 'b'), none, Since::HoldsNewerWork},
-      {"saved after it, found so by a recovery", file(400, 'b'), std::string(64, 'b'), Since::HoldsNewerWork},
+      {"saved after the work's last change", file(400, 'b'), none, Since::ChangedAfterTheWork},
+      {"saved after it, found so by a recovery", file(400, 'b'), std::string(64, 'b'),
+       Since::ChangedAfterTheWork},
       {"newer than the work a recovery found, changed since", file(200, 'b'), std::string(64, 'b'),
-       Since::NewerThanTheWorkRecoveredBefore},
+       Since::ChangedAfterTheWorkRecoveredBefore},
       {"another file than the recovery found", file(200, 'c'), std::string(64, 'b'), Since::SavedSince},
       {"an older copy put back", file(50, 'b'), none, Since::OlderFile},
   };

@@ -36,7 +36,9 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/DiskThatFills.h"
+#include "tests/support/ProgramFolderMovedTo.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <filesystem>
 #include <fstream>
@@ -724,6 +726,234 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
   }
 }
 
+// What the editor says as it shows samples again that a refused Submit gave it.
+constexpr const char *kNotStoredYet =
+    "These are the samples you entered; the last Submit could not store them. "
+    "Submit stores them, Cancel drops them.";
+
+// Edit Sampled Data: a changed cell and an added row submitted while a write of their storing
+// fails (once, from then on, or a disk that fills up, each write in turn). The project stays as
+// it was, the analyst is told that nothing was changed and where the samples are, and the
+// editor shows them again with words that say so: at once, or, when it cannot be opened then,
+// at its next opening. Its Submit, the writes going through again, stores them once.
+TEST_F(DataCommandsTest, ASubmitAWriteRefusesShowsTheTypedSamplesAgainAndStoresThemOnce) {
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+  const auto leadIn = [&](const char *table) {
+    return Rows(db, std::string("SELECT [Name], [Easting], [Value], [ChemicalId] FROM [") + table +
+                        "] WHERE [ChemicalId] = 1 ORDER BY [Easting]");
+  };
+  const Table asMade = {{"Lead", "0", "5", "1"}, {"Lead", "5", "2", "1"}};
+  const Table typed = {{"Lead", "0", "8", "1"}, {"Lead", "5", "2", "1"}, {"Lead", "7", "9", "1"}};
+  const auto typeTheEdit = [](dao::Database &editorDb) {
+    editorDb.Execute("UPDATE [Temporary Selected Data] SET [Value] = '8' WHERE [Easting] = 0");
+    editorDb.Execute("INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], "
+                     "[Value], [Detect], [Media], [Date], [DuplicateID], [ChemicalId], "
+                     "[ContaminantIsIncluded]) VALUES ('Lead', '7439-92-1', 7, 7, 0, '9', '1', 'SO', "
+                     "'6/1/2020', 0, 1, -1)");
+  };
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent, kova::test::FaultMode::FullDisk}) {
+    long shownAtOnce = 0, shownAtTheNextOpening = 0;
+    kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
+      ASSERT_EQ(leadIn("Selected Data"), asMade) << probe.What();
+      const std::vector<std::string> before = Content(db);
+      // What the editors that showed the samples again held, and the project's samples then.
+      std::vector<Table> shown, storedMeanwhile;
+      const Edit showsThemAgain = [&](dao::Database &, datawindows::DataEditorSetup &setup) {
+        EXPECT_EQ(setup.Note, kNotStoredYet) << probe.What();
+        shown.push_back(leadIn(kTemp));
+        storedMeanwhile.push_back(leadIn("Selected Data"));
+        probe.Disarm();
+        return true;
+      };
+      windows.editors.clear();
+      windows.edits = {[&](dao::Database &editorDb, datawindows::DataEditorSetup &setup) {
+                         EXPECT_EQ(setup.Note, "") << probe.What();
+                         typeTheEdit(editorDb);
+                         probe.Arm();
+                         return true;
+                       },
+                       showsThemAgain};
+      responder.clear();
+      Choose(1);
+      // A write of the step panel's refresh after the samples are stored may still fail: that
+      // failure is no part of the Submit.
+      std::string escaped;
+      try {
+        frame.RunCommand("mnuEditData");
+      } catch (const std::exception &failure) {
+        escaped = failure.what();
+      }
+      probe.Disarm();
+      if (leadIn("Selected Data") != typed)
+        EXPECT_EQ(escaped, "") << probe.What() << ": the command let the failure through";
+      const QStringList told = responder.promptTexts();
+      if (windows.editors.size() == 2) {
+        ++shownAtOnce;
+        ASSERT_EQ(told.size(), 1) << probe.What() << ": " << told.join("|").toStdString();
+        EXPECT_TRUE(told[0].contains("No sample was changed."))
+            << probe.What() << ": " << told[0].toStdString();
+        EXPECT_TRUE(
+            told[0].endsWith("The Data Editor shows the samples you entered again: they are not stored "
+                             "until a Submit stores them, and Cancel drops them."))
+            << probe.What() << ": " << told[0].toStdString();
+      } else if (leadIn("Selected Data") != typed) {
+        ++shownAtTheNextOpening;
+        EXPECT_EQ(Content(db), before) << probe.What();
+        ASSERT_FALSE(told.empty()) << probe.What();
+        EXPECT_TRUE(told.back().contains("No sample was changed.")) << probe.What();
+        EXPECT_TRUE(
+            told.back().endsWith("The samples you entered before are kept: the Data Editor shows them "
+                                 "again the next time you open Tools > Edit Sampled Data for Lead."))
+            << probe.What() << ": " << told.join("|").toStdString();
+        windows.editors.clear();
+        windows.edits = {showsThemAgain};
+        frame.RunCommand("mnuEditData");
+        ASSERT_EQ(windows.editors.size(), 1u) << probe.What();
+      }
+      for (size_t k = 0; k < shown.size(); ++k) {
+        EXPECT_EQ(shown[k], typed) << probe.What();
+        EXPECT_EQ(storedMeanwhile[k], asMade) << probe.What();
+      }
+      EXPECT_EQ(leadIn("Selected Data"), typed) << probe.What() << ": stored once";
+      EXPECT_FALSE(HasTable(db, kTemp)) << probe.What();
+      // Lead as the project was made, for the next run.
+      windows.editors.clear();
+      windows.edits = {Submit({"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 7",
+                               "UPDATE [Temporary Selected Data] SET [Value] = '5' WHERE [Easting] = 0"})};
+      frame.RunCommand("mnuEditData");
+    });
+    EXPECT_GT(shownAtOnce + shownAtTheNextOpening, 3) << kova::test::NameOf(mode);
+    if (mode == kova::test::FaultMode::OneShot)
+      EXPECT_GT(shownAtOnce, 3);
+    else
+      EXPECT_GT(shownAtTheNextOpening, 3) << kova::test::NameOf(mode);
+  }
+}
+
+// The working copy on a real disk of its own that fills up as the analyst submits: with no room
+// left, then with 8 kB more each time, until the Submit goes through at once. Edit Sampled Data
+// (a changed cell and an added row) and Add New Data Directly (three typed samples), refused,
+// change nothing, say so, and show the samples again; the Submit after room is made stores them
+// once.
+TEST_F(DataCommandsTest, SamplesSubmittedOnADiskThatFillsUpAreShownAgainAndStoredOnceThereIsRoom) {
+  kova::test::SmallFileSystem disk(dir + "/disk", "16m");
+  if (!disk.Mounted())
+    GTEST_SKIP() << "no file system can be mounted here";
+  const std::string path = dir + "/data.kvd";
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  kova::test::ProgramFolderMovedTo home(disk.Folder() + "/home");
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  ASSERT_EQ(kova::CurrentSession().WorkingCopyName().rfind(disk.Folder(), 0), 0u)
+      << kova::CurrentSession().WorkingCopyName();
+  const auto leadIn = [](const char *table) {
+    return Rows(*kova::CurrentSession().ProjectDatabase(), std::string("SELECT [Easting], [Value] FROM [") +
+                                                               table +
+                                                               "] WHERE [ChemicalId] = 1 ORDER BY [Easting]");
+  };
+  const Table asMade = {{"0", "5"}, {"5", "2"}};
+  const Table edited = {{"0", "8"}, {"5", "2"}, {"7", "9"}};
+  const Table copper = {{"4", "6"}, {"5", "7"}, {"6", "8"}};
+  const auto copperIn = [&](const char *table) {
+    return Rows(*kova::CurrentSession().ProjectDatabase(), std::string("SELECT [Easting], [Value] FROM [") +
+                                                               table + "] WHERE [Name] = '" +
+                                                               windows.newName + "' ORDER BY [Easting]");
+  };
+  struct Case {
+    const char *command;
+    std::function<void(dao::Database &)> type;
+    std::function<Table(const char *)> typedIn;
+    Table typed;
+  } cases[] = {
+      {"mnuEditData",
+       [](dao::Database &db) {
+         db.Execute("UPDATE [Temporary Selected Data] SET [Value] = '8' WHERE [Easting] = 0");
+         db.Execute("INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], "
+                    "[Value], [Detect], [Media], [Date], [DuplicateID], [ChemicalId], "
+                    "[ContaminantIsIncluded]) VALUES ('Lead', '7439-92-1', 7, 7, 0, '9', '1', 'SO', "
+                    "'6/1/2020', 0, 1, -1)");
+       },
+       leadIn, edited},
+      {"mnuAddANewContaminant",
+       [&](dao::Database &db) {
+         for (const auto &row : copper)
+           db.Execute(
+               "INSERT INTO [Temporary Selected Data] ([Name], [Easting], [Northing], [Depth], [Value], "
+               "[Detect], [Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES (?, ?, "
+               "4, 0, ?, '1', 'GW', 0, 0, -1)",
+               {dao::Value(windows.newName), dao::Value(std::stol(row[0])), dao::Value(row[1])});
+       },
+       copperIn, copper},
+  };
+  windows.newMedium = 3;
+  for (const Case &c : cases) {
+    long refused = 0;
+    for (long long room = 0, storedAtOnce = 0; !storedAtOnce; room += 8 * 1024) {
+      const std::string what = std::string(c.command) + " with " + std::to_string(room) + " bytes free";
+      windows.newName = "Copper " + std::to_string(room);
+      const long count = kova::CurrentSession().Contaminants().count;
+      std::vector<Table> shown;
+      bool filled = false;
+      const Edit showsThemAgain = [&](dao::Database &, datawindows::DataEditorSetup &setup) {
+        EXPECT_EQ(setup.Note, kNotStoredYet) << what;
+        shown.push_back(c.typedIn(kTemp));
+        disk.Free(); // the analyst makes room
+        return true;
+      };
+      windows.editors.clear();
+      windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
+                         c.type(db);
+                         filled = disk.FillLeaving(room);
+                         return true;
+                       },
+                       showsThemAgain};
+      responder.clear();
+      Choose(1);
+      frame.RunCommand(c.command);
+      disk.Free();
+      ASSERT_TRUE(filled) << what;
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << what;
+      const QStringList told = responder.promptTexts();
+      if (!shown.empty()) {
+        ++refused;
+        ASSERT_FALSE(told.empty()) << what;
+        EXPECT_TRUE(told[0].contains("is full: free some space on it and try again."))
+            << told[0].toStdString();
+        EXPECT_TRUE(
+            told[0].endsWith("The Data Editor shows the samples you entered again: they are not stored "
+                             "until a Submit stores them, and Cancel drops them."))
+            << what << ": " << told[0].toStdString();
+        EXPECT_EQ(shown, std::vector<Table>{c.typed}) << what;
+      } else {
+        storedAtOnce = 1;
+        EXPECT_EQ(told.join("|").toStdString(), "") << what;
+      }
+      EXPECT_EQ(c.typedIn("Selected Data"), c.typed) << what << ": stored once";
+      EXPECT_EQ(kova::CurrentSession().Contaminants().count,
+                count + (std::string(c.command) == "mnuAddANewContaminant" ? 1 : 0))
+          << what;
+      EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp)) << what;
+      if (std::string(c.command) == "mnuEditData") {
+        windows.editors.clear();
+        windows.edits = {Submit({"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 7",
+                                 "UPDATE [Temporary Selected Data] SET [Value] = '5' WHERE [Easting] = 0"})};
+        Choose(1);
+        frame.RunCommand("mnuEditData");
+        ASSERT_EQ(leadIn("Selected Data"), asMade) << what;
+      }
+      ASSERT_LT(room, 16LL * 1024 * 1024) << what;
+    }
+    EXPECT_GT(refused, 1) << c.command;
+  }
+  // The project file was never written, and a save writes the stored samples into it.
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Rows(*projecttest::OpenFile(path), "SELECT COUNT(*) FROM [Selected Data] WHERE [ChemicalId] > 3"),
+            (Table{{std::to_string(3 * (kova::CurrentSession().Contaminants().count - 3))}}));
+  CloseProject();
+}
+
 // A CAS number typed in the data editor is the project's only with the Submit that stores it:
 // a write of the move or of the data summary that fails (once, or from then on) leaves Lead's
 // CAS number in the session, in the working copy and in the next save as it was; the Submit
@@ -841,8 +1071,9 @@ TEST_F(DataCommandsTest, AddingDataDirectlyTakesTheNameAndCasNumberWithoutTheBla
 // Add New Data Directly on a disk that fills up from each write in turn, from the start of the
 // command on (a program folder with a few kB free meets the settings, which are all of the
 // project's tables): the typed contaminant is added with its sample, or the project is as it
-// was and the analyst is told; once samples were typed, the box says that they were not stored,
-// never that the work is still open while they are gone.
+// was and the analyst is told; once samples were typed, the box says that they were not stored
+// and that they are kept, never that the work is still open while they are gone. The analyst
+// types the sample once: an editor that shows it again is submitted as it is.
 TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwayUntold) {
   windows.newName = "Copper";
   windows.newMedium = 3;
@@ -852,7 +1083,11 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
     const std::string what = "full from write " + std::to_string(n);
     const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
     windows.editors.clear();
-    windows.edits = {Submit({kCopperSample})};
+    windows.edits = {[](dao::Database &db, datawindows::DataEditorSetup &setup) {
+      if (setup.Note.empty())
+        db.Execute(kCopperSample);
+      return true;
+    }};
     responder.clear();
     kova::test::FillDiskFromWrite(n);
     frame.RunCommand("mnuAddANewContaminant");
@@ -882,6 +1117,7 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
     EXPECT_TRUE(told.find("No sample was changed.") != std::string::npos ||
                 told.find("Nothing was added.") != std::string::npos)
         << what << ": " << told;
+    EXPECT_NE(told.find("The samples you entered"), std::string::npos) << what << ": " << told;
   }
   EXPECT_TRUE(added);
   EXPECT_GT(refusedBeforeTheTyping, 0);
@@ -968,6 +1204,138 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
     }
     EXPECT_GT(failures, 5) << kova::test::NameOf(mode);
   }
+}
+
+// Three samples typed for a new contaminant and submitted while a write of the addition fails
+// (the first writes in turn, then every other power of two: each run adds a contaminant, which
+// makes the next slower): nothing is added until a Submit stores them; the editor shows them again,
+// at once or at the next addition of that contaminant, with words that say so; and its Submit,
+// the writes going through again, adds the contaminant with the three samples once.
+TEST_P(AddingDataDirectlyProbe, ARefusedSubmitShowsTheTypedSamplesAgainAndAddsThemOnce) {
+  const kova::test::FaultMode mode = GetParam();
+  windows.newMedium = 3;
+  long shownAgain = 0;
+  for (long n = 1; n < 100000; n = n < 8 ? n + 1 : n * 2) {
+    const std::string what = std::string(kova::test::NameOf(mode)) + " write " + std::to_string(n);
+    // Each run adds a contaminant of its own name.
+    windows.newName = "Copper " + std::to_string(n);
+    const long count = kova::CurrentSession().Contaminants().count;
+    const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
+    const auto typedIn = [&](dao::Database &db, const char *table) {
+      return Rows(db, std::string("SELECT [Easting], [Value] FROM [") + table + "] WHERE [Name] = '" +
+                          windows.newName + "' ORDER BY [Easting]");
+    };
+    const Table typed = {{"4", "6"}, {"5", "7"}, {"6", "8"}};
+    kova::test::FaultProbe probe{mode, n, false};
+    std::vector<Table> shown;
+    const Edit showsThemAgain = [&](dao::Database &db, datawindows::DataEditorSetup &setup) {
+      EXPECT_EQ(setup.Note, kNotStoredYet) << what;
+      shown.push_back(typedIn(db, kTemp));
+      EXPECT_EQ(kova::CurrentSession().Contaminants().count, count) << what;
+      probe.Disarm();
+      return true;
+    };
+    windows.editors.clear();
+    windows.edits = {
+        [&](dao::Database &db, datawindows::DataEditorSetup &setup) {
+          EXPECT_EQ(setup.Note, "") << what;
+          for (const auto &row : typed)
+            db.Execute("INSERT INTO [Temporary Selected Data] ([Name], [Easting], [Northing], "
+                       "[Depth], [Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
+                       "[ContaminantIsIncluded]) VALUES (?, ?, 4, 0, ?, '1', 'GW', 0, 0, -1)",
+                       {dao::Value(windows.newName), dao::Value(std::stol(row[0])), dao::Value(row[1])});
+          probe.Arm();
+          return true;
+        },
+        showsThemAgain};
+    responder.clear();
+    try {
+      frame.RunCommand("mnuAddANewContaminant");
+    } catch (const std::exception &failure) {
+      ADD_FAILURE() << what << ": the command let \"" << failure.what() << "\" through";
+    }
+    probe.Disarm();
+    const QStringList told = responder.promptTexts();
+    if (!kova::CurrentSession().ProjectDatabase()) {
+      // Only the reload after the addition closes the project when it fails.
+      EXPECT_FALSE(told.empty()) << what << ": the analyst is told";
+      break;
+    }
+    if (windows.editors.size() == 1 && kova::CurrentSession().Contaminants().count == count) {
+      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << what;
+      ASSERT_FALSE(told.empty()) << what;
+      EXPECT_TRUE(told.back().endsWith(QString::fromStdString(
+          "The samples you entered before are kept: the Data Editor shows them again the next time you add " +
+          windows.newName + " with Tools > Add New Data Directly.")))
+          << what << ": " << told.join("|").toStdString();
+      windows.editors.clear();
+      windows.edits = {showsThemAgain};
+      frame.RunCommand("mnuAddANewContaminant");
+      ASSERT_EQ(windows.editors.size(), 1u) << what;
+    } else if (windows.editors.size() == 2) {
+      ASSERT_FALSE(told.empty()) << what;
+      EXPECT_TRUE(told[0].endsWith("The Data Editor shows the samples you entered again: they are not stored "
+                                   "until a Submit stores them, and Cancel drops them."))
+          << what << ": " << told[0].toStdString();
+    }
+    for (const Table &rows : shown)
+      EXPECT_EQ(rows, typed) << what;
+    shownAgain += static_cast<long>(!shown.empty());
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << what;
+    dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+    EXPECT_EQ(kova::CurrentSession().Contaminants().count, count + 1) << what;
+    EXPECT_EQ(typedIn(db, "Selected Data"), typed) << what << ": added once";
+    EXPECT_FALSE(HasTable(db, kTemp)) << what;
+    if (!probe.reached)
+      break;
+  }
+  EXPECT_GT(shownAgain, 3) << kova::test::NameOf(mode);
+}
+
+// Samples typed for a new contaminant whose addition a disk that stays unwritable refused, and
+// which the editor could not show again then, come back the next time that contaminant is added,
+// also when another was added meanwhile; that Submit adds them once.
+TEST_F(DataCommandsTest, SamplesKeptForANewContaminantComeBackAtItsNextAdditionAfterAnother) {
+  windows.newMedium = 3;
+  const auto typeNickel =
+      Submit({"INSERT INTO [Temporary Selected Data] ([Name], [Easting], [Northing], [Depth], "
+              "[Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
+              "[ContaminantIsIncluded]) VALUES ('Nickel', 4, 4, 0, '3', '1', 'GW', 0, 0, -1)"});
+  windows.newName = "Copper";
+  windows.edits = {[](dao::Database &db, datawindows::DataEditorSetup &) {
+    db.Execute(kCopperSample);
+    dao::testing::FailEveryWriteFrom(1);
+    return true;
+  }};
+  frame.RunCommand("mnuAddANewContaminant");
+  dao::testing::FailEveryWriteFrom(0);
+  ASSERT_EQ(windows.editors.size(), 1u);
+  ASSERT_FALSE(responder.promptTexts().empty());
+  EXPECT_TRUE(responder.promptTexts().back().endsWith("The samples you entered before are kept: the Data "
+                                                      "Editor shows them again the next time you add Copper "
+                                                      "with Tools > Add New Data Directly."))
+      << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
+  windows.newName = "Nickel";
+  windows.editors.clear();
+  windows.edits = {typeNickel};
+  frame.RunCommand("mnuAddANewContaminant");
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4)
+      << responder.promptTexts().join("|").toStdString();
+  windows.newName = "Copper";
+  windows.editors.clear();
+  Table shown;
+  windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &setup) {
+    EXPECT_EQ(setup.Note, kNotStoredYet);
+    shown = Rows(db, "SELECT [Name], [Value] FROM [Temporary Selected Data]");
+    return true;
+  }};
+  frame.RunCommand("mnuAddANewContaminant");
+  EXPECT_EQ(shown, (Table{{"Copper", "6"}}));
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 5);
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 5"),
+            (Table{{"Copper", "6"}}));
 }
 
 // The layer's failed writes once, and a disk that fills up: each run saves every setting of

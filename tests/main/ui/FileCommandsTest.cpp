@@ -920,8 +920,8 @@ TEST_F(FileCommandsTest, AProjectCreatedUnderABareNameIsListedOnceByItsFullPath)
   EXPECT_EQ(table[1], full);
 }
 
-// A recent project whose file has gone (or whose folder has) is told before anything is closed:
-// no save question, and the open project stays open with its unsaved work, also when the item
+// A recent project whose file has gone (or whose folder has) is told, by its name, before anything
+// is closed: no save question, and the open project stays open with its unsaved work, also when the item
 // is the open project's own file. A recent project that is there is opened as ever.
 TEST_F(FileCommandsTest, ARecentProjectWhoseFileIsGoneIsToldBeforeTheOpenProjectIsClosed) {
   fs::create_directory(dir + "/moved");
@@ -947,7 +947,7 @@ TEST_F(FileCommandsTest, ARecentProjectWhoseFileIsGoneIsToldBeforeTheOpenProject
     ASSERT_NE(item(file), nullptr) << "not in the recent list";
     responder.clear();
     item(file)->trigger();
-    EXPECT_EQ(Told(), "File was not found. Try again.");
+    EXPECT_EQ(Told(), "The file " + file + " was not found. Try again.");
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
     EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
@@ -960,7 +960,7 @@ TEST_F(FileCommandsTest, ARecentProjectWhoseFileIsGoneIsToldBeforeTheOpenProject
   responder.clear();
   ASSERT_NE(item(path), nullptr);
   item(path)->trigger();
-  EXPECT_EQ(Told(), "File was not found. Try again.");
+  EXPECT_EQ(Told(), "The file " + path + " was not found. Try again.");
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   fs::rename(kept, path);
@@ -984,7 +984,7 @@ TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {
   } cases[] = {
       {"gone.kvd", "File name was invalid. Try again.", true},
       {"/dev/zero", "Device is not available. Try again.", true},
-      {path, "File was not found. Try again.", true},
+      {path, "The file " + path + " was not found. Try again.", true},
   };
   fs::remove(path);
   for (const Case &c : cases) {

@@ -431,7 +431,8 @@ TEST_F(SiteBoundaryDepthTest, EachFailedWriteOfTheSubmitKeepsTheSamplesAndTheBou
       public:
         explicit Deepening(kova::test::FaultProbe &p) : EditorSubmitting(kArsenicDeeper), mProbe(p) {}
         bool ShowEditor(datawindows::DataEditorSetup &setup) override {
-          EditorSubmitting::ShowEditor(setup);
+          if (!EditorSubmitting::ShowEditor(setup))
+            return false;
           mProbe.Arm();
           return true;
         }

@@ -54,7 +54,11 @@ inline void SaveFromTheFileMenu(forms::ScriptedResponder &responder) {
 class EditorSubmitting : public datawindows::DataManagementWindows {
 public:
   explicit EditorSubmitting(std::string statement) : mStatement(std::move(statement)) {}
+  // The statement is run and submitted at the first showing; the analyst cancels the editor that
+  // a refused Submit brings back.
   bool ShowEditor(datawindows::DataEditorSetup &setup) override {
+    if (mShown++ > 0)
+      return false;
     setup.KOVAFile->Execute(mStatement);
     return true;
   }
@@ -65,6 +69,7 @@ public:
 
 private:
   std::string mStatement;
+  int mShown = 0;
 };
 
 // Tools > Edit Sampled Data . . . on the data name shown, the statement run on the editor's

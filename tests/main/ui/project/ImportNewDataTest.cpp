@@ -12,6 +12,7 @@
 #include "main/ui/data/ImportWindows.h"
 #include "main/ui/data/frmContaminantMatch.h"
 #include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/data/frmDataEditor.h"
 #include "main/ui/data/frmFieldMatching.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -20,10 +21,15 @@
 #include "tests/support/DiskThatFills.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -177,6 +183,112 @@ TEST_F(ImportNewDataTest, AnAppendRefusedOnAFullDiskIsToldOnceAndKeepsTheProject
   }
   EXPECT_TRUE(appended);
   EXPECT_GT(refusedRuns, 3);
+}
+
+// Each Data Editor an import opens answered by `answer` as it comes up.
+class EditorsAnswered {
+public:
+  explicit EditorsAnswered(std::function<void(frmDataEditor &)> answer) : mAnswer(std::move(answer)) {
+    mTimer.setInterval(10);
+    QObject::connect(&mTimer, &QTimer::timeout, [this] {
+      auto *editor = qobject_cast<frmDataEditor *>(QApplication::activeModalWidget());
+      if (!editor || editor == mLast)
+        return;
+      mLast = editor;
+      mAnswer(*editor);
+    });
+    mTimer.start();
+  }
+
+private:
+  std::function<void(frmDataEditor &)> mAnswer;
+  QTimer mTimer;
+  QObject *mLast = nullptr;
+};
+
+// An append whose file holds a bad value, corrected in the Data Editor, on a disk that fills up
+// from each write in turn: the append is stored with the correction, or refused, told, and the
+// project is as it was. A correction made before the refusal is kept, said so, and the next
+// import of the same file opens the editor on it with words that say so; its Submit goes on with
+// the import, which stores the corrected samples once.
+TEST_F(ImportNewDataTest, ACorrectionOfAnAppendRefusedOnAFullDiskComesBackWithTheNextImportOfTheFile) {
+  const std::string path = dir + "/append-corrected.kvd";
+  CreateProjectWithData(path, "Lead,7439-92-1,0,0,0,10,1,SO,2001-01-01\n"
+                              "Lead,7439-92-1,5,5,0,20,1,SO,2001-01-02\n");
+  SaveCloseAndReopen(path);
+  const std::string more =
+      datatest::WriteFile("more-corrected.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                                "Lead,7439-92-1,9,9,0,thirty,1,SO,2002-01-01\n"
+                                                "Zinc,7440-66-6,1,2,0,40,1,SO,2002-01-02\n");
+  const auto samples = [] {
+    return Rows(*kova::CurrentSession().ProjectDatabase(),
+                "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [Name], [Easting]");
+  };
+  const std::vector<std::vector<std::string>> appended = {
+      {"Lead", "0", "10"}, {"Lead", "5", "20"}, {"Lead", "9", "30"}, {"Zinc", "1", "40"}};
+  long correctedAndRefused = 0, shownAgain = 0;
+  bool stored = false, keptBefore = false;
+  for (long n = 1; !stored && n < 100000; n = n < 8 ? n + 1 : n * 2) {
+    const std::string what = "full from write " + std::to_string(n);
+    const std::vector<std::string> before = projecttest::Content(*kova::CurrentSession().ProjectDatabase());
+    bool corrected = false;
+    QString note;
+    std::vector<std::string> cells;
+    responder.clear();
+    {
+      EditorsAnswered editors([&](frmDataEditor &editor) {
+        note = editor.Label1->text();
+        for (long r = 0; r < editor.Cells().DataRowCount(); ++r)
+          for (long c = 0; c < editor.Cells().DataColCount(); ++c)
+            cells.emplace_back(editor.Cells().Value(r, c));
+        if (!note.startsWith("These are the corrections")) {
+          // The bad cell is the current one: typed as the analyst types it.
+          editor.Grid->model()->setData(editor.Grid->currentIndex(), "30", Qt::EditRole);
+          corrected = true;
+        }
+        editor.Command1->click();
+        // A write-back the disk refused keeps the window: room is made, and Submit again.
+        if (editor.isVisible()) {
+          kova::test::FillDiskFromWrite(0);
+          editor.Command1->click();
+        }
+      });
+      AppendWindowsAnswered windows(more);
+      kova::test::FillDiskFromWrite(n);
+      modGlobalizedRoutines::ImportNewData();
+    }
+    const bool refused = kova::test::WritesRefusedForAFullDisk() > 0;
+    kova::test::FillDiskFromWrite(0);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << what;
+    if (keptBefore && !cells.empty()) {
+      ++shownAgain;
+      EXPECT_TRUE(note.startsWith("These are the corrections you made when these rows were imported before; "
+                                  "that import could not be stored."))
+          << what << ": " << note.toStdString();
+      EXPECT_NE(std::find(cells.begin(), cells.end(), "30"), cells.end()) << what;
+      EXPECT_EQ(std::find(cells.begin(), cells.end(), "thirty"), cells.end()) << what;
+    }
+    if (!refused) {
+      stored = true;
+      EXPECT_EQ(samples(), appended) << what << ": stored once, corrected";
+      break;
+    }
+    ASSERT_EQ(responder.promptTexts().size(), 1)
+        << what << ": " << responder.promptTexts().join("|").toStdString();
+    const std::string told = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(projecttest::Content(*kova::CurrentSession().ProjectDatabase()), before) << what;
+    const bool kept =
+        told.find("The corrections you made in the Data Editor are kept: it shows them again when "
+                  "you import the same file again.") != std::string::npos;
+    if (corrected && !cells.empty()) {
+      ++correctedAndRefused;
+      EXPECT_TRUE(kept) << what << ": " << told;
+    }
+    keptBefore = keptBefore || kept;
+  }
+  EXPECT_TRUE(stored);
+  EXPECT_GT(correctedAndRefused, 0);
+  EXPECT_GT(shownAgain, 0);
 }
 
 // A project made from a database table whose contaminant is "Arsenic " (a blank after it), then

@@ -47,9 +47,11 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
     const std::vector<double> &northings, const std::vector<double> &depths,
     const std::vector<bool> &included, std::vector<double> &valuesOut, std::vector<double> &eastingsOut,
     std::vector<double> &northingsOut, std::vector<double> &depthsOut, bool useOnlySelected, long &count);
-// Tells the analyst, in one message, when the data reach deeper than the bottom of the
-// layers (their last layer's lower z) and/or higher than their top (the first layer's
-// upper z); z grows downward. Data exactly at the top or bottom, or layers with no layer,
+// Tells the analyst, in one message, when the data reach outside the layers at their bottom
+// (the last layer's lower z) and/or their top (the first layer's upper z), z growing
+// downward: outside as each layer's map takes its samples (clslayer::RangeHoldsDepth), so
+// that data exactly at the bottom of the deepest layer, which no layer holds, are told of,
+// unless a layer of no thickness there holds them. Data at the top, or layers with no layer,
 // give no message. Changes nothing.
 void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers);
 // One change the analyst makes (a new prior, another data set shown) shows the layering again

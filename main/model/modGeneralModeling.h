@@ -185,8 +185,9 @@ void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &s
                                                 bool showWarning, bool &warningShown);
 // The highest blocks, one after the other, until the volume-weighted site average (a
 // cleaned block counting with its backfill value; each block weighing the volume it is
-// measured as, so that a block of a layer without thickness among thick layers weighs
-// nothing and is only ever dug as overburden; blocks alike where no layer has a thickness)
+// measured as (CheckForTwoDimensionalLayers), so that a block of a layer without thickness
+// among thick layers that take part weighs nothing and is only ever dug as overburden; blocks
+// alike where no layer that takes part has a thickness)
 // meets the goal; a block at or below its backfill value is never cleaned. A goal out of reach cleans the
 // fewest highest blocks that give the lowest average, and the analyst is told that average in full.
 void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
@@ -203,17 +204,20 @@ void AddOverburdenToRemediation(long nx, long ny, long numberOfLayers, std::vect
 // block that lowers the average (a block at or above its backfill value is never cleaned),
 // up to the lowest average (the steps the site-scale area to clean is chosen from). The
 // volume is measured as the area to clean is: with the overburden the blocks above each
-// cleaned block, and a layer without thickness in a layering with thick ones adds none.
+// cleaned block, and a layer without thickness among thick ones that take part adds none.
 void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDefinition &grid,
                                         const std::vector<bool> &included, const std::vector<double> &values,
                                         std::vector<double> &averages, std::vector<double> &volumes,
                                         const std::vector<double> &backfill, bool overburden, bool &ok,
                                         kova::Feedback &progress);
 // Counts the cleaned blocks and their volume (XSize * YSize * layer thickness; XSize *
-// YSize per block when no layer has a thickness); warns once about layerings that mix
-// layers with and without thickness.
+// YSize per block when no layer that takes part has a thickness); warns once about layerings
+// whose layers that take part mix layers with and without thickness. A layer takes part when
+// it is interpolated or, with the overburden removed too, lies over an interpolated layer: a
+// layer switched off under them measures nothing. Site scale, the cost volumes and every
+// block-scale count measure the blocks by this rule.
 void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &numberToClean, double &volume,
-                                  const clsGeospatialParameters &settings, bool showWarning,
+                                  const clsGeospatialParameters &settings, bool overburden, bool showWarning,
                                   bool &warningShown);
 // Stable sorts (equal values keep their input order) of a 1-based array with its
 // companions, giving the sorted arrays and each entry's input position.

@@ -27,14 +27,34 @@ long BlocksPerLayer(const clsGridDefinition &grid) {
   return grid.NumberOfX() * grid.NumberOfY();
 }
 
-// The volume of one block of layer l: XSize * YSize * its thickness, or XSize * YSize when
-// no layer has a thickness.
-double LayerBlockVolume(const clsGridDefinition &grid, const colLayer &layers, long l) {
-  bool thick = false;
-  for (const auto &layer : layers)
-    thick = thick || layer->ZThickness() != 0;
+// The volume of one block of each layer (1-based), the one measure of every cleaning, its
+// site average, its area to clean and its cost: XSize * YSize * the layer's thickness, or
+// XSize * YSize when no layer that takes part has a thickness. A layer takes part when its
+// blocks are decided (it is interpolated) or, with the overburden removed too, dug (it lies
+// over an interpolated layer); a layer switched off under them neither measures a block nor
+// makes a layering of flat layers one of flat and thick layers.
+struct BlockMeasure {
+  std::vector<double> volume;
+  // Layers with and without thickness take part.
+  bool mixed = false;
+};
+
+BlockMeasure MeasureOfTheBlocks(const clsGridDefinition &grid, const colLayer &layers, bool overburden) {
+  const long count = layers.Count();
+  std::vector<double> thickness(At(count) + 1, 0.0);
+  bool flat = false, thick = false, interpolatedBelow = false;
+  for (long l = count; l >= 1; --l) {
+    const clslayer &layer = model::LayerNumbered(layers, l);
+    interpolatedBelow = interpolatedBelow || layer.Interpolate();
+    thickness[At(l)] = layer.ZThickness();
+    if (layer.Interpolate() || (overburden && interpolatedBelow))
+      (layer.ZThickness() == 0 ? flat : thick) = true;
+  }
   const double area = grid.XSize() * grid.YSize();
-  return thick ? area * model::LayerNumbered(layers, l).ZThickness() : area;
+  BlockMeasure measure{std::vector<double>(At(count) + 1, 0.0), flat && thick};
+  for (long l = 1; l <= count; ++l)
+    measure.volume[At(l)] = thick ? area * thickness[At(l)] : area;
+  return measure;
 }
 
 // The blocks that take part in site scale and cost volumes, in block index order, with
@@ -46,14 +66,15 @@ struct Candidates {
 };
 
 // Each block weighs in the site average what it is measured as when it is cleaned, its
-// block volume: a block of a layer without thickness among thick layers weighs nothing (it
-// neither lifts the average nor lowers it by its cleaning), and where no layer has a
-// thickness every block weighs its area alike. When only blocks without volume take part,
-// there is no volume to weigh by, and they weigh alike.
+// block volume: a block of a layer without thickness among thick layers that take part
+// weighs nothing (it neither lifts the average nor lowers it by its cleaning), and where no
+// layer that takes part has a thickness every block weighs its area alike. When only blocks without volume
+// take part, there is no volume to weigh by, and they weigh alike.
 Candidates CollectCandidates(const clsGridDefinition &grid, const colLayer &layers, long numberOfBlocks,
                              const std::vector<bool> &included, const std::vector<double> &values,
-                             const std::vector<double> &backfill) {
+                             const std::vector<double> &backfill, bool overburden) {
   const long perLayer = BlocksPerLayer(grid);
+  const std::vector<double> blockVolume = MeasureOfTheBlocks(grid, layers, overburden).volume;
   Candidates c;
   bool anyVolume = false;
   for (long k = 1; k <= numberOfBlocks; ++k) {
@@ -62,7 +83,7 @@ Candidates CollectCandidates(const clsGridDefinition &grid, const colLayer &laye
     c.blocks.push_back(k);
     c.values.push_back(values[At(k)]);
     c.backfill.push_back(backfill.at(At(k)));
-    c.weight.push_back(LayerBlockVolume(grid, layers, (k - 1) / perLayer + 1));
+    c.weight.push_back(blockVolume.at(At((k - 1) / perLayer + 1)));
     anyVolume = anyVolume || c.weight.back() != 0;
   }
   if (!anyVolume)
@@ -129,12 +150,11 @@ std::vector<CleaningStep> RankedCleaning(const Candidates &c) {
 
 // The volume of cleaned blocks counted per layer (1-based): each layer's count times its
 // block volume, so that it holds no noise of a running sum over thousands of blocks.
-double CountedVolume(const clsGridDefinition &grid, const colLayer &layers,
-                     const std::vector<long> &cleanedInLayer) {
+double CountedVolume(const std::vector<double> &blockVolume, const std::vector<long> &cleanedInLayer) {
   double volume = 0;
-  for (long l = 1; l <= layers.Count(); ++l)
-    if (cleanedInLayer.at(At(l)) > 0)
-      volume += static_cast<double>(cleanedInLayer[At(l)]) * LayerBlockVolume(grid, layers, l);
+  for (size_t l = 1; l < cleanedInLayer.size(); ++l)
+    if (cleanedInLayer[l] > 0)
+      volume += static_cast<double>(cleanedInLayer[l]) * blockVolume.at(l);
   return volume;
 }
 
@@ -144,6 +164,7 @@ double CountedVolume(const clsGridDefinition &grid, const colLayer &layers,
 std::vector<double> StepVolumes(const Candidates &c, const std::vector<CleaningStep> &steps,
                                 const clsGridDefinition &grid, const colLayer &layers, bool overburden) {
   const long perLayer = BlocksPerLayer(grid);
+  const std::vector<double> blockVolume = MeasureOfTheBlocks(grid, layers, overburden).volume;
   std::vector<bool> cleaned(At(perLayer * layers.Count()) + 1, false);
   std::vector<long> cleanedInLayer(At(layers.Count()) + 1, 0);
   const auto clean = [&](long block) {
@@ -159,7 +180,7 @@ std::vector<double> StepVolumes(const Candidates &c, const std::vector<CleaningS
     // A block above that is already cleaned has every block above it cleaned as well.
     for (long above = block - perLayer; overburden && above >= 1 && !cleaned[At(above)]; above -= perLayer)
       clean(above);
-    volumes.push_back(CountedVolume(grid, layers, cleanedInLayer));
+    volumes.push_back(CountedVolume(blockVolume, cleanedInLayer));
   }
   return volumes;
 }
@@ -171,7 +192,8 @@ void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &s
     AddOverburdenToRemediation(grid.NumberOfX(), grid.NumberOfY(), settings.Layers()->Count(), flags);
   long count = 0;
   double volume = 0;
-  CheckForTwoDimensionalLayers(flags, count, volume, settings, showWarning, warningShown);
+  CheckForTwoDimensionalLayers(flags, count, volume, settings, design.CalculateOverBurden(), showWarning,
+                               warningShown);
   design.setVolumeToClean(volume);
   design.setNumberOfBlocksToClean(count);
 }
@@ -256,8 +278,8 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
   design.setNumberOfBlocksToClean(0);
   design.setVolumeToClean(0);
   flags.assign(At(numberOfBlocks) + 1, 0.0);
-  Candidates c =
-      CollectCandidates(*settings.GridDefinition(), layers, numberOfBlocks, included, values, backfill);
+  Candidates c = CollectCandidates(*settings.GridDefinition(), layers, numberOfBlocks, included, values,
+                                   backfill, design.CalculateOverBurden());
   if (c.Count() > 0) {
     if (!SortHighestFirst(c, progress)) {
       ok = false;
@@ -298,7 +320,7 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
   ok = true;
   const long n = NumberOfBlocks(grid.NumberOfX(), grid.NumberOfY(), layers.Count());
   averages.assign(At(n) + 1, 0.0);
-  Candidates c = CollectCandidates(grid, layers, n, included, values, backfill);
+  Candidates c = CollectCandidates(grid, layers, n, included, values, backfill, overburden);
   const long m = c.Count();
   if (m == 0)
     return;
@@ -317,14 +339,12 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
 }
 
 void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &numberToClean, double &volume,
-                                  const clsGeospatialParameters &settings, bool showWarning,
+                                  const clsGeospatialParameters &settings, bool overburden, bool showWarning,
                                   bool &warningShown) {
   const clsGridDefinition &grid = *settings.GridDefinition();
   const colLayer &layers = *settings.Layers();
-  bool flat = false, thick = false;
-  for (const auto &layer : layers)
-    (layer->ZThickness() == 0 ? flat : thick) = true;
-  if (flat && thick && showWarning) {
+  const BlockMeasure measure = MeasureOfTheBlocks(grid, layers, overburden);
+  if (measure.mixed && showWarning) {
     model::TellAnalyst(
         "You have a layering scheme that mixes two dimensional layers (layers with thickness = 0) and three "
         "dimensional layers (layers with thickness > 0). Note that 2d layers have no thickness and therefore "
@@ -347,7 +367,7 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
     ++numberToClean;
     ++cleanedInLayer.at(At(static_cast<long>(k - 1) / perLayer + 1));
   }
-  volume = CountedVolume(grid, layers, cleanedInLayer);
+  volume = CountedVolume(measure.volume, cleanedInLayer);
 }
 
 double InterpolateCostCurveValue(const std::vector<double> &abscissas, const std::vector<double> &ordinates,

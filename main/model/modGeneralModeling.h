@@ -189,7 +189,9 @@ void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &s
 // among thick layers that take part weighs nothing and is only ever dug as overburden; blocks
 // alike where no layer that takes part has a thickness)
 // meets the goal; a block at or below its backfill value is never cleaned. A goal out of reach cleans the
-// fewest highest blocks that give the lowest average, and the analyst is told that average in full.
+// fewest highest blocks that give the lowest average, and the analyst is told that average in full,
+// or, when no cleaning lowers the average, why no area is shown; the design records that the goal
+// was out of reach.
 void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
                                    const std::vector<bool> &included, const std::vector<double> &values,
                                    std::vector<double> &flags, clsRemedialDesign &design,
@@ -210,6 +212,9 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
                                         std::vector<double> &averages, std::vector<double> &volumes,
                                         const std::vector<double> &backfill, bool overburden, bool &ok,
                                         kova::Feedback &progress);
+// Why no cleaning lowers a site average (the area of concern's and the cost curve's word for
+// it): no block's value lies above its post remediation value.
+std::string NoBlockLiesAboveItsPostRemediationValue();
 // Counts the cleaned blocks and their volume (XSize * YSize * layer thickness; XSize *
 // YSize per block when no layer that takes part has a thickness); warns once about layerings
 // whose layers that take part mix layers with and without thickness. A layer takes part when

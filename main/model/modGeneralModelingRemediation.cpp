@@ -198,11 +198,18 @@ void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &s
   design.setNumberOfBlocksToClean(count);
 }
 
-void ShowGoalNotAchievable(double lowestAverage) {
-  model::TellAnalyst(
+// Told when the goal is out of reach: the lowest average the cleaning reaches and the area that
+// gives it, or, when no cleaning lowers the average, why no area is shown.
+void ShowGoalNotAchievable(double lowestAverage, bool anyCleaningLowersTheAverage) {
+  const std::string start =
       "It is not possible to achieve the decision goal given the post remediation value.  The lowest site "
       "average possible is " +
-      vbrt::ShortestNumber(lowestAverage) + ". Result shows area to remediate to achieve this value.");
+      vbrt::ShortestNumber(lowestAverage);
+  model::TellAnalyst(anyCleaningLowersTheAverage
+                         ? start + ". Result shows area to remediate to achieve this value."
+                         : start +
+                               ", the site average as it is: " + NoBlockLiesAboveItsPostRemediationValue() +
+                               ", so no cleaning lowers it, and no area is shown to remediate.");
 }
 
 double BlockFlag(const clslayer &layer, bool included, double value, double goal) {
@@ -217,6 +224,10 @@ double BlockFlag(const clslayer &layer, bool included, double value, double goal
 
 } // namespace
 
+std::string NoBlockLiesAboveItsPostRemediationValue() {
+  return "no block's value lies above its post remediation value";
+}
+
 void CalculateRemediationForDecisionScale(
     long, long, clsRemedialDesign &design, const clsGeospatialParameters &settings,
     const std::vector<bool> &included, const std::vector<double> &values, const std::vector<double> &backfill,
@@ -224,6 +235,7 @@ void CalculateRemediationForDecisionScale(
   flags.clear();
   design.setNumberOfBlocksToClean(0);
   design.setVolumeToClean(0);
+  design.setGoalIsOutOfReach(false);
   ok = true;
   if (values.empty())
     return;
@@ -246,6 +258,7 @@ void CalculateBlockScaleRemediation(const clsGeospatialParameters &settings,
                                     bool &warningShown) {
   design.setVolumeToClean(0);
   design.setNumberOfBlocksToClean(0);
+  design.setGoalIsOutOfReach(false);
   const clsGridDefinition &grid = *settings.GridDefinition();
   const colLayer &layers = *settings.Layers();
   const long perLayer = BlocksPerLayer(grid);
@@ -277,6 +290,7 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
   ok = true;
   design.setNumberOfBlocksToClean(0);
   design.setVolumeToClean(0);
+  design.setGoalIsOutOfReach(false);
   flags.assign(At(numberOfBlocks) + 1, 0.0);
   Candidates c = CollectCandidates(*settings.GridDefinition(), layers, numberOfBlocks, included, values,
                                    backfill, design.CalculateOverBurden());
@@ -292,8 +306,9 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
     size_t chosen = 0;
     while (chosen + 1 < steps.size() && steps[chosen].average > goal)
       ++chosen;
-    if (steps[chosen].average > goal)
-      ShowGoalNotAchievable(steps[chosen].average);
+    design.setGoalIsOutOfReach(steps[chosen].average > goal);
+    if (design.GoalIsOutOfReach())
+      ShowGoalNotAchievable(steps[chosen].average, steps.size() > 1);
     for (size_t i = 1; i <= chosen; ++i)
       flags[At(c.blocks[At(steps[i].candidate)])] = kCleaned;
   }

@@ -225,6 +225,46 @@ TEST(Remediation, SiteScaleWithAGoalOutOfReachCountsAndMeasuresTheFlaggedBlocks)
   }
 }
 
+// A backfill above every block value: no cleaning lowers the site average, and one message
+// says so with the average the site has, (31.5 + 10 + 5.2 + 3) / 4 = 12.425 on 2 x 2 blocks;
+// nothing is flagged and the design records the goal as out of reach. A goal the site meets
+// as it is is no goal out of reach.
+TEST(Remediation, SiteScaleWhereNoCleaningLowersTheAverageSaysWhy) {
+  const Doubles values{0, 31.5, 10, 5.2, 3};
+  const SiteRun run = RunSiteScale(values, Doubles(5, 50.0), 10, {{0, 1, true}}, 2, 2);
+  EXPECT_EQ(run.flags, (Doubles{0, 0, 0, 0, 0}));
+  EXPECT_EQ(run.count, 0);
+  EXPECT_EQ(run.volume, 0);
+  EXPECT_EQ(run.messages,
+            QStringList{"It is not possible to achieve the decision goal given the post remediation "
+                        "value.  The lowest site average possible is 12.425, the site average as it "
+                        "is: no block's value lies above its post remediation value, so no cleaning "
+                        "lowers it, and no area is shown to remediate."});
+  Silence silence;
+  const auto settings = Settings(2, 2, 2, {{0, 1, true}});
+  clsRemedialDesign design;
+  design.setDecisionFrameworkScale(2);
+  Doubles flags;
+  bool shown = false, ok = false;
+  FeedbackRecorder progress;
+  for (const auto &[goal, outOfReach] : {std::pair{10.0, true}, std::pair{12.5, false}}) {
+    design.setTheDecisionGoal(goal);
+    modGeneralModeling::CalculateRemediationForDecisionScale(
+        1, 1, design, settings, Flags(5, true), values, Doubles(5, 50.0), flags, false, shown, ok, progress);
+    EXPECT_EQ(design.GoalIsOutOfReach(), outOfReach) << goal;
+    EXPECT_EQ(design.NumberOfBlocksToClean(), 0) << goal;
+  }
+  // Block scale decides no site average: the record of the goal out of reach goes.
+  design.setTheDecisionGoal(10);
+  modGeneralModeling::CalculateRemediationForDecisionScale(
+      1, 1, design, settings, Flags(5, true), values, Doubles(5, 50.0), flags, false, shown, ok, progress);
+  EXPECT_TRUE(design.GoalIsOutOfReach());
+  modGeneralModeling::CalculateBlockScaleRemediation(settings, Flags(5, true), values, design, flags, false,
+                                                     shown);
+  EXPECT_FALSE(design.GoalIsOutOfReach());
+  EXPECT_EQ(design.NumberOfBlocksToClean(), 1);
+}
+
 TEST(Remediation, SiteScaleWithoutCandidatesCleansNothing) {
   const SiteRun run = RunSiteScale({0, kMissing, kMissing}, {0, 0, 0}, 1, {{0, 1, true}}, 2, 1);
   EXPECT_EQ(run.flags, (Doubles{0, 0, 0}));

@@ -175,8 +175,8 @@ void AreaOfConcernBranch(PictureRun &run) {
       kova::CurrentSession().Settings().lastEcologicalDecisionGoal =
           kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
     // A goal out of reach was told of with its reason, and needs remediation it cannot get.
-    if (kova::CurrentSession().Records().remedialDesign->NumberOfBlocksToClean() == 0 &&
-        !kova::CurrentSession().Records().remedialDesign->GoalIsOutOfReach())
+    const clsRemedialDesign &design = *kova::CurrentSession().Records().remedialDesign;
+    if (design.NumberOfBlocksToClean() == 0 && !design.GoalIsOutOfReach())
       run.Windows().Tell("No area would require remediation under the specified circumstances.");
   }
   run.Finish();

@@ -66,6 +66,7 @@ std::shared_ptr<clsRemedialDesign> clsRemedialDesign::Clone() const {
   copy->setDensity(mvarDensity);
   copy->setVolumeToClean(mvarVolumeToClean);
   copy->setNumberOfBlocksToClean(mvarNumberOfBlocksToClean);
+  copy->setGoalIsOutOfReach(mvarGoalIsOutOfReach);
   copy->setCalculateOverBurden(mvarCalculateOverBurden);
   copy->setProbabilisticThreshold(mvarProbabilisticThreshold);
   copy->setSelectedCriteriaFieldName(mvarSelectedCriteriaFieldName);

@@ -59,6 +59,11 @@ public:
   void setTheDecisionGoal(double value) { mvarTheDecisionGoal = value; }
   double VolumeToClean() const { return mvarVolumeToClean; }
   void setVolumeToClean(double value) { mvarVolumeToClean = value; }
+  // The last cleaning worked out could not meet the goal (site scale): the analyst was told
+  // why, and the blocks counted are those that give the lowest site average, none when no
+  // cleaning lowers it.
+  bool GoalIsOutOfReach() const { return mvarGoalIsOutOfReach; }
+  void setGoalIsOutOfReach(bool value) { mvarGoalIsOutOfReach = value; }
 
 private:
   std::vector<long> mvarSelectedCustomCriteria;
@@ -76,4 +81,5 @@ private:
   std::string mvarDecisionGoalDescription;
   double mvarDensity = 1.0;
   bool mvarCalculateOverBurden = false;
+  bool mvarGoalIsOutOfReach = false;
 };

@@ -16,9 +16,13 @@ double clslayer::VerticalInterpolationPoint() const {
 }
 
 bool clslayer::PointIsInTheLayer(double z) const {
-  if (mvarZMinimum == mvarZMaximum)
-    return z == mvarZMinimum;
-  return mvarZMinimum <= z && z < mvarZMaximum;
+  return RangeHoldsDepth(mvarZMinimum, mvarZMaximum, z);
+}
+
+bool clslayer::RangeHoldsDepth(double top, double bottom, double z) {
+  if (top == bottom)
+    return z == top;
+  return top <= z && z < bottom;
 }
 
 double clslayer::ZThickness() const { return std::fabs(mvarZMaximum - mvarZMinimum); }

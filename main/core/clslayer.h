@@ -19,6 +19,9 @@ public:
   double VerticalInterpolationPoint() const;
   // From the top inclusive to the bottom exclusive; a layer of no thickness holds its one depth.
   bool PointIsInTheLayer(double z) const;
+  // The same rule for a layer given by its top and bottom: every map, the inclusion of the
+  // samples and the warning about samples outside the layering take a sample's layer by it.
+  static bool RangeHoldsDepth(double top, double bottom, double z);
   const std::shared_ptr<clsPolygonLevel> &PolygonLevel() const { return mvarPolygonLevel; }
   void setPolygonLevel(std::shared_ptr<clsPolygonLevel> value) { mvarPolygonLevel = std::move(value); }
   double ZMaximum() const { return mvarZMaximum; }

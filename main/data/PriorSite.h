@@ -1,7 +1,8 @@
 #pragma once
-// The site a new Geobayesian prior's block grid is laid over. The prior is shown on a site of
-// its own, whatever data set was shown when it was made: a pooled entry's boundary, or the
-// samples of another contaminant under the data query, are not the prior's.
+// The site a new Geobayesian prior's block grid is laid over, and the site it is shown on. The
+// prior is shown on a site of its own, whatever data set was shown when it was made or before
+// it is shown: a pooled entry's boundary, or the samples of another contaminant under the data
+// query, are not the prior's.
 #include "main/core/clsDataSpatialExtent.h"
 
 namespace kova {

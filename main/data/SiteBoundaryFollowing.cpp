@@ -6,10 +6,13 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colGeospatialParameters.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/data/PriorSite.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -62,20 +65,13 @@ clsDataSpatialExtent AllSamplesExtent(dao::Database &db, const std::vector<long>
   return extent;
 }
 
-bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExtent &retrieved,
-                               long numberOfSamples) {
-  kova::ProjectRecords &records = session.Records();
-  if (!records.siteBoundaryOriginKnown)
-    FindTheOrigin(session);
-  const long medium = records.mediaData ? records.mediaData->MediaId() : 0;
-  // A prior's extent and a stored result's are no samples' extent.
-  if (!records.allSamplesExtent || !records.userDefinedSite || numberOfSamples < 1 ||
-      medium == kGeobayesianMedium || medium == kResultsGalleryMedium)
-    return false;
-  double eastingMinimum = retrieved.EastingMinimum(), eastingMaximum = retrieved.EastingMaximum();
-  double northingMinimum = retrieved.NorthingMinimum(), northingMaximum = retrieved.NorthingMaximum();
-  WidenAFlatExtent(eastingMinimum, eastingMaximum, northingMinimum, northingMaximum);
-  clsDataSpatialExtent &site = *records.userDefinedSite;
+namespace {
+
+// The easting and northing range the user-defined boundary takes while it follows the data set
+// shown; true when it moved (the default radii then follow it).
+bool FollowTo(kova::Session &session, double eastingMinimum, double eastingMaximum, double northingMinimum,
+              double northingMaximum) {
+  clsDataSpatialExtent &site = *session.Records().userDefinedSite;
   const clsDataSpatialExtent before = site;
   site.setEastingMinimum(eastingMinimum);
   site.setEastingMaximum(eastingMaximum);
@@ -85,6 +81,40 @@ bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExten
     return false;
   MoveTheDefaultsWithTheSite(session);
   return true;
+}
+
+// The site of the prior shown, by the rule its grid was laid over it by: its hard data, or the
+// boundary the project keeps.
+clsDataSpatialExtent SiteOfThePriorShown(const kova::Session &session) {
+  const auto &support = session.Contaminants().softDataSupport;
+  const auto current = static_cast<std::size_t>(std::max(0L, session.CurrentContaminant()));
+  const long hardData = current < support.size() ? support[current] : 0;
+  return PriorSite(session.Records(), OpenProjectRetrievalRequest(session, hardData));
+}
+
+} // namespace
+
+bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExtent &retrieved,
+                               long numberOfSamples) {
+  kova::ProjectRecords &records = session.Records();
+  if (!records.siteBoundaryOriginKnown)
+    FindTheOrigin(session);
+  const long medium = records.mediaData ? records.mediaData->MediaId() : 0;
+  // A stored result's extent is no samples' extent.
+  if (!records.allSamplesExtent || !records.userDefinedSite || medium == kResultsGalleryMedium)
+    return false;
+  // A prior is shown on its own site, whatever data set was shown before it.
+  if (medium == kGeobayesianMedium) {
+    const clsDataSpatialExtent prior = SiteOfThePriorShown(session);
+    return FollowTo(session, prior.EastingMinimum(), prior.EastingMaximum(), prior.NorthingMinimum(),
+                    prior.NorthingMaximum());
+  }
+  if (numberOfSamples < 1)
+    return false;
+  double eastingMinimum = retrieved.EastingMinimum(), eastingMaximum = retrieved.EastingMaximum();
+  double northingMinimum = retrieved.NorthingMinimum(), northingMaximum = retrieved.NorthingMaximum();
+  WidenAFlatExtent(eastingMinimum, eastingMaximum, northingMinimum, northingMaximum);
+  return FollowTo(session, eastingMinimum, eastingMaximum, northingMinimum, northingMaximum);
 }
 
 bool FollowTheCurrentSamples(kova::Session &session) {

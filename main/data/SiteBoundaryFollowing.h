@@ -20,8 +20,9 @@ namespace modDatabaseOperations {
 
 // After the current contaminant's samples were retrieved with `retrieved` as their extent:
 // while the boundary follows the samples, the user-defined site boundary takes their easting
-// and northing range. True when the boundary moved (the step forms showing it are then to be
-// filled again).
+// and northing range; a Geobayesian prior shown takes its own site (PriorSite: its hard data, or
+// the boundary the project keeps), which its grid was laid over, whatever was shown before it.
+// True when the boundary moved (the step forms showing it are then to be filled again).
 bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExtent &retrieved,
                                long numberOfSamples);
 // The current contaminant's samples were retrieved anew (a new data query, an edit of the

@@ -60,8 +60,11 @@ void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const 
     return;
   const double deepest = dataExtent.VerticalMaximum();
   const double highest = dataExtent.VerticalMinimum();
-  const bool below = deepest > layers.VerticalMaximum();
-  const bool above = highest < layers.VerticalMinimum();
+  const double bottom = layers.VerticalMaximum();
+  // A datum lies outside the layering when no layer holds it by the rule each layer's map
+  // takes its samples by: a datum at the bottom of the deepest layer lies in none of them.
+  const bool below = deepest >= bottom && !layers.LayerWherePointIsFound(deepest);
+  const bool above = highest < layers.VerticalMinimum() && !layers.LayerWherePointIsFound(highest);
   const std::string belowStart =
       "Some of your data in this file are below your current layering scheme at z = ";
   const std::string belowEnd =
@@ -81,6 +84,10 @@ void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const 
               "analysis and interpolations may still use them depending on your choice for Use only selected "
               "data for interpolation. Please verify the location of data outside the layer design and make "
               "sure this is what you intended.";
+  if (below && deepest == bottom)
+    message += " Data exactly at the bottom of the deepest layer (z = " + vbrt::CStr(bottom) +
+               ") lie in no layer: a layer holds the depths from its top down to, but not including, its "
+               "bottom.";
   if (message.empty() || (gWarnedOnceScopes > 0 && !gWarnedOnce.insert(message).second))
     return;
   model::TellAnalyst(message);

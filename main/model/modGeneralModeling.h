@@ -47,9 +47,11 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
     const std::vector<double> &northings, const std::vector<double> &depths,
     const std::vector<bool> &included, std::vector<double> &valuesOut, std::vector<double> &eastingsOut,
     std::vector<double> &northingsOut, std::vector<double> &depthsOut, bool useOnlySelected, long &count);
-// Tells the analyst, in one message, when the data reach deeper than the bottom of the
-// layers (their last layer's lower z) and/or higher than their top (the first layer's
-// upper z); z grows downward. Data exactly at the top or bottom, or layers with no layer,
+// Tells the analyst, in one message, when the data reach outside the layers at their bottom
+// (the last layer's lower z) and/or their top (the first layer's upper z), z growing
+// downward: outside as each layer's map takes its samples (clslayer::RangeHoldsDepth), so
+// that data exactly at the bottom of the deepest layer, which no layer holds, are told of,
+// unless a layer of no thickness there holds them. Data at the top, or layers with no layer,
 // give no message. Changes nothing.
 void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers);
 // One change the analyst makes (a new prior, another data set shown) shows the layering again
@@ -185,10 +187,13 @@ void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &s
                                                 bool showWarning, bool &warningShown);
 // The highest blocks, one after the other, until the volume-weighted site average (a
 // cleaned block counting with its backfill value; each block weighing the volume it is
-// measured as, so that a block of a layer without thickness among thick layers weighs
-// nothing and is only ever dug as overburden; blocks alike where no layer has a thickness)
+// measured as (CheckForTwoDimensionalLayers), so that a block of a layer without thickness
+// among thick layers that take part weighs nothing and is only ever dug as overburden; blocks
+// alike where no layer that takes part has a thickness)
 // meets the goal; a block at or below its backfill value is never cleaned. A goal out of reach cleans the
-// fewest highest blocks that give the lowest average, and the analyst is told that average in full.
+// fewest highest blocks that give the lowest average, and the analyst is told that average in full,
+// or, when no cleaning lowers the average, why no area is shown; the design records that the goal
+// was out of reach.
 void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
                                    const std::vector<bool> &included, const std::vector<double> &values,
                                    std::vector<double> &flags, clsRemedialDesign &design,
@@ -203,17 +208,23 @@ void AddOverburdenToRemediation(long nx, long ny, long numberOfLayers, std::vect
 // block that lowers the average (a block at or above its backfill value is never cleaned),
 // up to the lowest average (the steps the site-scale area to clean is chosen from). The
 // volume is measured as the area to clean is: with the overburden the blocks above each
-// cleaned block, and a layer without thickness in a layering with thick ones adds none.
+// cleaned block, and a layer without thickness among thick ones that take part adds none.
 void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDefinition &grid,
                                         const std::vector<bool> &included, const std::vector<double> &values,
                                         std::vector<double> &averages, std::vector<double> &volumes,
                                         const std::vector<double> &backfill, bool overburden, bool &ok,
                                         kova::Feedback &progress);
+// Why no cleaning lowers a site average (the area of concern's and the cost curve's word for
+// it): no block's value lies above its post remediation value.
+std::string NoBlockLiesAboveItsPostRemediationValue();
 // Counts the cleaned blocks and their volume (XSize * YSize * layer thickness; XSize *
-// YSize per block when no layer has a thickness); warns once about layerings that mix
-// layers with and without thickness.
+// YSize per block when no layer that takes part has a thickness); warns once about layerings
+// whose layers that take part mix layers with and without thickness. A layer takes part when
+// it is interpolated or, with the overburden removed too, lies over an interpolated layer: a
+// layer switched off under them measures nothing. Site scale, the cost volumes and every
+// block-scale count measure the blocks by this rule.
 void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &numberToClean, double &volume,
-                                  const clsGeospatialParameters &settings, bool showWarning,
+                                  const clsGeospatialParameters &settings, bool overburden, bool showWarning,
                                   bool &warningShown);
 // Stable sorts (equal values keep their input order) of a 1-based array with its
 // companions, giving the sorted arrays and each entry's input position.

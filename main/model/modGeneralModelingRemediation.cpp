@@ -28,14 +28,34 @@ long BlocksPerLayer(const clsGridDefinition &grid) {
   return grid.NumberOfX() * grid.NumberOfY();
 }
 
-// The volume of one block of layer l: XSize * YSize * its thickness, or XSize * YSize when
-// no layer has a thickness.
-double LayerBlockVolume(const clsGridDefinition &grid, const colLayer &layers, long l) {
-  bool thick = false;
-  for (const auto &layer : layers)
-    thick = thick || layer->ZThickness() != 0;
+// The volume of one block of each layer (1-based), the one measure of every cleaning, its
+// site average, its area to clean and its cost: XSize * YSize * the layer's thickness, or
+// XSize * YSize when no layer that takes part has a thickness. A layer takes part when its
+// blocks are decided (it is interpolated) or, with the overburden removed too, dug (it lies
+// over an interpolated layer); a layer switched off under them neither measures a block nor
+// makes a layering of flat layers one of flat and thick layers.
+struct BlockMeasure {
+  std::vector<double> volume;
+  // Layers with and without thickness take part.
+  bool mixed = false;
+};
+
+BlockMeasure MeasureOfTheBlocks(const clsGridDefinition &grid, const colLayer &layers, bool overburden) {
+  const long count = layers.Count();
+  std::vector<double> thickness(At(count) + 1, 0.0);
+  bool flat = false, thick = false, interpolatedBelow = false;
+  for (long l = count; l >= 1; --l) {
+    const clslayer &layer = model::LayerNumbered(layers, l);
+    interpolatedBelow = interpolatedBelow || layer.Interpolate();
+    thickness[At(l)] = layer.ZThickness();
+    if (layer.Interpolate() || (overburden && interpolatedBelow))
+      (layer.ZThickness() == 0 ? flat : thick) = true;
+  }
   const double area = grid.XSize() * grid.YSize();
-  return thick ? area * model::LayerNumbered(layers, l).ZThickness() : area;
+  BlockMeasure measure{std::vector<double>(At(count) + 1, 0.0), flat && thick};
+  for (long l = 1; l <= count; ++l)
+    measure.volume[At(l)] = thick ? area * thickness[At(l)] : area;
+  return measure;
 }
 
 // The flag of a block that is not cleaned, alike at every scale: no decision (-1e20, drawn as
@@ -70,14 +90,15 @@ struct Candidates {
 };
 
 // Each block weighs in the site average what it is measured as when it is cleaned, its
-// block volume: a block of a layer without thickness among thick layers weighs nothing (it
-// neither lifts the average nor lowers it by its cleaning), and where no layer has a
-// thickness every block weighs its area alike. When only blocks without volume take part,
-// there is no volume to weigh by, and they weigh alike.
+// block volume: a block of a layer without thickness among thick layers that take part
+// weighs nothing (it neither lifts the average nor lowers it by its cleaning), and where no
+// layer that takes part has a thickness every block weighs its area alike. When only blocks without volume
+// take part, there is no volume to weigh by, and they weigh alike.
 Candidates CollectCandidates(const clsGridDefinition &grid, const colLayer &layers, long numberOfBlocks,
                              const std::vector<bool> &included, const std::vector<double> &values,
-                             const std::vector<double> &backfill) {
+                             const std::vector<double> &backfill, bool overburden) {
   const long perLayer = BlocksPerLayer(grid);
+  const std::vector<double> blockVolume = MeasureOfTheBlocks(grid, layers, overburden).volume;
   Candidates c;
   bool anyVolume = false;
   for (long k = 1; k <= numberOfBlocks; ++k) {
@@ -86,7 +107,7 @@ Candidates CollectCandidates(const clsGridDefinition &grid, const colLayer &laye
     c.blocks.push_back(k);
     c.values.push_back(values[At(k)]);
     c.backfill.push_back(backfill.at(At(k)));
-    c.weight.push_back(LayerBlockVolume(grid, layers, (k - 1) / perLayer + 1));
+    c.weight.push_back(blockVolume.at(At((k - 1) / perLayer + 1)));
     anyVolume = anyVolume || c.weight.back() != 0;
   }
   if (!anyVolume)
@@ -153,12 +174,11 @@ std::vector<CleaningStep> RankedCleaning(const Candidates &c) {
 
 // The volume of cleaned blocks counted per layer (1-based): each layer's count times its
 // block volume, so that it holds no noise of a running sum over thousands of blocks.
-double CountedVolume(const clsGridDefinition &grid, const colLayer &layers,
-                     const std::vector<long> &cleanedInLayer) {
+double CountedVolume(const std::vector<double> &blockVolume, const std::vector<long> &cleanedInLayer) {
   double volume = 0;
-  for (long l = 1; l <= layers.Count(); ++l)
-    if (cleanedInLayer.at(At(l)) > 0)
-      volume += static_cast<double>(cleanedInLayer[At(l)]) * LayerBlockVolume(grid, layers, l);
+  for (size_t l = 1; l < cleanedInLayer.size(); ++l)
+    if (cleanedInLayer[l] > 0)
+      volume += static_cast<double>(cleanedInLayer[l]) * blockVolume.at(l);
   return volume;
 }
 
@@ -168,6 +188,7 @@ double CountedVolume(const clsGridDefinition &grid, const colLayer &layers,
 std::vector<double> StepVolumes(const Candidates &c, const std::vector<CleaningStep> &steps,
                                 const clsGridDefinition &grid, const colLayer &layers, bool overburden) {
   const long perLayer = BlocksPerLayer(grid);
+  const std::vector<double> blockVolume = MeasureOfTheBlocks(grid, layers, overburden).volume;
   std::vector<bool> cleaned(At(perLayer * layers.Count()) + 1, false);
   std::vector<long> cleanedInLayer(At(layers.Count()) + 1, 0);
   const auto clean = [&](long block) {
@@ -183,7 +204,7 @@ std::vector<double> StepVolumes(const Candidates &c, const std::vector<CleaningS
     // A block above that is already cleaned has every block above it cleaned as well.
     for (long above = block - perLayer; overburden && above >= 1 && !cleaned[At(above)]; above -= perLayer)
       clean(above);
-    volumes.push_back(CountedVolume(grid, layers, cleanedInLayer));
+    volumes.push_back(CountedVolume(blockVolume, cleanedInLayer));
   }
   return volumes;
 }
@@ -195,16 +216,24 @@ void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &s
     AddOverburdenToRemediation(grid.NumberOfX(), grid.NumberOfY(), settings.Layers()->Count(), flags);
   long count = 0;
   double volume = 0;
-  CheckForTwoDimensionalLayers(flags, count, volume, settings, showWarning, warningShown);
+  CheckForTwoDimensionalLayers(flags, count, volume, settings, design.CalculateOverBurden(), showWarning,
+                               warningShown);
   design.setVolumeToClean(volume);
   design.setNumberOfBlocksToClean(count);
 }
 
-void ShowGoalNotAchievable(double lowestAverage) {
-  model::TellAnalyst(
+// Told when the goal is out of reach: the lowest average the cleaning reaches and the area that
+// gives it, or, when no cleaning lowers the average, why no area is shown.
+void ShowGoalNotAchievable(double lowestAverage, bool anyCleaningLowersTheAverage) {
+  const std::string start =
       "It is not possible to achieve the decision goal given the post remediation value.  The lowest site "
       "average possible is " +
-      vbrt::ShortestNumber(lowestAverage) + ". Result shows area to remediate to achieve this value.");
+      vbrt::ShortestNumber(lowestAverage);
+  model::TellAnalyst(anyCleaningLowersTheAverage
+                         ? start + ". Result shows area to remediate to achieve this value."
+                         : start +
+                               ", the site average as it is: " + NoBlockLiesAboveItsPostRemediationValue() +
+                               ", so no cleaning lowers it, and no area is shown to remediate.");
 }
 
 double BlockFlag(const clslayer &layer, bool included, double value, double goal) {
@@ -214,6 +243,10 @@ double BlockFlag(const clslayer &layer, bool included, double value, double goal
 
 } // namespace
 
+std::string NoBlockLiesAboveItsPostRemediationValue() {
+  return "no block's value lies above its post remediation value";
+}
+
 void CalculateRemediationForDecisionScale(
     long, long, clsRemedialDesign &design, const clsGeospatialParameters &settings,
     const std::vector<bool> &included, const std::vector<double> &values, const std::vector<double> &backfill,
@@ -221,6 +254,7 @@ void CalculateRemediationForDecisionScale(
   flags.clear();
   design.setNumberOfBlocksToClean(0);
   design.setVolumeToClean(0);
+  design.setGoalIsOutOfReach(false);
   ok = true;
   if (values.empty())
     return;
@@ -243,6 +277,7 @@ void CalculateBlockScaleRemediation(const clsGeospatialParameters &settings,
                                     bool &warningShown) {
   design.setVolumeToClean(0);
   design.setNumberOfBlocksToClean(0);
+  design.setGoalIsOutOfReach(false);
   const clsGridDefinition &grid = *settings.GridDefinition();
   const colLayer &layers = *settings.Layers();
   const long perLayer = BlocksPerLayer(grid);
@@ -274,9 +309,10 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
   ok = true;
   design.setNumberOfBlocksToClean(0);
   design.setVolumeToClean(0);
+  design.setGoalIsOutOfReach(false);
   flags = FlagsBeforeCleaning(*settings.GridDefinition(), layers, numberOfBlocks, included, values);
-  Candidates c =
-      CollectCandidates(*settings.GridDefinition(), layers, numberOfBlocks, included, values, backfill);
+  Candidates c = CollectCandidates(*settings.GridDefinition(), layers, numberOfBlocks, included, values,
+                                   backfill, design.CalculateOverBurden());
   if (c.Count() > 0) {
     if (!SortHighestFirst(c, progress)) {
       ok = false;
@@ -289,8 +325,9 @@ void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
     size_t chosen = 0;
     while (chosen + 1 < steps.size() && steps[chosen].average > goal)
       ++chosen;
-    if (steps[chosen].average > goal)
-      ShowGoalNotAchievable(steps[chosen].average);
+    design.setGoalIsOutOfReach(steps[chosen].average > goal);
+    if (design.GoalIsOutOfReach())
+      ShowGoalNotAchievable(steps[chosen].average, steps.size() > 1);
     for (size_t i = 1; i <= chosen; ++i)
       flags[At(c.blocks[At(steps[i].candidate)])] = kCleaned;
   }
@@ -317,7 +354,7 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
   ok = true;
   const long n = NumberOfBlocks(grid.NumberOfX(), grid.NumberOfY(), layers.Count());
   averages.assign(At(n) + 1, 0.0);
-  Candidates c = CollectCandidates(grid, layers, n, included, values, backfill);
+  Candidates c = CollectCandidates(grid, layers, n, included, values, backfill, overburden);
   const long m = c.Count();
   if (m == 0)
     return;
@@ -336,14 +373,12 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
 }
 
 void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &numberToClean, double &volume,
-                                  const clsGeospatialParameters &settings, bool showWarning,
+                                  const clsGeospatialParameters &settings, bool overburden, bool showWarning,
                                   bool &warningShown) {
   const clsGridDefinition &grid = *settings.GridDefinition();
   const colLayer &layers = *settings.Layers();
-  bool flat = false, thick = false;
-  for (const auto &layer : layers)
-    (layer->ZThickness() == 0 ? flat : thick) = true;
-  if (flat && thick && showWarning) {
+  const BlockMeasure measure = MeasureOfTheBlocks(grid, layers, overburden);
+  if (measure.mixed && showWarning) {
     model::TellAnalyst(
         "You have a layering scheme that mixes two dimensional layers (layers with thickness = 0) and three "
         "dimensional layers (layers with thickness > 0). Note that 2d layers have no thickness and therefore "
@@ -366,7 +401,7 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
     ++numberToClean;
     ++cleanedInLayer.at(At(static_cast<long>(k - 1) / perLayer + 1));
   }
-  volume = CountedVolume(grid, layers, cleanedInLayer);
+  volume = CountedVolume(measure.volume, cleanedInLayer);
 }
 
 double InterpolateCostCurveValue(const std::vector<double> &abscissas, const std::vector<double> &ordinates,

@@ -174,7 +174,9 @@ void AreaOfConcernBranch(PictureRun &run) {
         kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kova::analyses::kEcological)
       kova::CurrentSession().Settings().lastEcologicalDecisionGoal =
           kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
-    if (kova::CurrentSession().Records().remedialDesign->NumberOfBlocksToClean() == 0)
+    // A goal out of reach was told of with its reason, and needs remediation it cannot get.
+    const clsRemedialDesign &design = *kova::CurrentSession().Records().remedialDesign;
+    if (design.NumberOfBlocksToClean() == 0 && !design.GoalIsOutOfReach())
       run.Windows().Tell("No area would require remediation under the specified circumstances.");
   }
   run.Finish();

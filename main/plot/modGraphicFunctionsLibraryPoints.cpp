@@ -3,6 +3,7 @@
 #include "main/plot/modMapTargets.h"
 #include "platform/vbrt/Format.h"
 
+#include "main/core/clslayer.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/vbrt/RtError.h"
 
@@ -65,9 +66,7 @@ void SetClusters(clsMapStructure &map, QObject *statusBar) {
 } // namespace
 
 bool ValueIsInsideLayerRange(double value, double minimum, double maximum) {
-  if (minimum == maximum)
-    return value == minimum;
-  return minimum <= value && value < maximum;
+  return clslayer::RangeHoldsDepth(minimum, maximum, value);
 }
 
 void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<double> &x,

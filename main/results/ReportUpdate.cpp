@@ -120,7 +120,10 @@ std::vector<Step> Steps(const kova::Session &session, clsHTMLReport &report, lon
                             : doc::DocumentOrdinaryCorrelationParameters(session, report));
        }},
       {10, true, [&session, &report] { return Outcome(doc::DocumentGeospatialParameters(session, report)); }},
-      {12, true, [&session, &report] { return Outcome(doc::DocumentDecisionFramework(session, report)); }},
+      {12, true,
+       [&session, &report, pictureContent] {
+         return Outcome(doc::DocumentDecisionFramework(session, report, pictureContent));
+       }},
       {13, true,
        [&session, &report] { return Outcome(doc::DocumentHumanHealthRiskParameters(session, report)); }},
       {14, true,

@@ -504,6 +504,9 @@ void frmStepEmptyFileExtents::cmdAddLayer_Click() {
       kova::CurrentSession().Records().layerDesigns->Count() > 0
           ? kova::CurrentSession().Records().layerDesigns->Item(1)->VerticalInterpolationOptionForAllLayers()
           : 0;
+  // The editor's OK warns of samples outside the new layering, and so does the list that
+  // shows it: one change, told once.
+  const modGeneralModeling::LayeringWarnedOnce warnedOnce;
   bool added = false;
   std::string name;
   services.ShowNewLayerDesignForm(*kova::CurrentSession().Records().layerDesigns,
@@ -598,6 +601,8 @@ void frmStepEmptyFileExtents::IntervaList_DblClick() {
   if (!current || !current->Editable())
     return;
   const std::string name = ctlAs<forms::FormsComboBox>("cmbLayerDesigns")->Text().toStdString();
+  // The editor's OK and the redrawn layering warn once of samples outside it.
+  const modGeneralModeling::LayeringWarnedOnce warnedOnce;
   services.ShowEditLayerDesignForm(*kova::CurrentSession().Records().layerDesigns, name,
                                    *kova::CurrentSession().Records().polygonLevels,
                                    *kova::CurrentSession().Records().mediaData);
@@ -615,6 +620,8 @@ void frmStepEmptyFileExtents::lstVerticalLayerSummary_DblClick() {
       !kova::CurrentSession().Records().mediaData)
     return;
   const std::string name = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName();
+  // The editor's OK and the redrawn layering warn once of samples outside it.
+  const modGeneralModeling::LayeringWarnedOnce warnedOnce;
   services.ShowEditLayerDesignForm(*kova::CurrentSession().Records().layerDesigns, name,
                                    *kova::CurrentSession().Records().polygonLevels,
                                    *kova::CurrentSession().Records().mediaData);

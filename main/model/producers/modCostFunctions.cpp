@@ -9,10 +9,12 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colLayer.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/ModelErrorTrap.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modCostFunctions {
@@ -141,6 +143,11 @@ void CalculateSiteScaleCostCurve(const clsGridDefinition &grid, const colLayer &
   }
   if (points < 1)
     vbrt::Raise(11);
+  // The site as it is alone: no cleaning lowers its average.
+  if (available == 1)
+    model::TellAnalyst(
+        "The cost curve holds no cleanup: " + modGeneralModeling::NoBlockLiesAboveItsPostRemediationValue() +
+        ", so no cleaning lowers the site average of " + vbrt::ShortestNumber(averages[1]) + ".");
   const std::vector<long> chosen = CurvePoints(available, points);
   const long kept = static_cast<long>(chosen.size());
   CostCurve built;

@@ -41,8 +41,9 @@ bool CalculateBlockScaleCostCurve(long points, const std::vector<double> &values
 // priced cleaned volume, measured as the area of concern measures it (with the overburden
 // when it is removed too); with more than N points every c-th of them, c = ceil(points /
 // N), and always the last (every block cleaned), in the place of the N-th when there would
-// be more than N (N = 1 keeps the first alone). Without a valid block the curve and the success flag are untouched; a
-// cancelled sort leaves success false.
+// be more than N (N = 1 keeps the first alone). A curve of the site as it is alone (no block's
+// value above its post-remediation value) is told as one that holds no cleanup. Without a valid
+// block the curve and the success flag are untouched; a cancelled sort leaves success false.
 void CalculateSiteScaleCostCurve(const clsGridDefinition &grid, const colLayer &layers,
                                  const std::vector<double> &values, const std::vector<bool> &included,
                                  double costPerUnitVolume, CostCurve &curve,

@@ -80,8 +80,14 @@ bool DocumentMediaType(const kova::Session &session, const clsHTMLReport &report
 bool DocumentCostPerBlock(const kova::Session &session, const clsHTMLReport &report);
 // The decision goal.
 bool DocumentDecisionCriteria(const kova::Session &session, const clsHTMLReport &report);
-// Decision scale, blocks, volume, density, mass and post-remediation concentration.
-bool DocumentDecisionFramework(const kova::Session &session, const clsHTMLReport &report);
+// Whether a run of the picture counts the blocks to clean into the remedial design (the area
+// of concern maps): the record's counts are that picture's.
+bool PictureCountsTheBlocksToClean(long pictureContent);
+// Decision scale, density and post-remediation concentration; the blocks, volume and mass to
+// clean only in the report of a picture that counted them (PictureCountsTheBlocksToClean). A
+// post-remediation concentration never given (-999) is left out.
+bool DocumentDecisionFramework(const kova::Session &session, const clsHTMLReport &report,
+                               long pictureContent);
 // The heading and the empty table of the histogram values.
 bool DocumentHistogramValues(const clsHTMLReport &report);
 // The grid an information window shows, as the table "Information"; false when the table

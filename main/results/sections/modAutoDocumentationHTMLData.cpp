@@ -17,6 +17,8 @@ using vbrt::CStr;
 namespace {
 
 constexpr long kGeobayesianMedium = 8;
+constexpr long kAreaOfConcernPicture = 10;
+constexpr long kSoftDataAreaOfConcernPicture = 39;
 constexpr const char *kIncludedDataFailure = "Error while documenting the Included Data. Error: ";
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -40,6 +42,10 @@ void WriteDataTable(const std::string &path, const std::string &caption, const R
 }
 
 } // namespace
+
+bool PictureCountsTheBlocksToClean(long pictureContent) {
+  return pictureContent == kAreaOfConcernPicture || pictureContent == kSoftDataAreaOfConcernPicture;
+}
 
 bool DocumentIncludedDataPoints(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped(kIncludedDataFailure, [&] {
@@ -105,7 +111,8 @@ bool DocumentDecisionCriteria(const kova::Session &session, const clsHTMLReport 
   });
 }
 
-bool DocumentDecisionFramework(const kova::Session &session, const clsHTMLReport &report) {
+bool DocumentDecisionFramework(const kova::Session &session, const clsHTMLReport &report,
+                               long pictureContent) {
   return Trapped("Error while documenting the Decision Framework.  Error: ", [&] {
     const std::string path = report.WorkingReportName();
     const clsRemedialDesign &design = Required(session.Records().remedialDesign);
@@ -114,17 +121,23 @@ bool DocumentDecisionFramework(const kova::Session &session, const clsHTMLReport
       WriteLine(path, "Decision framework is site scale.", kParagraphBold);
     else if (scale == 1)
       WriteLine(path, "Decision framework is block scale.", kParagraphBold);
-    WriteLine(path, "Number of blocks to clean = " + CStr(design.NumberOfBlocksToClean()), kParagraphBold);
-    WriteLine(path, "Volume to clean = " + CStr(design.VolumeToClean()), kParagraphBold);
+    // The blocks, volume and mass to clean are those the area of concern counted: another
+    // picture's report made no count, and writes none.
+    const bool counted = PictureCountsTheBlocksToClean(pictureContent);
+    if (counted) {
+      WriteLine(path, "Number of blocks to clean = " + CStr(design.NumberOfBlocksToClean()), kParagraphBold);
+      WriteLine(path, "Volume to clean = " + CStr(design.VolumeToClean()), kParagraphBold);
+    }
     // Prior data have no density, mass or concentration after cleaning.
     if (Required(session.Records().mediaData).MediaId() == kGeobayesianMedium)
       return;
     WriteLine(path, "Density = " + CStr(design.Density()), kBreak);
-    WriteLine(path, "Mass to Clean = " + CStr(design.Mass()), kParagraphBold);
-    WriteLine(path,
-              "Post Concentration = " +
-                  CStr(design.PostRemediationConcentration(session.CurrentContaminant())),
-              kParagraphBold);
+    if (counted)
+      WriteLine(path, "Mass to Clean = " + CStr(design.Mass()), kParagraphBold);
+    // A concentration after cleaning that was never given is no number.
+    const double post = design.PostRemediationConcentration(session.CurrentContaminant());
+    if (post != clsRemedialDesign::kMissing)
+      WriteLine(path, "Post Concentration = " + CStr(post), kParagraphBold);
   });
 }
 

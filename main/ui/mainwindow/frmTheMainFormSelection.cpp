@@ -734,10 +734,9 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
        TheSession().Settings().threeDFramework},
       spreadIn3D, samples, flags, count, nonDetects, *TheSession().Records().dataExtent,
       *TheSession().Records().alphaBetaData, prior, kova::NoFeedback());
-  // The site boundary follows the samples shown until the analyst sets one; the step forms
-  // showing it are filled after the switch.
-  if (medium != kGeobayesianMedium)
-    modDatabaseOperations::FollowTheRetrievedSamples(TheSession(), *TheSession().Records().dataExtent, count);
+  // The site boundary follows the samples shown (a prior's own site) until the analyst sets one;
+  // the step forms showing it are filled after the switch.
+  modDatabaseOperations::FollowTheRetrievedSamples(TheSession(), *TheSession().Records().dataExtent, count);
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;

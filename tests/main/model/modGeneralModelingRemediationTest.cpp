@@ -253,6 +253,46 @@ TEST(Remediation, SiteScaleWithAGoalOutOfReachCountsAndMeasuresTheFlaggedBlocks)
   }
 }
 
+// A backfill above every block value: no cleaning lowers the site average, and one message
+// says so with the average the site has, (31.5 + 10 + 5.2 + 3) / 4 = 12.425 on 2 x 2 blocks;
+// nothing is flagged and the design records the goal as out of reach. A goal the site meets
+// as it is is no goal out of reach.
+TEST(Remediation, SiteScaleWhereNoCleaningLowersTheAverageSaysWhy) {
+  const Doubles values{0, 31.5, 10, 5.2, 3};
+  const SiteRun run = RunSiteScale(values, Doubles(5, 50.0), 10, {{0, 1, true}}, 2, 2);
+  EXPECT_EQ(run.flags, (Doubles{0, 0, 0, 0, 0}));
+  EXPECT_EQ(run.count, 0);
+  EXPECT_EQ(run.volume, 0);
+  EXPECT_EQ(run.messages,
+            QStringList{"It is not possible to achieve the decision goal given the post remediation "
+                        "value.  The lowest site average possible is 12.425, the site average as it "
+                        "is: no block's value lies above its post remediation value, so no cleaning "
+                        "lowers it, and no area is shown to remediate."});
+  Silence silence;
+  const auto settings = Settings(2, 2, 2, {{0, 1, true}});
+  clsRemedialDesign design;
+  design.setDecisionFrameworkScale(2);
+  Doubles flags;
+  bool shown = false, ok = false;
+  FeedbackRecorder progress;
+  for (const auto &[goal, outOfReach] : {std::pair{10.0, true}, std::pair{12.5, false}}) {
+    design.setTheDecisionGoal(goal);
+    modGeneralModeling::CalculateRemediationForDecisionScale(
+        1, 1, design, settings, Flags(5, true), values, Doubles(5, 50.0), flags, false, shown, ok, progress);
+    EXPECT_EQ(design.GoalIsOutOfReach(), outOfReach) << goal;
+    EXPECT_EQ(design.NumberOfBlocksToClean(), 0) << goal;
+  }
+  // Block scale decides no site average: the record of the goal out of reach goes.
+  design.setTheDecisionGoal(10);
+  modGeneralModeling::CalculateRemediationForDecisionScale(
+      1, 1, design, settings, Flags(5, true), values, Doubles(5, 50.0), flags, false, shown, ok, progress);
+  EXPECT_TRUE(design.GoalIsOutOfReach());
+  modGeneralModeling::CalculateBlockScaleRemediation(settings, Flags(5, true), values, design, flags, false,
+                                                     shown);
+  EXPECT_FALSE(design.GoalIsOutOfReach());
+  EXPECT_EQ(design.NumberOfBlocksToClean(), 1);
+}
+
 TEST(Remediation, SiteScaleWithoutCandidatesCleansNothing) {
   const SiteRun run = RunSiteScale({0, kMissing, kMissing}, {0, 0, 0}, 1, {{0, 1, true}}, 2, 1);
   EXPECT_EQ(run.flags, (Doubles{0, kMissing, kMissing})) << "blocks without an estimate have no decision";
@@ -362,7 +402,7 @@ TEST(Remediation, VolumeToCleanHoldsNoNoiseOfARunningSum) {
   long count = 0;
   double volume = 0;
   bool shown = false;
-  modGeneralModeling::CheckForTwoDimensionalLayers(flags, count, volume, settings, false, shown);
+  modGeneralModeling::CheckForTwoDimensionalLayers(flags, count, volume, settings, false, false, shown);
   EXPECT_EQ(count, 43);
   EXPECT_EQ(vbrt::GeneralNumber(volume), "5.715");
 }
@@ -526,16 +566,101 @@ TEST(Remediation, AFlatLayerAmongThickOnesNeitherLiftsTheAverageNorMeetsAGoalByI
   }
 }
 
-// Where only blocks without volume take part (the thick layer is not estimated) there is no
-// volume to weigh by: the blocks weigh alike, as where no layer has a thickness. 9 and 3 with
-// the backfill 0 average 6; the goal 4 cleans the 9 (1.5), a block counted without volume.
+// Where only blocks without volume take part (the thick layer is not estimated), the
+// layering that takes part is flat: the blocks weigh alike and measure their area, as where
+// no layer has a thickness. 9 and 3 with the backfill 0 average 6; the goal 4 cleans the 9
+// (1.5), a block of 2 x 2.
 TEST(Remediation, OnlyBlocksWithoutVolumeWeighAlike) {
   const Doubles values{0, 9, 3, kMissing, kMissing};
   const SiteRun run = RunSiteScale(values, Doubles(5, 0.0), 4, {{0, 0, true}, {0, 2, false}}, 2, 1);
   EXPECT_EQ(run.flags, (Doubles{0, -1, 0, kMissing, kMissing})) << "no decision in the layer not estimated";
   EXPECT_EQ(run.count, 1);
-  EXPECT_EQ(run.volume, 0);
+  EXPECT_EQ(run.volume, 4);
   EXPECT_TRUE(run.messages.isEmpty());
+}
+
+// A 2 x 2 grid of blocks of 10 x 10 whose flat layer 0-0 is estimated (5, 12, 20, 8) and
+// whose thick layers are switched off is measured as the flat layering 0-0 alone: by hand,
+// the goal 10 cleans the 12 and the 20, 2 x 100 = 200, a mass of 200 x 1.5 = 300; at site
+// scale the goal 6 cleans the 20 (average (5 + 12 + 8) / 4 = 6.25) and the 12 (3.25), 200
+// too; the cost volumes are 100 a block. A thick layer switched off over the flat one is dug
+// with the overburden: its blocks over the two cleaned take part, 2 x 100 x 3 = 600, and the
+// flat blocks among them have no volume.
+TEST(Remediation, TheLayersSwitchedOffTakeNoPartInTheVolume) {
+  const Doubles values{0,        5,        12,       20,       8,        kMissing, kMissing,
+                       kMissing, kMissing, kMissing, kMissing, kMissing, kMissing, kMissing};
+  Flags included(13, false);
+  std::fill(included.begin() + 1, included.begin() + 5, true);
+  struct Case {
+    const char *what;
+    std::vector<shapes::LayerSpec> layers;
+    bool overburden;
+    double blockScaleVolume, siteScaleVolume;
+    bool mixed;
+  } cases[] = {
+      {"flat layering", {{0, 0, true}}, false, 200, 200, false},
+      {"thick layers switched off", {{0, 0, true}, {0, 3, false}, {3, 6, false}}, false, 200, 200, false},
+      {"thick layers switched off, overburden",
+       {{0, 0, true}, {0, 3, false}, {3, 6, false}},
+       true,
+       200,
+       200,
+       false},
+      {"a thick layer switched off over the flat one",
+       {{0, 3, false}, {3, 3, true}, {3, 6, false}},
+       false,
+       200,
+       200,
+       false},
+      {"a thick layer switched off over the flat one, overburden",
+       {{0, 3, false}, {3, 3, true}, {3, 6, false}},
+       true,
+       600,
+       600,
+       true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Silence silence;
+    const auto settings = Settings(2, 2, 10, c.layers);
+    // The flat layer's blocks are the ones estimated, wherever it lies.
+    const long flat = c.layers[0].zMaximum == 0 ? 0 : 1;
+    Doubles layered(1 + 4 * c.layers.size(), kMissing);
+    Flags layeredIncluded(layered.size(), false);
+    for (size_t k = 1; k <= 4; ++k) {
+      layered[4 * static_cast<size_t>(flat) + k] = values[k];
+      layeredIncluded[4 * static_cast<size_t>(flat) + k] = true;
+    }
+    clsRemedialDesign design;
+    design.setTheDecisionGoal(10);
+    design.setDensity(1.5);
+    design.setCalculateOverBurden(c.overburden);
+    Doubles flags;
+    bool shown = false;
+    modGeneralModeling::CalculateBlockScaleRemediation(settings, layeredIncluded, layered, design, flags,
+                                                       true, shown);
+    EXPECT_EQ(design.NumberOfBlocksToClean(), c.overburden && flat == 1 ? 4 : 2);
+    EXPECT_DOUBLE_EQ(design.VolumeToClean(), c.blockScaleVolume);
+    EXPECT_DOUBLE_EQ(design.Mass(), 1.5 * c.blockScaleVolume);
+    EXPECT_EQ(shown, c.mixed) << "the warning about a layering of flat and thick layers";
+
+    design.setTheDecisionGoal(6);
+    bool ok = false;
+    FeedbackRecorder progress;
+    modGeneralModeling::CalculateSiteScaleRemediation(
+        *settings.Layers(), static_cast<long>(layered.size()) - 1, layeredIncluded, layered, flags, design,
+        settings, Doubles(layered.size(), 0.0), false, shown, ok, progress);
+    EXPECT_DOUBLE_EQ(design.VolumeToClean(), c.siteScaleVolume);
+    Doubles averages, volumes;
+    modGeneralModeling::CalculateRemediationVolumesForCost(
+        *settings.Layers(), *settings.GridDefinition(), layeredIncluded, layered, averages, volumes,
+        Doubles(layered.size(), 0.0), c.overburden, ok, progress);
+    const double perBlock = c.mixed ? 300 : 100;
+    EXPECT_EQ(volumes, (Doubles{0, 0, perBlock, 2 * perBlock, 3 * perBlock, 4 * perBlock}));
+    ASSERT_EQ(averages.size(), 6u);
+    EXPECT_DOUBLE_EQ(averages[1], 45.0 / 4);
+    EXPECT_DOUBLE_EQ(averages[3], 13.0 / 4);
+  }
 }
 
 // Blocks 10, 5 and 4 with the backfills 0, 6 and 0 (pooled risk keeps a residual in each
@@ -581,13 +706,13 @@ TEST(Remediation, TwoDimensionalLayersCountButAddNoVolumeInAMixedLayering) {
   long count = 0;
   double volume = 0;
   bool shown = false;
-  modGeneralModeling::CheckForTwoDimensionalLayers({0, -1, -1}, count, volume, mixed, true, shown);
+  modGeneralModeling::CheckForTwoDimensionalLayers({0, -1, -1}, count, volume, mixed, false, true, shown);
   EXPECT_EQ(count, 2);
   EXPECT_DOUBLE_EQ(volume, 9 * 2);
   EXPECT_TRUE(shown);
   EXPECT_EQ(silence.responder.promptTexts().size(), 1);
   const auto flat = Settings(1, 1, 3, {{0, 0, true}, {5, 5, true}});
-  modGeneralModeling::CheckForTwoDimensionalLayers({0, -1, -1}, count, volume, flat, true, shown);
+  modGeneralModeling::CheckForTwoDimensionalLayers({0, -1, -1}, count, volume, flat, false, true, shown);
   EXPECT_DOUBLE_EQ(volume, 9 * 2);
   EXPECT_EQ(silence.responder.promptTexts().size(), 1) << "no warning without a mix";
 }

@@ -1,6 +1,7 @@
 #include "main/model/modGeneralModeling.h"
 #include "main/core/modGlobalVariables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {
@@ -70,14 +72,19 @@ TEST(modGeneralModeling, DataAboveOrBelowTheLayeringGiveOneWarning) {
     std::string message; // empty: no message
   } cases[] = {
       {"within", 1, 9, ""},
-      {"exactly at the top and bottom", 0, 10, ""},
+      {"exactly at the top, above the bottom", 0, 9.99, ""},
+      {"exactly at the bottom, which no layer holds", 0, 10,
+       "Some of your data in this file are below your current layering scheme at z = 10" + ending +
+           " Data exactly at the bottom of the deepest layer (z = 10) lie in no layer: a layer holds the "
+           "depths "
+           "from its top down to, but not including, its bottom."},
       {"below", 2, 12.5,
        "Some of your data in this file are below your current layering scheme at z = 12.5" + ending},
       {"above and below", -3, 11,
        "Some of your data in this file are below your current layering scheme at z = 11 and data above your "
        "layering scheme at z = -3" +
            ending},
-      {"above", -0.25, 10,
+      {"above", -0.25, 9.5,
        "Some of the data is above your current layering scheme at z = -0.25. You won't be able to see these "
        "data points in your plots with this design but depending on what you are doing they could still be "
        "affecting the analysis. In particular, variogram analysis and interpolations may still use them "
@@ -126,6 +133,55 @@ TEST(modGeneralModeling, LayersWithNoLayerGiveNoWarning) {
   extent.setVerticalMaximum(50);
   modGeneralModeling::WarnAboutDataOutsideLayering(extent, colLayer());
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// Every sample is drawn in a layer's map, or the analyst is told that some lie outside the
+// layering: the warning takes a sample's layer as the layers' maps do.
+TEST(modGeneralModeling, ASampleInNoLayersMapIsToldOf) {
+  const struct {
+    const char *what;
+    std::vector<std::pair<double, double>> layers;
+    std::vector<double> depths; // 1-based
+    long drawnInNoLayer;
+  } cases[] = {
+      {"four at the bottom of the deepest layer", {{0, 3}, {3, 6}}, {0, 0, 0, 2, 2, 6, 6, 6, 6}, 4},
+      {"all above the bottom", {{0, 3}, {3, 6}}, {0, 0, 2, 3, 5.5}, 0},
+      {"at the bottom, held by a flat layer there", {{0, 3}, {3, 6}, {6, 6}}, {0, 0, 2, 6}, 0},
+      {"a flat layer above thick ones", {{0, 0}, {0, 3}, {3, 6}}, {0, 0, 2, 6}, 1},
+      {"below the bottom", {{0, 3}, {3, 6}}, {0, 1, 7}, 1},
+      {"above the top", {{1, 3}, {3, 6}}, {0, 0.5, 2}, 1},
+  };
+  kova::CurrentSession().Settings().threeDFramework = true;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    colLayer layers;
+    for (const auto &[top, bottom] : c.layers) {
+      auto layer = std::make_shared<clslayer>();
+      layer->setZMinimum(top);
+      layer->setZMaximum(bottom);
+      layers.Add(layer);
+    }
+    // The samples each layer's map draws, by the test all its sample loaders make.
+    long inNoMap = 0;
+    for (size_t i = 1; i < c.depths.size(); ++i) {
+      bool drawn = false;
+      for (const auto &layer : layers)
+        drawn = drawn || modGraphicFunctionsLibrary::ValueIsInsideLayerRange(c.depths[i], layer->ZMinimum(),
+                                                                             layer->ZMaximum());
+      inNoMap += drawn ? 0 : 1;
+    }
+    EXPECT_EQ(inNoMap, c.drawnInNoLayer);
+
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    clsDataSpatialExtent extent;
+    extent.setVerticalMinimum(*std::min_element(c.depths.begin() + 1, c.depths.end()));
+    extent.setVerticalMaximum(*std::max_element(c.depths.begin() + 1, c.depths.end()));
+    modGeneralModeling::WarnAboutDataOutsideLayering(extent, layers);
+    EXPECT_EQ(responder.promptTexts().size(), inNoMap > 0 ? 1 : 0)
+        << responder.promptTexts().join("|").toStdString();
+  }
+  kova::CurrentSession().Settings().threeDFramework = false;
 }
 
 // Within one change (nested steps included) each warning is told once; a warning of other data

@@ -372,6 +372,19 @@ TEST_F(PictureDispatcherRun, AreaOfConcernWithASiteGoalOutOfReachCountsTheFlagge
   EXPECT_EQ(glPictureContent, 10);
 }
 
+// A site-scale goal that no cleaning brings nearer was told of with its reason by the
+// cleaning: the map is drawn without a second word that no area needs cleaning.
+TEST_F(PictureDispatcherRun, AreaOfConcernWhereNoCleaningLowersTheAverageSaysNoMore) {
+  producers.hooks["DevelopRemedialMap"] = [] {
+    clsRemedialDesign &design = *kova::CurrentSession().Records().remedialDesign;
+    design.setNumberOfBlocksToClean(0);
+    design.setGoalIsOutOfReach(true);
+  };
+  Request(10);
+  EXPECT_TRUE(windows.asked.empty()) << windows.asked.front();
+  EXPECT_EQ(glPictureContent, 10);
+}
+
 TEST_F(PictureDispatcherRun, PriorAreaOfConcernNeedsSupportingData) {
   MakePrior(true);
   windows.supportCancelled = true;

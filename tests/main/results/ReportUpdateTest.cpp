@@ -138,7 +138,7 @@ TEST_F(ReportUpdate, AFailedSectionStopsTheSectionsThatDependOnIt) {
   const std::string text = Appended();
   std::size_t at = 0;
   for (const char *line :
-       {" <p> <b> Number of blocks to clean = 0 </b> </p>", " <p> <b> Decision Criteria : 400 </b> </p>",
+       {"<br> Density = 1", " <p> <b> Decision Criteria : 400 </b> </p>",
         " <p> <b> Cost per Block is 1500.5 </b> </p>", " <p> <b> Media Type: Soil </b> </p>"}) {
     at = text.find(line, at);
     EXPECT_NE(at, std::string::npos) << line << "\n" << text;
@@ -165,6 +165,27 @@ TEST_F(ReportUpdate, TheSectionsDocumentTheSessionTheyAreGiven) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   EXPECT_EQ(text.find("400"), std::string::npos) << text;
   EXPECT_EQ(text.find("Soil"), std::string::npos) << text;
+}
+
+// The report of a cost curve writes no count of blocks to clean: its run counted none, and the
+// record holds those of the last area of concern. The area of concern's report writes them.
+TEST_F(ReportUpdate, TheDecisionFrameworkCountsTheBlocksOfTheAreaOfConcernOnly) {
+  Tick({12});
+  clsRemedialDesign &design = *kova::CurrentSession().Records().remedialDesign;
+  design.setNumberOfBlocksToClean(439);
+  design.setVolumeToClean(4214.4);
+  for (const long content : {12L, 10L}) {
+    StartThePage();
+    ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, content, picture));
+    const std::string text = Appended();
+    EXPECT_NE(text.find("<br> Density = 1"), std::string::npos) << text;
+    for (const char *line :
+         {" <p> <b> Number of blocks to clean = 439 </b> </p>", " <p> <b> Volume to clean = 4214.4 </b> </p>",
+          " <p> <b> Mass to Clean = 4214.4 </b> </p>"})
+      EXPECT_EQ(text.find(line) != std::string::npos, content == 10) << content << " " << line << "\n"
+                                                                     << text;
+    EXPECT_EQ(text.find("Number of blocks to clean = 0"), std::string::npos) << text;
+  }
 }
 
 TEST_F(ReportUpdate, AsciiResultsFollowThePictureContent) {

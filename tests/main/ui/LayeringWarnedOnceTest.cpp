@@ -8,7 +8,10 @@
 #include <string>
 
 #include "main/core/Session.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
@@ -75,6 +78,41 @@ TEST_F(LayeringWarnedOnceTest, EachChangeTellsTheSamplesBelowTheLayeringOnce) {
   // Each change is told anew: the next look at Arsenic tells again.
   responder.clear();
   ASSERT_NO_FATAL_FAILURE(Show("Soil", "Arsenic"));
+  EXPECT_EQ(LayeringWarnings(), 1) << Told();
+}
+
+// A layering added in the site step, 0-1.5 and 1.5-3, under which Arsenic's samples at 3 m lie
+// at the bottom of the deepest layer, in no layer: the editor's OK tells it, and the list that
+// then shows the new layering tells it no more.
+TEST_F(LayeringWarnedOnceTest, ALayeringAddedInTheSiteStepTellsTheSamplesOutsideItOnce) {
+  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
+  ASSERT_TRUE(site);
+  const auto dialog = site->services.ShowNewLayerDesignForm;
+  site->services.ShowNewLayerDesignForm = [](colLayerDesigns &designs, colPolygonLevels &,
+                                             std::shared_ptr<clsDataSpatialExtent>, long, bool &added,
+                                             std::string &name) {
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName("Two");
+    design->setEditable(true);
+    long order = 0;
+    for (auto [top, bottom] : {std::pair{0.0, 1.5}, std::pair{1.5, 3.0}}) {
+      auto layer = std::make_shared<clslayer>();
+      layer->setZOrder(++order);
+      layer->setZMinimum(top);
+      layer->setZMaximum(bottom);
+      layer->setInterpolate(true);
+      design->AddExistingLayer(layer);
+    }
+    designs.Add(design);
+    // As the layer editor's OK does.
+    modGeneralModeling::WarnAboutDataOutsideLayering(*kova::CurrentSession().Records().dataExtent,
+                                                     *design->Layers());
+    added = true;
+    name = "Two";
+  };
+  site->cmdAddLayer_Click();
+  site->services.ShowNewLayerDesignForm = dialog;
+  EXPECT_EQ(site->ctlAs<forms::FormsComboBox>("cmbLayerDesigns")->Text(), "Two");
   EXPECT_EQ(LayeringWarnings(), 1) << Told();
 }
 

@@ -5,6 +5,7 @@
 #include "main/ui/commands/PriorCommands.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
@@ -17,10 +18,14 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/data/frmCreationProgress.h"
 #include "platform/dao/Database.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
@@ -307,6 +312,81 @@ TEST_F(PriorCommandsTest, ANewPriorLiesOverItsOwnHardDataWhateverDataSetIsShown)
   frame.RunCommand("mnuCreateANewPrior");
   EXPECT_EQ(box(windows.sitesGiven.back()), (std::vector<double>{100, 305, 200, 325}));
   EXPECT_EQ(session.Contaminants().count, 5) << responder.promptTexts().join("|").toStdString();
+}
+
+// Arsenic over 100-300 x 200-320, Lead over 105-305 x 205-325, all soil over 100-305 x 200-325.
+// A prior on Arsenic made while Lead is shown lies over Arsenic's samples; whatever was shown
+// before it (Lead, the pooled entry, another prior), it is shown in the frame and the site
+// step's boundary of its own site, and every data set shown after it on its own again. A prior
+// without hard data is shown on all samples, the boundary the project keeps. A boundary the
+// analyst set holds for every data set, the priors too.
+TEST_F(PriorCommandsTest, APriorIsShownOnItsOwnSiteWhateverWasShownBefore) {
+  ProjectTest::CreateProjectWithData(dir + "/shownsites.kvd", "Arsenic,,100,200,0,5,1,SO,6/1/2018\n"
+                                                              "Arsenic,,300,320,0,8,1,SO,6/1/2018\n"
+                                                              "Lead,,105,205,0,50,1,SO,6/15/2020\n"
+                                                              "Lead,,305,325,0,70,1,SO,6/15/2019\n");
+  kova::Session &session = kova::CurrentSession();
+  ASSERT_EQ(session.Contaminants().count, 2); // 1 Arsenic, 2 Lead
+  responder.clear();
+  using Box = std::vector<double>;
+  const auto box = [](const clsDataSpatialExtent &e) {
+    return Box{e.EastingMinimum(), e.EastingMaximum(), e.NorthingMinimum(), e.NorthingMaximum()};
+  };
+  const auto stepBox = [] {
+    Box shown;
+    for (const char *name :
+         {"txtMinEastingExtent", "txtMaxEastingExtent", "txtMinNorthingExtent", "txtMaxNorthingExtent"})
+      shown.push_back(std::stod(
+          modGlobalVariables::gcolStepForms->Item(23)->ctlAs<QLineEdit>(name)->text().toStdString()));
+    return shown;
+  };
+  const auto show = [&](long medium, long contaminant) {
+    session.Records().mediaData->setMediaId(medium);
+    session.SetCurrentContaminant(contaminant);
+    frame.SwitchToNewContaminantInformation();
+  };
+  const Box arsenic{100, 300, 200, 320}, lead{105, 305, 205, 325}, all{100, 305, 200, 325};
+  show(2, 2);
+  ASSERT_EQ(box(*session.Records().siteBoundaries), lead);
+  windows.hardData = 1;
+  windows.answers = {{"On Arsenic", 5, 4}};
+  frame.RunCommand("mnuCreateANewPrior");
+  windows.hardData = 0;
+  windows.answers = {{"Without Hard Data", 5, 4}};
+  frame.RunCommand("mnuCreateANewPrior");
+  ASSERT_EQ(session.Contaminants().count, 4) << responder.promptTexts().join("|").toStdString();
+  // 3 On Arsenic, 4 Without Hard Data, 5 the pooled soil entry; their grids were laid over these.
+  ASSERT_EQ(windows.sitesGiven.size(), 2u);
+  EXPECT_EQ(box(windows.sitesGiven[0]), arsenic);
+  EXPECT_EQ(box(windows.sitesGiven[1]), all);
+  const struct {
+    long medium, contaminant;
+    const char *what;
+    Box site;
+  } road[] = {{2, 2, "Lead", lead},
+              {8, 3, "the prior on Arsenic after Lead", arsenic},
+              {2, 5, "the pooled soil", all},
+              {8, 3, "the prior on Arsenic after the pooled soil", arsenic},
+              {8, 4, "the prior without hard data after the other", all},
+              {8, 3, "the prior on Arsenic after the other", arsenic},
+              {2, 2, "Lead after the prior", lead},
+              {2, 1, "Arsenic", arsenic},
+              {8, 4, "the prior without hard data after Arsenic", all},
+              {2, 2, "Lead again", lead}};
+  for (const auto &step : road) {
+    SCOPED_TRACE(step.what);
+    show(step.medium, step.contaminant);
+    EXPECT_EQ(box(*session.Records().siteBoundaries), step.site);
+    EXPECT_EQ(stepBox(), step.site);
+  }
+  // The analyst's own boundary.
+  session.Records().userDefinedSite->setEastingMinimum(0);
+  session.Records().userDefinedSite->setEastingMaximum(400);
+  modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(session);
+  for (const long prior : {3L, 4L}) {
+    show(8, prior);
+    EXPECT_EQ(box(*session.Records().siteBoundaries), (Box{0, 400, 205, 325})) << prior;
+  }
 }
 
 // A prior made while a data set of the soil is shown leaves that data set shown, "Pooled Data" as

@@ -871,6 +871,8 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteOfAnAreaOfConcernLeavesTheProjectAsI
   settings.setGridDefinition(
       kova::CurrentSession().Records().geospatialParameters->Item("1")->GridDefinition());
   settings.setLayers(kova::CurrentSession().Records().layerDesigns->Item("Default")->Layers());
+  // The blocks valued and included are those of an estimated layer.
+  settings.Layers()->Item(1)->setInterpolate(true);
   const std::shared_ptr<clsRemedialDesign> kept = kova::CurrentSession().Records().remedialDesign;
   auto design = std::make_shared<clsRemedialDesign>();
   kova::CurrentSession().Records().remedialDesign = design;

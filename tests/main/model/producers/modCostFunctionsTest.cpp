@@ -285,6 +285,34 @@ TEST(SiteScaleCostCurve, OnePointIsTheSiteAsItIs) {
   EXPECT_EQ(curve.costs, (std::vector<double>{0, 0}));
 }
 
+// A backfill above every block value (50 over blocks up to 31.5): the curve is the site as it
+// is, (31.5 + 10 + 5.2 + 3) / 4 = 12.425 at no cost, and the analyst is told that it holds no
+// cleanup. A curve of one point asked for is told nothing.
+TEST(SiteScaleCostCurve, ACurveOfTheSiteAsItIsAloneSaysItHoldsNoCleanup) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  auto settings = estimationtest::MakeSettings(1, 2, 2, 1, 2);
+  const std::vector<double> values{0, 31.5, 10, 5.2, 3};
+  const std::vector<bool> included(5, true);
+  CostCurve curve;
+  bool success = false;
+  modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), values,
+                                                included, 10, curve, std::vector<double>(5, 50.0), 100, false,
+                                                success, kova::NoFeedback());
+  ASSERT_TRUE(success);
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 12.425}));
+  EXPECT_EQ(curve.costs, (std::vector<double>{0, 0}));
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"The cost curve holds no cleanup: no block's value lies above its post remediation "
+                        "value, so no cleaning lowers the site average of 12.425."});
+  responder.clear();
+  modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), values,
+                                                included, 10, curve, std::vector<double>(5, 0.0), 1, false,
+                                                success, kova::NoFeedback());
+  EXPECT_EQ(curve.levels.size(), 2u);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
 TEST(SiteScaleCostCurve, NoValidBlockTouchesNothing) {
   auto settings = estimationtest::MakeSettings(1, 2, 1);
   CostCurve curve{{0, 7}, {0, 8}};

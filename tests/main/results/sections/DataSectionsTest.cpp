@@ -156,20 +156,46 @@ TEST_F(DataSections, DecisionFrameworkLinesByScaleAndMedium) {
                                           {0, rest}};
   for (const auto &[scale, lines] : cases) {
     design.setDecisionFrameworkScale(scale);
-    EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }), lines)
+    EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report, 10); }), lines)
         << scale;
   }
   // A prior is decided block by block, whatever scale the analyst set for the measured data.
   kova::CurrentSession().Records().mediaData->setMediaId(8);
   design.setDecisionFrameworkScale(2);
-  EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }),
+  EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report, 39); }),
             (Lines{Bold("Decision framework is block scale."), rest[0], rest[1]}));
-  // A new record: density 1, and no stored concentration after cleaning (-999).
+  // A new record: density 1, and no concentration after cleaning given (-999), which is no number.
   kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
   kova::CurrentSession().Records().mediaData->setMediaId(2);
-  EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }),
+  EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report, 10); }),
             (Lines{Bold("Number of blocks to clean = 0"), Bold("Volume to clean = 0"), "<br> Density = 1",
-                   Bold("Mass to Clean = 0"), Bold("Post Concentration = -999")}));
+                   Bold("Mass to Clean = 0")}));
+}
+
+// The blocks, volume and mass to clean are the area of concern's: the report of a cost curve, a
+// probability map or a sample design, whose runs count no block, writes none of them, whatever
+// an earlier area of concern left in the record (439 blocks, 4214.4).
+TEST_F(DataSections, DecisionFrameworkCountsOnlyWhatThePictureCounted) {
+  clsRemedialDesign &design = *kova::CurrentSession().Records().remedialDesign;
+  design.setDecisionFrameworkScale(2);
+  design.setNumberOfBlocksToClean(439);
+  design.setVolumeToClean(4214.4);
+  design.setDensity(1);
+  design.setPostRemediationConcentration(kova::CurrentSession().CurrentContaminant(), 0);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
+  const Lines counted{Bold("Decision framework is site scale."),
+                      Bold("Number of blocks to clean = 439"),
+                      Bold("Volume to clean = 4214.4"),
+                      "<br> Density = 1",
+                      Bold("Mass to Clean = 4214.4"),
+                      Bold("Post Concentration = 0")};
+  const Lines uncounted{Bold("Decision framework is site scale."), "<br> Density = 1",
+                        Bold("Post Concentration = 0")};
+  const std::pair<long, Lines> cases[] = {{10, counted}, {12, uncounted}, {9, uncounted}, {13, uncounted}};
+  for (const auto &[content, lines] : cases)
+    EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report, content); }),
+              lines)
+        << content;
 }
 
 TEST_F(DataSections, HistogramValuesAreAHeadingAndAnEmptyTable) {
@@ -238,7 +264,7 @@ TEST_F(DataSections, EachWriterTellsItsOwnMessageWhenTheWorkingCopyCannotBeWritt
       {"Error while documenting the Decision Criteria.  Error: ",
        [&] { return DocumentDecisionCriteria(kova::CurrentSession(), report); }},
       {"Error while documenting the Decision Framework.  Error: ",
-       [&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }},
+       [&] { return DocumentDecisionFramework(kova::CurrentSession(), report, 10); }},
       {"", [&] { return DocumentHistogramValues(report); }},
   });
   DocumentCrossValidatedDataPoints(kova::CurrentSession(), report);

@@ -157,7 +157,7 @@ TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjec
   EXPECT_TRUE(DocumentMediaType(kova::CurrentSession(), report));
   EXPECT_TRUE(DocumentCostPerBlock(kova::CurrentSession(), report));
   EXPECT_TRUE(DocumentDecisionCriteria(kova::CurrentSession(), report));
-  EXPECT_TRUE(DocumentDecisionFramework(kova::CurrentSession(), report));
+  EXPECT_TRUE(DocumentDecisionFramework(kova::CurrentSession(), report, 10));
   EXPECT_TRUE(DocumentHistogramValues(report));
   EXPECT_TRUE(WriteInformationGridToReport(report, grid));
   EXPECT_TRUE(DocumentOrdinaryVariographyParameters(kova::CurrentSession(), report));

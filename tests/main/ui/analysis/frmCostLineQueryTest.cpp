@@ -52,7 +52,11 @@ struct Inquiry {
 
 // The site-scale cost curve of one row of 2 x 2 blocks in one layer without thickness at 10
 // per unit, every block with the same backfill.
-modCostFunctions::CostCurve SiteCurveOfOneRow(const std::vector<double> &values, double backfill) {
+// The curve, and what its computation told the analyst.
+modCostFunctions::CostCurve SiteCurveOfOneRow(const std::vector<double> &values, double backfill,
+                                              QStringList *told = nullptr) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
   clsGridDefinition grid;
   grid.setNumberOfX(static_cast<long>(values.size()) - 1);
   grid.setNumberOfY(1);
@@ -66,6 +70,8 @@ modCostFunctions::CostCurve SiteCurveOfOneRow(const std::vector<double> &values,
                                                 10, curve, std::vector<double>(values.size(), backfill), 100,
                                                 false, success, kova::NoFeedback());
   EXPECT_TRUE(success);
+  if (told)
+    *told = responder.promptTexts();
   return curve;
 }
 
@@ -134,11 +140,15 @@ TEST(LineInquiryTest, ReadsTheSiteScaleCostCurveDownToTheLowestReachableAverage)
 }
 
 // A backfill 5 above both blocks (values 1 and 2, area 4, 10 per unit) leaves the site-scale
-// curve one point: the site as it is, average 1.5 at no cost. At that goal and above it
-// nothing is cleaned (0); below it no cleaning reaches. The cost 0 reads the goal 1.5 back.
+// curve one point: the site as it is, average 1.5 at no cost, which the analyst is told holds
+// no cleanup. At that goal and above it nothing is cleaned (0); below it no cleaning reaches.
+// The cost 0 reads the goal 1.5 back.
 TEST(LineInquiryTest, ACurveOfOnePointReadsItsPoint) {
-  const modCostFunctions::CostCurve curve = SiteCurveOfOneRow({0, 1, 2}, 5);
+  QStringList told;
+  const modCostFunctions::CostCurve curve = SiteCurveOfOneRow({0, 1, 2}, 5, &told);
   ASSERT_EQ(curve.levels, (std::vector<double>{0, 1.5}));
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].startsWith("The cost curve holds no cleanup")) << told[0].toStdString();
   Inquiry inquiry;
   const auto boxes = inquiry.Calculate({{"1.5", nullptr}, {"7", nullptr}, {"1.4", nullptr}}, false,
                                        curve.levels, curve.costs, "0.0", "#,##0", {false, true});

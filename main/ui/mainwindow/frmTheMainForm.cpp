@@ -21,6 +21,7 @@
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
 #include "main/ui/EntryStore.h"
+#include "main/ui/ShowFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
@@ -116,7 +117,12 @@ bool frmTheMainForm::RunCommand(const QString &name) {
   // steps again from it finds the entries there. (What the command changes is stored once the
   // program waits again: the click or key that ran it noted it.)
   entrystore::StoreBeforeACommand();
-  return command();
+  // A failure no step of the command told (a failed write of a refresh after its work is
+  // stored, say) is told here: it never leaves the menu's handler.
+  bool completed = false;
+  if (!ui::RunShowingFailure([&] { completed = command(); }))
+    return false;
+  return completed;
 }
 
 void frmTheMainForm::ConnectMenuItemsToCommands() {

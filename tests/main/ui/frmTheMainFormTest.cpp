@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "platform/vbrt/RtError.h"
+
 #include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
@@ -512,6 +514,15 @@ TEST_F(MainFormTest, AnUnknownKeyRunsOnlyTheClosingSteps) {
   frame->SetCommand("opentool", [&] { ++runs; });
   frame->TheMainToolBar_ButtonClick("opentool");
   EXPECT_EQ(runs, 0);
+}
+
+// A failure a command lets through (a failed write after its work is stored) is told once and
+// ends the command; it never leaves the handler of the menu item, which would end the program.
+TEST_F(MainFormTest, AFailureACommandLetsThroughIsToldAndEndsOnlyTheCommand) {
+  frame->SetCommand("FailingTool", [] { vbrt::Raise(61, "Disk full"); });
+  responder.clear();
+  EXPECT_FALSE(frame->RunCommand("FailingTool"));
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Disk full"});
 }
 
 TEST_F(MainFormTest, PressingAButtonAndChoosingItsMenuItemRunTheSameKey) {

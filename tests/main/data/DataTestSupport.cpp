@@ -1,6 +1,7 @@
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/support/TestPaths.h"
 
+#include "main/data/DataWindowSeams.h"
 #include "main/data/modDuplicates.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/support/TestHome.h"
@@ -48,6 +49,25 @@ std::vector<long> RolesByHeader(const std::vector<std::string> &header) {
       if (header[i] == roleNames[r])
         roles[static_cast<std::size_t>(r)] = static_cast<long>(i);
   return roles;
+}
+
+void AnswerTheImportWindowsWith(const std::string &file) {
+  auto &windows = modDatabaseOperations::CurrentImportWindows();
+  windows.ImportDataForm = [file](std::string &chosen, std::string &table, long &type, long &columns,
+                                  std::vector<std::string> &names, bool &ok) {
+    chosen = file;
+    table.clear();
+    modDatabaseOperations::DetermineImportFileType(chosen, type, ok);
+    modDatabaseOperations::ReadImportColumnNames(chosen, type, "", columns, names, ok);
+  };
+  windows.ColumnDefinitionsForm2 = [](std::vector<long> &roles, long, const std::vector<std::string> &names,
+                                      bool &ok) {
+    roles = RolesByHeader(names);
+    for (std::size_t i = 1; i < names.size(); ++i)
+      if (names[i] == "Date")
+        roles[modDatabaseOperations::kRoleTime] = static_cast<long>(i);
+    ok = true;
+  };
 }
 
 Project BuildProject(const std::string &csvPath, const std::string &hint) {

@@ -41,6 +41,9 @@ struct Project {
 // Roles by column name: Name, CAS, Easting, Northing, Depth, Value, Detect, Media, Time
 // (-1 when the header has no such name).
 std::vector<long> RolesByHeader(const std::vector<std::string> &header);
+// The import windows answered as the analyst answers them for the comma-delimited `file`: the
+// file chosen and each column given the role its header names (a column headed Date the dates).
+void AnswerTheImportWindowsWith(const std::string &file);
 // Builds a project from a file (roles taken from the header names) with the settings
 // tables the retrievals read; the non-detect option is 1.
 Project BuildProject(const std::string &csvPath, const std::string &hint);

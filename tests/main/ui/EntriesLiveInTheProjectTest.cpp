@@ -182,19 +182,7 @@ protected:
     return file;
   }
   void Import(const std::string &file) {
-    auto &windows = modDatabaseOperations::CurrentImportWindows();
-    windows.ImportDataForm = [file](std::string &chosen, std::string &table, long &type, long &columns,
-                                    std::vector<std::string> &names, bool &ok) {
-      chosen = file;
-      table.clear();
-      modDatabaseOperations::DetermineImportFileType(chosen, type, ok);
-      modDatabaseOperations::ReadImportColumnNames(chosen, type, "", columns, names, ok);
-    };
-    windows.ColumnDefinitionsForm2 = [](std::vector<long> &roles, long, const std::vector<std::string> &names,
-                                        bool &ok) {
-      roles = datatest::RolesByHeader(names);
-      ok = true;
-    };
+    datatest::AnswerTheImportWindowsWith(file);
     frame.RunCommand("mnuImportNewData");
   }
   // A layer design of two layers added in the site step and made the current one.

@@ -232,20 +232,7 @@ protected:
   }
   // The imports windows answered with the sample file, so that a project gets data.
   void ImportSamples() {
-    auto &windows = modDatabaseOperations::CurrentImportWindows();
-    windows.ImportDataForm = [](std::string &file, std::string &table, long &type, long &columns,
-                                std::vector<std::string> &names, bool &ok) {
-      file = datatest::FixturePath("data/samples.csv");
-      table.clear();
-      modDatabaseOperations::DetermineImportFileType(file, type, ok);
-      modDatabaseOperations::ReadImportColumnNames(file, type, "", columns, names, ok);
-    };
-    windows.ColumnDefinitionsForm2 = [](std::vector<long> &roles, long, const std::vector<std::string> &names,
-                                        bool &ok) {
-      roles = datatest::RolesByHeader(names);
-      roles[modDatabaseOperations::kRoleTime] = 9;
-      ok = true;
-    };
+    datatest::AnswerTheImportWindowsWith(datatest::FixturePath("data/samples.csv"));
     modGlobalizedRoutines::ImportNewData();
   }
 };

@@ -44,20 +44,7 @@ protected:
   // The import window and the column roles answered with the sample file, as the analyst
   // would choose them.
   void ChooseSampleFile() {
-    auto &windows = modDatabaseOperations::CurrentImportWindows();
-    windows.ImportDataForm = [](std::string &file, std::string &table, long &type, long &columns,
-                                std::vector<std::string> &names, bool &ok) {
-      file = datatest::FixturePath("data/samples.csv");
-      table.clear();
-      modDatabaseOperations::DetermineImportFileType(file, type, ok);
-      modDatabaseOperations::ReadImportColumnNames(file, type, "", columns, names, ok);
-    };
-    windows.ColumnDefinitionsForm2 = [](std::vector<long> &roles, long, const std::vector<std::string> &names,
-                                        bool &ok) {
-      roles = datatest::RolesByHeader(names);
-      roles[modDatabaseOperations::kRoleTime] = 9; // the header says Date
-      ok = true;
-    };
+    datatest::AnswerTheImportWindowsWith(datatest::FixturePath("data/samples.csv"));
   }
 };
 

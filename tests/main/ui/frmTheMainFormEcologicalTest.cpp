@@ -249,10 +249,9 @@ TEST_F(EcologicalCommandsTest, BenchmarkTableOnAnEstimateMapDoesNothingAndRatios
   kova::CurrentSession().Analyte() = CurrentAnalyteData();
 }
 
-TEST_F(EcologicalCommandsTest, TheProgramsScreeningGivesTheBenchmarkTableTheIncludedSamplesOfTheProject) {
-  SetUpEcology();
-  analysis::SetRiskScreening(nullptr); // the program's own, on the project's samples
-  // The data picture of Arsenic: its samples 5 at (0, 0) and 7 at (10, 10), both included.
+// The current data as the data picture of Arsenic leaves them: its samples 5 at (0, 0) and 7 at
+// (10, 10), both included.
+CurrentAnalyteData &ArsenicsTwoSamples() {
   CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   analyte = CurrentAnalyteData();
   analyte.sampleEastings = {0, 0, 10};
@@ -261,6 +260,14 @@ TEST_F(EcologicalCommandsTest, TheProgramsScreeningGivesTheBenchmarkTableTheIncl
   analyte.sampleValues = {0, 5, 7};
   analyte.sampleDetects = {false, true, true};
   analyte.dataIncluded = {false, true, true};
+  return analyte;
+}
+
+TEST_F(EcologicalCommandsTest, TheProgramsScreeningGivesTheBenchmarkTableTheIncludedSamplesOfTheProject) {
+  SetUpEcology();
+  analysis::SetRiskScreening(nullptr); // the program's own, on the project's samples
+  // The data picture of Arsenic: its samples 5 at (0, 0) and 7 at (10, 10), both included.
+  CurrentAnalyteData &analyte = ArsenicsTwoSamples();
   frame().RunCommand("mnuViewBenchmarks");
   ASSERT_EQ(given.size(), 1u);
   EXPECT_EQ(given[0].concentrations, (std::vector<double>{0.0, 6.0})) << "the mean, statistic 17";
@@ -285,15 +292,8 @@ TEST_F(EcologicalCommandsTest, TheDoseWindowTakesConcentrationsWhateverMapIsShow
   SetUpEcology();
   kova::CurrentSession().Records().analysisTypes->setExposureStatistic(3, 17);
   analysis::SetRiskScreening(nullptr); // the program's own, on the project's samples
-  CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
-  analyte = CurrentAnalyteData();
   // Arsenic's samples 5 and 7, both included: their mean is 6.
-  analyte.sampleEastings = {0, 0, 10};
-  analyte.sampleNorthings = {0, 0, 10};
-  analyte.sampleDepths = {0, 0, 0};
-  analyte.sampleValues = {0, 5, 7};
-  analyte.sampleDetects = {false, true, true};
-  analyte.dataIncluded = {false, true, true};
+  CurrentAnalyteData &analyte = ArsenicsTwoSamples();
   analyte.blockIncluded = {false, true, true, true};
   struct Case {
     long content;

@@ -777,16 +777,9 @@ TEST_F(DataCommandsTest, ASubmitAWriteRefusesShowsTheTypedSamplesAgainAndStoresT
       responder.clear();
       Choose(1);
       // A write of the step panel's refresh after the samples are stored may still fail: that
-      // failure is no part of the Submit.
-      std::string escaped;
-      try {
-        frame.RunCommand("mnuEditData");
-      } catch (const std::exception &failure) {
-        escaped = failure.what();
-      }
+      // failure is no part of the Submit (the command tells it).
+      frame.RunCommand("mnuEditData");
       probe.Disarm();
-      if (leadIn("Selected Data") != typed)
-        EXPECT_EQ(escaped, "") << probe.What() << ": the command let the failure through";
       const QStringList told = responder.promptTexts();
       if (windows.editors.size() == 2) {
         ++shownAtOnce;
@@ -980,12 +973,7 @@ TEST_F(DataCommandsTest, ACasNumberTypedInTheEditorStaysAsItWasWhenTheSubmitFail
       }};
       responder.clear();
       Choose(1);
-      std::string escaped;
-      try {
-        frame.RunCommand("mnuEditData");
-      } catch (const std::exception &failure) {
-        escaped = failure.what();
-      }
+      frame.RunCommand("mnuEditData");
       probe.Disarm();
       dao::Database &db = *kova::CurrentSession().ProjectDatabase();
       const std::string shown = kova::CurrentSession().Contaminants().casNumbers.at(1);
@@ -997,7 +985,6 @@ TEST_F(DataCommandsTest, ACasNumberTypedInTheEditorStaysAsItWasWhenTheSubmitFail
         EXPECT_EQ(stored(db), (Table{{typed}})) << probe.What();
         return;
       }
-      EXPECT_EQ(escaped, "") << probe.What() << ": the command let the failure through";
       EXPECT_TRUE(probe.reached) << probe.What();
       EXPECT_EQ(shown, lead) << probe.What() << ": the session keeps Lead's CAS number";
       EXPECT_EQ(Content(db), before) << probe.What();

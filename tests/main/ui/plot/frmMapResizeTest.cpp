@@ -1,6 +1,7 @@
 // The plot window of the program at 1024 x 700 on a project of the shipped QuickStart samples,
 // its data map drawn: whatever road of resizes the main window takes and back to its size, the
 // window shows the same map with its colour legend beside it, as it showed before the road.
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMdiSubWindow>
@@ -39,10 +40,20 @@ protected:
     frame.ControlPanel().ReturnToBasePicture();
     before = Shown();
   }
+  void TearDown() override {
+    Show3DView(false);
+    ProjectTest::TearDown();
+  }
   static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
   static frmMap &Map() { return Frame().Map(); }
   static void ResizeTo(QSize size) {
     Frame().resize(size);
+    QApplication::processEvents();
+  }
+  static void Show3DView(bool shown) {
+    QAction *item = Frame().MenuItem("mnuViewMorvel");
+    if (item->isChecked() != shown)
+      item->trigger();
     QApplication::processEvents();
   }
   // What the plot window shows.
@@ -137,6 +148,21 @@ TEST_F(PlotWindowResizeTest, AfterEveryRoadTheWindowShowsTheMapAndItsLegendAsDra
          errorScreen();
          ResizeTo(kSmaller);
          Map().lblErrorScreenHyperlink_Click();
+       },
+       kSmaller},
+      {"made larger while the 3D view is shown, which is then left",
+       [] {
+         ResizeTo(kSmaller);
+         Show3DView(true);
+         ResizeTo(kMainWindow);
+         Show3DView(false);
+       },
+       kMainWindow},
+      {"made smaller while the 3D view is shown, which is then left",
+       [] {
+         Show3DView(true);
+         ResizeTo(kSmaller);
+         Show3DView(false);
        },
        kSmaller},
   };

@@ -39,6 +39,7 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/vbrt/RtError.h"
 
 namespace {
@@ -51,6 +52,8 @@ using kova::analyses::kGeneral;
 constexpr int kReferenceCirclePixels = 8;
 constexpr int kLegendBoxMarginPixels = 4;
 constexpr int kLegendRoomPixels = 80;
+constexpr int kMapWidthPixels = 400;
+constexpr int kMapHeightPixels = 340;
 // The contaminant of a frame whose list was just filled: none is loaded, so that the entry the
 // list shows, also "None Available", is loaded (or its samples forgotten) and drawn.
 constexpr long kNoneLoaded = -1;
@@ -82,6 +85,11 @@ public:
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+  }
+  // The map's size where the screen has room; on a small screen it gives up to a third.
+  QSize sizeHint() const override { return {kMapWidthPixels + kLegendRoomPixels, kMapHeightPixels}; }
+  QSize minimumSizeHint() const override {
+    return {kMapWidthPixels * 2 / 3 + kLegendRoomPixels, kMapHeightPixels * 2 / 3};
   }
 
 protected:
@@ -161,7 +169,9 @@ frmChooseTwoContaminants::frmChooseTwoContaminants() {
   setObjectName("frmChooseTwoContaminants");
   setWindowTitle("Choose Your Two Data Sets");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  auto *layout = new QVBoxLayout(this);
+  // Two maps side by side need more width than a small screen has: the window fits the screen
+  // and what still does not fit scrolls.
+  auto *layout = new QVBoxLayout(forms::ScrollingBody(*this));
   auto *frames = new QHBoxLayout;
   frames->addWidget(BuildFrame("First Data", "First", First));
   frames->addWidget(BuildFrame("Second Data", "Second", Second));
@@ -208,7 +218,6 @@ QWidget *frmChooseTwoContaminants::BuildFrame(const QString &caption, const QStr
   frame.layeringScheme = AddList(*grid, 2, "Layering Scheme", "cmb" + prefix + "DataLayeringScheme");
   frame.layer = AddList(*grid, 3, "Layer", "cmb" + prefix + "DataLayer");
   auto *area = new MapArea(box);
-  area->setMinimumSize(400 + kLegendRoomPixels, 340);
   area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   frame.picture = new forms::PictureBox(area);
   frame.picture->setObjectName("pbx" + prefix + "Data");

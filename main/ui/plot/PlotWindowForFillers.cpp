@@ -48,8 +48,10 @@ const forms::Canvas *PlotWindowForFillers::MapCanvas() const {
   return mWindow.GraphicsPictureBox;
 }
 
+// The box's own flag: a map filled while the canvas is still hidden behind the 3D view places
+// the box it shows beside itself too.
 bool PlotWindowForFillers::ColorLegendBoxVisible() const {
-  return mWindow.pbxColorLegend->isVisibleTo(&mWindow);
+  return !mWindow.pbxColorLegend->isHidden();
 }
 
 bool PlotWindowForFillers::ColorLegendBoxPlacedByAnalyst() const {

@@ -227,10 +227,10 @@ void frmMap::resizeEvent(QResizeEvent *event) {
 }
 
 void frmMap::Form_Resize() {
-  if (gbNullPictureShown)
-    return;
   PlotCanvas &canvas = *GraphicsPictureBox;
-  if (canvas.isVisibleTo(this)) {
+  // Under the error screen and behind the 3D view the canvas is laid out, not drawn: it keeps
+  // filling the window, so the picture drawn next on it has the window's size.
+  if (!gbNullPictureShown && canvas.isVisibleTo(this)) {
     MatchThePictureToTheForm();
     if (glPictureContent < 1 || isMinimized())
       return;

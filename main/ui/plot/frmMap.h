@@ -69,8 +69,8 @@ public:
 
   // The canvas fills the window's client area.
   void MatchThePictureToTheForm();
-  // The resize rule: graphs and maps with GIS overlays are redrawn, other maps keep their
-  // drawing; with the 3D view shown the hidden canvas and the error screen are laid out.
+  // The resize rule: the picture on the canvas is drawn anew for the new size; under the error
+  // screen or with the 3D view shown the canvas and the error screen are laid out.
   void Form_Resize();
   // Moves the legend box's top-left corner to a point of the canvas in user units; the maps
   // drawn next place the box beside themselves again.

@@ -3,11 +3,14 @@
 // their message, and Cancel.
 #include "main/ui/frmChooseTwoContaminants.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <functional>
@@ -27,6 +30,7 @@
 #include "main/plot/SampleMapFrame.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/ScreenFit.h"
 #include "risklib/stats/modStats.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/risklib/stats/CriticalValuesFake.h"
@@ -192,6 +196,60 @@ TEST_F(ChooseTwoContaminants, CancelGivesNothingBack) {
   EXPECT_EQ(o.first, (std::vector<double>{-1}));
   EXPECT_EQ(o.firstId, -1);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// Every button and list of the window lies within `area`, scrolled into sight where the window
+// scrolls, and so does the window itself.
+void ExpectEveryButtonAndListWithin(frmChooseTwoContaminants &d, const QRect &area) {
+  QApplication::processEvents();
+  EXPECT_TRUE(area.contains(d.geometry())) << d.width() << " x " << d.height();
+  auto *scrolled = d.findChild<QScrollArea *>();
+  std::vector<QWidget *> controls;
+  for (QAbstractButton *button : d.findChildren<QAbstractButton *>())
+    controls.push_back(button);
+  for (QComboBox *list : d.findChildren<QComboBox *>())
+    controls.push_back(list);
+  ASSERT_GE(controls.size(), 12u) << "four lists a frame, the check box and three buttons";
+  for (QWidget *control : controls) {
+    if (!control->isVisibleTo(&d))
+      continue;
+    if (scrolled)
+      scrolled->ensureWidgetVisible(control, 0, 0);
+    QApplication::processEvents();
+    const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+    const QWidget *sight = scrolled ? scrolled->viewport() : static_cast<QWidget *>(&d);
+    const QRect seen(sight->mapToGlobal(QPoint(0, 0)), sight->size());
+    EXPECT_TRUE(area.contains(onScreen) && seen.contains(onScreen))
+        << control->objectName().toStdString() << " at " << onScreen.x() << "," << onScreen.y() << " "
+        << onScreen.width() << " x " << onScreen.height();
+  }
+}
+
+TEST_F(ChooseTwoContaminants, EveryButtonAndListCanBeReachedOnAScreenOf1024By768) {
+  Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        const QRect screen(0, 0, 1024, 768);
+        forms::FitIntoArea(d, screen);
+        ExpectEveryButtonAndListWithin(d, screen);
+        // Both maps are still shown, each beside its legend.
+        for (const auto *frame : {&d.First, &d.Second}) {
+          EXPECT_TRUE(frame->picture->isVisible());
+          EXPECT_TRUE(frame->colorLegend->isVisible());
+          EXPECT_GE(frame->picture->width(), 200);
+        }
+      },
+      false);
+}
+
+TEST_F(ChooseTwoContaminants, OpensWithinTheAvailableAreaOfItsScreen) {
+  Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        ASSERT_TRUE(d.screen());
+        ExpectEveryButtonAndListWithin(d, d.screen()->availableGeometry());
+      },
+      false);
 }
 
 constexpr long kWhite = 0xFFFFFF;

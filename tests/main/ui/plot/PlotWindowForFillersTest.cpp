@@ -27,8 +27,15 @@ TEST_F(PlotWindowForFillersTest, LegendBoxPlacedAndSizedInCanvasUnits) {
   EXPECT_EQ(&window.ColorLegendBox(), static_cast<forms::Canvas *>(map.pbxColorLegend));
   window.SetColorLegendBoxVisible(true);
   EXPECT_FALSE(map.pbxColorLegend->isHidden());
+  EXPECT_TRUE(window.ColorLegendBoxVisible());
+  // Behind the 3D view the canvas is hidden: the box shown on it still reads shown, so that a
+  // map filled before the canvas comes back places it.
+  map.GraphicsPictureBox->hide();
+  EXPECT_TRUE(window.ColorLegendBoxVisible());
+  map.GraphicsPictureBox->show();
   window.SetColorLegendBoxVisible(false);
   EXPECT_TRUE(map.pbxColorLegend->isHidden());
+  EXPECT_FALSE(window.ColorLegendBoxVisible());
 }
 
 TEST_F(PlotWindowForFillersTest, ReferenceCircleCostLinesAndRememberedScale) {

@@ -846,13 +846,15 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
   LayerDescriptions read;
   if (!mHasMeta)
     return read;
+  // Kept prepared: a table is described anew after each change of its structure.
   const std::string where = onlyTable ? " WHERE TableName = ?1" : "";
-  sqlite3_stmt *f = PrepareRaw("SELECT TableName, FieldName, Type, Size, Attributes, AllowZeroLength, "
-                               "Required FROM MSysDaoFields" +
-                               where + " ORDER BY Ordinal");
+  Statement fields = Prepare("SELECT TableName, FieldName, Type, Size, Attributes, AllowZeroLength, "
+                             "Required FROM MSysDaoFields" +
+                             where + " ORDER BY Ordinal");
+  sqlite3_stmt *f = fields.get();
   if (onlyTable)
     sqlite3_bind_text(f, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
-  while (NextRow(f)) {
+  while (Step(f)) {
     const std::string table = ColumnText(f, 0);
     read.fields[table].push_back({ColumnText(f, 1), sqlite3_column_int(f, 2),
                                   static_cast<long>(sqlite3_column_int(f, 3)),
@@ -860,13 +862,13 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
                                   sqlite3_column_int(f, 6) != 0});
     AppendRowText(read.texts[table], "field", f);
   }
-  sqlite3_finalize(f);
-  sqlite3_stmt *x = PrepareRaw("SELECT TableName, IndexName, PhysicalName, Fields, IsPrimary, IsUnique, "
-                               "IgnoreNulls, Required FROM MSysDaoIndexes" +
-                               where + " ORDER BY rowid");
+  Statement indexes = Prepare("SELECT TableName, IndexName, PhysicalName, Fields, IsPrimary, IsUnique, "
+                              "IgnoreNulls, Required FROM MSysDaoIndexes" +
+                              where + " ORDER BY rowid");
+  sqlite3_stmt *x = indexes.get();
   if (onlyTable)
     sqlite3_bind_text(x, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
-  while (NextRow(x)) {
+  while (Step(x)) {
     const std::string table = ColumnText(x, 0);
     AppendRowText(read.texts[table], "index", x);
     IndexMeta ix;
@@ -879,7 +881,6 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
     ix.required = sqlite3_column_int(x, 7) != 0;
     read.indexes[table].push_back(std::move(ix));
   }
-  sqlite3_finalize(x);
   return read;
 }
 
@@ -916,11 +917,18 @@ TableMeta Connection::DescribeTable(const std::string &n, const LayerDescription
   }
   if (!described && mMadeElsewhere)
     NameForeignIndexes(t, rowidKey);
+  t.described = ++mDescriptions;
   return t;
 }
 
 long long Connection::SchemaCookie() {
   Statement s = Prepare("PRAGMA schema_version");
+  Step(s.get());
+  return sqlite3_column_int64(s.get(), 0);
+}
+
+long long Connection::DataVersion() {
+  Statement s = Prepare("PRAGMA data_version");
   Step(s.get());
   return sqlite3_column_int64(s.get(), 0);
 }
@@ -947,6 +955,7 @@ void Connection::LoadSchema() {
   ForgetTables();
   // Read before the tables: a change made after it shows as another count at the next use.
   const long long cookie = SchemaCookie();
+  const long long dataVersion = DataVersion();
   {
     sqlite3_stmt *s =
         PrepareRaw("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='MSysDaoFields'");
@@ -1007,13 +1016,27 @@ void Connection::LoadSchema() {
   mDeclared = std::move(declaredNow);
   mSavedCounters.clear();
   mSchemaCookie = cookie;
+  mDataVersion = dataVersion;
   mSchemaLoaded = true;
 }
 
-void Connection::NoteSchemaBeforeChange() {
+void Connection::RefreshSchema() {
+  CheckOpen();
+  // The structure count first: a commit of another program's after it shows in the other count.
+  if (mSchemaLoaded && !mChangingSchema && SchemaCookie() == mSchemaCookie && DataVersion() == mDataVersion)
+    return;
+  InvalidateSchema();
+}
+
+void Connection::BeginSchemaChange() {
   // Inside the transaction no other program can change the structure until it ends.
   if (mSchemaLoaded && SchemaCookie() != mSchemaCookie)
     InvalidateSchema();
+  mChangingSchema = true;
+}
+
+void Connection::EndSchemaChange() {
+  mChangingSchema = false;
 }
 
 void Connection::InvalidateTable(std::string_view name) {
@@ -1069,7 +1092,7 @@ bool Connection::CheckedInThisCall() const {
 void Connection::EnsureSchema() {
   if (!mSchemaLoaded)
     LoadSchema();
-  else if (!CheckedInThisCall() && SchemaCookie() != mSchemaCookie) {
+  else if (!mChangingSchema && !CheckedInThisCall() && SchemaCookie() != mSchemaCookie) {
     // Changed by another program, or a change SQLite undid: the description is made anew.
     InvalidateSchema();
     LoadSchema();

@@ -54,6 +54,9 @@ struct TableMeta {
   // Next auto-number per field position (loaded when first needed).
   std::map<int, std::int64_t> nextAuto;
   bool autoLoaded = false;
+  // Which description of the connection's this is: a table described anew gets another number,
+  // one taken as it was described before keeps its own.
+  long described = 0;
   int FieldIndex(std::string_view name) const;
   const IndexMeta *FindIndex(std::string_view name) const;
 };
@@ -150,10 +153,16 @@ public:
   TableMeta &Table(std::string_view name); // 3078 when missing
   std::vector<std::string> TableNames();
   void InvalidateSchema();
+  // The description is made anew where the file may have changed without the layer seeing it:
+  // another program committed to the file since the last whole description, or SQLite counted a
+  // structure change the layer did not make. Otherwise it stays as it is.
+  void RefreshSchema();
   // A structure change of the layer's begins (inside its transaction, before its first
   // statement): a change SQLite counted since the last description is another program's, and
-  // the whole schema is then described anew.
-  void NoteSchemaBeforeChange();
+  // the whole schema is then described anew. Until it ends, what SQLite counts is the change's
+  // own: the transaction holds the file.
+  void BeginSchemaChange();
+  void EndSchemaChange();
   // The structure of one table changed through the layer: only that table is described anew.
   void InvalidateTable(std::string_view name);
   long SchemaVersion() const { return mSchemaVersion; }
@@ -188,6 +197,9 @@ private:
   void EnsureSchema();
   // SQLite's count of the changes to the file's structure ("PRAGMA schema_version").
   long long SchemaCookie();
+  // SQLite's count of the changes other connections committed to the file ("PRAGMA
+  // data_version").
+  long long DataVersion();
   // Whether the description was checked in the call under way and the file has been held since
   // (the transaction the check read in is still open: no other program can change the
   // structure before it ends).
@@ -244,7 +256,13 @@ private:
   bool mCheckedInCall = false;
   // SQLite's count of structure changes that the description matches (see SchemaCookie).
   long long mSchemaCookie = -1;
+  // SQLite's count of other connections' commits when the schema was last described whole.
+  long long mDataVersion = -1;
+  // A structure change of the layer's own is under way (see BeginSchemaChange).
+  bool mChangingSchema = false;
   long mSchemaVersion = 0;
+  // Descriptions of tables made so far (see TableMeta::described).
+  long mDescriptions = 0;
   bool mHasMeta = false;
   // The file was written with another tool before this layer described any of its tables.
   bool mMadeElsewhere = false;

@@ -17,6 +17,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/DataEditorTransfers.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -285,6 +286,59 @@ TEST_F(DataCommandsTest, ASubmitThatChangesNoValueLeavesTheSamplesWithTheirKeysA
                  "SELECT [CASNumber] FROM [Data Summary] WHERE [TableIndexer] = 1"),
             (Table{{"7439-92-9"}}));
   EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+}
+
+// The editor's own load and write-back of Lead's rows with the value of the sample at easting 5
+// set to `value`, as Submit leaves the working table: each row under the key it was loaded with.
+Edit SubmitTheValueAtEasting5(const std::string &value) {
+  return [value](dao::Database &db, datawindows::DataEditorSetup &setup) {
+    dataeditor::DataEditorCells cells;
+    dataeditor::GridFields fields;
+    std::vector<std::int64_t> keys;
+    dataeditor::LoadDataIntoGrid(db, setup.RecordSetName, setup.ChemicalIdNumbers.at(1),
+                                 setup.FieldIndicesToSuppress, cells, fields, nullptr, &keys);
+    const long easting = fields.fieldToColumn.at(2), valueColumn = fields.fieldToColumn.at(5);
+    for (long row = 0; row < cells.DataRowCount(); ++row)
+      if (cells.Value(row, easting - 1) == "5")
+        cells.SetValue(row, valueColumn - 1, value);
+    const dataeditor::ContaminantOfRows lead{setup.ChemicalIdNumbers.at(1), setup.ContaminantNames.at(1),
+                                             setup.CasNumbers.at(1), setup.MediaName};
+    dataeditor::UpdateRecordSet(cells, setup.RecordSetName, db, setup.PrimaryDataColumn, fields, &lead,
+                                nullptr, &keys);
+    return true;
+  };
+}
+
+// A value changed and submitted, then changed back and submitted, leaves the project as its file
+// holds it: the edited sample keeps its key and its duplicate group, Close asks nothing and the
+// working copy holds what the file holds.
+TEST_F(DataCommandsTest, AValueChangedAndChangedBackInTwoSubmitsLeavesNothingToSave) {
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+  const std::vector<std::string> before = Content(db);
+  const std::string keyed = "SELECT [TableIndexer], [Name], [Easting], [Value], [DuplicateID] FROM [Selected "
+                            "Data] ORDER BY [TableIndexer]";
+  const Table rows = Rows(db, keyed);
+  Choose(1);
+  windows.edits = {SubmitTheValueAtEasting5("7")};
+  frame.RunCommand("mnuEditData");
+  ASSERT_EQ(windows.editors.size(), 1u);
+  Table changed = rows;
+  for (auto &row : changed)
+    if (row[1] == "Lead" && row[2] == "5")
+      row[3] = "7";
+  ASSERT_NE(changed, rows);
+  EXPECT_EQ(Rows(db, keyed), changed) << "only the edited value differs";
+  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  windows.editors.clear();
+  windows.edits = {SubmitTheValueAtEasting5("2")};
+  Choose(1);
+  frame.RunCommand("mnuEditData");
+  ASSERT_EQ(windows.editors.size(), 1u);
+  EXPECT_EQ(Rows(db, keyed), rows);
+  EXPECT_EQ(Content(db), before);
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession())) << "Close would ask";
+  EXPECT_TRUE(modGlobalizedRoutines::SameProjectContent(db.Name(), dir + "/data.kvd"));
 }
 
 // An editor that cannot be opened because the program folder refuses the working copy's

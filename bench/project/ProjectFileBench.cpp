@@ -321,7 +321,8 @@ BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Ite
 
 // The start of the program, in a process of its own, on a project of 90,000 samples: without
 // a leftover, with one leftover working copy that holds what its project file holds in other
-// bytes (a setting changed and set back) and with one that holds a changed setting. Each start
+// bytes (a setting changed and set back) and with one that holds a changed sample, as a Data
+// Editor Submit and then a kill leave it. Each start
 // runs to the first question the analyst is asked (the opening window, or the offer of the
 // leftover's work), where the program waits. Its processor time is measured to two points:
 // when it asks the question, before it makes that question's window ("question_"), which
@@ -336,7 +337,7 @@ Environment &LeftoverProject() {
 enum class Leftover { None, HoldingTheFile, HoldingWork };
 
 // The program folder of the starts, with the leftover of `kind` as a killed program leaves it.
-void LeaveALeftover(const std::string &home, const std::string &project, Leftover kind) {
+void LeaveALeftover(const std::string &home, const std::string &project, long samples, Leftover kind) {
   for (const auto &entry : std::filesystem::directory_iterator(home))
     if (entry.path().filename().string().find(".tmp") != std::string::npos)
       std::filesystem::remove(entry.path());
@@ -347,7 +348,10 @@ void LeaveALeftover(const std::string &home, const std::string &project, Leftove
   projectfile::RememberProjectFile(copy, project, projectfile::FingerprintOf(project));
   auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
   if (kind == Leftover::HoldingWork) {
-    db->Execute("UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1");
+    // One sample's value changed as a Data Editor Submit changes it: in its row, under its key,
+    // half-way through the samples.
+    db->Execute("UPDATE [Selected Data] SET [Value] = '77' WHERE [TableIndexer] = ?",
+                {dao::Value(samples / 2)});
   } else {
     // A setting changed and set back: the copy's bytes are no longer the file's (a value written
     // again as it was leaves them alone), what it holds is.
@@ -465,12 +469,12 @@ void BM_StartWithALeftover(benchmark::State &state) {
   const std::string note = env.home.path().toStdString() + "/first-question";
   std::filesystem::create_directories(home);
   // The first start makes the program folder's own files.
-  LeaveALeftover(home, env.project, Leftover::None);
+  LeaveALeftover(home, env.project, env.samples, Leftover::None);
   StartToTheFirstQuestion(program, home, hook, note);
   StartSeries toTheQuestion, toTheWait;
   for (auto _ : state) {
     for (Leftover kind : {Leftover::None, Leftover::HoldingTheFile, Leftover::HoldingWork}) {
-      LeaveALeftover(home, env.project, kind);
+      LeaveALeftover(home, env.project, env.samples, kind);
       const StartTimes start = StartToTheFirstQuestion(program, home, hook, note);
       // A leftover holding work stays offered; one holding the file is removed at the start.
       if (start.toTheQuestion < 0 || start.toTheWait < 0 ||
@@ -628,6 +632,61 @@ void BM_AddNewDataDirectlyToTheEditor(benchmark::State &state) {
   modMiscellaneousCode::ResetSession();
 }
 BENCHMARK(BM_AddNewDataDirectlyToTheEditor)->Unit(benchmark::kMillisecond)->Iterations(21);
+
+// The way out of an open project of 90,000 samples with nothing changed since its save: the
+// check whether it holds work a save would write (the settings written in a trial taken back,
+// and the working copy compared with its file). Beside it, in the same rounds, SQLite's own read
+// of every row of the samples table from both files: the least a look at the samples of both
+// costs. The counters give the median time of each (the check's is the figure meant to stay
+// within 0.3 s) and of the rounds' ratios.
+double ReadEverySample(const std::string &file) {
+  sqlite3 *raw = nullptr;
+  double sum = 0;
+  if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt *rows = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT * FROM \"Selected Data\"", -1, &rows, nullptr);
+    while (sqlite3_step(rows) == SQLITE_ROW)
+      sum += sqlite3_column_double(rows, 2);
+    sqlite3_finalize(rows);
+  }
+  sqlite3_close_v2(raw);
+  return sum;
+}
+
+void BM_WayOutWithNothingChanged(benchmark::State &state) {
+  auto &env = LeftoverProject();
+  kova::CurrentSession().SetProjectFileName(env.project);
+  kova::test::OpenTheWorkspaceTellingWhy();
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::test::SaveTheWorkspaceTellingWhy()) {
+    state.SkipWithError("the project did not open and save");
+    return;
+  }
+  std::vector<double> checks, reads, ratios;
+  double sum = 0;
+  for (auto _ : state) {
+    const auto c0 = Clock::now();
+    const bool holdsWork = modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession());
+    const auto c1 = Clock::now();
+    if (holdsWork) {
+      state.SkipWithError("a project saved and left alone holds unsaved work");
+      break;
+    }
+    state.PauseTiming();
+    const auto r0 = Clock::now();
+    sum += ReadEverySample(kova::CurrentSession().WorkingCopyName()) + ReadEverySample(env.project);
+    const auto r1 = Clock::now();
+    state.ResumeTiming();
+    checks.push_back(Seconds(c0, c1));
+    reads.push_back(Seconds(r0, r1));
+    ratios.push_back(checks.back() / reads.back());
+  }
+  benchmark::DoNotOptimize(sum);
+  state.counters["check_s"] = benchsupport::Median(checks);
+  state.counters["sqlite_read_s"] = benchsupport::Median(reads);
+  state.counters["check_over_sqlite_read"] = benchsupport::Median(ratios);
+  modMiscellaneousCode::ResetSession();
+}
+BENCHMARK(BM_WayOutWithNothingChanged)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 } // namespace
 

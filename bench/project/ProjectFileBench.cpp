@@ -570,8 +570,8 @@ void BM_StoreOneEntry(benchmark::State &state) {
 }
 BENCHMARK(BM_StoreOneEntry)->Unit(benchmark::kMillisecond)->Iterations(21);
 
-// Tools > Add New Data Directly on the open project of 90,000 samples through the program's own
-// windows, from the OK of the "New Contaminant" dialog to the data editor's showing: the dialog
+// Tools > Add New Data Directly on the open project of 90,000 samples, saved once, through the
+// program's own windows, from the OK of the "New Contaminant" dialog to the data editor's showing: the dialog
 // closed, the scratch table of the new samples made, the settings written into the working copy
 // before anything is typed and the empty editor made and shown. The editor is cancelled, which
 // leaves the working copy as it was for the next round. The counters give the median time and
@@ -610,8 +610,9 @@ void BM_AddNewDataDirectlyToTheEditor(benchmark::State &state) {
   auto &env = LeftoverProject();
   kova::CurrentSession().SetProjectFileName(env.project);
   kova::test::OpenTheWorkspaceTellingWhy();
-  if (!kova::CurrentSession().ProjectDatabase()) {
-    state.SkipWithError("the project did not open");
+  // Saved once, the project's settings tables stand as the settings write makes them.
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::test::SaveTheWorkspaceTellingWhy()) {
+    state.SkipWithError("the project did not open and save");
     return;
   }
   AnswerTheNewContaminantDialog answers;

@@ -100,14 +100,13 @@ void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
 }
 
 void WriteLayerDesignTable(dao::Database &db, const std::string &table, const clsLayerDesign &design) {
-  DropTableIfExists(db, table);
-  CreateKeyedTable(db, table,
-                   {{"TableIndexer", dao::dbLong},
-                    {"ZMin", dao::dbDouble},
-                    {"ZMax", dao::dbDouble},
-                    {"Polygon Level", dao::dbText, true},
-                    {"Interpolate", dao::dbLong},
-                    {"ZOrder", dao::dbLong}});
+  MakeKeyedTableAnew(db, table,
+                     {{"TableIndexer", dao::dbLong},
+                      {"ZMin", dao::dbDouble},
+                      {"ZMax", dao::dbDouble},
+                      {"Polygon Level", dao::dbText, true},
+                      {"Interpolate", dao::dbLong},
+                      {"ZOrder", dao::dbLong}});
   auto rs = OpenKeyed(db, table);
   const colLayer &layers = *design.Layers();
   for (long i = 1; i <= layers.Count(); ++i) {

@@ -34,6 +34,44 @@ void CreateKeyedTable(dao::Database &db, const std::string &table, const std::ve
   db.TableDefs().Append(def);
 }
 
+bool TableStandsAsMade(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                       const std::string &indexField, const std::string &indexName) {
+  db.TableDefs().Refresh();
+  const dao::TableDef *stored = db.TableDefs().Find(table);
+  if (!stored || stored->Name() != table || stored->Fields().Count() != static_cast<int>(fields.size()) ||
+      stored->Indexes().Count() != 1)
+    return false;
+  // The fields as CreateKeyedTable makes them, compared with the stored ones.
+  const auto made = db.CreateTableDef(table);
+  for (int i = 0; i < stored->Fields().Count(); ++i) {
+    const FieldSpec &spec = fields[static_cast<std::size_t>(i)];
+    const auto field = made->CreateField(spec.name, spec.type);
+    if (spec.type == dao::dbText)
+      field->SetAllowZeroLength(spec.allowZeroLength);
+    const dao::Field &kept = stored->Fields(i);
+    if (kept.Name() != field->Name() || kept.Type() != field->Type() || kept.Size() != field->Size() ||
+        kept.AllowZeroLength() != field->AllowZeroLength() || kept.Required() != field->Required() ||
+        // Emptied, an auto-number field would go on from its count where one made anew begins.
+        (kept.Attributes() & dao::dbAutoIncrField) != 0)
+      return false;
+  }
+  const dao::Index *key = stored->Indexes().Find(indexName);
+  return key && key->Name() == indexName && key->Primary() && key->Unique() && !key->IgnoreNulls() &&
+         key->Fields().Count() == 1 && key->Fields()[0].Name() == indexField;
+}
+
+void MakeKeyedTableAnew(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                        const std::string &indexField, const std::string &indexName) {
+  // Emptied, the table is not dropped and made again: no description of the file's tables is
+  // made anew, and no statement of the session's prepared again.
+  if (TableStandsAsMade(db, table, fields, indexField, indexName)) {
+    db.Execute("DELETE FROM [" + table + "]");
+    return;
+  }
+  DropTableIfExists(db, table);
+  CreateKeyedTable(db, table, fields, indexField, indexName);
+}
+
 std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const std::string &table,
                                           const std::string &index) {
   auto rs = db.OpenRecordset(table, dao::dbOpenTable);

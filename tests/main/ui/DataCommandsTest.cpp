@@ -896,7 +896,8 @@ TEST_F(DataCommandsTest, AddingDataDirectlyTakesTheNameAndCasNumberWithoutTheBla
 // command on (a program folder with a few kB free meets the settings, which are all of the
 // project's tables): the typed contaminant is added with its sample, or the project is as it
 // was and the analyst is told; once samples were typed, the box says that they were not stored,
-// never that the work is still open while they are gone.
+// never that the work is still open while they are gone. A disk that fills only when the project
+// is loaded again after the addition leaves the addition in the working copy, as the box says.
 TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwayUntold) {
   windows.newName = "Copper";
   windows.newMedium = 3;
@@ -905,6 +906,7 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
   for (long n = 1; !added && n < 100000; n = n < 8 ? n + 1 : n * 2) {
     const std::string what = "full from write " + std::to_string(n);
     const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
+    const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
     windows.editors.clear();
     windows.edits = {Submit({kCopperSample})};
     responder.clear();
@@ -912,7 +914,21 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
     frame.RunCommand("mnuAddANewContaminant");
     const long refused = kova::test::WritesRefusedForAFullDisk();
     kova::test::FillDiskFromWrite(0);
-    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << what;
+    if (!kova::CurrentSession().ProjectDatabase()) {
+      // Added, and the load of the project again after the addition refused: the analyst is told
+      // that the work is kept in the working copy, which holds the typed sample.
+      ASSERT_GT(refused, 0) << what;
+      ASSERT_FALSE(responder.promptTexts().empty()) << what;
+      const std::string told = responder.promptTexts().back().toStdString();
+      EXPECT_NE(told.find("after adding the new contaminant"), std::string::npos) << what << ": " << told;
+      EXPECT_NE(told.find("are kept in " + workingCopy), std::string::npos) << what << ": " << told;
+      EXPECT_EQ(Rows(*projecttest::OpenFile(workingCopy),
+                     "SELECT [Name] FROM [Selected Data] WHERE [ChemicalId] = 4"),
+                (Table{{"Copper"}}))
+          << what;
+      added = true;
+      break;
+    }
     added = Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [General Indexes]") ==
             Table{{"4"}};
     if (added) {

@@ -295,12 +295,18 @@ TEST(StoredPagesTest, NothingIsAlikeWhileAWriteIsUnderWay) {
 }
 
 // Pages whose links lead in circles, out of the file or nowhere, whose counts and offsets are
-// out of range, or that hold noise, in both files alike (the comparison follows their links):
-// the comparison ends, with whatever it finds or an error, and never hangs. Each case runs in a
-// child with a time limit.
+// out of range, or that hold noise, in both files alike (the comparison follows their links),
+// with a leaf of Kept changed in the second, so that the row ids of the changed leaves are
+// looked for through them too: the comparison ends, with whatever it finds or an error, and
+// never hangs. Each case runs in a child with a time limit.
 TEST(StoredPagesTest, HostilePagesEndTheComparison) {
   TwoFiles files;
   const int pageSize = 4096;
+  sqlite3_int64 leafOfKept = 0;
+  for (const auto &[page, tree] : TreePages(files.first))
+    if (tree.name == "Kept" && tree.kind == "leaf")
+      leafOfKept = page;
+  ASSERT_GT(leafOfKept, 0);
   std::mt19937 noise(20270101);
   std::vector<std::pair<std::string, std::function<void(const std::string &)>>> cases;
   for (const auto &[page, kind] : KindsOfPages(files.first)) {
@@ -330,6 +336,7 @@ TEST(StoredPagesTest, HostilePagesEndTheComparison) {
     cases.emplace_back(name + " holds noise", [at, random](const std::string &path) { WriteBytes(path, at, random); });
   }
   ASSERT_GT(cases.size(), 40u);
+  long byLeaves = 0;
   for (const auto &[what, spoil] : cases) {
     SCOPED_TRACE(what);
     std::filesystem::remove(files.second);
@@ -338,13 +345,15 @@ TEST(StoredPagesTest, HostilePagesEndTheComparison) {
     const std::string first = files.second + ".first";
     std::filesystem::remove(first);
     std::filesystem::copy_file(files.second, first);
+    TurnAByteOfPage(files.second, leafOfKept, pageSize);
     const kova::test::TimedChildRun run =
         kova::test::RunInChildWithTimeLimit(std::chrono::seconds(20), [&]() -> std::string {
           try {
             auto a = files.Open(first);
             auto b = files.Open(files.second);
             const StoredPages pages(*a, *b);
-            return pages.Alike("Kept") ? "alike" : "unlike";
+            const auto changed = pages.ChangedRowIds("Kept");
+            return std::string(pages.Alike("Kept") ? "alike" : "unlike") + (changed ? " by leaves" : "");
           } catch (const std::exception &) {
             return "refused";
           } catch (...) {
@@ -353,7 +362,9 @@ TEST(StoredPagesTest, HostilePagesEndTheComparison) {
         });
     EXPECT_TRUE(run.ended) << "the comparison did not end";
     EXPECT_FALSE(run.text.empty());
+    byLeaves += run.text == "unlike by leaves" ? 1 : 0;
   }
+  EXPECT_GT(byLeaves, 0) << "no case left Kept's leaves to be looked for";
 }
 
 // A file another program changes after its pages were compared is no longer as compared once

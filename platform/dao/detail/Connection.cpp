@@ -274,6 +274,7 @@ void Connection::Close() {
   for (auto &[sql, s] : mCache)
     sqlite3_finalize(s);
   mCache.clear();
+  mLevelChanges.clear();
   sqlite3_close_v2(mDb);
   mDb = nullptr;
 }
@@ -558,6 +559,7 @@ void Connection::Savepoint(int depth) {
   RefuseWorkOfAnUndoneTransaction();
   Exec("SAVEPOINT kova_t" + std::to_string(depth));
   mDepth = depth;
+  mLevelChanges[depth] = std::set<std::string>();
 }
 
 bool Connection::PendingWorkUndone() {
@@ -607,20 +609,54 @@ void Connection::Release(int depth) {
     FlushAutoNumbers();
   Exec("RELEASE kova_t" + std::to_string(depth));
   mDepth = depth - 1;
+  ForgetLevelsFrom(depth);
+}
+
+std::optional<std::set<std::string>> Connection::TablesChangedFrom(int depth) const {
+  const auto level = mLevelChanges.find(depth);
+  if (level == mLevelChanges.end())
+    return std::nullopt;
+  std::set<std::string> changed;
+  for (auto it = level; it != mLevelChanges.end(); ++it) {
+    if (!it->second)
+      return std::nullopt;
+    changed.insert(it->second->begin(), it->second->end());
+  }
+  return changed;
+}
+
+void Connection::ForgetLevelsFrom(int depth) {
+  mLevelChanges.erase(mLevelChanges.lower_bound(depth), mLevelChanges.end());
+}
+
+void Connection::DescribeAnew(const std::set<std::string> &tables) {
+  if (!mSchemaLoaded)
+    return;
+  ++mSchemaVersion;
+  for (const std::string &key : tables) {
+    mChangedTables.insert(key);
+    mDeclared.erase(key);
+  }
+  // What SQLite counts now is the file's structure as it was before the undone work.
+  mSchemaCookie = SchemaCookie();
 }
 
 void Connection::RollbackTo(int depth) {
   CheckOpen();
-  // Table creation and deletion may have been undone.
-  InvalidateSchema();
+  // Table creation and deletion may have been undone: the tables the undone work changed are
+  // described anew, all of them where it did not count them.
+  const std::optional<std::set<std::string>> changed = TablesChangedFrom(depth);
+  ForgetLevelsFrom(depth);
   // SQLite undoes the whole transaction itself after some failed writes (a full disk): its
   // savepoints are gone with it and nothing is left to undo. The refusal of later work
   // ends with the caller's outermost level.
   if (mRefusedLevel > 0 && depth >= mRefusedLevel) {
+    InvalidateSchema();
     EndRefusedLevel(depth);
     return;
   }
   if (PendingWorkUndone()) {
+    InvalidateSchema();
     mDepth = depth - 1;
     if (mDepth == 0)
       mUndone = false;
@@ -639,6 +675,7 @@ void Connection::RollbackTo(int depth) {
   } catch (...) {
     // The level ends also when undoing it failed; the outermost one ends the file's
     // transaction as a whole, so that no later write lands inside it.
+    InvalidateSchema();
     mDepth = depth - 1;
     if (depth == 1) {
       sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -647,10 +684,15 @@ void Connection::RollbackTo(int depth) {
     throw;
   }
   mDepth = depth - 1;
+  if (changed)
+    DescribeAnew(*changed);
+  else
+    InvalidateSchema();
 }
 
 void Connection::EndRefusedLevel(int depth) {
   mDepth = depth - 1;
+  ForgetLevelsFrom(depth);
   if (depth == mRefusedLevel)
     mRefusedLevel = 0;
   // The undone work below the levels (a batch whose recordsets are open) stays refused until
@@ -674,6 +716,9 @@ void Connection::InvalidateSchema() {
   ForgetTables();
   mSchemaLoaded = false;
   ++mSchemaVersion;
+  // The levels under way no longer know every table their work changed.
+  for (auto &[depth, changed] : mLevelChanges)
+    changed.reset();
   // Cached statements stay: SQLite prepares them again itself after a schema change.
 }
 
@@ -1022,8 +1067,11 @@ void Connection::LoadSchema() {
 
 void Connection::RefreshSchema() {
   CheckOpen();
+  // A schema not described yet is described whole at its next use.
+  if (!mSchemaLoaded)
+    return;
   // The structure count first: a commit of another program's after it shows in the other count.
-  if (mSchemaLoaded && !mChangingSchema && SchemaCookie() == mSchemaCookie && DataVersion() == mDataVersion)
+  if (!mChangingSchema && SchemaCookie() == mSchemaCookie && DataVersion() == mDataVersion)
     return;
   InvalidateSchema();
 }
@@ -1041,9 +1089,12 @@ void Connection::EndSchemaChange() {
 
 void Connection::InvalidateTable(std::string_view name) {
   ++mSchemaVersion;
+  const std::string key = FoldName(name);
+  for (auto &[depth, changed] : mLevelChanges)
+    if (changed)
+      changed->insert(key);
   if (!mSchemaLoaded)
     return;
-  const std::string key = FoldName(name);
   mChangedTables.insert(key);
   // A table described by the last full load is described anew from the file.
   mDeclared.erase(key);
@@ -1157,6 +1208,9 @@ void Connection::EnsureMetaTables() {
   Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('Format', '1')");
   if (madeElsewhere)
     Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('MadeElsewhere', '1')");
+  // Undone, the tables made here would go with the description that counts on them.
+  for (auto &[depth, changed] : mLevelChanges)
+    changed.reset();
   mHasMeta = true;
   mMadeElsewhere = madeElsewhere;
   // The tables made here are the layer's own change: the description still matches the file.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -212,6 +213,14 @@ private:
   bool NextRow(sqlite3_stmt *s);
   // Drops the description of every table, keeping the auto-number counters it holds.
   void ForgetTables();
+  // The tables whose structure the work of the levels from `depth` on changed, when each of
+  // those levels kept count of them all; none otherwise.
+  std::optional<std::set<std::string>> TablesChangedFrom(int depth) const;
+  // The levels from `depth` on end: their counts go.
+  void ForgetLevelsFrom(int depth);
+  // Work undone whose changes of the structure the levels counted: those tables are described
+  // anew from the file, the others stay as described.
+  void DescribeAnew(const std::set<std::string> &tables);
   void LoadSchema();
   void ReloadChangedTables();
   // The layer's own description of the tables (of one table, or of all), by the tables'
@@ -278,6 +287,10 @@ private:
   };
   std::unordered_map<std::string, DeclaredTable> mDeclared; // by folded name
   std::set<std::string> mChangedTables;                     // by folded name
+  // By level of the caller's transactions: the tables whose structure the layer changed in it
+  // (by folded name), none when a change may have gone uncounted (the whole schema described
+  // anew, or a structure change the layer did not place).
+  std::map<int, std::optional<std::set<std::string>>> mLevelChanges;
   std::vector<std::string> mOrder;                          // table names in creation order
 };
 

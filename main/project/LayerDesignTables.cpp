@@ -66,7 +66,6 @@ bool WritesThePlaceInTheLayers(dao::Database &db, const colLayerDesigns &designs
 
 void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
   const bool place = WritesThePlaceInTheLayers(db, designs);
-  DropTableIfExists(db, kLayerNames);
   std::vector<FieldSpec> fields = {
       {"TableIndexer", dao::dbLong},       {"Name", dao::dbText},
       {"Current", dao::dbBoolean},         {"Fixed", dao::dbBoolean},
@@ -75,7 +74,7 @@ void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
       {"Caption", dao::dbText, true}};
   if (place)
     fields.push_back({kInterpolationOption, dao::dbLong});
-  CreateKeyedTable(db, kLayerNames, fields);
+  MakeKeyedTableAnew(db, kLayerNames, fields);
   auto rs = OpenKeyed(db, kLayerNames);
   const long current = CurrentRow(designs);
   long row = 0;

@@ -32,7 +32,8 @@ void CreateKeyedTable(dao::Database &db, const std::string &table, const std::ve
                       const std::string &indexName = "TableIndexer");
 
 // Whether `table` stands as CreateKeyedTable makes it with these arguments: the fields as made,
-// in order, and its one index the key.
+// in order, and its one index the key (no index at all for an empty `indexField`, as
+// MakeTableAnew makes it).
 bool TableStandsAsMade(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
                        const std::string &indexField = "TableIndexer",
                        const std::string &indexName = "TableIndexer");
@@ -43,6 +44,10 @@ bool TableStandsAsMade(dao::Database &db, const std::string &table, const std::v
 void MakeKeyedTableAnew(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
                         const std::string &indexField = "TableIndexer",
                         const std::string &indexName = "TableIndexer");
+
+// `table` made anew with `fields` in their order and no index, without rows: one that stands so
+// already is emptied, any other is dropped first.
+void MakeTableAnew(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields);
 
 // A table-type recordset over `table`, ordered and searched by its index "TableIndexer".
 std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const std::string &table,

@@ -14,7 +14,7 @@ CC="${CC:-clang}" CXX="${CXX:-clang++}" cmake -S "$root" -B "$build" -G Ninja -D
 # target:corpus[:longest input]; database files and workbooks are larger than libFuzzer's
 # default bound of 4 KB; the variogram fit's work files are kept to 1 KB (a fit of twenty
 # lags takes seconds under the sanitizers).
-targets=(fuzz_csv_reader:csv fuzz_project_open:project fuzz_estimation_parameters:estimation
+targets=(fuzz_csv_reader:csv fuzz_project_open:project fuzz_stored_pages:pages fuzz_estimation_parameters:estimation
          fuzz_dxf_reader:dxf fuzz_shape_overlay:shape fuzz_risk_databases:riskdb:65536
          fuzz_custom_values:custom fuzz_view_files:views fuzz_xlsx_range:xlsx:16384
          fuzz_idw_grid:idw fuzz_variogram_fit:variofit:1024 fuzz_image_texture:texture

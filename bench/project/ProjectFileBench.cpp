@@ -6,7 +6,9 @@
 #include "bench/common/BenchSupport.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -17,7 +19,9 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/data/frmAddANewContaminant.h"
 #include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/data/frmDataEditor.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
@@ -27,10 +31,15 @@
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -312,7 +321,8 @@ BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Ite
 
 // The start of the program, in a process of its own, on a project of 90,000 samples: without
 // a leftover, with one leftover working copy that holds what its project file holds in other
-// bytes (a setting changed and set back) and with one that holds a changed setting. Each start
+// bytes (a setting changed and set back) and with one that holds a changed sample, as a Data
+// Editor Submit and then a kill leave it. Each start
 // runs to the first question the analyst is asked (the opening window, or the offer of the
 // leftover's work), where the program waits. Its processor time is measured to two points:
 // when it asks the question, before it makes that question's window ("question_"), which
@@ -327,7 +337,7 @@ Environment &LeftoverProject() {
 enum class Leftover { None, HoldingTheFile, HoldingWork };
 
 // The program folder of the starts, with the leftover of `kind` as a killed program leaves it.
-void LeaveALeftover(const std::string &home, const std::string &project, Leftover kind) {
+void LeaveALeftover(const std::string &home, const std::string &project, long samples, Leftover kind) {
   for (const auto &entry : std::filesystem::directory_iterator(home))
     if (entry.path().filename().string().find(".tmp") != std::string::npos)
       std::filesystem::remove(entry.path());
@@ -338,7 +348,10 @@ void LeaveALeftover(const std::string &home, const std::string &project, Leftove
   projectfile::RememberProjectFile(copy, project, projectfile::FingerprintOf(project));
   auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
   if (kind == Leftover::HoldingWork) {
-    db->Execute("UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1");
+    // One sample's value changed as a Data Editor Submit changes it: in its row, under its key,
+    // half-way through the samples.
+    db->Execute("UPDATE [Selected Data] SET [Value] = '77' WHERE [TableIndexer] = ?",
+                {dao::Value(samples / 2)});
   } else {
     // A setting changed and set back: the copy's bytes are no longer the file's (a value written
     // again as it was leaves them alone), what it holds is.
@@ -456,12 +469,12 @@ void BM_StartWithALeftover(benchmark::State &state) {
   const std::string note = env.home.path().toStdString() + "/first-question";
   std::filesystem::create_directories(home);
   // The first start makes the program folder's own files.
-  LeaveALeftover(home, env.project, Leftover::None);
+  LeaveALeftover(home, env.project, env.samples, Leftover::None);
   StartToTheFirstQuestion(program, home, hook, note);
   StartSeries toTheQuestion, toTheWait;
   for (auto _ : state) {
     for (Leftover kind : {Leftover::None, Leftover::HoldingTheFile, Leftover::HoldingWork}) {
-      LeaveALeftover(home, env.project, kind);
+      LeaveALeftover(home, env.project, env.samples, kind);
       const StartTimes start = StartToTheFirstQuestion(program, home, hook, note);
       // A leftover holding work stays offered; one holding the file is removed at the start.
       if (start.toTheQuestion < 0 || start.toTheWait < 0 ||
@@ -479,6 +492,202 @@ void BM_StartWithALeftover(benchmark::State &state) {
   toTheWait.Count(state, "start_cpu_s", "ratio");
 }
 BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(11);
+
+// One entry stored as the analyst makes it: a search radius of the first contaminant typed
+// (another value each round), then the settings written into the open working copy of a project
+// of 90,000 samples, as a Save writes them. Beside it, in the same rounds, SQLite's own prepare,
+// step and finalize of the update of one row of a copy of that file, outside a transaction (its
+// own commit, as the store's): the least a write that reaches the file costs on this machine. The
+// counters give the median time of each (the store's is the figure meant to stay within 30 ms),
+// the processor time of the store and the median of the rounds' ratios of the store to the
+// update.
+void BM_StoreOneEntry(benchmark::State &state) {
+  auto &env = LeftoverProject();
+  kova::CurrentSession().SetProjectFileName(env.project);
+  kova::test::OpenTheWorkspaceTellingWhy();
+  if (!kova::CurrentSession().ProjectDatabase()) {
+    state.SkipWithError("the project did not open");
+    return;
+  }
+  // SQLite's update goes to a copy of the working copy: a commit of another connection's to the
+  // working copy itself would have the layer describe the file anew at the next store.
+  const std::string copy = env.home.path().toStdString() + "/update-baseline.kvd";
+  std::filesystem::copy_file(kova::CurrentSession().WorkingCopyName(), copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  sqlite3 *raw = nullptr;
+  if (sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(raw);
+    state.SkipWithError("the working copy did not open in SQLite");
+    return;
+  }
+  clsGeospatialParameters &first = *kova::CurrentSession().Records().geospatialParameters->Item(1);
+  std::vector<double> stores, storesCpu, updates, ratios;
+  long round = 0;
+  for (auto _ : state) {
+    ++round;
+    first.setSearchRadiusAlongMajorAxis(80.0 + static_cast<double>(round % 2));
+    first.TakeTypedSearchRadius(clsGeospatialParameters::DefaultRadii::Major);
+    const auto s0 = Clock::now();
+    const double c0 = benchsupport::ThreadSeconds();
+    bool stored = true;
+    try {
+      modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+    } catch (const vbrt::RtError &) {
+      stored = false;
+    }
+    const double c1 = benchsupport::ThreadSeconds();
+    const auto s1 = Clock::now();
+    if (!stored) {
+      state.SkipWithError("the settings were not written");
+      break;
+    }
+    state.PauseTiming();
+    const auto u0 = Clock::now();
+    sqlite3_stmt *update = nullptr;
+    sqlite3_prepare_v2(raw, "UPDATE [Miscellaneous] SET [Value] = ?1 WHERE [TableIndexer] = 1", -1, &update,
+                       nullptr);
+    sqlite3_bind_text(update, 1, std::to_string(70 + round % 2).c_str(), -1, SQLITE_TRANSIENT);
+    const int done = sqlite3_step(update);
+    sqlite3_finalize(update);
+    const auto u1 = Clock::now();
+    state.ResumeTiming();
+    if (done != SQLITE_DONE) {
+      state.SkipWithError("SQLite's update failed");
+      break;
+    }
+    stores.push_back(Seconds(s0, s1));
+    storesCpu.push_back(c1 - c0);
+    updates.push_back(Seconds(u0, u1));
+    ratios.push_back(stores.back() / updates.back());
+  }
+  sqlite3_close_v2(raw);
+  std::filesystem::remove(copy);
+  state.counters["store_ms"] = 1e3 * benchsupport::Median(stores);
+  state.counters["store_cpu_ms"] = 1e3 * benchsupport::Median(storesCpu);
+  state.counters["sqlite_update_ms"] = 1e3 * benchsupport::Median(updates);
+  state.counters["store_over_sqlite_update"] = benchsupport::Median(ratios);
+  modMiscellaneousCode::ResetSession();
+}
+BENCHMARK(BM_StoreOneEntry)->Unit(benchmark::kMillisecond)->Iterations(21);
+
+// Tools > Add New Data Directly on the open project of 90,000 samples, saved once, through the
+// program's own windows, from the OK of the "New Contaminant" dialog to the data editor's showing: the dialog
+// closed, the scratch table of the new samples made, the settings written into the working copy
+// before anything is typed and the empty editor made and shown. The editor is cancelled, which
+// leaves the working copy as it was for the next round. The counters give the median time and
+// processor time of the road.
+class AnswerTheNewContaminantDialog : public QObject {
+public:
+  AnswerTheNewContaminantDialog() {
+    mTimer.setInterval(0);
+    QObject::connect(&mTimer, &QTimer::timeout, [this] { Answer(); });
+    mTimer.start();
+  }
+  Clock::time_point ok, shown;
+  double okCpu = 0, shownCpu = 0;
+  int editors = 0;
+
+private:
+  void Answer() {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (auto *dialog = qobject_cast<frmAddANewContaminant *>(modal); dialog && dialog->isVisible()) {
+      dialog->Text1->setText("Copper");
+      dialog->cmbMediaChoices->setCurrentIndex(2);
+      ok = Clock::now();
+      okCpu = benchsupport::ThreadSeconds();
+      dialog->Command1->click();
+    } else if (auto *editor = qobject_cast<frmDataEditor *>(modal); editor && editor->isVisible()) {
+      shown = Clock::now();
+      shownCpu = benchsupport::ThreadSeconds();
+      ++editors;
+      editor->Command2->click();
+    }
+  }
+  QTimer mTimer;
+};
+
+void BM_AddNewDataDirectlyToTheEditor(benchmark::State &state) {
+  auto &env = LeftoverProject();
+  kova::CurrentSession().SetProjectFileName(env.project);
+  kova::test::OpenTheWorkspaceTellingWhy();
+  // Saved once, the project's settings tables stand as the settings write makes them.
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::test::SaveTheWorkspaceTellingWhy()) {
+    state.SkipWithError("the project did not open and save");
+    return;
+  }
+  AnswerTheNewContaminantDialog answers;
+  std::vector<double> roads, roadsCpu;
+  for (auto _ : state) {
+    const int before = answers.editors;
+    frmTheMainForm::DefaultInstance().RunCommand("mnuAddANewContaminant");
+    if (answers.editors != before + 1) {
+      state.SkipWithError(
+          ("the editor was not shown: " + env.responder.promptTexts().join("|").toStdString()).c_str());
+      break;
+    }
+    roads.push_back(Seconds(answers.ok, answers.shown));
+    roadsCpu.push_back(answers.shownCpu - answers.okCpu);
+  }
+  state.counters["road_ms"] = 1e3 * benchsupport::Median(roads);
+  state.counters["road_cpu_ms"] = 1e3 * benchsupport::Median(roadsCpu);
+  modMiscellaneousCode::ResetSession();
+}
+BENCHMARK(BM_AddNewDataDirectlyToTheEditor)->Unit(benchmark::kMillisecond)->Iterations(21);
+
+// The way out of an open project of 90,000 samples with nothing changed since its save: the
+// check whether it holds work a save would write (the settings written in a trial taken back,
+// and the working copy compared with its file). Beside it, in the same rounds, SQLite's own read
+// of every row of the samples table from both files: the least a look at the samples of both
+// costs. The counters give the median time of each (the check's is the figure meant to stay
+// within 0.3 s) and of the rounds' ratios.
+double ReadEverySample(const std::string &file) {
+  sqlite3 *raw = nullptr;
+  double sum = 0;
+  if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt *rows = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT * FROM \"Selected Data\"", -1, &rows, nullptr);
+    while (sqlite3_step(rows) == SQLITE_ROW)
+      sum += sqlite3_column_double(rows, 2);
+    sqlite3_finalize(rows);
+  }
+  sqlite3_close_v2(raw);
+  return sum;
+}
+
+void BM_WayOutWithNothingChanged(benchmark::State &state) {
+  auto &env = LeftoverProject();
+  kova::CurrentSession().SetProjectFileName(env.project);
+  kova::test::OpenTheWorkspaceTellingWhy();
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::test::SaveTheWorkspaceTellingWhy()) {
+    state.SkipWithError("the project did not open and save");
+    return;
+  }
+  std::vector<double> checks, reads, ratios;
+  double sum = 0;
+  for (auto _ : state) {
+    const auto c0 = Clock::now();
+    const bool holdsWork = modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession());
+    const auto c1 = Clock::now();
+    if (holdsWork) {
+      state.SkipWithError("a project saved and left alone holds unsaved work");
+      break;
+    }
+    state.PauseTiming();
+    const auto r0 = Clock::now();
+    sum += ReadEverySample(kova::CurrentSession().WorkingCopyName()) + ReadEverySample(env.project);
+    const auto r1 = Clock::now();
+    state.ResumeTiming();
+    checks.push_back(Seconds(c0, c1));
+    reads.push_back(Seconds(r0, r1));
+    ratios.push_back(checks.back() / reads.back());
+  }
+  benchmark::DoNotOptimize(sum);
+  state.counters["check_s"] = benchsupport::Median(checks);
+  state.counters["sqlite_read_s"] = benchsupport::Median(reads);
+  state.counters["check_over_sqlite_read"] = benchsupport::Median(ratios);
+  modMiscellaneousCode::ResetSession();
+}
+BENCHMARK(BM_WayOutWithNothingChanged)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 } // namespace
 

@@ -21,6 +21,7 @@ using modDatabaseOperations::BracketName;
 constexpr const char *kChemicalIdField = "ChemicalId";
 constexpr const char *kIncludedField = "ContaminantIsIncluded";
 constexpr const char *kDuplicateField = "DuplicateID";
+constexpr const char *kKeyField = "TableIndexer";
 
 bool Hidden(const std::vector<long> &hiddenFields, long field) {
   for (std::size_t k = 1; k < hiddenFields.size(); ++k)
@@ -95,7 +96,7 @@ dao::Value FieldValue(std::string_view text, const dao::Field &field, long row) 
 
 long LoadDataIntoGrid(dao::Database &db, const std::string &table, long chemicalId,
                       const std::vector<long> &hiddenFields, DataEditorCells &cells, GridFields &fields,
-                      EditorProgress *progress) {
+                      EditorProgress *progress, std::vector<std::int64_t> *keys) {
   if (progress)
     progress->Percent(0);
   ReadFields(db, table, hiddenFields, fields);
@@ -113,8 +114,18 @@ long LoadDataIntoGrid(dao::Database &db, const std::string &table, long chemical
   dao::QueryReader rows(db, "SELECT * " + from + " ORDER BY " + BracketName(table) + ".TableIndexer", params);
   std::vector<std::string> texts(static_cast<std::size_t>(shown));
   std::vector<std::string_view> views(static_cast<std::size_t>(shown));
+  const int keyField = static_cast<int>(
+      std::find(fields.fieldNames.begin(), fields.fieldNames.end(), kKeyField) - fields.fieldNames.begin());
+  if (keys)
+    keys->clear();
   long r = 0;
+  dao::Value key;
   while (rows.Next()) {
+    if (keys) {
+      if (keyField < static_cast<int>(fields.fieldNames.size()))
+        rows.Get(keyField, key);
+      keys->push_back(key.IsNull() ? 0 : key.AsLong());
+    }
     for (long c = 1; c <= shown; ++c) {
       const long f = fields.columnToField[static_cast<std::size_t>(c)];
       std::string_view text;
@@ -144,7 +155,8 @@ long LoadDataIntoGrid(dao::Database &db, const std::string &table, long chemical
 
 void UpdateRecordSet(const DataEditorCells &cells, const std::string &table, dao::Database &db,
                      const std::vector<long> &primaryDataColumn, const GridFields &fields,
-                     const ContaminantOfRows *contaminant, EditorProgress *status) {
+                     const ContaminantOfRows *contaminant, EditorProgress *status,
+                     const std::vector<std::int64_t> *keys) {
   if (status)
     status->Status("Updating records...");
   const long rows = cells.DataRowCount();
@@ -164,7 +176,8 @@ void UpdateRecordSet(const DataEditorCells &cells, const std::string &table, dao
   // The fields every new row gives, each with where its value comes from: a grid column
   // (above 0) or the contaminant.
   std::vector<std::string> names;
-  std::vector<long> source; // grid column, or -1 name, -2 number, -3 included, -4 CAS, -5 medium, -6 single
+  std::vector<long> source; // grid column, or -1 name, -2 number, -3 included, -4 CAS, -5 medium, -6 single,
+                            // -7 key
   std::vector<const dao::Field *> targets;
   auto give = [&](long field, long from) {
     names.push_back(fields.fieldNames.at(static_cast<std::size_t>(field)));
@@ -199,6 +212,15 @@ void UpdateRecordSet(const DataEditorCells &cells, const std::string &table, dao
       continue;
     give(f, c);
   }
+  if (keys) {
+    if (static_cast<long>(keys->size()) != rows)
+      vbrt::Raise(5, "Invalid procedure call: the grid holds " + std::to_string(rows) + " rows and " +
+                         std::to_string(keys->size()) + " keys were given");
+    // A table without the key numbers nothing; a key shown in the grid is written from it.
+    const long key = def.Fields().IndexOf(kKeyField);
+    if (key >= 0 && fields.fieldToColumn.at(static_cast<std::size_t>(key)) == 0)
+      give(key, -7);
+  }
 
   kova::DatabaseTransaction transaction;
   if (contaminant)
@@ -227,6 +249,11 @@ void UpdateRecordSet(const DataEditorCells &cells, const std::string &table, dao
         break;
       case -6:
         values[k] = dao::Value(0L);
+        break;
+      case -7:
+        values[k] = (*keys)[static_cast<std::size_t>(i - 1)] == 0
+                        ? dao::Value()
+                        : dao::Value((*keys)[static_cast<std::size_t>(i - 1)]);
         break;
       default:
         values[k] = FieldValue(cells.Value(i - 1, source[k] - 1), *targets[k], i);

@@ -6,11 +6,17 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Appender.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace modDataManagerFunctions {
 
@@ -22,14 +28,11 @@ constexpr const char *kSelectedData = "Selected Data";
 constexpr const char *kKeyField = "TableIndexer";
 constexpr const char *kDuplicateField = "DuplicateID";
 
-// The fields of a table as a column list of Jet SQL, the key left out when asked.
-std::string ColumnList(dao::TableDef &def, bool withKey) {
+// The fields of a table as a column list of Jet SQL.
+std::string ColumnList(dao::TableDef &def) {
   std::string list;
-  for (const auto &field : def.Fields()) {
-    if (!withKey && field->Name() == kKeyField)
-      continue;
+  for (const auto &field : def.Fields())
     list += (list.empty() ? "" : ", ") + BracketName(field->Name());
-  }
   return list;
 }
 
@@ -83,7 +86,7 @@ void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, l
       where = "[ChemicalId] = ?";
       key = dao::Value(chemicalId);
     }
-    const std::string columns = ColumnList(selected, true);
+    const std::string columns = ColumnList(selected);
     db.Execute("INSERT INTO " + BracketName(kTemporarySelectedData) + " (" + columns + ") SELECT " + columns +
                    " FROM " + BracketName(kSelectedData) + " WHERE " + where,
                {key});
@@ -135,17 +138,172 @@ bool EditLeavesTheRowsAsTheyAre(dao::Database &db, const std::string &permanentT
   return dao::SameRows(stored, edited);
 }
 
+namespace {
+
+// A value as exact text: its kind, then its text or bits.
+void AppendExact(std::string &text, const dao::Value &value) {
+  text += static_cast<char>('0' + static_cast<int>(value.kind()));
+  switch (value.kind()) {
+  case dao::Value::Kind::Null:
+    break;
+  case dao::Value::Kind::Double:
+  case dao::Value::Kind::Date: {
+    const double number = value.AsDouble();
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    text += std::to_string(bits);
+    break;
+  }
+  case dao::Value::Kind::Long:
+  case dao::Value::Kind::Boolean:
+    text += std::to_string(value.AsLong());
+    break;
+  case dao::Value::Kind::Text:
+    text += std::to_string(value.TextIf()->size()) + ":" + *value.TextIf();
+    break;
+  }
+  text += ';';
+}
+
+// The rows of `sql` (the key, then the compared fields) by key, each as the exact text of its
+// values; rows without a key are left out.
+std::unordered_map<std::int64_t, std::string> RowsByKey(dao::Database &db, const std::string &sql,
+                                                        const std::vector<dao::Value> &params) {
+  std::unordered_map<std::int64_t, std::string> rows;
+  dao::QueryReader reader(db, sql, params);
+  dao::Value value;
+  while (reader.Next()) {
+    reader.Get(0, value);
+    if (value.IsNull())
+      continue;
+    std::string &text = rows[value.AsLong()];
+    for (int column = 1; column < reader.FieldCount(); ++column) {
+      reader.Get(column, value);
+      AppendExact(text, value);
+    }
+  }
+  return rows;
+}
+
+// What a move back does with the rows, by key: the stored rows that go, those that take the
+// values of the working table's row of their key, and the working table's rows that are new.
+struct MovePlan {
+  std::vector<std::int64_t> deleted;
+  std::unordered_set<std::int64_t> changed, added;
+};
+
+// The data editor writes each row it shows back under the key it was loaded with and a row the
+// analyst added under a key of the working table's own, above every key it copied.
+MovePlan PlanTheMove(const std::unordered_map<std::int64_t, std::string> &stored,
+                     const std::unordered_map<std::int64_t, std::string> &edited) {
+  MovePlan plan;
+  for (const auto &[key, values] : stored)
+    if (!edited.count(key))
+      plan.deleted.push_back(key);
+  for (const auto &[key, values] : edited) {
+    const auto was = stored.find(key);
+    if (was == stored.end())
+      plan.added.insert(key);
+    else if (was->second != values)
+      plan.changed.insert(key);
+  }
+  std::sort(plan.deleted.begin(), plan.deleted.end());
+  return plan;
+}
+
+void DeleteRows(dao::Database &db, const std::string &table, const std::vector<std::int64_t> &keys) {
+  constexpr std::size_t kAtATime = 200;
+  for (std::size_t first = 0; first < keys.size(); first += kAtATime) {
+    std::string marks;
+    std::vector<dao::Value> values;
+    for (std::size_t k = first; k < keys.size() && k < first + kAtATime; ++k) {
+      marks += marks.empty() ? "?" : ", ?";
+      values.emplace_back(keys[k]);
+    }
+    db.Execute("DELETE FROM " + BracketName(table) + " WHERE [" + std::string(kKeyField) + "] IN (" + marks +
+                   ")",
+               values);
+  }
+}
+
+// The fields of a table but for the key.
+std::vector<std::string> FieldsButTheKey(dao::TableDef &def) {
+  std::vector<std::string> names;
+  for (const auto &field : def.Fields())
+    if (field->Name() != kKeyField)
+      names.push_back(field->Name());
+  return names;
+}
+
+// Gives `row` each row of the working table whose key is among `keys`, with the values of
+// `fields`, in key order.
+template <class Row>
+void EachRowOf(dao::Database &db, const std::string &temporaryTable, const std::vector<std::string> &fields,
+               const std::unordered_set<std::int64_t> &keys, Row row) {
+  if (keys.empty())
+    return;
+  std::string columns = "[" + std::string(kKeyField) + "]";
+  for (const std::string &name : fields)
+    columns += ", " + BracketName(name);
+  dao::QueryReader reader(db, "SELECT " + columns + " FROM " + BracketName(temporaryTable) + " ORDER BY [" +
+                                  std::string(kKeyField) + "]");
+  std::vector<dao::Value> values(fields.size());
+  dao::Value key;
+  while (reader.Next()) {
+    reader.Get(0, key);
+    if (key.IsNull() || !keys.count(key.AsLong()))
+      continue;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+      reader.Get(static_cast<int>(f + 1), values[f]);
+    row(key.AsLong(), values);
+  }
+}
+
+} // namespace
+
 void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
                                   const std::string &temporaryTable, const std::vector<long> &contaminants) {
   // The rows of a contaminant go only together with their replacements.
   projecttables::Transaction transaction;
-  const std::set<long> replaced = ContaminantsReplaced(db, temporaryTable, contaminants);
-  for (const long id : replaced)
-    db.Execute("DELETE FROM " + BracketName(permanentTable) + " WHERE [ChemicalId] = ?", {dao::Value(id)});
   db.TableDefs().Refresh();
-  const std::string columns = ColumnList(db.TableDefs(temporaryTable), false);
-  db.Execute("INSERT INTO " + BracketName(permanentTable) + " (" + columns + ") SELECT " + columns +
-             " FROM " + BracketName(temporaryTable) + " ORDER BY [TableIndexer]");
+  const std::vector<std::string> fields = FieldsButTheKey(db.TableDefs(temporaryTable));
+  // The duplicate groups are numbered again after the move.
+  std::string compared = "[" + std::string(kKeyField) + "]";
+  for (const std::string &name : fields)
+    if (name != kDuplicateField)
+      compared += ", " + BracketName(name);
+  std::string among = "NULL";
+  std::vector<dao::Value> ids;
+  for (const long id : ContaminantsReplaced(db, temporaryTable, contaminants)) {
+    among += ", ?";
+    ids.emplace_back(id);
+  }
+  const MovePlan plan =
+      PlanTheMove(RowsByKey(db,
+                            "SELECT " + compared + " FROM " + BracketName(permanentTable) +
+                                " WHERE [ChemicalId] IN (" + among + ")",
+                            ids),
+                  RowsByKey(db, "SELECT " + compared + " FROM " + BracketName(temporaryTable), {}));
+  DeleteRows(db, permanentTable, plan.deleted);
+  // A changed row keeps its key and its place among the stored rows; the rows the edit left as
+  // they were are not written.
+  if (!plan.changed.empty()) {
+    auto rows = projecttables::OpenKeyed(db, permanentTable);
+    EachRowOf(db, temporaryTable, fields, plan.changed,
+              [&](std::int64_t key, const std::vector<dao::Value> &values) {
+                projecttables::SeekRowOrRaise(*rows, dao::Value(key));
+                rows->Edit();
+                for (std::size_t f = 0; f < fields.size(); ++f)
+                  rows->Set(fields[f], values[f]);
+                rows->Update();
+              });
+    rows->Close();
+  }
+  // A new row takes the next key of the samples, in the order the working table holds them.
+  dao::TableAppender appended(db, permanentTable, fields);
+  EachRowOf(db, temporaryTable, fields, plan.added,
+            [&](std::int64_t, const std::vector<dao::Value> &values) { appended.Append(values); });
+  appended.Close();
   transaction.Commit();
 }
 

@@ -130,8 +130,10 @@ void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, l
                                       const std::string &mediaShortName, long chemicalId, bool &ok);
 // Replaces, in `permanentTable`, the rows of every listed contaminant (1-based list) and of
 // every contaminant that still has rows in `temporaryTable` by the rows of `temporaryTable`,
-// which the permanent table numbers anew. The columns are matched by name. Every row is replaced
-// or, when a write fails, none: the failure raises.
+// matched by their key (TableIndexer): a row the edit left as it was stays as it is, a changed
+// row keeps its key, a row whose key the working table no longer holds goes, and a row of a key
+// the replaced rows do not have is new and takes the permanent table's next key. The columns are
+// matched by name. Every row is replaced or, when a write fails, none: the failure raises.
 void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
                                   const std::string &temporaryTable, const std::vector<long> &contaminants);
 // Whether ReplaceTableRowsByChemicalID would put back the rows `permanentTable` holds: the

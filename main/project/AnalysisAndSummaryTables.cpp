@@ -31,15 +31,14 @@ long ColumnPosition(const dao::Value &stored, bool custom) {
 
 void WriteAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types) {
   Transaction tx;
-  DropTableIfExists(db, "AnalysisTypeTable");
-  CreateKeyedTable(db, "AnalysisTypeTable",
-                   {{"TableIndexer", dao::dbLong},
-                    {"AnalysisTypes", dao::dbText},
-                    {"Setup", dao::dbBoolean},
-                    {"NameFieldIndex", dao::dbText},
-                    {"CasNumberFieldIndex", dao::dbText},
-                    {"Data Screening Statistic", dao::dbLong},
-                    {"Exposure Statistic", dao::dbLong}});
+  MakeKeyedTableAnew(db, "AnalysisTypeTable",
+                     {{"TableIndexer", dao::dbLong},
+                      {"AnalysisTypes", dao::dbText},
+                      {"Setup", dao::dbBoolean},
+                      {"NameFieldIndex", dao::dbText},
+                      {"CasNumberFieldIndex", dao::dbText},
+                      {"Data Screening Statistic", dao::dbLong},
+                      {"Exposure Statistic", dao::dbLong}});
   auto rs = OpenKeyed(db, "AnalysisTypeTable");
   for (long i = 1; i <= types.Number(); ++i) {
     rs->AddNew();

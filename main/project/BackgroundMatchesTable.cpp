@@ -26,8 +26,7 @@ void SaveBackgroundMatches(dao::Database &db, long numberOfContaminants,
                            bool &ok) {
   ok = false;
   Transaction tx;
-  DropTableIfExists(db, kTable);
-  CreateKeyedTable(
+  MakeKeyedTableAnew(
       db, kTable,
       {{"Name", dao::dbText, true}, {"Background Match", dao::dbLong}, {"TableIndexer", dao::dbLong}});
   auto rs = OpenKeyed(db, kTable);

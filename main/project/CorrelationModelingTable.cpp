@@ -79,16 +79,21 @@ const std::vector<std::string> &FieldNames() {
 
 namespace {
 
-std::shared_ptr<dao::Recordset> OpenRow(dao::Database &db, const char *table, long contaminant, bool add) {
-  auto rs = projecttables::OpenKeyed(db, table);
-  if (!projecttables::SeekRow(*rs, static_cast<std::int32_t>(contaminant))) {
+// Makes the row of `contaminant` the current one of the keyed recordset, adding it when asked.
+void SeekRow(dao::Recordset &rs, long contaminant, bool add) {
+  if (!projecttables::SeekRow(rs, static_cast<std::int32_t>(contaminant))) {
     if (!add)
       vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
-    rs->AddNew();
-    rs->Set("TableIndexer", static_cast<std::int32_t>(contaminant));
-    rs->Update();
-    projecttables::SeekRowOrRaise(*rs, static_cast<std::int32_t>(contaminant));
+    rs.AddNew();
+    rs.Set("TableIndexer", static_cast<std::int32_t>(contaminant));
+    rs.Update();
+    projecttables::SeekRowOrRaise(rs, static_cast<std::int32_t>(contaminant));
   }
+}
+
+std::shared_ptr<dao::Recordset> OpenRow(dao::Database &db, const char *table, long contaminant, bool add) {
+  auto rs = projecttables::OpenKeyed(db, table);
+  SeekRow(*rs, contaminant, add);
   return rs;
 }
 
@@ -130,18 +135,40 @@ void ReadModel(const variographytable::StoredRow &row, long position, clsVariogr
   }
 }
 
+// The two tables' keyed recordsets, open while sets are written; closed by Close, or when a
+// write failed by the end of their scope. The direction choices' fields are made before the
+// recordsets open, so that every set written keeps its choices once the table holds them.
+struct ModelRows {
+  ModelRows(dao::Database &db, bool withChoices)
+      : models(projecttables::OpenKeyed(db, kTableName)),
+        directions(projecttables::OpenKeyed(db, variographytable::kTableName)), withChoices(withChoices) {}
+  ~ModelRows() {
+    vbrt::IgnoreErrors([&] { models->Close(); });
+    vbrt::IgnoreErrors([&] { directions->Close(); });
+  }
+  void Close() {
+    models->Close();
+    directions->Close();
+  }
+  std::shared_ptr<dao::Recordset> models, directions;
+  bool withChoices;
+};
+
+void WriteSet(ModelRows &rows, long contaminant, const clsVariographySet &set) {
+  SeekRow(*rows.models, contaminant, true);
+  rows.models->Edit();
+  WriteModels(*rows.models, set);
+  rows.models->Update();
+  SeekRow(*rows.directions, contaminant, true);
+  rows.directions->Edit();
+  variographytable::WriteDirections(*rows.directions, set, rows.withChoices);
+  rows.directions->Update();
+}
+
 void WriteSet(dao::Database &db, long contaminant, const clsVariographySet &set) {
-  auto models = OpenRow(db, kTableName, contaminant, true);
-  models->Edit();
-  WriteModels(*models, set);
-  models->Update();
-  models->Close();
-  const bool withChoices = variographytable::MakeRoomForTheDirectionChoices(db, set);
-  auto directions = OpenRow(db, variographytable::kTableName, contaminant, true);
-  directions->Edit();
-  variographytable::WriteDirections(*directions, set, withChoices);
-  directions->Update();
-  directions->Close();
+  ModelRows rows(db, variographytable::MakeRoomForTheDirectionChoices(db, set));
+  WriteSet(rows, contaminant, set);
+  rows.Close();
 }
 
 } // namespace
@@ -280,8 +307,15 @@ void ReadAllCorrelationModels(dao::Database &db, long count, colVariographySets 
 
 void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, const colVariographySets &sets) {
   projecttables::Transaction transaction;
-  for (long n = 1; n <= numberOfContaminants; ++n)
-    WriteSet(db, n, *sets.Item(std::to_string(n)));
+  {
+    bool withChoices = false;
+    for (long n = 1; n <= numberOfContaminants; ++n)
+      withChoices = variographytable::MakeRoomForTheDirectionChoices(db, *sets.Item(std::to_string(n))) || withChoices;
+    ModelRows rows(db, withChoices);
+    for (long n = 1; n <= numberOfContaminants; ++n)
+      WriteSet(rows, n, *sets.Item(std::to_string(n)));
+    rows.Close();
+  }
   transaction.Commit();
 }
 
@@ -301,9 +335,17 @@ bool HoldsRow(dao::Database &db, const char *table, long contaminant) {
 void SavePooledCorrelationModels(dao::Database &db, long numberOfContaminants,
                                  const colVariographySets &sets) {
   projecttables::Transaction transaction;
-  for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
-    if (sets.Contains(std::to_string(n)))
-      WriteSet(db, n, *sets.Item(std::to_string(n)));
+  {
+    bool withChoices = false;
+    for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
+      if (sets.Contains(std::to_string(n)))
+        withChoices = variographytable::MakeRoomForTheDirectionChoices(db, *sets.Item(std::to_string(n))) || withChoices;
+    ModelRows rows(db, withChoices);
+    for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
+      if (sets.Contains(std::to_string(n)))
+        WriteSet(rows, n, *sets.Item(std::to_string(n)));
+    rows.Close();
+  }
   transaction.Commit();
 }
 

@@ -28,8 +28,7 @@ void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart
   // The dates of the current query are kept whole or not at all: a failed write raises and
   // leaves the previous table.
   Transaction tx;
-  DropTableIfExists(db, "Time Intervals");
-  CreateKeyedTable(db, "Time Intervals", {{"Intervals", dao::dbText, true}, {"TableIndexer", dao::dbText}});
+  MakeKeyedTableAnew(db, "Time Intervals", {{"Intervals", dao::dbText, true}, {"TableIndexer", dao::dbText}});
   auto rs = OpenKeyed(db, "Time Intervals");
   const auto add = [&](const std::string &text, const char *key) {
     rs->AddNew();
@@ -96,9 +95,8 @@ void CreateSoftDataSupportTable(dao::Database &db, long numberOfContaminants, co
                                 bool &ok) {
   ok = false;
   Transaction tx;
-  DropTableIfExists(db, "Soft Data Support");
-  CreateKeyedTable(db, "Soft Data Support",
-                   {{"TableIndexer", dao::dbLong}, {"Soft Data Index", dao::dbLong}});
+  MakeKeyedTableAnew(db, "Soft Data Support",
+                     {{"TableIndexer", dao::dbLong}, {"Soft Data Index", dao::dbLong}});
   auto rs = db.OpenRecordset("Soft Data Support", dao::dbOpenTable);
   for (long i = 1; i <= numberOfContaminants; ++i) {
     rs->AddNew();
@@ -129,11 +127,10 @@ void ReadSoftDataSupport(dao::Database &db, long numberOfContaminants, std::vect
 
 void SavePrimaryColumns(dao::Database &db, const std::vector<long> &columns) {
   Transaction tx;
-  DropTableIfExists(db, "Primary Columns");
-  CreateKeyedTable(db, "Primary Columns",
-                   {{"Primary Column ID", dao::dbLong},
-                    {"Description", dao::dbText, true},
-                    {"TableIndexer", dao::dbLong}});
+  MakeKeyedTableAnew(db, "Primary Columns",
+                     {{"Primary Column ID", dao::dbLong},
+                      {"Description", dao::dbText, true},
+                      {"TableIndexer", dao::dbLong}});
   auto rs = OpenKeyed(db, "Primary Columns");
   for (size_t i = 0; i < columns.size(); ++i) {
     rs->AddNew();

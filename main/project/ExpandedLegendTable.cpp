@@ -108,8 +108,7 @@ void SaveExpandedLegendCollection(dao::Database &db, const colLegends &legends) 
   }
 
   projecttables::Transaction tx;
-  projecttables::DropTableIfExists(db, kTable);
-  projecttables::CreateKeyedTable(db, kTable, fields);
+  projecttables::MakeKeyedTableAnew(db, kTable, fields);
   auto rs = projecttables::OpenKeyed(db, kTable);
   for (long row = 1; row <= rows; ++row) {
     rs->AddNew();

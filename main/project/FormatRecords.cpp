@@ -3,6 +3,7 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredText.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modDatabaseOperations {
@@ -31,50 +32,44 @@ const std::vector<FieldSpec> &StreamFields() {
   return fields;
 }
 
-// Whether the stored table is described as a stream is made: its fields as made, in order,
-// and its one index the key. Any other table (an older program's, another program's) is made
-// anew.
-bool StandsAsMade(dao::Database &db, const std::string &table) {
-  db.TableDefs().Refresh();
-  const dao::TableDef *stored = db.TableDefs().Find(table);
-  if (!stored || stored->Fields().Count() != static_cast<int>(StreamFields().size()) ||
-      stored->Indexes().Count() != 1)
-    return false;
-  const auto made = db.CreateTableDef(table);
-  for (int i = 0; i < stored->Fields().Count(); ++i) {
-    const FieldSpec &spec = StreamFields()[static_cast<size_t>(i)];
-    const auto field = made->CreateField(spec.name, spec.type);
-    if (spec.type == dao::dbText)
-      field->SetAllowZeroLength(spec.allowZeroLength);
-    const dao::Field &kept = stored->Fields(i);
-    if (kept.Name() != field->Name() || kept.Type() != field->Type() || kept.Size() != field->Size() ||
-        kept.AllowZeroLength() != field->AllowZeroLength() || kept.Required() != field->Required())
-      return false;
-  }
-  const dao::Index *key = stored->Indexes().Find("TableIndexer");
-  return key && key->Primary() && key->Fields().Count() == 1 && key->Fields()[0].Name() == "TableIndexer";
-}
-
 // A stored cell holds exactly the text a stream writes.
 bool Holds(const dao::Value &cell, const std::string &text) {
   return cell.IsText() && cell.AsString() == text;
 }
 
 // The stream's rows in the table that stands as made: only rows that differ are written, and
-// rows past the stream's end go, so that the write needs room for what changed alone.
+// rows past the stream's end go, so that the write needs room for what changed alone. The rows
+// stored are read once, in key order.
 void StoreChangedRows(dao::Database &db, const std::string &table,
                       const std::vector<std::pair<std::string, std::vector<Row>>> &blocks) {
-  auto rs = OpenKeyed(db, table);
+  std::vector<std::pair<dao::Value, dao::Value>> stored; // by row number from 1
+  {
+    dao::QueryReader rows(db, "SELECT [TableIndexer], [Description], [Formats] FROM [" + table +
+                                  "] WHERE [TableIndexer] >= 1 ORDER BY [TableIndexer]");
+    dao::Value key;
+    while (rows.Next()) {
+      rows.Get(0, key);
+      const auto number = static_cast<std::size_t>(key.AsLong());
+      if (number > stored.size())
+        stored.resize(number);
+      rows.Get(1, stored[number - 1].first);
+      rows.Get(2, stored[number - 1].second);
+    }
+  }
+  std::shared_ptr<dao::Recordset> rs;
   long rowNumber = 1;
   for (const auto &[key, rows] : blocks)
     for (const Row &row : rows) {
       const std::string description = key + row.label;
+      const auto at = static_cast<std::size_t>(rowNumber);
+      if (at <= stored.size() && Holds(stored[at - 1].first, description) &&
+          Holds(stored[at - 1].second, row.value)) {
+        ++rowNumber;
+        continue;
+      }
+      if (!rs)
+        rs = OpenKeyed(db, table);
       if (SeekRow(*rs, dao::Value(rowNumber))) {
-        if (Holds(rs->Fields("Description").Value(), description) &&
-            Holds(rs->Fields("Formats").Value(), row.value)) {
-          ++rowNumber;
-          continue;
-        }
         rs->Edit();
         rs->Set("Description", description);
         rs->Set("Formats", row.value);
@@ -84,7 +79,8 @@ void StoreChangedRows(dao::Database &db, const std::string &table,
         modDatabaseOperations::AddFormatRecord(*rs, description, row.value, rowNumber);
       }
     }
-  rs->Close();
+  if (rs)
+    rs->Close();
   db.Execute("DELETE FROM [" + table +
                  "] WHERE [TableIndexer] IS NULL OR [TableIndexer] < 1 OR [TableIndexer] >= ?",
              {dao::Value(rowNumber)});
@@ -97,13 +93,12 @@ void Rewrite(dao::Database &db, const std::string &table,
   Transaction tx;
   // Dropped and made anew, the table would be copied whole into the undo journal at every
   // write of the settings, for a few changed rows.
-  if (StandsAsMade(db, table)) {
+  if (TableStandsAsMade(db, table, StreamFields())) {
     StoreChangedRows(db, table, blocks);
     tx.Commit();
     return;
   }
-  DropTableIfExists(db, table);
-  CreateKeyedTable(db, table, StreamFields());
+  MakeKeyedTableAnew(db, table, StreamFields());
   auto rs = OpenKeyed(db, table);
   long rowNumber = 1;
   for (const auto &[key, rows] : blocks)

@@ -66,7 +66,6 @@ bool WritesThePlaceInTheLayers(dao::Database &db, const colLayerDesigns &designs
 
 void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
   const bool place = WritesThePlaceInTheLayers(db, designs);
-  DropTableIfExists(db, kLayerNames);
   std::vector<FieldSpec> fields = {
       {"TableIndexer", dao::dbLong},       {"Name", dao::dbText},
       {"Current", dao::dbBoolean},         {"Fixed", dao::dbBoolean},
@@ -75,7 +74,7 @@ void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
       {"Caption", dao::dbText, true}};
   if (place)
     fields.push_back({kInterpolationOption, dao::dbLong});
-  CreateKeyedTable(db, kLayerNames, fields);
+  MakeKeyedTableAnew(db, kLayerNames, fields);
   auto rs = OpenKeyed(db, kLayerNames);
   const long current = CurrentRow(designs);
   long row = 0;
@@ -100,14 +99,13 @@ void WriteLayerNames(dao::Database &db, const colLayerDesigns &designs) {
 }
 
 void WriteLayerDesignTable(dao::Database &db, const std::string &table, const clsLayerDesign &design) {
-  DropTableIfExists(db, table);
-  CreateKeyedTable(db, table,
-                   {{"TableIndexer", dao::dbLong},
-                    {"ZMin", dao::dbDouble},
-                    {"ZMax", dao::dbDouble},
-                    {"Polygon Level", dao::dbText, true},
-                    {"Interpolate", dao::dbLong},
-                    {"ZOrder", dao::dbLong}});
+  MakeKeyedTableAnew(db, table,
+                     {{"TableIndexer", dao::dbLong},
+                      {"ZMin", dao::dbDouble},
+                      {"ZMax", dao::dbDouble},
+                      {"Polygon Level", dao::dbText, true},
+                      {"Interpolate", dao::dbLong},
+                      {"ZOrder", dao::dbLong}});
   auto rs = OpenKeyed(db, table);
   const colLayer &layers = *design.Layers();
   for (long i = 1; i <= layers.Count(); ++i) {

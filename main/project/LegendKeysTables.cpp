@@ -11,8 +11,7 @@ using namespace projecttables;
 void RewriteList(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
                  const std::string &textField, const std::vector<std::string> &values, long last) {
   Transaction tx;
-  DropTableIfExists(db, table);
-  CreateKeyedTable(db, table, fields);
+  MakeKeyedTableAnew(db, table, fields);
   auto rs = OpenKeyed(db, table);
   for (long k = 1; k <= last; ++k) {
     rs->AddNew();

@@ -15,13 +15,12 @@ namespace modDatabaseOperations {
 
 void CreateHTMLReportsTable(dao::Database &db) {
   Transaction tx;
-  DropTableIfExists(db, "HTMLReports");
-  CreateKeyedTable(db, "HTMLReports",
-                   {{"TableIndexer", dao::dbLong},
-                    {"ReportNames", dao::dbText},
-                    {"ReportDirectories", dao::dbText},
-                    {"NumberOfJPGs", dao::dbLong},
-                    {"Active", dao::dbBoolean}});
+  MakeKeyedTableAnew(db, "HTMLReports",
+                     {{"TableIndexer", dao::dbLong},
+                      {"ReportNames", dao::dbText},
+                      {"ReportDirectories", dao::dbText},
+                      {"NumberOfJPGs", dao::dbLong},
+                      {"Active", dao::dbBoolean}});
   tx.Commit();
 }
 
@@ -102,12 +101,11 @@ void SaveResultGalleryTable(dao::Database &db, const colResults &results) {
   // The gallery's list is rewritten whole or not at all: a failed write raises and leaves
   // the previous list, so no stored result is dropped from it.
   Transaction tx;
-  DropTableIfExists(db, "Result Gallery Table");
-  CreateKeyedTable(db, "Result Gallery Table",
-                   {{"TableIndexer", dao::dbLong},
-                    {"Name", dao::dbText},
-                    {"ResultType", dao::dbLong},
-                    {"Sample Design", dao::dbLong}});
+  MakeKeyedTableAnew(db, "Result Gallery Table",
+                     {{"TableIndexer", dao::dbLong},
+                      {"Name", dao::dbText},
+                      {"ResultType", dao::dbLong},
+                      {"Sample Design", dao::dbLong}});
   if (results.Count() > 0) {
     auto rs = OpenKeyed(db, "Result Gallery Table");
     long k = 0;
@@ -146,9 +144,8 @@ void ReadResultGalleryTable(dao::Database &db, std::shared_ptr<colResults> &resu
 
 void SaveRecentDateQueries(dao::Database &db, const std::vector<std::string> &queries) {
   Transaction tx;
-  DropTableIfExists(db, "Recent Date Queries");
-  CreateKeyedTable(db, "Recent Date Queries",
-                   {{"TableIndexer", dao::dbLong}, {"Query String", dao::dbText, true}});
+  MakeKeyedTableAnew(db, "Recent Date Queries",
+                     {{"TableIndexer", dao::dbLong}, {"Query String", dao::dbText, true}});
   auto rs = OpenKeyed(db, "Recent Date Queries");
   const long upper = queries.empty() ? 0 : static_cast<long>(queries.size()) - 1;
   for (long i = 1; i <= upper; ++i) {

@@ -144,15 +144,10 @@ const std::vector<std::pair<std::string, int>> &MARSSIMDesignNamesFields() {
 void SaveMARSSIMDesigns(dao::Database &db, const colMARSSIMSampleDesigns &designs, bool &ok) {
   ok = false;
   Transaction tx;
-  DropTableIfExists(db, kTable);
-  auto def = db.CreateTableDef(kTable);
-  for (const Column &column : Columns()) {
-    auto field = def->CreateField(column.field, column.type);
-    if (column.type == dao::dbText)
-      field->SetAllowZeroLength(true);
-    def->Fields().Append(field);
-  }
-  db.TableDefs().Append(def);
+  std::vector<FieldSpec> fields;
+  for (const Column &column : Columns())
+    fields.push_back({column.field, column.type, column.type == dao::dbText});
+  MakeTableAnew(db, kTable, fields);
   auto rs = db.OpenRecordset(kTable, dao::dbOpenTable);
   for (const auto &design : designs) {
     rs->AddNew();

@@ -11,11 +11,10 @@ namespace modDatabaseOperations {
 
 void WriteAvailableMedia(dao::Database &db, const clsMediaData &media) {
   Transaction tx;
-  DropTableIfExists(db, "Available Media");
-  CreateKeyedTable(db, "Available Media",
-                   {{"TableIndexer", dao::dbLong},
-                    {"Media Is Available", dao::dbBoolean},
-                    {"Media Description", dao::dbText, true}});
+  MakeKeyedTableAnew(db, "Available Media",
+                     {{"TableIndexer", dao::dbLong},
+                      {"Media Is Available", dao::dbBoolean},
+                      {"Media Description", dao::dbText, true}});
   auto rs = OpenKeyed(db, "Available Media");
   for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {
     rs->AddNew();
@@ -39,8 +38,7 @@ void ReadAvailableMedia(dao::Database &db, clsMediaData &media) {
 
 void CreateNonDetectOptionTable(dao::Database &db) {
   Transaction tx;
-  DropTableIfExists(db, "Nondetect Option");
-  CreateKeyedTable(db, "Nondetect Option", {{"TableIndexer", dao::dbLong}, {"Value", dao::dbLong}});
+  MakeKeyedTableAnew(db, "Nondetect Option", {{"TableIndexer", dao::dbLong}, {"Value", dao::dbLong}});
   auto rs = OpenKeyed(db, "Nondetect Option");
   rs->AddNew();
   rs->Set("Value", 1L);
@@ -63,8 +61,7 @@ void CreateGlobalBoundariesTable(dao::Database &db) {
   static const char *const names[] = {"Easting Minimum",  "Easting Maximum",  "Northing Minimum",
                                       "Northing Maximum", "Vertical Minimum", "Vertical Maximum"};
   Transaction tx;
-  DropTableIfExists(db, "Global Boundaries");
-  CreateKeyedTable(
+  MakeKeyedTableAnew(
       db, "Global Boundaries",
       {{"TableIndexer", dao::dbLong}, {"Value", dao::dbDouble}, {"Description", dao::dbText, true}});
   auto rs = OpenKeyed(db, "Global Boundaries");
@@ -101,9 +98,8 @@ const char *const kFollowsTheSamples = "Follows The Samples";
 void WriteSiteBoundary(dao::Database &db, const clsDataSpatialExtent &extent, bool followsTheSamples) {
   // The rewrite is one step: a failure after the deletion leaves the previous boundary.
   Transaction tx;
-  DropTableIfExists(db, "Site Boundary");
-  CreateKeyedTable(db, "Site Boundary",
-                   {{"TableIndexer", dao::dbLong}, {"Description", dao::dbText}, {"Value", dao::dbDouble}});
+  MakeKeyedTableAnew(db, "Site Boundary",
+                     {{"TableIndexer", dao::dbLong}, {"Description", dao::dbText}, {"Value", dao::dbDouble}});
   auto rs = OpenKeyed(db, "Site Boundary");
   const auto addRow = [&rs](long row, const char *description, double value) {
     rs->AddNew();
@@ -161,9 +157,8 @@ void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vect
     vbrt::Raise(9, "Subscript out of range");
   const long upper = static_cast<long>(includedFlags.size()) - 1;
   Transaction tx;
-  DropTableIfExists(db, "Contaminants Currently Included");
-  CreateKeyedTable(db, "Contaminants Currently Included",
-                   {{"Included", dao::dbInteger}, {"ChemicalID", dao::dbLong}}, "ChemicalID", "ChemicalID");
+  MakeKeyedTableAnew(db, "Contaminants Currently Included",
+                     {{"Included", dao::dbInteger}, {"ChemicalID", dao::dbLong}}, "ChemicalID", "ChemicalID");
   auto rs = db.OpenRecordset("Contaminants Currently Included", dao::dbOpenTable);
   for (long i = 1; i <= upper; ++i) {
     rs->AddNew();

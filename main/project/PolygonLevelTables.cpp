@@ -91,8 +91,7 @@ void WriteLevels(dao::Database &db, const colPolygonLevels &levels) {
 }
 
 void WriteCaptions(dao::Database &db, colPolygonLevels *levels) {
-  DropTableIfExists(db, kCaptions);
-  CreateKeyedTable(db, kCaptions, {{"Caption", dao::dbText}, {"Name", dao::dbText}}, "Name", "Name");
+  MakeKeyedTableAnew(db, kCaptions, {{"Caption", dao::dbText}, {"Name", dao::dbText}}, "Name", "Name");
   if (!levels || levels->Count() == 0)
     return;
   auto rs = OpenKeyed(db, kCaptions, "Name");

@@ -141,12 +141,11 @@ void CreateAlphaBetaIndexValuesTable(dao::Database &db, const std::string &prior
   ok = false;
   const std::string table = AlphaBetaIndexValuesTableName(Checked(priorName));
   Transaction tx;
-  DropTableIfExists(db, table);
-  CreateKeyedTable(db, table,
-                   {{"Alpha", dao::dbDouble},
-                    {"Beta", dao::dbDouble},
-                    {"Color", dao::dbLong},
-                    {"TableIndexer", dao::dbLong}});
+  MakeKeyedTableAnew(db, table,
+                     {{"Alpha", dao::dbDouble},
+                      {"Beta", dao::dbDouble},
+                      {"Color", dao::dbLong},
+                      {"TableIndexer", dao::dbLong}});
   auto rs = OpenKeyed(db, table);
   for (long k = 1; k <= classes.NumberOfValues(); ++k) {
     rs->AddNew();

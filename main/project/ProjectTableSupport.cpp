@@ -17,8 +17,11 @@ void DropTableIfExists(dao::Database &db, const std::string &table) {
     db.TableDefs().Delete(table);
 }
 
-void CreateKeyedTable(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
-                      const std::string &indexField, const std::string &indexName) {
+namespace {
+
+// A new definition of `table` with `fields` in their order.
+std::shared_ptr<dao::TableDef> DefinitionOf(dao::Database &db, const std::string &table,
+                                            const std::vector<FieldSpec> &fields) {
   auto def = db.CreateTableDef(table);
   for (const FieldSpec &f : fields) {
     auto field = def->CreateField(f.name, f.type);
@@ -26,12 +29,66 @@ void CreateKeyedTable(dao::Database &db, const std::string &table, const std::ve
       field->SetAllowZeroLength(f.allowZeroLength);
     def->Fields().Append(field);
   }
+  return def;
+}
+
+} // namespace
+
+void CreateKeyedTable(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                      const std::string &indexField, const std::string &indexName) {
+  auto def = DefinitionOf(db, table, fields);
   auto index = def->CreateIndex(indexName);
   index->SetPrimary(true);
   index->SetUnique(true);
   index->Fields().Append(index->CreateField(indexField));
   def->Indexes().Append(index);
   db.TableDefs().Append(def);
+}
+
+bool TableStandsAsMade(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                       const std::string &indexField, const std::string &indexName) {
+  db.TableDefs().Refresh();
+  const dao::TableDef *stored = db.TableDefs().Find(table);
+  if (!stored || stored->Name() != table || stored->Fields().Count() != static_cast<int>(fields.size()) ||
+      stored->Indexes().Count() != (indexField.empty() ? 0 : 1))
+    return false;
+  // The fields as CreateKeyedTable makes them, compared with the stored ones.
+  const auto made = DefinitionOf(db, table, fields);
+  for (int i = 0; i < stored->Fields().Count(); ++i) {
+    const dao::Field *field = &made->Fields(i);
+    const dao::Field &kept = stored->Fields(i);
+    if (kept.Name() != field->Name() || kept.Type() != field->Type() || kept.Size() != field->Size() ||
+        kept.AllowZeroLength() != field->AllowZeroLength() || kept.Required() != field->Required() ||
+        // Emptied, an auto-number field would go on from its count where one made anew begins.
+        (kept.Attributes() & dao::dbAutoIncrField) != 0)
+      return false;
+  }
+  if (indexField.empty())
+    return true;
+  const dao::Index *key = stored->Indexes().Find(indexName);
+  return key && key->Name() == indexName && key->Primary() && key->Unique() && !key->IgnoreNulls() &&
+         key->Fields().Count() == 1 && key->Fields()[0].Name() == indexField;
+}
+
+void MakeKeyedTableAnew(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                        const std::string &indexField, const std::string &indexName) {
+  // Emptied, the table is not dropped and made again: no description of the file's tables is
+  // made anew, and no statement of the session's prepared again.
+  if (TableStandsAsMade(db, table, fields, indexField, indexName)) {
+    db.Execute("DELETE FROM [" + table + "]");
+    return;
+  }
+  DropTableIfExists(db, table);
+  CreateKeyedTable(db, table, fields, indexField, indexName);
+}
+
+void MakeTableAnew(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields) {
+  if (TableStandsAsMade(db, table, fields, "")) {
+    db.Execute("DELETE FROM [" + table + "]");
+    return;
+  }
+  DropTableIfExists(db, table);
+  db.TableDefs().Append(DefinitionOf(db, table, fields));
 }
 
 std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const std::string &table,

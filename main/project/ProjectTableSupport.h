@@ -31,6 +31,24 @@ void CreateKeyedTable(dao::Database &db, const std::string &table, const std::ve
                       const std::string &indexField = "TableIndexer",
                       const std::string &indexName = "TableIndexer");
 
+// Whether `table` stands as CreateKeyedTable makes it with these arguments: the fields as made,
+// in order, and its one index the key (no index at all for an empty `indexField`, as
+// MakeTableAnew makes it).
+bool TableStandsAsMade(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                       const std::string &indexField = "TableIndexer",
+                       const std::string &indexName = "TableIndexer");
+
+// `table` made anew as CreateKeyedTable makes it, without rows: one that stands so already is
+// emptied (the file's structure stays as it is), any other is dropped first. Raises the layer's
+// error when the table cannot be emptied or made.
+void MakeKeyedTableAnew(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                        const std::string &indexField = "TableIndexer",
+                        const std::string &indexName = "TableIndexer");
+
+// `table` made anew with `fields` in their order and no index, without rows: one that stands so
+// already is emptied, any other is dropped first.
+void MakeTableAnew(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields);
+
 // A table-type recordset over `table`, ordered and searched by its index "TableIndexer".
 std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const std::string &table,
                                           const std::string &index = "TableIndexer");

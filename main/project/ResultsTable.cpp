@@ -27,8 +27,7 @@ void CreateResultsTable(dao::Database &db, long numberOfContaminants, bool &ok) 
   fields.push_back({"TableIndexer", dao::dbLong});
   try {
     Transaction transaction;
-    DropTableIfExists(db, kResultsTable);
-    CreateKeyedTable(db, kResultsTable, fields);
+    MakeKeyedTableAnew(db, kResultsTable, fields);
     transaction.Commit();
   } catch (const vbrt::RtError &) {
     // The caller learns it from the flag; the previous table is still there.

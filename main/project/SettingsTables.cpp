@@ -98,9 +98,8 @@ void CreateEnvironmentSettingsTable(dao::Database &db, double radiusMultiplier, 
   // The four settings are stored whole or not at all: a failed write raises and leaves the
   // previous table.
   Transaction tx;
-  DropTableIfExists(db, "Environment Settings");
-  CreateKeyedTable(db, "Environment Settings",
-                   {{"Description", dao::dbText}, {"Value", dao::dbText}, {"TableIndexer", dao::dbLong}});
+  MakeKeyedTableAnew(db, "Environment Settings",
+                     {{"Description", dao::dbText}, {"Value", dao::dbText}, {"TableIndexer", dao::dbLong}});
   const auto values = EnvironmentValues(radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
   auto rs = OpenKeyed(db, "Environment Settings");
   for (long row = 1; row <= 4; ++row) {

@@ -23,8 +23,7 @@ void SaveTestParameters(dao::Database &db, const clsTestParameters &p, bool &ok)
                                                   {"LBGR", p.LBGR()},
                                                   {"Standard Deviation", p.StandardDeviation()}};
   Transaction tx;
-  DropTableIfExists(db, p.TableName());
-  CreateKeyedTable(
+  MakeKeyedTableAnew(
       db, p.TableName(),
       {{"Description", dao::dbText, true}, {"Value", dao::dbText, true}, {"TableIndexer", dao::dbLong}});
   auto rs = OpenKeyed(db, p.TableName());

@@ -75,9 +75,8 @@ void MakeTableWithDefaults(dao::Database &db) {
   const clsMorvelEllipGridParameters defaults;
   const auto values = ValuesOf(defaults);
   Transaction transaction;
-  DropTableIfExists(db, kThreeDimensionalEllipGridTable);
-  CreateKeyedTable(db, kThreeDimensionalEllipGridTable,
-                   {{"TableIndexer", dao::dbLong}, {"Description", dao::dbText}, {"Value", dao::dbDouble}});
+  MakeKeyedTableAnew(db, kThreeDimensionalEllipGridTable,
+                     {{"TableIndexer", dao::dbLong}, {"Description", dao::dbText}, {"Value", dao::dbDouble}});
   auto rs = OpenKeyed(db, kThreeDimensionalEllipGridTable);
   for (long row = 1; row <= kRows; ++row) {
     rs->AddNew();

@@ -80,9 +80,8 @@ const std::vector<std::string> &TwoDEllipGridLabels() {
 void SaveTwoDEllipGridParameters(dao::Database &db, const clsElipGrid &design, bool &ok) {
   ok = false;
   Transaction tx;
-  DropTableIfExists(db, kTable);
-  CreateKeyedTable(db, kTable,
-                   {{"Description", dao::dbText}, {"Value", dao::dbText}, {"TableIndexer", dao::dbLong}});
+  MakeKeyedTableAnew(db, kTable,
+                     {{"Description", dao::dbText}, {"Value", dao::dbText}, {"TableIndexer", dao::dbLong}});
   auto rs = OpenKeyed(db, kTable);
   long n = 0;
   for (const Row &row : Rows()) {

@@ -73,11 +73,48 @@ bool ShapesOf(dao::Database &db, std::map<std::string, std::string> &shapes) {
   return true;
 }
 
-// The rows of a table, ordered by all its fields, so that the order of storage does not count.
-std::string OrderedRows(const std::string &table, const dao::TableDef &def) {
-  std::string order;
+// The fields of the table's primary key; none when it has none.
+std::vector<std::string> KeyOf(const dao::TableDef &def) {
+  std::vector<std::string> key;
+  for (const auto &index : def.Indexes())
+    if (index->Primary()) {
+      for (const auto &field : index->Fields())
+        key.push_back(field->Name());
+      break;
+    }
+  return key;
+}
+
+// Whether every row of the table holds a value in each field of `key` (found through the key's
+// own index).
+bool EveryRowHasItsKey(dao::Database &db, const std::string &table, const std::vector<std::string> &key) {
+  std::string lacking;
+  for (const std::string &field : key)
+    lacking += (lacking.empty() ? " WHERE [" : " OR [") + field + "] IS NULL";
+  dao::QueryReader rows(db, "SELECT [" + key.front() + "] FROM [" + table + "]" + lacking);
+  return !rows.Next();
+}
+
+// The fields that order the rows of the table in both databases alike, whatever the order of
+// their storage: the primary key where every row of both holds one (the key tells the rows
+// apart, and its index gives them in order without a sort), all the fields otherwise.
+std::vector<std::string> OrderingFields(const std::string &table, const dao::TableDef &def,
+                                        const std::vector<dao::Database *> &databases) {
+  std::vector<std::string> key = KeyOf(def);
+  if (!key.empty() && std::all_of(databases.begin(), databases.end(),
+                                  [&](dao::Database *db) { return EveryRowHasItsKey(*db, table, key); }))
+    return key;
+  std::vector<std::string> all;
   for (const auto &field : def.Fields())
-    order += (order.empty() ? " ORDER BY [" : ", [") + field->Name() + "]";
+    all.push_back(field->Name());
+  return all;
+}
+
+// The rows of a table in the order of `fields`.
+std::string OrderedRows(const std::string &table, const std::vector<std::string> &fields) {
+  std::string order;
+  for (const std::string &field : fields)
+    order += (order.empty() ? " ORDER BY [" : ", [") + field + "]";
   return "SELECT * FROM [" + table + "]" + order;
 }
 
@@ -89,7 +126,48 @@ bool SameRowsOf(dao::Database &a, dao::Database &b, const std::string &sql) {
 }
 
 bool SameRows(dao::Database &a, dao::Database &b, const std::string &table) {
-  return SameRowsOf(a, b, OrderedRows(table, a.TableDefs(table)));
+  return SameRowsOf(a, b, OrderedRows(table, OrderingFields(table, a.TableDefs(table), {&a, &b})));
+}
+
+// Whether a field of the table takes the name SQLite gives the row id, which it then stands for.
+bool HidesTheRowId(const dao::TableDef &def) {
+  return std::any_of(def.Fields().begin(), def.Fields().end(), [](const auto &field) {
+    QString name = QString::fromStdString(field->Name()).toLower();
+    return name == "rowid" || name == "oid" || name == "_rowid_";
+  });
+}
+
+// The most row id ranges whose rows are read alone; a table whose pages differ in more places is
+// read whole.
+constexpr std::size_t kMostRanges = 64;
+
+// Whether the rows kept in the row id ranges of both files are the same rows, whatever the
+// order of their storage; none when the ranges cannot be read alone.
+std::optional<bool> SameRowsWithin(dao::Database &a, dao::Database &b, const std::string &table,
+                                   const std::vector<dao::RowIdRange> &ranges) {
+  const dao::TableDef &def = a.TableDefs(table);
+  if (ranges.size() > kMostRanges || HidesTheRowId(def))
+    return std::nullopt;
+  std::string within;
+  std::vector<dao::Value> bounds;
+  for (const dao::RowIdRange &range : ranges) {
+    std::string both;
+    if (range.after) {
+      both = "_rowid_ > ?";
+      bounds.emplace_back(*range.after);
+    }
+    if (range.upTo) {
+      both += std::string(both.empty() ? "" : " AND ") + "_rowid_ <= ?";
+      bounds.emplace_back(*range.upTo);
+    }
+    within += (within.empty() ? " WHERE (" : " OR (") + (both.empty() ? std::string("1 = 1") : both) + ")";
+  }
+  const std::vector<std::string> order = OrderingFields(table, def, {&a, &b});
+  std::string sql = OrderedRows(table, order);
+  sql.insert(sql.find(" ORDER BY "), within);
+  dao::QueryReader first(a, sql, bounds);
+  dao::QueryReader second(b, sql, bounds);
+  return dao::SameRows(first, second);
 }
 
 // The tables of both by name with their shapes, when both have the same; none otherwise.
@@ -100,24 +178,31 @@ std::optional<std::map<std::string, std::string>> SameShapes(dao::Database &a, d
   return shapesA;
 }
 
-bool SameContent(dao::Database &a, dao::Database &b) {
-  const auto shapes = SameShapes(a, b);
-  return shapes && std::all_of(shapes->begin(), shapes->end(),
-                               [&](const auto &table) { return SameRows(a, b, table.first); });
-}
-
-// The same as SameContent, read more cheaply where the files are alike: a table kept in the same
-// pages of both is not read, and a table is read in the order it is stored first, which stops
-// at its first difference and needs no sorting; only a table whose rows come in another order
-// is sorted. Files that change while they are compared are not taken as the same.
+// Whether both hold the same tables of the same shapes with the same rows, whatever the order of
+// their storage. A table kept in the same pages of both is not read, nor are the rows of one
+// kept in the same pages but for some leaves, other than those leaves' rows; another table is
+// read in the order it is stored first, which stops at its first difference and needs no
+// sorting; only a table whose rows come in another order is read again, in the order of its key
+// (or sorted by all its fields). Files that change while they are compared are not taken as the
+// same.
 bool SameStoredContent(dao::Database &a, dao::Database &b) {
   const auto shapes = SameShapes(a, b);
   if (!shapes)
     return false;
   const dao::StoredPages pages(a, b);
-  for (const auto &[table, shape] : *shapes)
-    if (!pages.Alike(table) && !SameRowsOf(a, b, "SELECT * FROM [" + table + "]") && !SameRows(a, b, table))
+  for (const auto &[table, shape] : *shapes) {
+    if (pages.Alike(table))
+      continue;
+    // A table whose pages differ in some leaves alone: only their rows are read.
+    if (const auto ranges = pages.ChangedRowIds(table))
+      if (const auto same = SameRowsWithin(a, b, table, *ranges)) {
+        if (!*same)
+          return false;
+        continue;
+      }
+    if (!SameRowsOf(a, b, "SELECT * FROM [" + table + "]") && !SameRows(a, b, table))
       return false;
+  }
   return pages.Unchanged();
 }
 
@@ -147,7 +232,8 @@ void AddValue(QCryptographicHash &hash, const dao::Value &value) {
 }
 
 // A hash of what a database holds: its tables with their shapes and their rows, whatever the
-// order of their storage (as SameContent compares them); empty when a table cannot be named.
+// order of their storage (as SameStoredContent compares them); empty when a table cannot be
+// named.
 std::string ContentHash(dao::Database &db) {
   std::map<std::string, std::string> shapes;
   if (!ShapesOf(db, shapes))
@@ -156,7 +242,7 @@ std::string ContentHash(dao::Database &db) {
   for (const auto &[table, shape] : shapes) {
     hash.addData(QByteArrayView(table.data(), static_cast<qsizetype>(table.size() + 1)));
     hash.addData(QByteArrayView(shape.data(), static_cast<qsizetype>(shape.size() + 1)));
-    dao::QueryReader rows(db, OrderedRows(table, db.TableDefs(table)));
+    dao::QueryReader rows(db, OrderedRows(table, OrderingFields(table, db.TableDefs(table), {&db})));
     while (rows.Next()) {
       for (int column = 0; column < rows.FieldCount(); ++column)
         AddValue(hash, rows.Get(column));
@@ -240,7 +326,7 @@ bool ProjectHoldsUnsavedWork(kova::Session &session) {
   vbrt::IgnoreErrors([&] {
     WithTheSettingsWritten(session, [&](dao::Database &working) {
       auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
-      differs = !SameContent(working, *saved);
+      differs = !SameStoredContent(working, *saved);
       saved->Close();
       if (differs && sinceTheOpen)
         differs = ContentHash(working) != asOpened->content;

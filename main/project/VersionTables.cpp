@@ -10,8 +10,7 @@ namespace modDatabaseOperations {
 
 void CreateVersionTable(dao::Database &db, const std::string &versionText) {
   Transaction tx;
-  DropTableIfExists(db, "Version");
-  CreateKeyedTable(db, "Version", {{"Version", dao::dbText, true}, {"TableIndexer", dao::dbLong}});
+  MakeKeyedTableAnew(db, "Version", {{"Version", dao::dbText, true}, {"TableIndexer", dao::dbLong}});
   auto rs = OpenKeyed(db, "Version");
   rs->AddNew();
   rs->Set("Version", versionText);
@@ -77,8 +76,7 @@ void ParseVersionString(const std::string &versionText, long &major, long &minor
 
 void CreateFileTypeTable(dao::Database &db, long projectKind, bool hasSampleData) {
   Transaction tx;
-  DropTableIfExists(db, "KOVA File Type");
-  CreateKeyedTable(db, "KOVA File Type", {{"File Type", dao::dbLong}, {"TableIndexer", dao::dbLong}});
+  MakeKeyedTableAnew(db, "KOVA File Type", {{"File Type", dao::dbLong}, {"TableIndexer", dao::dbLong}});
   auto rs = OpenKeyed(db, "KOVA File Type");
   rs->AddNew();
   rs->Set("File Type", projectKind);
@@ -144,9 +142,8 @@ void WriteFileType(dao::Database &db, long projectKind, bool hasSampleData) {
 
 void CreateDuplicateOptionsTable(dao::Database &db, long reductionOption, long valueOption, bool &) {
   Transaction tx;
-  DropTableIfExists(db, "Duplicate Options");
-  CreateKeyedTable(db, "Duplicate Options",
-                   {{"Description", dao::dbText}, {"Value", dao::dbLong}, {"TableIndexer", dao::dbLong}});
+  MakeKeyedTableAnew(db, "Duplicate Options",
+                     {{"Description", dao::dbText}, {"Value", dao::dbLong}, {"TableIndexer", dao::dbLong}});
   auto rs = OpenKeyed(db, "Duplicate Options");
   rs->AddNew();
   rs->Set("Description", "Duplicate Reduction");

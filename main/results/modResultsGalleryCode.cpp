@@ -21,8 +21,7 @@ namespace {
 // A fresh table of the result: an older table of that name is replaced.
 std::shared_ptr<dao::Recordset> NewResultTable(dao::Database &db, const std::string &table,
                                                const std::vector<FieldSpec> &fields) {
-  projecttables::DropTableIfExists(db, table);
-  projecttables::CreateKeyedTable(db, table, fields);
+  projecttables::MakeKeyedTableAnew(db, table, fields);
   return projecttables::OpenKeyed(db, table);
 }
 

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace dao {
 
 QueryReader::QueryReader(Database &db, std::string_view sql, const std::vector<Value> &params)
@@ -136,6 +138,34 @@ void QueryReader::Close() {
   }
 }
 
+bool QueryReader::SameStoredValue(int column, const QueryReader &other) const {
+  if (column >= other.FieldCount() ||
+      mTypes[static_cast<std::size_t>(column)] != other.mTypes[static_cast<std::size_t>(column)])
+    return false;
+  sqlite3_stmt *a = mStmt, *b = other.mStmt;
+  const int stored = sqlite3_column_type(a, column);
+  if (stored != sqlite3_column_type(b, column))
+    return false;
+  switch (stored) {
+  case SQLITE_NULL:
+    return true;
+  case SQLITE_INTEGER:
+    return sqlite3_column_int64(a, column) == sqlite3_column_int64(b, column);
+  case SQLITE_FLOAT:
+    return sqlite3_column_double(a, column) == sqlite3_column_double(b, column);
+  default: {
+    const void *first = stored == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(a, column))
+                                              : sqlite3_column_blob(a, column);
+    const void *second = stored == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(b, column))
+                                               : sqlite3_column_blob(b, column);
+    const int length = sqlite3_column_bytes(a, column);
+    return length == sqlite3_column_bytes(b, column) &&
+           (length == 0 ||
+            (first && second && std::memcmp(first, second, static_cast<std::size_t>(length)) == 0));
+  }
+  }
+}
+
 bool SameRows(QueryReader &first, QueryReader &second) {
   for (;;) {
     const bool more = first.Next();
@@ -143,8 +173,9 @@ bool SameRows(QueryReader &first, QueryReader &second) {
       return false;
     if (!more)
       return true;
+    // Values stored alike read alike; others are read as the fields' values and compared.
     for (int column = 0; column < first.FieldCount(); ++column)
-      if (!(first.Get(column) == second.Get(column)))
+      if (!first.SameStoredValue(column, second) && !(first.Get(column) == second.Get(column)))
         return false;
   }
 }

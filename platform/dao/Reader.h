@@ -41,6 +41,11 @@ public:
   void Close();
 
 private:
+  friend bool SameRows(QueryReader &first, QueryReader &second);
+  // Whether the column holds what `other`'s column holds as they are stored, for fields of one
+  // type: the values then read alike.
+  bool SameStoredValue(int column, const QueryReader &other) const;
+
   std::shared_ptr<detail::Connection> mConn;
   sqlite3_stmt *mStmt = nullptr;
   std::unique_ptr<detail::Statement> mBound; // binds and reads mStmt

@@ -105,11 +105,14 @@ bool WhollyInItsFile(detail::Connection &c) {
 }
 
 // Reads both files whole, noting which pages of the first differ from the second's (or are not
-// in it) and what each page of the first leads to.
+// in it), what each page of the first leads to, and the row ids of the second's pages that
+// differ, read as a table's leaves.
 std::optional<detail::PageLinks> CompareAndLink(sqlite3_file *fileA, const Layout &a, sqlite3_file *fileB,
-                                                const Layout &b, std::vector<bool> &differs) {
+                                                const Layout &b, std::vector<bool> &differs,
+                                                std::vector<detail::LeafRowIds> &rowIdsOfB) {
   detail::PageLinks links(a.pages, a.usable);
   differs.assign(a.pages + 1, true);
+  rowIdsOfB.assign(a.pages, {});
   std::vector<unsigned char> pagesA, pagesB;
   for (std::uint32_t first = 1; first <= a.pages; first += kPagesAtATime) {
     const std::uint32_t count = std::min(kPagesAtATime, a.pages - first + 1);
@@ -121,8 +124,10 @@ std::optional<detail::PageLinks> CompareAndLink(sqlite3_file *fileA, const Layou
       return std::nullopt;
     for (std::uint32_t i = 0; i < count; ++i) {
       const unsigned char *page = pagesA.data() + std::size_t(i) * a.pageSize;
-      differs[first + i] =
-          i >= inB || std::memcmp(page, pagesB.data() + std::size_t(i) * a.pageSize, a.pageSize) != 0;
+      const unsigned char *pageB = i < inB ? pagesB.data() + std::size_t(i) * a.pageSize : nullptr;
+      differs[first + i] = !pageB || std::memcmp(page, pageB, a.pageSize) != 0;
+      if (pageB && differs[first + i])
+        rowIdsOfB[first + i - 1] = detail::PageLinks::RowIdsOfLeaf(first + i, pageB, a.usable);
       links.Read(first + i, page);
     }
   }
@@ -170,7 +175,8 @@ void StoredPages::ReadPages(detail::Connection &a, detail::Connection &b) {
       layoutA->encoding != layoutB->encoding)
     return;
   std::vector<bool> differs;
-  const auto links = CompareAndLink(fileA, *layoutA, fileB, *layoutB, differs);
+  std::vector<detail::LeafRowIds> rowIdsOfB;
+  const auto links = CompareAndLink(fileA, *layoutA, fileB, *layoutB, differs, rowIdsOfB);
   if (!links)
     return;
   for (const auto &[name, root] : rootsA) {
@@ -179,9 +185,20 @@ void StoredPages::ReadPages(detail::Connection &a, detail::Connection &b) {
     if (other == rootsB.end() || other->second != root || root <= 0 || root > layoutA->pages)
       continue;
     const auto tree = links->Tree(static_cast<std::uint32_t>(root));
-    if (tree && std::none_of(tree->begin(), tree->end(), [&](std::uint32_t page) { return differs[page]; }))
+    if (!tree)
+      continue;
+    if (std::none_of(tree->begin(), tree->end(), [&](std::uint32_t page) { return differs[page]; }))
       mAlike.insert(name);
+    else if (auto changed = links->ChangedLeaves(static_cast<std::uint32_t>(root), differs, rowIdsOfB))
+      mChangedRowIds[name] = std::move(*changed);
   }
+}
+
+std::optional<std::vector<RowIdRange>> StoredPages::ChangedRowIds(const std::string &table) const {
+  const auto changed = mChangedRowIds.find(table);
+  if (changed == mChangedRowIds.end())
+    return std::nullopt;
+  return changed->second;
 }
 
 bool StoredPages::Unchanged() const {

@@ -4,10 +4,18 @@
 // as a copy of its project file, and what a program changes in it changes only the pages of
 // the tables it wrote, so the tables it left alone need not be read row by row.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace dao {
+
+// Row ids from just past `after` up to and with `upTo`; a missing bound is none.
+struct RowIdRange {
+  std::optional<std::int64_t> after, upTo;
+};
 
 class Database;
 namespace detail {
@@ -23,6 +31,10 @@ public:
   StoredPages(Database &first, Database &second);
   // Whether the table is kept in the same pages of both files with the same bytes.
   bool Alike(const std::string &table) const { return mAlike.count(table) > 0; }
+  // For a table kept in the same pages of both files but for some of its leaves, the ranges of
+  // row ids those leaves keep in either file: every other row is the same row with the same row
+  // id in both. None for a table alike, or whose pages differ otherwise.
+  std::optional<std::vector<RowIdRange>> ChangedRowIds(const std::string &table) const;
   // Whether SQLite has seen no change of either file since the pages were read (what was read
   // since from the same databases is of the files as they were compared).
   bool Unchanged() const;
@@ -33,6 +45,7 @@ private:
   Database &mFirst;
   Database &mSecond;
   std::set<std::string> mAlike;
+  std::map<std::string, std::vector<RowIdRange>> mChangedRowIds;
   std::uint32_t mFirstVersion = 0, mSecondVersion = 0;
 };
 

@@ -63,8 +63,12 @@ long TableDef::RecordCount() const {
 }
 
 void TableDef::Attach(std::shared_ptr<detail::Connection> conn) {
+  const detail::TableMeta &t = conn->Table(mName);
+  // Made from the same description, the definition would be made again as it is.
+  if (mConn == conn && mDescribed == t.described)
+    return;
   mConn = std::move(conn);
-  const detail::TableMeta &t = mConn->Table(mName);
+  mDescribed = t.described;
   mName = t.name;
   // Field and index objects callers already hold stay valid: they are kept and brought
   // up to date rather than made anew.
@@ -147,6 +151,8 @@ void TableDefCollection::Load() const {
   // Rebuilt whenever the structure changed since the last look.
   if (mLoadedVersion == mConn->SchemaVersion() && !mItems.empty())
     return;
+  // The description is checked against the file once for all the tables.
+  detail::Connection::StatementScope call(*mConn);
   std::vector<std::shared_ptr<TableDef>> items;
   std::unordered_map<std::string, std::shared_ptr<TableDef>> held;
   for (const auto &old : mItems)
@@ -209,7 +215,7 @@ void TableDefCollection::Delete(std::string_view name) {
 
 void TableDefCollection::Refresh() {
   mConn->CheckOpen();
-  mConn->InvalidateSchema();
+  mConn->RefreshSchema();
   Load();
 }
 

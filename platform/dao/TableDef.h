@@ -47,6 +47,8 @@ private:
   FieldCollection mFields;
   IndexCollection mIndexes;
   std::shared_ptr<detail::Connection> mConn;
+  // The connection's description the definition was last made from.
+  long mDescribed = 0;
 };
 
 class TableDefCollection {

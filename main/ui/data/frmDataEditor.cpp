@@ -373,7 +373,7 @@ void frmDataEditor::LoadDataIntoGrid(long chemicalId, bool withProgress) {
   forms::Hourglass busy;
   try {
     dataeditor::LoadDataIntoGrid(*mDatabase, mRecordSetName, chemicalId, mFieldIndicesToSuppress, mCells,
-                                 mFields, progress.get());
+                                 mFields, progress.get(), &mLoadedKeys);
   } catch (...) {
     mModel->SetCaptions(std::vector<std::string>(mFields.columnNames.begin() + 1, mFields.columnNames.end()));
     mModel->CellsChanged();
@@ -471,12 +471,19 @@ bool frmDataEditor::UpdateRecordSet() {
                                                       ? mContaminantNames[static_cast<std::size_t>(shown)]
                                                       : "",
                                                   CasNumbers(shown), mMediaName};
+  // Each row loaded is written back under its key; a row the analyst added is numbered anew.
+  std::vector<std::int64_t> keys(static_cast<std::size_t>(mCells.DataRowCount()), 0);
+  for (std::size_t r = 0; r < keys.size() && r < mLoadedRows.size(); ++r) {
+    const long loaded = mLoadedRows[r];
+    if (loaded >= 1 && loaded <= static_cast<long>(mLoadedKeys.size()))
+      keys[r] = mLoadedKeys[static_cast<std::size_t>(loaded - 1)];
+  }
   std::string failure;
   long number = 0;
   try {
     forms::Hourglass busy;
     dataeditor::UpdateRecordSet(mCells, mRecordSetName, *mDatabase, mPrimaryDataColumn, mFields,
-                                mByContaminant ? &contaminant : nullptr, &status);
+                                mByContaminant ? &contaminant : nullptr, &status, &keys);
     return true;
   } catch (const vbrt::RtError &error) {
     failure = error.Description();

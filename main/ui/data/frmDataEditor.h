@@ -16,6 +16,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,6 +170,8 @@ private:
   std::function<std::string(long, long)> mCellPlaces;
   // For every data row, its place in the last load (from 1); 0 for a row entered since.
   std::vector<long> mLoadedRows;
+  // The key of each row loaded, in the order loaded: a row written back keeps it.
+  std::vector<std::int64_t> mLoadedKeys;
 
   dataeditor::DataEditorCells mCells;
   dataeditor::GridFields mFields;

@@ -274,6 +274,7 @@ void Connection::Close() {
   for (auto &[sql, s] : mCache)
     sqlite3_finalize(s);
   mCache.clear();
+  mLevelChanges.clear();
   sqlite3_close_v2(mDb);
   mDb = nullptr;
 }
@@ -558,6 +559,7 @@ void Connection::Savepoint(int depth) {
   RefuseWorkOfAnUndoneTransaction();
   Exec("SAVEPOINT kova_t" + std::to_string(depth));
   mDepth = depth;
+  mLevelChanges[depth] = std::set<std::string>();
 }
 
 bool Connection::PendingWorkUndone() {
@@ -607,20 +609,54 @@ void Connection::Release(int depth) {
     FlushAutoNumbers();
   Exec("RELEASE kova_t" + std::to_string(depth));
   mDepth = depth - 1;
+  ForgetLevelsFrom(depth);
+}
+
+std::optional<std::set<std::string>> Connection::TablesChangedFrom(int depth) const {
+  const auto level = mLevelChanges.find(depth);
+  if (level == mLevelChanges.end())
+    return std::nullopt;
+  std::set<std::string> changed;
+  for (auto it = level; it != mLevelChanges.end(); ++it) {
+    if (!it->second)
+      return std::nullopt;
+    changed.insert(it->second->begin(), it->second->end());
+  }
+  return changed;
+}
+
+void Connection::ForgetLevelsFrom(int depth) {
+  mLevelChanges.erase(mLevelChanges.lower_bound(depth), mLevelChanges.end());
+}
+
+void Connection::DescribeAnew(const std::set<std::string> &tables) {
+  if (!mSchemaLoaded)
+    return;
+  ++mSchemaVersion;
+  for (const std::string &key : tables) {
+    mChangedTables.insert(key);
+    mDeclared.erase(key);
+  }
+  // What SQLite counts now is the file's structure as it was before the undone work.
+  mSchemaCookie = SchemaCookie();
 }
 
 void Connection::RollbackTo(int depth) {
   CheckOpen();
-  // Table creation and deletion may have been undone.
-  InvalidateSchema();
+  // Table creation and deletion may have been undone: the tables the undone work changed are
+  // described anew, all of them where it did not count them.
+  const std::optional<std::set<std::string>> changed = TablesChangedFrom(depth);
+  ForgetLevelsFrom(depth);
   // SQLite undoes the whole transaction itself after some failed writes (a full disk): its
   // savepoints are gone with it and nothing is left to undo. The refusal of later work
   // ends with the caller's outermost level.
   if (mRefusedLevel > 0 && depth >= mRefusedLevel) {
+    InvalidateSchema();
     EndRefusedLevel(depth);
     return;
   }
   if (PendingWorkUndone()) {
+    InvalidateSchema();
     mDepth = depth - 1;
     if (mDepth == 0)
       mUndone = false;
@@ -639,6 +675,7 @@ void Connection::RollbackTo(int depth) {
   } catch (...) {
     // The level ends also when undoing it failed; the outermost one ends the file's
     // transaction as a whole, so that no later write lands inside it.
+    InvalidateSchema();
     mDepth = depth - 1;
     if (depth == 1) {
       sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -647,10 +684,15 @@ void Connection::RollbackTo(int depth) {
     throw;
   }
   mDepth = depth - 1;
+  if (changed)
+    DescribeAnew(*changed);
+  else
+    InvalidateSchema();
 }
 
 void Connection::EndRefusedLevel(int depth) {
   mDepth = depth - 1;
+  ForgetLevelsFrom(depth);
   if (depth == mRefusedLevel)
     mRefusedLevel = 0;
   // The undone work below the levels (a batch whose recordsets are open) stays refused until
@@ -674,6 +716,9 @@ void Connection::InvalidateSchema() {
   ForgetTables();
   mSchemaLoaded = false;
   ++mSchemaVersion;
+  // The levels under way no longer know every table their work changed.
+  for (auto &[depth, changed] : mLevelChanges)
+    changed.reset();
   // Cached statements stay: SQLite prepares them again itself after a schema change.
 }
 
@@ -846,13 +891,15 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
   LayerDescriptions read;
   if (!mHasMeta)
     return read;
+  // Kept prepared: a table is described anew after each change of its structure.
   const std::string where = onlyTable ? " WHERE TableName = ?1" : "";
-  sqlite3_stmt *f = PrepareRaw("SELECT TableName, FieldName, Type, Size, Attributes, AllowZeroLength, "
-                               "Required FROM MSysDaoFields" +
-                               where + " ORDER BY Ordinal");
+  Statement fields = Prepare("SELECT TableName, FieldName, Type, Size, Attributes, AllowZeroLength, "
+                             "Required FROM MSysDaoFields" +
+                             where + " ORDER BY Ordinal");
+  sqlite3_stmt *f = fields.get();
   if (onlyTable)
     sqlite3_bind_text(f, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
-  while (NextRow(f)) {
+  while (Step(f)) {
     const std::string table = ColumnText(f, 0);
     read.fields[table].push_back({ColumnText(f, 1), sqlite3_column_int(f, 2),
                                   static_cast<long>(sqlite3_column_int(f, 3)),
@@ -860,13 +907,13 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
                                   sqlite3_column_int(f, 6) != 0});
     AppendRowText(read.texts[table], "field", f);
   }
-  sqlite3_finalize(f);
-  sqlite3_stmt *x = PrepareRaw("SELECT TableName, IndexName, PhysicalName, Fields, IsPrimary, IsUnique, "
-                               "IgnoreNulls, Required FROM MSysDaoIndexes" +
-                               where + " ORDER BY rowid");
+  Statement indexes = Prepare("SELECT TableName, IndexName, PhysicalName, Fields, IsPrimary, IsUnique, "
+                              "IgnoreNulls, Required FROM MSysDaoIndexes" +
+                              where + " ORDER BY rowid");
+  sqlite3_stmt *x = indexes.get();
   if (onlyTable)
     sqlite3_bind_text(x, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
-  while (NextRow(x)) {
+  while (Step(x)) {
     const std::string table = ColumnText(x, 0);
     AppendRowText(read.texts[table], "index", x);
     IndexMeta ix;
@@ -879,7 +926,6 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
     ix.required = sqlite3_column_int(x, 7) != 0;
     read.indexes[table].push_back(std::move(ix));
   }
-  sqlite3_finalize(x);
   return read;
 }
 
@@ -916,11 +962,18 @@ TableMeta Connection::DescribeTable(const std::string &n, const LayerDescription
   }
   if (!described && mMadeElsewhere)
     NameForeignIndexes(t, rowidKey);
+  t.described = ++mDescriptions;
   return t;
 }
 
 long long Connection::SchemaCookie() {
   Statement s = Prepare("PRAGMA schema_version");
+  Step(s.get());
+  return sqlite3_column_int64(s.get(), 0);
+}
+
+long long Connection::DataVersion() {
+  Statement s = Prepare("PRAGMA data_version");
   Step(s.get());
   return sqlite3_column_int64(s.get(), 0);
 }
@@ -947,6 +1000,7 @@ void Connection::LoadSchema() {
   ForgetTables();
   // Read before the tables: a change made after it shows as another count at the next use.
   const long long cookie = SchemaCookie();
+  const long long dataVersion = DataVersion();
   {
     sqlite3_stmt *s =
         PrepareRaw("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='MSysDaoFields'");
@@ -1007,20 +1061,40 @@ void Connection::LoadSchema() {
   mDeclared = std::move(declaredNow);
   mSavedCounters.clear();
   mSchemaCookie = cookie;
+  mDataVersion = dataVersion;
   mSchemaLoaded = true;
 }
 
-void Connection::NoteSchemaBeforeChange() {
+void Connection::RefreshSchema() {
+  CheckOpen();
+  // A schema not described yet is described whole at its next use.
+  if (!mSchemaLoaded)
+    return;
+  // The structure count first: a commit of another program's after it shows in the other count.
+  if (!mChangingSchema && SchemaCookie() == mSchemaCookie && DataVersion() == mDataVersion)
+    return;
+  InvalidateSchema();
+}
+
+void Connection::BeginSchemaChange() {
   // Inside the transaction no other program can change the structure until it ends.
   if (mSchemaLoaded && SchemaCookie() != mSchemaCookie)
     InvalidateSchema();
+  mChangingSchema = true;
+}
+
+void Connection::EndSchemaChange() {
+  mChangingSchema = false;
 }
 
 void Connection::InvalidateTable(std::string_view name) {
   ++mSchemaVersion;
+  const std::string key = FoldName(name);
+  for (auto &[depth, changed] : mLevelChanges)
+    if (changed)
+      changed->insert(key);
   if (!mSchemaLoaded)
     return;
-  const std::string key = FoldName(name);
   mChangedTables.insert(key);
   // A table described by the last full load is described anew from the file.
   mDeclared.erase(key);
@@ -1069,7 +1143,7 @@ bool Connection::CheckedInThisCall() const {
 void Connection::EnsureSchema() {
   if (!mSchemaLoaded)
     LoadSchema();
-  else if (!CheckedInThisCall() && SchemaCookie() != mSchemaCookie) {
+  else if (!mChangingSchema && !CheckedInThisCall() && SchemaCookie() != mSchemaCookie) {
     // Changed by another program, or a change SQLite undid: the description is made anew.
     InvalidateSchema();
     LoadSchema();
@@ -1134,6 +1208,9 @@ void Connection::EnsureMetaTables() {
   Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('Format', '1')");
   if (madeElsewhere)
     Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('MadeElsewhere', '1')");
+  // Undone, the tables made here would go with the description that counts on them.
+  for (auto &[depth, changed] : mLevelChanges)
+    changed.reset();
   mHasMeta = true;
   mMadeElsewhere = madeElsewhere;
   // The tables made here are the layer's own change: the description still matches the file.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ struct TableMeta {
   // Next auto-number per field position (loaded when first needed).
   std::map<int, std::int64_t> nextAuto;
   bool autoLoaded = false;
+  // Which description of the connection's this is: a table described anew gets another number,
+  // one taken as it was described before keeps its own.
+  long described = 0;
   int FieldIndex(std::string_view name) const;
   const IndexMeta *FindIndex(std::string_view name) const;
 };
@@ -150,10 +154,16 @@ public:
   TableMeta &Table(std::string_view name); // 3078 when missing
   std::vector<std::string> TableNames();
   void InvalidateSchema();
+  // The description is made anew where the file may have changed without the layer seeing it:
+  // another program committed to the file since the last whole description, or SQLite counted a
+  // structure change the layer did not make. Otherwise it stays as it is.
+  void RefreshSchema();
   // A structure change of the layer's begins (inside its transaction, before its first
   // statement): a change SQLite counted since the last description is another program's, and
-  // the whole schema is then described anew.
-  void NoteSchemaBeforeChange();
+  // the whole schema is then described anew. Until it ends, what SQLite counts is the change's
+  // own: the transaction holds the file.
+  void BeginSchemaChange();
+  void EndSchemaChange();
   // The structure of one table changed through the layer: only that table is described anew.
   void InvalidateTable(std::string_view name);
   long SchemaVersion() const { return mSchemaVersion; }
@@ -188,6 +198,9 @@ private:
   void EnsureSchema();
   // SQLite's count of the changes to the file's structure ("PRAGMA schema_version").
   long long SchemaCookie();
+  // SQLite's count of the changes other connections committed to the file ("PRAGMA
+  // data_version").
+  long long DataVersion();
   // Whether the description was checked in the call under way and the file has been held since
   // (the transaction the check read in is still open: no other program can change the
   // structure before it ends).
@@ -200,6 +213,14 @@ private:
   bool NextRow(sqlite3_stmt *s);
   // Drops the description of every table, keeping the auto-number counters it holds.
   void ForgetTables();
+  // The tables whose structure the work of the levels from `depth` on changed, when each of
+  // those levels kept count of them all; none otherwise.
+  std::optional<std::set<std::string>> TablesChangedFrom(int depth) const;
+  // The levels from `depth` on end: their counts go.
+  void ForgetLevelsFrom(int depth);
+  // Work undone whose changes of the structure the levels counted: those tables are described
+  // anew from the file, the others stay as described.
+  void DescribeAnew(const std::set<std::string> &tables);
   void LoadSchema();
   void ReloadChangedTables();
   // The layer's own description of the tables (of one table, or of all), by the tables'
@@ -244,7 +265,13 @@ private:
   bool mCheckedInCall = false;
   // SQLite's count of structure changes that the description matches (see SchemaCookie).
   long long mSchemaCookie = -1;
+  // SQLite's count of other connections' commits when the schema was last described whole.
+  long long mDataVersion = -1;
+  // A structure change of the layer's own is under way (see BeginSchemaChange).
+  bool mChangingSchema = false;
   long mSchemaVersion = 0;
+  // Descriptions of tables made so far (see TableMeta::described).
+  long mDescriptions = 0;
   bool mHasMeta = false;
   // The file was written with another tool before this layer described any of its tables.
   bool mMadeElsewhere = false;
@@ -260,6 +287,10 @@ private:
   };
   std::unordered_map<std::string, DeclaredTable> mDeclared; // by folded name
   std::set<std::string> mChangedTables;                     // by folded name
+  // By level of the caller's transactions: the tables whose structure the layer changed in it
+  // (by folded name), none when a change may have gone uncounted (the whole schema described
+  // anew, or a structure change the layer did not place).
+  std::map<int, std::optional<std::set<std::string>>> mLevelChanges;
   std::vector<std::string> mOrder;                          // table names in creation order
 };
 

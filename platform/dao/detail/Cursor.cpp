@@ -349,7 +349,12 @@ void Cursor::Set(int column, const Value &v) {
     Fail(errNotSupported);
   // Convert now, as the engine does, so a wrong type fails at the assignment.
   const FieldMeta &f = mFieldMeta[column];
-  mBuffer[column] = FromStorage(f.type, ToStorage(f, v, mTable, false));
+  Value converted = FromStorage(f.type, ToStorage(f, v, mTable, false));
+  // A field of an edited record given the value it shows is left as it is stored: an Update
+  // that changes no field writes nothing.
+  if (mEditMode == dbEditInProgress && !mChanged[column] && mBuffer[column] == converted)
+    return;
+  mBuffer[column] = std::move(converted);
   mChanged[column] = true;
 }
 
@@ -660,6 +665,10 @@ std::int64_t Cursor::WriteBuffer() {
     if (touched && stored[k].IsNull())
       Fail(errNullKey);
   }
+  // An edit that changed no field has nothing to write.
+  if (mEditMode == dbEditInProgress &&
+      std::none_of(fromColumn.begin(), fromColumn.end(), [&](int c) { return c >= 0 && mChanged[c]; }))
+    return mIsTable ? mRowid : mRowIds[mPos];
   mConn->BeginWrite();
   if (mEditMode == dbEditAdd) {
     Statement s = mConn->Prepare(mInsertSql);

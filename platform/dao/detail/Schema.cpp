@@ -61,17 +61,19 @@ public:
   explicit DdlUnit(Connection &c) : mC(c) {
     mC.Exec("SAVEPOINT kova_ddl");
     try {
-      mC.NoteSchemaBeforeChange();
+      mC.BeginSchemaChange();
     } catch (...) {
       sqlite3_exec(mC.db(), "ROLLBACK TO kova_ddl; RELEASE kova_ddl", nullptr, nullptr, nullptr);
       throw;
     }
   }
   void Done() {
+    mC.EndSchemaChange();
     mC.Exec("RELEASE kova_ddl");
     mDone = true;
   }
   ~DdlUnit() {
+    mC.EndSchemaChange();
     if (!mDone && mC.IsOpen()) {
       sqlite3_exec(mC.db(), "ROLLBACK TO kova_ddl; RELEASE kova_ddl", nullptr, nullptr, nullptr);
       mC.InvalidateSchema();

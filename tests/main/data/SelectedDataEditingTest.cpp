@@ -22,10 +22,33 @@ datatest::Project LeadAndZinc(const std::string &hint) {
   return datatest::BuildProject(csv, hint);
 }
 
+// A sample of Lead at (11, 12) of value 3 added at the end of the working table.
+const char *const kLeadSampleAdded = "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], "
+                                     "[Northing], [Depth], [Value], [Detect], "
+                                     "[Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) SELECT "
+                                     "[Name], [CAS], 11, 12, [Depth], '3', "
+                                     "[Detect], [Media], 0, [ChemicalId], [ContaminantIsIncluded] FROM "
+                                     "[Temporary Selected Data] WHERE [Easting] = "
+                                     "1";
+
 long LeadNumber(dao::Database &db) {
   auto rs =
       db.OpenRecordset("SELECT [ChemicalId] FROM [Selected Data] WHERE [Name] = 'Lead'", dao::dbOpenSnapshot);
   return static_cast<long>(rs->Fields(0).Value().AsLong());
+}
+
+// The samples by key: key, name, easting, value.
+std::vector<std::string> KeyedSamples(dao::Database &db) {
+  auto rs =
+      db.OpenRecordset("SELECT [TableIndexer], [Name], [Easting], [Value] FROM [Selected Data] ORDER BY "
+                       "[TableIndexer]",
+                       dao::dbOpenSnapshot);
+  std::vector<std::string> rows;
+  for (; !rs->Eof(); rs->MoveNext())
+    rows.push_back(rs->Fields(0).Value().AsString() + " " + rs->Fields(1).Value().AsString() + " " +
+                   rs->Fields(2).Value().AsString() + " " + rs->Fields(3).Value().AsString());
+  rs->Close();
+  return rows;
 }
 
 TEST(CopySelectedDataToTemporaryTable, EachFailedWriteLeavesTheProjectAsItWas) {
@@ -67,6 +90,7 @@ TEST(ReplaceTableRowsByChemicalID, EachFailedWriteLeavesTheSamplesAsTheyWere) {
       ASSERT_TRUE(ok);
       p.db->Execute("UPDATE [Temporary Selected Data] SET [Value] = '50' WHERE [Easting] = 1");
       p.db->Execute("DELETE FROM [Temporary Selected Data] WHERE [Easting] = 5");
+      p.db->Execute(kLeadSampleAdded);
       const auto before = datatest::DumpDatabase(*p.db);
       bool raised = false;
       probe.Arm();
@@ -86,10 +110,95 @@ TEST(ReplaceTableRowsByChemicalID, EachFailedWriteLeavesTheSamplesAsTheyWere) {
       std::vector<std::string> rows;
       for (; !rs->Eof(); rs->MoveNext())
         rows.push_back(rs->Fields(0).Value().AsString() + " " + rs->Fields(1).Value().AsString());
-      EXPECT_EQ(rows, (std::vector<std::string>{"Lead 50", "Zinc 8"})) << probe.What();
+      EXPECT_EQ(rows, (std::vector<std::string>{"Lead 50", "Lead 3", "Zinc 8"})) << probe.What();
+      // The changed row keeps its key, the added one takes a key no row had.
+      const std::vector<std::string> keyed = KeyedSamples(*p.db);
+      ASSERT_EQ(keyed.size(), 3u) << probe.What();
+      EXPECT_EQ(keyed[0], "1 Lead 1 50") << probe.What();
+      EXPECT_EQ(keyed[1], "3 Zinc 3 8") << probe.What();
+      EXPECT_GT(std::stol(keyed[2]), 3) << probe.What();
+      EXPECT_EQ(keyed[2].substr(keyed[2].find(' ')), " Lead 11 3") << probe.What();
     });
     EXPECT_GT(failures, 1) << datatest::NameOf(mode);
   }
+}
+
+// Four samples of Lead and one of Zinc, which the import numbers 1 to 4 and 5.
+datatest::Project FourLeadSamples(const std::string &hint) {
+  const std::string csv =
+      datatest::WriteFile(hint + ".csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media\n"
+                                         "Lead,7439-92-1,1,2,0,5,1,SO\n"
+                                         "Zinc,,3,4,0,8,1,SO\n"
+                                         "Lead,7439-92-1,5,6,0,7,1,SO\n"
+                                         "Lead,7439-92-1,7,8,0,4,1,SO\n"
+                                         "Lead,7439-92-1,9,10,0,6,1,SO\n");
+  return datatest::BuildProject(csv, hint);
+}
+
+// A move back keeps the key of every row the edit left or changed: only a removed row goes and
+// an added row takes the next key. The edits leave the working table as the editor's write-back
+// leaves it: each row it loaded under its key, a row added under a key of the working table's.
+TEST(ReplaceTableRowsByChemicalID, KeepsTheKeysOfTheRowsTheEditLeftOrChanged) {
+  const char *const added = kLeadSampleAdded;
+  const struct {
+    const char *what;
+    std::vector<std::string> edit;
+    std::vector<std::string> samples;
+  } cases[] = {
+      {"a value changed",
+       {"UPDATE [Temporary Selected Data] SET [Value] = '70' WHERE [Easting] = 5"},
+       {"1 Lead 1 5", "2 Lead 5 70", "3 Lead 7 4", "4 Lead 9 6", "5 Zinc 3 8"}},
+      {"a row removed",
+       {"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 7"},
+       {"1 Lead 1 5", "2 Lead 5 7", "4 Lead 9 6", "5 Zinc 3 8"}},
+      {"a row added",
+       {added},
+       {"1 Lead 1 5", "2 Lead 5 7", "3 Lead 7 4", "4 Lead 9 6", "5 Zinc 3 8", "6 Lead 11 3"}},
+      {"a row removed and the next one changed",
+       {"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 5",
+        "UPDATE [Temporary Selected Data] SET [Value] = '40' WHERE [Easting] = 7"},
+       {"1 Lead 1 5", "3 Lead 7 40", "4 Lead 9 6", "5 Zinc 3 8"}},
+      {"the first and the last row changed, a row added",
+       {added, "UPDATE [Temporary Selected Data] SET [Value] = '50', [Easting] = 2 WHERE [Easting] = 1",
+        "UPDATE [Temporary Selected Data] SET [Value] = '60' WHERE [Easting] = 9"},
+       {"1 Lead 2 50", "2 Lead 5 7", "3 Lead 7 4", "4 Lead 9 60", "5 Zinc 3 8", "6 Lead 11 3"}},
+      {"every row removed", {"DELETE FROM [Temporary Selected Data]"}, {"5 Zinc 3 8"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    datatest::Project p = FourLeadSamples("keys");
+    const long lead = LeadNumber(*p.db);
+    ASSERT_EQ(KeyedSamples(*p.db), (std::vector<std::string>{"1 Lead 1 5", "2 Lead 5 7", "3 Lead 7 4",
+                                                             "4 Lead 9 6", "5 Zinc 3 8"}));
+    bool ok = false;
+    modDataManagerFunctions::CopySelectedDataToTemporaryTable(*p.db, 7, p.numberOfContaminants, "SO", lead,
+                                                              ok);
+    ASSERT_TRUE(ok);
+    for (const std::string &sql : c.edit)
+      p.db->Execute(sql);
+    modDataManagerFunctions::ReplaceTableRowsByChemicalID(*p.db, "Selected Data", kTemporary, {0, lead});
+    EXPECT_EQ(KeyedSamples(*p.db), c.samples);
+  }
+}
+
+// A value changed and then changed back, each time moved back, leaves the samples exactly as they
+// were, every field of every row.
+TEST(ReplaceTableRowsByChemicalID, AValueChangedAndChangedBackLeavesTheSamplesAsTheyWere) {
+  datatest::Project p = FourLeadSamples("back");
+  const long lead = LeadNumber(*p.db);
+  const auto before = datatest::DumpTable(*p.db, "Selected Data");
+  for (const char *value : {"70", "7"}) {
+    bool ok = false;
+    modDataManagerFunctions::CopySelectedDataToTemporaryTable(*p.db, 7, p.numberOfContaminants, "SO", lead,
+                                                              ok);
+    ASSERT_TRUE(ok);
+    p.db->Execute("UPDATE [Temporary Selected Data] SET [Value] = ? WHERE [Easting] = 5",
+                  {dao::Value(value)});
+    p.db->Execute("UPDATE [Temporary Selected Data] SET [DuplicateID] = 0");
+    modDataManagerFunctions::ReplaceTableRowsByChemicalID(*p.db, "Selected Data", kTemporary, {0, lead});
+    p.db->TableDefs().Delete(kTemporary);
+  }
+  EXPECT_EQ(datatest::DumpTable(*p.db, "Selected Data"), before);
 }
 
 } // namespace

@@ -378,12 +378,20 @@ void ProjectWithDataSaveProbe::Probe(const std::vector<kova::test::FaultMode> &m
   for (const kova::test::FaultMode mode : modes) {
     const bool fullDisk = mode == kova::test::FaultMode::FullDisk;
     const std::vector<long> failures = SaveFailurePoints(fullDisk ? diskWrites : writes);
-    refusals += static_cast<long>(failures.size());
     for (const long failAt : failures) {
       kova::test::FaultProbe probe{mode, failAt};
       probe.Arm();
-      EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy()) << probe.What();
+      const bool stored = kova::test::SaveTheWorkspaceTellingWhy();
       probe.Disarm();
+      // A save writes the rows that differ from the last one: one may end before a write as far
+      // on as the counted save's, and is then whole; so would every later one be.
+      if (!probe.reached && failAt > failures.front()) {
+        EXPECT_TRUE(stored) << probe.What();
+        EXPECT_GT(failAt, failures[failures.size() * 3 / 4]) << probe.What() << ": the save wrote much less";
+        break;
+      }
+      ++refusals;
+      EXPECT_FALSE(stored) << probe.What();
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << probe.What();
       if (std::vector<std::string> now = Content(*kova::CurrentSession().ProjectDatabase()); now != saved) {
         EXPECT_TRUE(fullDisk) << probe.What() << ": the working copy changed";

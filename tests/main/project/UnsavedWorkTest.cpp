@@ -157,4 +157,65 @@ TEST_F(UnsavedWorkTest, ACopyHoldsWhatItsFileHoldsOnlyWhenEveryRowIsTheSame) {
   }
 }
 
+// A project of 3,000 samples, whose sample tables take many pages of the file: whether a copy
+// holds what the file holds, as the start asks of a leftover, agrees with the rows of both read
+// whole (each table's rows as text, sorted), whether the rows changed lie in one page of a
+// table, in several, or moved between pages.
+TEST_F(UnsavedWorkTest, ACopyOfManySamplesHoldsWhatItsFileHoldsOnlyWhenEveryRowIsTheSame) {
+  std::string rows;
+  for (int i = 1; i <= 3000; ++i)
+    rows += (i % 2 ? "Lead,7439-92-1," : "Zinc,,") + std::to_string(i) + "," + std::to_string(i % 97) +
+            ",0," + std::to_string(i % 13) + ".5,1," + (i % 2 ? "SO" : "GW") + ",1/5/2020\n";
+  struct Case {
+    const char *what;
+    std::vector<std::string> changes; // of the copy, through the database layer
+    bool same;
+  };
+  const char *const setAside = "SELECT * INTO [Aside] FROM [Original Data] WHERE [TableIndexer] = 1500";
+  const Case cases[] = {
+      {"a value in the middle changed",
+       {"UPDATE [Original Data] SET [Value] = '77' WHERE [TableIndexer] = 1500"},
+       false},
+      {"a value in the middle changed and set back",
+       {"UPDATE [Original Data] SET [Value] = '77' WHERE [TableIndexer] = 1500",
+        "UPDATE [Original Data] SET [Value] = '5.5' WHERE [TableIndexer] = 1500"},
+       true},
+      {"a sample stored again at the end",
+       {setAside, "DELETE FROM [Original Data] WHERE [TableIndexer] = 1500",
+        "INSERT INTO [Original Data] SELECT * FROM [Aside]", "DROP TABLE [Aside]"},
+       true},
+      {"a sample stored again at the end, its value changed",
+       {setAside, "DELETE FROM [Original Data] WHERE [TableIndexer] = 1500",
+        "UPDATE [Aside] SET [Value] = '8'", "INSERT INTO [Original Data] SELECT * FROM [Aside]",
+        "DROP TABLE [Aside]"},
+       false},
+      {"the values of samples far apart swapped",
+       {"UPDATE [Original Data] SET [Value] = '1.5' WHERE [TableIndexer] = 40",
+        "UPDATE [Original Data] SET [Value] = '2.5' WHERE [TableIndexer] = 2900"},
+       false},
+      {"a sample added",
+       {setAside, "UPDATE [Aside] SET [TableIndexer] = 5000",
+        "INSERT INTO [Original Data] SELECT * FROM [Aside]", "DROP TABLE [Aside]"},
+       false},
+      {"a sample gone", {"DELETE FROM [Selected Data] WHERE [TableIndexer] = 2999"}, false},
+  };
+  const std::string project = MakeClosedProjectWithData("many.kvd", rows);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string copy = dir + "/many-copy.kvd";
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(project, copy);
+    {
+      auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
+      for (const std::string &sql : c.changes)
+        db->Execute(sql);
+      db->Close();
+    }
+    const bool readWhole = Content(*OpenFile(copy)) == Content(*OpenFile(project));
+    EXPECT_EQ(readWhole, c.same);
+    EXPECT_EQ(modGlobalizedRoutines::SameProjectContent(copy, project), c.same);
+    EXPECT_EQ(modGlobalizedRoutines::SameProjectContent(project, copy), c.same);
+  }
+}
+
 } // namespace

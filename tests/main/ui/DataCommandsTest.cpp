@@ -17,6 +17,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/DataEditorTransfers.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -287,6 +288,59 @@ TEST_F(DataCommandsTest, ASubmitThatChangesNoValueLeavesTheSamplesWithTheirKeysA
                  "SELECT [CASNumber] FROM [Data Summary] WHERE [TableIndexer] = 1"),
             (Table{{"7439-92-9"}}));
   EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+}
+
+// The editor's own load and write-back of Lead's rows with the value of the sample at easting 5
+// set to `value`, as Submit leaves the working table: each row under the key it was loaded with.
+Edit SubmitTheValueAtEasting5(const std::string &value) {
+  return [value](dao::Database &db, datawindows::DataEditorSetup &setup) {
+    dataeditor::DataEditorCells cells;
+    dataeditor::GridFields fields;
+    std::vector<std::int64_t> keys;
+    dataeditor::LoadDataIntoGrid(db, setup.RecordSetName, setup.ChemicalIdNumbers.at(1),
+                                 setup.FieldIndicesToSuppress, cells, fields, nullptr, &keys);
+    const long easting = fields.fieldToColumn.at(2), valueColumn = fields.fieldToColumn.at(5);
+    for (long row = 0; row < cells.DataRowCount(); ++row)
+      if (cells.Value(row, easting - 1) == "5")
+        cells.SetValue(row, valueColumn - 1, value);
+    const dataeditor::ContaminantOfRows lead{setup.ChemicalIdNumbers.at(1), setup.ContaminantNames.at(1),
+                                             setup.CasNumbers.at(1), setup.MediaName};
+    dataeditor::UpdateRecordSet(cells, setup.RecordSetName, db, setup.PrimaryDataColumn, fields, &lead,
+                                nullptr, &keys);
+    return true;
+  };
+}
+
+// A value changed and submitted, then changed back and submitted, leaves the project as its file
+// holds it: the edited sample keeps its key and its duplicate group, Close asks nothing and the
+// working copy holds what the file holds.
+TEST_F(DataCommandsTest, AValueChangedAndChangedBackInTwoSubmitsLeavesNothingToSave) {
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+  const std::vector<std::string> before = Content(db);
+  const std::string keyed = "SELECT [TableIndexer], [Name], [Easting], [Value], [DuplicateID] FROM [Selected "
+                            "Data] ORDER BY [TableIndexer]";
+  const Table rows = Rows(db, keyed);
+  Choose(1);
+  windows.edits = {SubmitTheValueAtEasting5("7")};
+  frame.RunCommand("mnuEditData");
+  ASSERT_EQ(windows.editors.size(), 1u);
+  Table changed = rows;
+  for (auto &row : changed)
+    if (row[1] == "Lead" && row[2] == "5")
+      row[3] = "7";
+  ASSERT_NE(changed, rows);
+  EXPECT_EQ(Rows(db, keyed), changed) << "only the edited value differs";
+  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  windows.editors.clear();
+  windows.edits = {SubmitTheValueAtEasting5("2")};
+  Choose(1);
+  frame.RunCommand("mnuEditData");
+  ASSERT_EQ(windows.editors.size(), 1u);
+  EXPECT_EQ(Rows(db, keyed), rows);
+  EXPECT_EQ(Content(db), before);
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession())) << "Close would ask";
+  EXPECT_TRUE(modGlobalizedRoutines::SameProjectContent(db.Name(), dir + "/data.kvd"));
 }
 
 // An editor that cannot be opened because the program folder refuses the working copy's
@@ -1060,7 +1114,9 @@ TEST_F(DataCommandsTest, AddingDataDirectlyTakesTheNameAndCasNumberWithoutTheBla
 // project's tables): the typed contaminant is added with its sample, or the project is as it
 // was and the analyst is told; once samples were typed, the box says that they were not stored
 // and that they are kept, never that the work is still open while they are gone. The analyst
-// types the sample once: an editor that shows it again is submitted as it is.
+// types the sample once: an editor that shows it again is submitted as it is. A disk that fills
+// only when the project is loaded again after the addition leaves the addition in the working
+// copy, as the box says.
 TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwayUntold) {
   windows.newName = "Copper";
   windows.newMedium = 3;
@@ -1069,6 +1125,7 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
   for (long n = 1; !added && n < 100000; n = n < 8 ? n + 1 : n * 2) {
     const std::string what = "full from write " + std::to_string(n);
     const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
+    const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
     windows.editors.clear();
     windows.edits = {[](dao::Database &db, datawindows::DataEditorSetup &setup) {
       if (setup.Note.empty())
@@ -1080,7 +1137,21 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
     frame.RunCommand("mnuAddANewContaminant");
     const long refused = kova::test::WritesRefusedForAFullDisk();
     kova::test::FillDiskFromWrite(0);
-    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << what;
+    if (!kova::CurrentSession().ProjectDatabase()) {
+      // Added, and the load of the project again after the addition refused: the analyst is told
+      // that the work is kept in the working copy, which holds the typed sample.
+      ASSERT_GT(refused, 0) << what;
+      ASSERT_FALSE(responder.promptTexts().empty()) << what;
+      const std::string told = responder.promptTexts().back().toStdString();
+      EXPECT_NE(told.find("after adding the new contaminant"), std::string::npos) << what << ": " << told;
+      EXPECT_NE(told.find("are kept in " + workingCopy), std::string::npos) << what << ": " << told;
+      EXPECT_EQ(Rows(*projecttest::OpenFile(workingCopy),
+                     "SELECT [Name] FROM [Selected Data] WHERE [ChemicalId] = 4"),
+                (Table{{"Copper"}}))
+          << what;
+      added = true;
+      break;
+    }
     added = Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [General Indexes]") ==
             Table{{"4"}};
     if (added) {

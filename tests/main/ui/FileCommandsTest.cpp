@@ -1284,13 +1284,19 @@ protected:
   // Chooses the second goal of the goal list, from the first, with each write of that choice
   // failing in turn: the analyst is told once of the failed update (by the list, that the choice
   // was not completed, or as any failed update of the project) and the project's tables stay as
-  // they were, or the choice completes without a message.
+  // they were, or the choice completes without a message. A store writes only what differs from
+  // the working copy: before each choice the working copy holds another z tolerance of the
+  // current contaminant's variogram than the program, which the store writes again.
   void ExpectEachFailedStoreOfAGoalChoiceTold() {
     forms::FormsComboBox *goals = Frame().cmbInterviewComboBox;
     ASSERT_GE(goals->count(), 2);
     const long failures =
         kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
           goals->SetListIndex(0);
+          dao::Database &working = *kova::CurrentSession().ProjectDatabase();
+          working.Execute("UPDATE [Variography Table] SET [ZTolerance_Cutoff9_Direction_2] = -12345 WHERE "
+                          "[TableIndexer] = ?",
+                          {dao::Value(kova::CurrentSession().CurrentContaminant())});
           responder.clear();
           const kova::test::DatabaseDump before =
               kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());

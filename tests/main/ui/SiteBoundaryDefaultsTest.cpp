@@ -12,6 +12,7 @@
 #include <map>
 
 #include "main/core/CurrentAnalyteData.h"
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/Feedback.h"
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -699,18 +700,20 @@ TEST_F(SampleMapOfAProjectTest, AfterSubmitThePictureShowsTheSamplesSubmitted) {
 // The writes of one save to fail in turn, found by the steps of the save they belong to: every
 // write from the boundary (the save's first table) to the layer designs and the sample design,
 // every write of the search settings, and a spread of the others, the last one included. A save
-// writes the rows of the title and axis formats that changed since the last one: the writes are
-// counted on a second save, as the failing saves write the same rows.
+// writes the rows that differ from what the working copy holds: the writes are counted on the
+// save the failing saves make, from the same state, taken back after.
 std::vector<long> FailurePointsOfASave(dao::Database &db, long &writes) {
   struct Marks : kova::Feedback {
     void SetText(const std::string &text) override { at[text] = dao::testing::WritesSinceArmed(); }
     std::map<std::string, long> at;
   } marks;
-  modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
-  dao::testing::FailNthWrite(1000000000L);
-  modGlobalizedRoutines::UpdateAllSettings(db, &marks, 0);
-  writes = dao::testing::WritesSinceArmed();
-  dao::testing::FailNthWrite(0);
+  db.RunWithUndoInMemory([&] {
+    const kova::DatabaseTransaction trial;
+    dao::testing::FailNthWrite(1000000000L);
+    modGlobalizedRoutines::UpdateAllSettings(db, &marks, 0);
+    writes = dao::testing::WritesSinceArmed();
+    dao::testing::FailNthWrite(0);
+  });
   const long designs = marks.at.at("Updating Number Formats . . .");
   const long radii = marks.at.at("Updating Geospatial Parameters . . .");
   const long legends = marks.at.at("Updating Legend Parameters. . .");
@@ -735,13 +738,14 @@ TEST_F(SiteBoundaryDefaultsSaveProbe, EveryFailedWriteOfASaveKeepsWhatTheProject
   AnalystSettingsTest::TypeTheSearch("100", "60");
   ChooseDataName("Arsenic");
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
-  long writes = 0;
-  const std::vector<long> points = FailurePointsOfASave(db, writes);
   // As a file of an older release holds it.
   db.Execute("ALTER TABLE [Geospatial Parameters] DROP COLUMN [Default Search Radii]");
   db.Execute("DELETE FROM [Site Boundary] WHERE [TableIndexer] = 7");
   const std::vector<std::string> older = projecttest::Content(db);
   TypeTheBoundary("100", "500", "200", "510");
+  long writes = 0;
+  const std::vector<long> points = FailurePointsOfASave(db, writes);
+  ASSERT_EQ(projecttest::Content(db), older) << "the count's save was not taken back";
   for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent})
     for (const long failAt : points) {
       kova::test::FaultProbe probe{mode, failAt};

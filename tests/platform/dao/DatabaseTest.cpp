@@ -351,6 +351,62 @@ TEST(DatabaseTest, RollbackLeavesTheOldTable) {
   EXPECT_EQ(ErrorOf([&] { ws.CommitTrans(); }), 3034);
 }
 
+namespace {
+void MakeTable(Database &db, const std::string &name, const std::vector<std::string> &fields) {
+  auto t = db.CreateTableDef(name);
+  for (const auto &f : fields)
+    t->Fields().Append(t->CreateField(f, dbDouble));
+  db.TableDefs().Append(t);
+}
+} // namespace
+
+// Work taken back leaves every table described as the file holds it again: a table the work
+// made is gone, one it dropped and one it changed by a statement of the caller's are back as
+// they were, in nested levels too, and a table the work left alone is as it was.
+TEST(DatabaseTest, ATransactionTakenBackLeavesEveryTableAsTheFileHoldsIt) {
+  auto db = test::NewDatabase("rollback-descriptions");
+  test::MakeItemsTable(*db);
+  MakeTable(*db, "Other", {"X"});
+  MakeTable(*db, "Alone", {"Y", "Z"});
+  auto &ws = DBEngine().Workspaces(0);
+  const struct {
+    const char *what;
+    int levels;
+  } cases[] = {{"one level", 1}, {"the inner of two levels", 2}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.levels > 1)
+      ws.BeginTrans();
+    ws.BeginTrans();
+    MakeTable(*db, "Made", {"A"});
+    db->TableDefs().Delete("Other");
+    db->Execute("ALTER TABLE Items ADD COLUMN Extra DOUBLE");
+    db->TableDefs().Refresh();
+    ASSERT_TRUE(db->TableDefs().Find("Made"));
+    ASSERT_FALSE(db->TableDefs().Find("Other"));
+    ASSERT_EQ(db->TableDefs("Items").Fields().Count(), 6);
+    ws.Rollback();
+    EXPECT_FALSE(db->TableDefs().Find("Made"));
+    ASSERT_TRUE(db->TableDefs().Find("Other"));
+    EXPECT_EQ(db->TableDefs("Other").Fields(0).Name(), "X");
+    EXPECT_EQ(db->TableDefs("Items").Fields().Count(), 5);
+    EXPECT_EQ(db->TableDefs("Alone").Fields().Count(), 2);
+    EXPECT_EQ(ErrorOf([&] { db->OpenRecordset("Made"); }), errTableNotFound);
+    // The layer's own changes alone, taken back, are undone as well.
+    ws.BeginTrans();
+    MakeTable(*db, "Made", {"A"});
+    db->TableDefs().Delete("Alone");
+    ws.Rollback();
+    EXPECT_FALSE(db->TableDefs().Find("Made"));
+    EXPECT_EQ(db->TableDefs("Alone").Fields().Count(), 2);
+    EXPECT_EQ(ErrorOf([&] { db->OpenRecordset("Alone")->Close(); }), 0);
+    if (c.levels > 1)
+      ws.Rollback();
+  }
+  EXPECT_EQ(ws.TransactionDepth(), 0);
+  db->Close();
+}
+
 TEST(DatabaseTest, FailedWriteLosesNothingThatWasWritten) {
   std::string path;
   auto db = test::NewDatabase("failure", &path);

@@ -1,4 +1,5 @@
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Testing.h"
 #include "tests/platform/dao/DaoTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -306,4 +307,33 @@ TEST(RecordsetTest, EditKeepsTheRecordInIndexOrder) {
   EXPECT_TRUE(rs->Eof()); // it moved to the end of the order
   rs->MoveFirst();
   EXPECT_EQ(rs->Fields("TableIndexer").Value().AsString(), "20");
+}
+
+// An edited record given the values it holds is not written: its Update writes nothing, and an
+// Update that changes one field writes that record once. The record reads as before either way.
+TEST(RecordsetTest, AnUpdateThatChangesNoFieldWritesNothing) {
+  auto db = KeyedDatabase();
+  auto rs = db->OpenRecordset("Keyed");
+  rs->SetIndex("TableIndexer");
+  const struct {
+    const char *what;
+    double e; // the E given to the record of key "30" (4.5 stored)
+    long writes;
+  } cases[] = {{"the same values", 4.5, 0}, {"one field changed", 4.75, 1}, {"changed back", 4.5, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    rs->Seek("=", std::vector<Value>{Value("30")});
+    ASSERT_FALSE(rs->NoMatch());
+    dao::testing::FailNthWrite(1000000000L);
+    rs->Edit();
+    rs->Set("TableIndexer", "30");
+    rs->Set("E", c.e);
+    rs->Set("N", 97.0);
+    rs->Update();
+    EXPECT_EQ(dao::testing::WritesSinceArmed(), c.writes);
+    dao::testing::FailNthWrite(0);
+    EXPECT_EQ(rs->Fields("E").Value().AsDouble(), c.e);
+    EXPECT_EQ(rs->Fields("N").Value().AsDouble(), 97.0);
+  }
+  rs->Close();
 }

@@ -108,6 +108,25 @@ TEST(SecondConnectionTest, ATableChangedByAnotherProgramIsReadAsItNowIs) {
   }
 }
 
+// What another program changes of the layer's own description of a table, without changing
+// the table itself, is read at the next Refresh: the size and the Required of a field.
+TEST(SecondConnectionTest, ADescriptionAnotherProgramChangedIsReadAtTheNextRefresh) {
+  std::string path;
+  auto db = test::NewDatabase("outside-description", &path);
+  test::MakeItemsTable(*db);
+  db->TableDefs().Refresh();
+  ASSERT_EQ(db->TableDefs("Items").Fields("Name").Size(), 50);
+  ASSERT_FALSE(db->TableDefs("Items").Fields("Name").Required());
+  OtherProgram other(path);
+  ASSERT_EQ(other.Exec("UPDATE MSysDaoFields SET Size = 80, Required = 1 WHERE TableName = 'Items' AND "
+                       "FieldName = 'Name'"),
+            SQLITE_OK);
+  db->TableDefs().Refresh();
+  EXPECT_EQ(db->TableDefs("Items").Fields("Name").Size(), 80);
+  EXPECT_TRUE(db->TableDefs("Items").Fields("Name").Required());
+  db->Close();
+}
+
 // A query read once, whose table another program then makes again with its columns in
 // another order, is read as the table now is: the layer keeps the query's statement prepared,
 // and the columns it names are taken from it as SQLite prepared it again. So is a table read in

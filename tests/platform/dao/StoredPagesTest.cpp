@@ -137,11 +137,56 @@ TEST(StoredPagesTest, OnlyTablesWithEveryPageTheSameAreAlike) {
   }
 }
 
+// What SQLite says of each page of the file (dbstat): its b-tree's name, its kind and its cells.
+struct PageOfATree {
+  std::string name, kind;
+  int cells = 0;
+};
+std::map<sqlite3_int64, PageOfATree> TreePages(const std::string &path) {
+  std::map<sqlite3_int64, PageOfATree> pages;
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt *s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT pageno, name, pagetype, ncell FROM dbstat", -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW)
+    pages[sqlite3_column_int64(s, 0)] = {reinterpret_cast<const char *>(sqlite3_column_text(s, 1)),
+                                         reinterpret_cast<const char *>(sqlite3_column_text(s, 2)),
+                                         sqlite3_column_int(s, 3)};
+  sqlite3_finalize(s);
+  sqlite3_close_v2(db);
+  return pages;
+}
+
+// How many rows of the table the file keeps under the row ids of the ranges, by SQLite's count.
+long RowsWithin(const std::string &path, const std::string &table, const std::vector<RowIdRange> &ranges) {
+  std::string where;
+  for (const RowIdRange &range : ranges) {
+    std::string both = "1 = 1";
+    if (range.after)
+      both += " AND rowid > " + std::to_string(*range.after);
+    if (range.upTo)
+      both += " AND rowid <= " + std::to_string(*range.upTo);
+    where += (where.empty() ? " WHERE (" : " OR (") + both + ")";
+  }
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt *s = nullptr;
+  sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table + where).c_str(), -1, &s, nullptr);
+  const long rows = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+  sqlite3_finalize(s);
+  sqlite3_close_v2(db);
+  return rows;
+}
+
 // Every page SQLite keeps a table in counts, the pages of its b-tree's inner levels and those a
 // long value or a long key runs on to: a change of any one of them makes that table unlike,
-// and leaves the tables that are not kept in it alike.
+// and leaves the tables that are not kept in it alike. A change of one leaf of a table with row
+// ids (or of a page its values run on to) is told by the row ids of that leaf alone: the ranges
+// given hold as many rows of the table as SQLite counts in that leaf; a change of an inner page,
+// or of a table without row ids, gives no ranges.
 TEST(StoredPagesTest, AChangeOfAnyPageOfATableMakesThatTableUnlike) {
   TwoFiles files;
+  const auto trees = TreePages(files.first);
   const auto pages = PagesOfTables(files.first);
   ASSERT_GT(pages.at("Kept").size(), 2u);
   ASSERT_GT(pages.at("Changed").size(), 4u);
@@ -157,6 +202,20 @@ TEST(StoredPagesTest, AChangeOfAnyPageOfATableMakesThatTableUnlike) {
       const StoredPages stored(*a, *b);
       for (const auto &[other, its] : pages)
         EXPECT_EQ(stored.Alike(other), other != table) << other;
+      const PageOfATree &turned = trees.at(page);
+      const auto ranges = stored.ChangedRowIds(table);
+      if (table == "Keyed" || turned.kind == "internal") {
+        EXPECT_FALSE(ranges) << turned.kind;
+      } else {
+        ASSERT_TRUE(ranges) << turned.kind;
+        EXPECT_EQ(ranges->size(), 1u);
+        // The leaf's own cells; a long value's pages belong to the one row of Changed.
+        EXPECT_EQ(RowsWithin(files.first, table, *ranges), turned.kind == "leaf" ? turned.cells : 1)
+            << turned.kind;
+      }
+      for (const auto &[other, its] : pages)
+        if (other != table)
+          EXPECT_FALSE(stored.ChangedRowIds(other)) << other;
       a->Close();
       b->Close();
     }
@@ -236,12 +295,18 @@ TEST(StoredPagesTest, NothingIsAlikeWhileAWriteIsUnderWay) {
 }
 
 // Pages whose links lead in circles, out of the file or nowhere, whose counts and offsets are
-// out of range, or that hold noise, in both files alike (the comparison follows their links):
-// the comparison ends, with whatever it finds or an error, and never hangs. Each case runs in a
-// child with a time limit.
+// out of range, or that hold noise, in both files alike (the comparison follows their links),
+// with a leaf of Kept changed in the second, so that the row ids of the changed leaves are
+// looked for through them too: the comparison ends, with whatever it finds or an error, and
+// never hangs. Each case runs in a child with a time limit.
 TEST(StoredPagesTest, HostilePagesEndTheComparison) {
   TwoFiles files;
   const int pageSize = 4096;
+  sqlite3_int64 leafOfKept = 0;
+  for (const auto &[page, tree] : TreePages(files.first))
+    if (tree.name == "Kept" && tree.kind == "leaf")
+      leafOfKept = page;
+  ASSERT_GT(leafOfKept, 0);
   std::mt19937 noise(20270101);
   std::vector<std::pair<std::string, std::function<void(const std::string &)>>> cases;
   for (const auto &[page, kind] : KindsOfPages(files.first)) {
@@ -271,6 +336,7 @@ TEST(StoredPagesTest, HostilePagesEndTheComparison) {
     cases.emplace_back(name + " holds noise", [at, random](const std::string &path) { WriteBytes(path, at, random); });
   }
   ASSERT_GT(cases.size(), 40u);
+  long byLeaves = 0;
   for (const auto &[what, spoil] : cases) {
     SCOPED_TRACE(what);
     std::filesystem::remove(files.second);
@@ -279,13 +345,15 @@ TEST(StoredPagesTest, HostilePagesEndTheComparison) {
     const std::string first = files.second + ".first";
     std::filesystem::remove(first);
     std::filesystem::copy_file(files.second, first);
+    TurnAByteOfPage(files.second, leafOfKept, pageSize);
     const kova::test::TimedChildRun run =
         kova::test::RunInChildWithTimeLimit(std::chrono::seconds(20), [&]() -> std::string {
           try {
             auto a = files.Open(first);
             auto b = files.Open(files.second);
             const StoredPages pages(*a, *b);
-            return pages.Alike("Kept") ? "alike" : "unlike";
+            const auto changed = pages.ChangedRowIds("Kept");
+            return std::string(pages.Alike("Kept") ? "alike" : "unlike") + (changed ? " by leaves" : "");
           } catch (const std::exception &) {
             return "refused";
           } catch (...) {
@@ -294,7 +362,9 @@ TEST(StoredPagesTest, HostilePagesEndTheComparison) {
         });
     EXPECT_TRUE(run.ended) << "the comparison did not end";
     EXPECT_FALSE(run.text.empty());
+    byLeaves += run.text == "unlike by leaves" ? 1 : 0;
   }
+  EXPECT_GT(byLeaves, 0) << "no case left Kept's leaves to be looked for";
 }
 
 // A file another program changes after its pages were compared is no longer as compared once

@@ -144,8 +144,9 @@ TEST_F(frmDataEditorTest, IncompleteListsAreRefusedAndTheCallerTakesThatAsACance
 
 TEST_F(frmDataEditorTest, SubmitWritesTheShownContaminantWithItsOwnNameNumberCasAndMedium) {
   Copy(1);
-  const long lastNumber =
-      std::stol(Rows(*db, "SELECT MAX(TableIndexer) FROM [Temporary Selected Data]")[0][0]);
+  const Table keys =
+      Rows(*db, "SELECT [TableIndexer] FROM [Temporary Selected Data] ORDER BY [TableIndexer]");
+  ASSERT_EQ(keys.size(), 2u);
   frmDataEditor editor;
   SetUpEditor(editor, {{1, "Lead"}});
   Open(editor);
@@ -160,9 +161,39 @@ TEST_F(frmDataEditorTest, SubmitWritesTheShownContaminantWithItsOwnNameNumberCas
   EXPECT_EQ(editor.CasNumbers(1), "7439-92-1X");
   EXPECT_EQ(Working(), (Table{{"Lead", "7439-92-1X", "0", "5", "SO", "1", "-1"},
                               {"Lead", "7439-92-1X", "5", "2.5", "SO", "1", "-1"}}));
-  // The table numbers the new rows after every number it has given.
-  EXPECT_GT(std::stol(Rows(*db, "SELECT MIN(TableIndexer) FROM [Temporary Selected Data]")[0][0]),
-            lastNumber);
+  // Each row is written back under the key it was loaded with.
+  EXPECT_EQ(Rows(*db, "SELECT [TableIndexer] FROM [Temporary Selected Data] ORDER BY [TableIndexer]"), keys);
+}
+
+// A row deleted in the editor goes with its key, a row added takes a key the table never gave,
+// and the row left keeps its own.
+TEST_F(frmDataEditorTest, ARowDeletedAndARowAddedLeaveTheOtherRowItsKey) {
+  Copy(1);
+  const Table before = Rows(
+      *db,
+      "SELECT [TableIndexer], [Easting], [Value] FROM [Temporary Selected Data] ORDER BY [TableIndexer]");
+  ASSERT_EQ(before.size(), 2u);
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}});
+  Open(editor);
+  editor.Grid->setCurrentIndex(editor.Grid->model()->index(0, 0));
+  editor.Grid->selectRow(0);
+  editor.cmdDelete->click();
+  ASSERT_EQ(editor.Cells().DataRowCount(), 1);
+  editor.Grid->setCurrentIndex(editor.Grid->model()->index(0, 0));
+  QGuiApplication::clipboard()->setText("5\t5\t0\t2\t1\t12/31/2020\r\n7\t8\t0\t3\t1\t1/5/2020\r\n");
+  Press(editor.Grid, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(editor.Cells().DataRowCount(), 2);
+  editor.Command1->click();
+  ASSERT_FALSE(editor.isVisible()) << responder.promptTexts().join("|").toStdString();
+  const Table after = Rows(
+      *db,
+      "SELECT [TableIndexer], [Easting], [Value] FROM [Temporary Selected Data] ORDER BY [TableIndexer]");
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0], before[1]) << "the row left keeps its key";
+  EXPECT_GT(std::stol(after[1][0]), std::stol(before[1][0]));
+  EXPECT_EQ(after[1][1], "7");
+  EXPECT_EQ(after[1][2], "3");
 }
 
 TEST_F(frmDataEditorTest, ABadCellKeepsSubmitFromWritingAndTheWindowOpen) {

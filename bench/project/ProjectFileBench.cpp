@@ -22,7 +22,9 @@
 #include "main/ui/data/frmAddANewContaminant.h"
 #include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/data/frmDataEditor.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -494,13 +496,21 @@ void BM_StartWithALeftover(benchmark::State &state) {
 BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // One entry stored as the analyst makes it: a search radius of the first contaminant typed
-// (another value each round), then the settings written into the open working copy of a project
-// of 90,000 samples, as a Save writes them. Beside it, in the same rounds, SQLite's own prepare,
+// (another value each round), then the store the program makes once it waits after the entry,
+// with a contaminant shown under the goal "Interpolate my data" (the shown step's entries taken
+// and every setting written into the open working copy of a project of 90,000 samples). Beside it, in the same rounds, SQLite's own prepare,
 // step and finalize of the update of one row of a copy of that file, outside a transaction (its
 // own commit, as the store's): the least a write that reaches the file costs on this machine. The
 // counters give the median time of each (the store's is the figure meant to stay within 30 ms),
 // the processor time of the store and the median of the rounds' ratios of the store to the
 // update.
+void ShowTheFirstContaminantToInterpolate(frmTheMainForm &frame) {
+  frame.AnalyteComboBox->SetListIndex(0);
+  for (int i = 0; i < frame.cmbInterviewComboBox->ListCount(); ++i)
+    if (frame.cmbInterviewComboBox->List(i) == "Interpolate my data")
+      frame.cmbInterviewComboBox->SetListIndex(i);
+}
+
 void BM_StoreOneEntry(benchmark::State &state) {
   auto &env = LeftoverProject();
   kova::CurrentSession().SetProjectFileName(env.project);
@@ -520,6 +530,8 @@ void BM_StoreOneEntry(benchmark::State &state) {
     state.SkipWithError("the working copy did not open in SQLite");
     return;
   }
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  ShowTheFirstContaminantToInterpolate(frame);
   clsGeospatialParameters &first = *kova::CurrentSession().Records().geospatialParameters->Item(1);
   std::vector<double> stores, storesCpu, updates, ratios;
   long round = 0;
@@ -529,12 +541,7 @@ void BM_StoreOneEntry(benchmark::State &state) {
     first.TakeTypedSearchRadius(clsGeospatialParameters::DefaultRadii::Major);
     const auto s0 = Clock::now();
     const double c0 = benchsupport::ThreadSeconds();
-    bool stored = true;
-    try {
-      modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
-    } catch (const vbrt::RtError &) {
-      stored = false;
-    }
+    const bool stored = frame.ControlPanel().StoreTheEntries(true);
     const double c1 = benchsupport::ThreadSeconds();
     const auto s1 = Clock::now();
     if (!stored) {
@@ -634,9 +641,10 @@ void BM_AddNewDataDirectlyToTheEditor(benchmark::State &state) {
 }
 BENCHMARK(BM_AddNewDataDirectlyToTheEditor)->Unit(benchmark::kMillisecond)->Iterations(21);
 
-// The way out of an open project of 90,000 samples with nothing changed since its save: the
-// check whether it holds work a save would write (the settings written in a trial taken back,
-// and the working copy compared with its file). Beside it, in the same rounds, SQLite's own read
+// The way out of an open project of 90,000 samples, a contaminant shown under the goal
+// "Interpolate my data", with nothing changed since its save: the check whether saving would
+// change the file (the entries stored, the settings written in a trial taken back, and the
+// working copy compared with its file). Beside it, in the same rounds, SQLite's own read
 // of every row of the samples table from both files: the least a look at the samples of both
 // costs. The counters give the median time of each (the check's is the figure meant to stay
 // within 0.3 s) and of the rounds' ratios.
@@ -662,11 +670,17 @@ void BM_WayOutWithNothingChanged(benchmark::State &state) {
     state.SkipWithError("the project did not open and save");
     return;
   }
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  ShowTheFirstContaminantToInterpolate(frame);
+  if (!frame.ControlPanel().StoreTheEntries(true) || !kova::test::SaveTheWorkspaceTellingWhy()) {
+    state.SkipWithError("the shown step did not store and save");
+    return;
+  }
   std::vector<double> checks, reads, ratios;
   double sum = 0;
   for (auto _ : state) {
     const auto c0 = Clock::now();
-    const bool holdsWork = modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession());
+    const bool holdsWork = frame.ControlPanel().SavingWouldChangeTheFile();
     const auto c1 = Clock::now();
     if (holdsWork) {
       state.SkipWithError("a project saved and left alone holds unsaved work");

@@ -284,30 +284,50 @@ bool Cursor::HasCurrent() const {
   return mCurrent && !mDeletedCurrent;
 }
 
+namespace {
+
+// Column `c` of the row `s` stands on, as SQLite holds it.
+Value StoredColumn(sqlite3_stmt *s, int c) {
+  switch (sqlite3_column_type(s, c)) {
+  case SQLITE_NULL:
+    return Value();
+  case SQLITE_INTEGER:
+    return Value(static_cast<long long>(sqlite3_column_int64(s, c)));
+  case SQLITE_FLOAT:
+    return Value(sqlite3_column_double(s, c));
+  default: {
+    const char *t = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
+    return Value(std::string(t ? t : "", sqlite3_column_bytes(s, c)));
+  }
+  }
+}
+
+} // namespace
+
 std::vector<Value> Cursor::ReadRow(sqlite3_stmt *s, int first) const {
   std::vector<Value> row;
   row.reserve(mFieldMeta.size());
-  Statement view(nullptr);
-  for (size_t i = 0; i < mFieldMeta.size(); ++i) {
-    Value raw;
-    int c = static_cast<int>(i) + first;
-    switch (sqlite3_column_type(s, c)) {
-    case SQLITE_NULL:
-      break;
-    case SQLITE_INTEGER:
-      raw = Value(static_cast<long long>(sqlite3_column_int64(s, c)));
-      break;
-    case SQLITE_FLOAT:
-      raw = Value(sqlite3_column_double(s, c));
-      break;
-    default: {
-      const char *t = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
-      raw = Value(std::string(t ? t : "", sqlite3_column_bytes(s, c)));
-    }
-    }
-    row.push_back(FromStorage(mFieldMeta[i].type, std::move(raw)));
-  }
+  for (size_t i = 0; i < mFieldMeta.size(); ++i)
+    row.push_back(FromStorage(mFieldMeta[i].type, StoredColumn(s, static_cast<int>(i) + first)));
   return row;
+}
+
+bool Cursor::RowHolds(const TableMeta &t, std::int64_t rowid, const std::vector<size_t> &fields,
+                      const std::vector<Value> &values) {
+  std::string columns;
+  for (size_t k : fields)
+    columns += (columns.empty() ? "" : ", ") + Quote(t.fields[k].name);
+  mConn->BeginRead();
+  Statement s = mConn->Prepare("SELECT " + columns + " FROM " + Quote(t.name) + " WHERE _rowid_ = ?1");
+  sqlite3_bind_int64(s.get(), 1, rowid);
+  if (!mConn->Step(s.get()))
+    return false;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const int type = t.fields[fields[i]].type;
+    if (!(FromStorage(type, StoredColumn(s.get(), static_cast<int>(i))) == FromStorage(type, values[i])))
+      return false;
+  }
+  return true;
 }
 
 void Cursor::LoadCurrentRow() {
@@ -349,12 +369,7 @@ void Cursor::Set(int column, const Value &v) {
     Fail(errNotSupported);
   // Convert now, as the engine does, so a wrong type fails at the assignment.
   const FieldMeta &f = mFieldMeta[column];
-  Value converted = FromStorage(f.type, ToStorage(f, v, mTable, false));
-  // A field of an edited record given the value it shows is left as it is stored: an Update
-  // that changes no field writes nothing.
-  if (mEditMode == dbEditInProgress && !mChanged[column] && mBuffer[column] == converted)
-    return;
-  mBuffer[column] = std::move(converted);
+  mBuffer[column] = FromStorage(f.type, ToStorage(f, v, mTable, false));
   mChanged[column] = true;
 }
 
@@ -665,11 +680,8 @@ std::int64_t Cursor::WriteBuffer() {
     if (touched && stored[k].IsNull())
       Fail(errNullKey);
   }
-  // An edit that changed no field has nothing to write.
-  if (mEditMode == dbEditInProgress &&
-      std::none_of(fromColumn.begin(), fromColumn.end(), [&](int c) { return c >= 0 && mChanged[c]; }))
-    return mIsTable ? mRowid : mRowIds[mPos];
-  mConn->BeginWrite();
+  if (mEditMode == dbEditAdd)
+    mConn->BeginWrite();
   if (mEditMode == dbEditAdd) {
     Statement s = mConn->Prepare(mInsertSql);
     for (size_t k = 0; k < nf; ++k)
@@ -688,17 +700,24 @@ std::int64_t Cursor::WriteBuffer() {
   }
   std::string sets;
   std::vector<Value> values;
+  std::vector<size_t> fields;
   for (size_t k = 0; k < nf; ++k) {
     int c = fromColumn[k];
     if (c < 0 || !mChanged[c])
       continue;
     sets += (values.empty() ? "" : ", ") + Quote(t.fields[k].name) + " = ?";
     values.push_back(stored[k]);
+    fields.push_back(k);
     mBuffer[c] = FromStorage(t.fields[k].type, stored[k]);
   }
   if (values.empty())
     return mRowid;
   std::int64_t rowid = mIsTable ? mRowid : mRowIds[mPos];
+  // A record given the values the file holds for it has nothing to write. The file is asked, not
+  // the values this recordset read: another statement may have changed the record since.
+  if (RowHolds(t, rowid, fields, values))
+    return rowid;
+  mConn->BeginWrite();
   Statement s = mConn->Prepare("UPDATE " + Quote(t.name) + " SET " + sets + " WHERE _rowid_ = ?");
   for (size_t i = 0; i < values.size(); ++i)
     s.Bind(static_cast<int>(i) + 1, values[i], true);

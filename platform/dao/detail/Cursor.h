@@ -64,6 +64,9 @@ private:
   void SetCurrentFromOrder();
   void MakeFields(const std::vector<FieldMeta> &fields, const std::vector<std::string> &sources);
   std::vector<Value> ReadRow(sqlite3_stmt *s, int first) const;
+  // Whether the record of `rowid` holds, in the table's fields `fields`, the stored `values`.
+  bool RowHolds(const TableMeta &t, std::int64_t rowid, const std::vector<size_t> &fields,
+                const std::vector<Value> &values);
   bool HasCurrent() const;
   TableMeta &Meta();
   // Writes the edit buffer (AddNew or Edit) into the stored table; returns the rowid.

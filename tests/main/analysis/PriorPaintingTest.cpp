@@ -213,7 +213,8 @@ TEST_F(PriorSaveTest, EachFailedWriteLeavesTheStoredPriorAsItWas) {
                                                               priorpainting::SaveThePaintedPrior(
                                                                   db, "Expert", classes, Painted());
                                                             });
-  EXPECT_GT(writes, 30) << "seven class rows and two tables of twelve blocks";
+  // Only rows whose values change are written: the painted blocks and the changed class rows.
+  EXPECT_GT(writes, 12) << "the painted blocks of two tables of twelve blocks";
 }
 
 TEST_F(PriorSaveTest, APriorWithoutItsClassTableIsNotSavedAtAll) {

@@ -337,3 +337,32 @@ TEST(RecordsetTest, AnUpdateThatChangesNoFieldWritesNothing) {
   }
   rs->Close();
 }
+
+// A record another statement changed after the recordset read it is written when it is given
+// the values the recordset read: what the file holds decides, not what the recordset saw.
+TEST(RecordsetTest, AnUpdateWritesARecordAnotherStatementChangedSinceItWasRead) {
+  for (const char *kind : {"table", "dynaset"}) {
+    SCOPED_TRACE(kind);
+    auto db = KeyedDatabase();
+    auto rs = std::string(kind) == "table" ? db->OpenRecordset("Keyed")
+                                           : db->OpenRecordset("SELECT * FROM [Keyed]", dbOpenDynaset);
+    if (std::string(kind) == "table") {
+      rs->SetIndex("TableIndexer");
+      rs->Seek("=", std::vector<Value>{Value("30")});
+      ASSERT_FALSE(rs->NoMatch());
+    } else {
+      rs->MoveFirst();
+      rs->MoveNext();
+      rs->MoveNext();
+    }
+    ASSERT_EQ(rs->Fields("E").Value().AsDouble(), 4.5);
+    db->Execute("UPDATE [Keyed] SET [E] = 7 WHERE [TableIndexer] = '30'");
+    rs->Edit();
+    rs->Set("E", 4.5);
+    rs->Update();
+    auto check = db->OpenRecordset("SELECT [E] FROM [Keyed] WHERE [TableIndexer] = '30'", dbOpenSnapshot);
+    EXPECT_EQ(check->Fields(0).Value().AsDouble(), 4.5);
+    check->Close();
+    rs->Close();
+  }
+}

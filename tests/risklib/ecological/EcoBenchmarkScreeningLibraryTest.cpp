@@ -193,7 +193,7 @@ TEST_F(ScreeningOfAProject, EachFailedWriteOfThePhysicalParametersLeavesTheStore
           EXPECT_TRUE(responder.promptTexts()[0].startsWith("The physical parameters could not be stored"));
         }
       });
-  EXPECT_GE(failures, 5);
+  EXPECT_GE(failures, 2) << "each changed value is a write";
   EXPECT_EQ(Parameters()[1], "Hardness|250");
   EXPECT_EQ(Parameters()[4], "Soil Organic Carbon content|0.05");
 }
@@ -219,7 +219,7 @@ TEST_F(ScreeningOfAProject, EachFailedWriteBackOfTheSurfaceWaterWindowLeavesTheS
           EXPECT_TRUE(responder.promptTexts()[0].startsWith("The physical parameters could not be stored"));
         }
       });
-  EXPECT_GE(failures, 3);
+  EXPECT_GE(failures, 1) << "the changed hardness is a write";
   EXPECT_EQ(Parameters()[1], "Hardness|250");
 }
 

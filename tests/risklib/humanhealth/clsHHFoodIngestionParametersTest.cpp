@@ -101,7 +101,9 @@ TEST_F(FoodIngestionParameters, WriteBackIsAllOrNothing) {
     const long failures = kova::test::ProbeEveryWrite(mode, 40, [&](kova::test::FaultProbe &probe) {
       const auto start = kova::test::DumpDatabase(*db);
       clsHHFoodIngestionParameters values;
-      values.SetFractionIngestedBeef(0.44);
+      // Each mode stores another value: a record given the values it holds is not written.
+      const double beef = mode == kova::test::FaultMode::OneShot ? 0.44 : 0.45;
+      values.SetFractionIngestedBeef(beef);
       const bool raised =
           kova::test::RaisesWhileProbed(probe, [&] { values.ReturnAllParametersToARecordset(*records); });
       if (probe.reached) {
@@ -111,7 +113,7 @@ TEST_F(FoodIngestionParameters, WriteBackIsAllOrNothing) {
         ASSERT_FALSE(raised) << probe.What();
         clsHHFoodIngestionParameters reread;
         reread.LoadAllParametersFromRecordset(*records);
-        EXPECT_EQ(reread.FractionIngestedBeef(), 0.44);
+        EXPECT_EQ(reread.FractionIngestedBeef(), beef);
         EXPECT_EQ(reread.LifeTime(), 0);
       }
     });

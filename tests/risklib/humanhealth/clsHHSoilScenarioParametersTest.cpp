@@ -236,7 +236,9 @@ TEST_F(SoilScenarioParameters, WriteBackOverAMissingRowOrAFailedWriteLeavesTheTa
     const long failures = kova::test::ProbeEveryWrite(mode, 40, [&](kova::test::FaultProbe &probe) {
       const auto start = kova::test::DumpDatabase(*db);
       clsHHSoilScenarioParameters values;
-      values.SetExposureFrequency(2, 1, 250);
+      // Each mode stores another value: a record given the values it holds is not written.
+      const double frequency = mode == kova::test::FaultMode::OneShot ? 250 : 251;
+      values.SetExposureFrequency(2, 1, frequency);
       const bool raised = kova::test::RaisesWhileProbed(
           probe, [&] { values.ReturnAllParametersToARecordset(2, *industrial); });
       if (probe.reached) {
@@ -246,7 +248,7 @@ TEST_F(SoilScenarioParameters, WriteBackOverAMissingRowOrAFailedWriteLeavesTheTa
         EXPECT_FALSE(raised) << probe.What();
         clsHHSoilScenarioParameters reread;
         reread.LoadAllParametersFromRecordset(2, 1, *industrial);
-        EXPECT_EQ(reread.ExposureFrequency(2, 1), 250) << probe.What();
+        EXPECT_EQ(reread.ExposureFrequency(2, 1), frequency) << probe.What();
       }
     });
     EXPECT_GT(failures, 0) << kova::test::NameOf(mode);

@@ -287,7 +287,7 @@ TEST_F(ContaminantEditor, EachFailedWriteLeavesTheStoredRowAndTheTypedValues) {
         EXPECT_TRUE(kept) << probe.What();
       }
     });
-    EXPECT_GE(failures, 20) << kova::test::NameOf(mode);
+    EXPECT_GT(failures, 0) << kova::test::NameOf(mode) << ": the changed record is written";
   }
   EXPECT_EQ(Stored("X", "Foliage_BAF"), "0.7");
   EXPECT_EQ(Stored("X", "Mammal_Model"), "0");

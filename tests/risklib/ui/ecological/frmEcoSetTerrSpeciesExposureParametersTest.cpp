@@ -311,7 +311,7 @@ TEST_F(SpeciesEditor, EachFailedWriteLeavesTheStoredRowAndTheTypedValues) {
         EXPECT_TRUE(kept) << probe.What();
       }
     });
-    EXPECT_GE(failures, 15) << kova::test::NameOf(mode);
+    EXPECT_GT(failures, 0) << kova::test::NameOf(mode) << ": the changed record is written";
     EXPECT_EQ(Stored("American kestrel", "Body Weight (kg)", "Male"), typed.toStdString());
   }
   EXPECT_EQ(Stored("American kestrel", "Body Weight (kg)", "SSL"), "0.12") << "another class's table";

@@ -221,8 +221,9 @@ TEST_F(SoilExposureEditorTest, EachFailedWriteOfAnUpdateLeavesEveryTable) {
       [&](const std::string &what) {
         EXPECT_TRUE(responder.promptTexts().value(0).endsWith("No value was stored.")) << what;
       });
-  // 55 scenario boxes, 3 shared boxes x 5, 20 farming boxes and 5 totals.
-  EXPECT_GE(failures, 95);
+  // Each changed value is a write (the shared box in each of its 5 scenario rows, the scenario
+  // box and the farming box); the values left as stored are not written.
+  EXPECT_GE(failures, 7);
   EXPECT_EQ(Stored("Excavation Soil", "Life Time"), "75");
   EXPECT_EQ(Stored("Recreational Soil", "Exposure Duration"), "27");
 }

@@ -284,7 +284,7 @@ TEST_F(WaterExposureEditorTest, EachFailedWriteOfAnUpdateLeavesEveryTable) {
   window.exposureBoxes[3][2]->setText("9.5");
   const long failures =
       hhedit::ProbeEachWriteOfSave(*project, responder, 200, [&](bool &ok) { window.SaveFormData(ok); });
-  EXPECT_GE(failures, 81) << "every value is a write";
+  EXPECT_GE(failures, 2) << "each changed value is a write; the values left as stored are not written";
   EXPECT_EQ(Stored("Excavation Surfacewater", "Adult Body Weight"), "81");
 }
 

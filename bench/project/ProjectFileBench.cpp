@@ -4,6 +4,7 @@
 // the time of each step and its share of the operation.
 #include "bench/common/BenchRuns.h"
 #include "bench/common/BenchSupport.h"
+#include "main/app/AppWindows.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -74,6 +75,9 @@ struct Environment {
       : contaminants(contaminantCount), samples(sampleCount) {
     qputenv("KOVA4_HOME", home.path().toUtf8());
     scope = std::make_unique<forms::ScopedResponder>(responder);
+    // As at start-up: the program's windows installed, then the main window loaded with its
+    // step panel, so that an open fills the main window as the analyst sees it.
+    app::InstallAppWindows(kova::CurrentSession());
     frmTheMainForm::DefaultInstance().ControlPanel();
     modGlobalVariables::CreateGlobalObjects();
     modGlobalVariables::gsVersionText = "Version 4.1.50";
@@ -504,11 +508,16 @@ BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(11);
 // counters give the median time of each (the store's is the figure meant to stay within 30 ms),
 // the processor time of the store and the median of the rounds' ratios of the store to the
 // update.
-void ShowTheFirstContaminantToInterpolate(frmTheMainForm &frame) {
+bool ShowTheFirstContaminantToInterpolate(frmTheMainForm &frame) {
+  if (frame.AnalyteComboBox->ListCount() == 0)
+    return false;
   frame.AnalyteComboBox->SetListIndex(0);
   for (int i = 0; i < frame.cmbInterviewComboBox->ListCount(); ++i)
-    if (frame.cmbInterviewComboBox->List(i) == "Interpolate my data")
+    if (frame.cmbInterviewComboBox->List(i) == "Interpolate my data") {
       frame.cmbInterviewComboBox->SetListIndex(i);
+      return true;
+    }
+  return false;
 }
 
 void BM_StoreOneEntry(benchmark::State &state) {
@@ -531,7 +540,10 @@ void BM_StoreOneEntry(benchmark::State &state) {
     return;
   }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  ShowTheFirstContaminantToInterpolate(frame);
+  if (!ShowTheFirstContaminantToInterpolate(frame)) {
+    state.SkipWithError("the main window shows no contaminant to interpolate");
+    return;
+  }
   clsGeospatialParameters &first = *kova::CurrentSession().Records().geospatialParameters->Item(1);
   std::vector<double> stores, storesCpu, updates, ratios;
   long round = 0;
@@ -671,8 +683,7 @@ void BM_WayOutWithNothingChanged(benchmark::State &state) {
     return;
   }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  ShowTheFirstContaminantToInterpolate(frame);
-  if (!frame.ControlPanel().StoreTheEntries(true) || !kova::test::SaveTheWorkspaceTellingWhy()) {
+  if (!ShowTheFirstContaminantToInterpolate(frame) || !frame.ControlPanel().StoreTheEntries(true) || !kova::test::SaveTheWorkspaceTellingWhy()) {
     state.SkipWithError("the shown step did not store and save");
     return;
   }

@@ -22,9 +22,12 @@
 #include "tests/main/ui/AnalysisSetUpTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
-#include <QLineEdit>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
@@ -293,3 +296,34 @@ TEST_F(EveryRoadThatFillsTheStepsAgain, FindsWhatWasTypedInTheProject) {
 }
 
 } // namespace
+
+// A number half typed into a step's box, as the keyboard gives it through the window, is not
+// stored while the analyst types: the working copy keeps what the box held until it is left.
+TEST_F(EntriesLiveInTheProjectTest, AHalfTypedNumberIsNotStoredWhileTheAnalystTypes) {
+  ASSERT_NO_FATAL_FAILURE(ShowArsenicsInterpolation());
+  const TypedEntry &entry = kEntries[2];
+  frame.ControlPanel().lblStep_Click(PositionOf(entry.step));
+  QLineEdit *box = Box(entry);
+  ASSERT_TRUE(box);
+  box->window()->show();
+  box->setFocus();
+  box->selectAll();
+  auto waitAMoment = [] {
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  waitAMoment();
+  entrystore::StoreNow();
+  const std::string held = Stored(*kova::CurrentSession().ProjectDatabase(), entry);
+  QWindow *window = box->window()->windowHandle();
+  ASSERT_TRUE(window);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
+  QApplication::sendEvent(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, "3");
+  QApplication::sendEvent(window, &release);
+  waitAMoment();
+  ASSERT_EQ(box->text(), "3");
+  EXPECT_EQ(Stored(*kova::CurrentSession().ProjectDatabase(), entry), held)
+      << "the half-typed number is in the working copy";
+}

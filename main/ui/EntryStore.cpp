@@ -56,6 +56,10 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
+    // The windowing system gives the keys and the mouse to a window, which hands them on to the
+    // widget they are for: they are judged there, where a key typed into a box is told apart.
+    if (watched->isWindowType())
+      return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -70,7 +74,9 @@ protected:
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
       TheState().waitedSinceTheLastInput = false;
-      Note();
+      // A click into a box (to mend what is typed) is part of the entry, stored once it is left.
+      if (!qobject_cast<QLineEdit *>(watched))
+        Note();
       break;
     case QEvent::KeyRelease:
       TheState().waitedSinceTheLastInput = false;

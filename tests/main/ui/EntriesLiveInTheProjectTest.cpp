@@ -22,9 +22,12 @@
 #include "tests/main/ui/AnalysisSetUpTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
-#include <QLineEdit>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
@@ -293,3 +296,66 @@ TEST_F(EveryRoadThatFillsTheStepsAgain, FindsWhatWasTypedInTheProject) {
 }
 
 } // namespace
+
+// A box holding what the check refuses (a vertical radius typed "2..7") keeps no other entry out
+// of the project: the major radius typed after it is still found after a Data Editor Submit, in
+// the step and in the working copy, and the refused text stays in its box.
+// Disabled: it fails. The store takes the step entries together or not at all, so one refused
+// box anywhere in the steps keeps every later entry out of the working copy (a kill loses them),
+// and the Submit fills the steps again from the project without a word: the major radius shows
+// the project's 5 and the refused box its 2.42. Neither the store nor the commands that fill the
+// steps again stop for the refused box, as Save and a goal change do.
+TEST_F(EntriesLiveInTheProjectTest, DISABLED_ARefusedBoxKeepsNoOtherEntryFromARoadThatFillsTheStepsAgain) {
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_NO_FATAL_FAILURE(ShowArsenicsInterpolation());
+  const TypedEntry refused = {"the vertical search radius", 13, "SearchParametersTextBox", 2, "2..7", ""};
+  const TypedEntry &major = kEntries[0];
+  ASSERT_NO_FATAL_FAILURE(Type(refused));
+  // The program waits between the two entries.
+  entrystore::StoreNow();
+  ASSERT_NO_FATAL_FAILURE(Type(major));
+  entrystore::StoreNow();
+  responder.clear();
+  editors.edit = [](dao::Database &db) {
+    db.Execute("UPDATE [Temporary Selected Data] SET [Depth] = 1 WHERE [Depth] = 1.1");
+  };
+  frame.RunCommand("mnuEditData");
+  entrystore::StoreNow();
+  frame.ControlPanel().lblStep_Click(PositionOf(major.step));
+  EXPECT_EQ(Box(major)->text().toStdString(), major.typed) << "the major radius shown after the Submit";
+  EXPECT_EQ(Stored(*kova::CurrentSession().ProjectDatabase(), major), major.typed)
+      << "the major radius in the working copy";
+  EXPECT_EQ(Box(refused)->text().toStdString(), refused.typed) << "the refused box after the Submit";
+  EXPECT_EQ(responder.promptTexts().join("|").toStdString(), "") << "told";
+}
+
+// A number half typed into a step's box, as the keyboard gives it through the window, is not
+// stored while the analyst types: the working copy keeps what the box held until it is left.
+TEST_F(EntriesLiveInTheProjectTest, AHalfTypedNumberIsNotStoredWhileTheAnalystTypes) {
+  ASSERT_NO_FATAL_FAILURE(ShowArsenicsInterpolation());
+  const TypedEntry &entry = kEntries[2];
+  frame.ControlPanel().lblStep_Click(PositionOf(entry.step));
+  QLineEdit *box = Box(entry);
+  ASSERT_TRUE(box);
+  box->window()->show();
+  box->setFocus();
+  box->selectAll();
+  auto waitAMoment = [] {
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  waitAMoment();
+  entrystore::StoreNow();
+  const std::string held = Stored(*kova::CurrentSession().ProjectDatabase(), entry);
+  QWindow *window = box->window()->windowHandle();
+  ASSERT_TRUE(window);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
+  QApplication::sendEvent(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, "3");
+  QApplication::sendEvent(window, &release);
+  waitAMoment();
+  ASSERT_EQ(box->text(), "3");
+  EXPECT_EQ(Stored(*kova::CurrentSession().ProjectDatabase(), entry), held)
+      << "the half-typed number is in the working copy";
+}

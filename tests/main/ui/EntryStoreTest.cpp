@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,3 +152,58 @@ TEST_F(EntryStoreTest, ABoxIsStoredWhenItIsLeftNotAtEveryKey) {
 }
 
 } // namespace
+
+namespace {
+
+// The keyboard's and the mouse's events as the windowing system gives them: to the window, which
+// hands them to its focus widget or the widget under the mouse.
+void KeyThroughTheWindow(QWidget &box, int key, const QString &text = {}) {
+  QWindow *window = box.window()->windowHandle();
+  ASSERT_TRUE(window);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(window, &release);
+}
+
+void ClickThroughTheWindow(QWidget &widget) {
+  QWindow *window = widget.window()->windowHandle();
+  ASSERT_TRUE(window);
+  const QPointF at = widget.mapTo(widget.window(), QPointF(3, 3));
+  QMouseEvent press(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(window, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(window, &release);
+}
+
+} // namespace
+
+// What is typed into a box, and a click into the box to mend what is typed, is no entry until the
+// box is left, when the keys and the click come through the window as the windowing system gives
+// them: a value half typed is never stored.
+TEST_F(EntryStoreTest, KeysAndClicksInABoxThroughItsWindowAreStoredOnlyWhenTheBoxIsLeft) {
+  QWidget window;
+  auto *box = new QLineEdit(&window);
+  auto *other = new QLineEdit(&window);
+  other->move(0, 40);
+  window.resize(200, 100);
+  window.show();
+  Wait();
+  box->setFocus();
+  Wait();
+  const long before = Stores();
+  KeyThroughTheWindow(*box, Qt::Key_8, "8");
+  Wait();
+  ASSERT_EQ(box->text(), "8");
+  EXPECT_EQ(Stores(), before) << "stored while the analyst types";
+  ClickThroughTheWindow(*box);
+  Wait();
+  EXPECT_EQ(Stores(), before) << "stored at a click inside the box being typed";
+  KeyThroughTheWindow(*box, Qt::Key_8, "8");
+  KeyThroughTheWindow(*box, Qt::Key_Tab);
+  Wait();
+  ASSERT_EQ(box->text(), "88");
+  EXPECT_EQ(Stores(), before + 1) << "not stored once, when the box was left with Tab";
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/ui/StepForm.h"
+#include "main/ui/mainwindow/StepBoxTexts.h"
 #include "main/ui/plot/InformationLabel.h"
 
 class QComboBox;
@@ -194,8 +195,15 @@ private:
   bool mSuppressReturnToStep = false;
   // Whether the last failed store of the entries was told.
   bool mEntryStoreFailureTold = false;
-  // The step entries into the session as they are entered; false when one is refused.
+  // The step entries into the session as they are entered; false when one is refused. A text
+  // box the check refuses waits, as typed, while the other entries are taken.
   bool TakeTheStepEntriesAsEntered();
+  // Sets aside the typed texts of the refused text boxes until the other entries pass the
+  // check; false when an entry is refused that cannot wait so (the texts set aside put back).
+  bool SetTheRefusedBoxesAside();
+  StepBoxTexts mStepBoxTexts;
+  // Whether the step entries are being taken (a fill it makes keeps the boxes as they are).
+  bool mbTakingTheEntries = false;
   void TellAFailedStoreOfTheEntries(const vbrt::RtError &failure, bool tell);
 
   // ==== point information grid ====

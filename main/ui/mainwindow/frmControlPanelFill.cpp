@@ -95,6 +95,15 @@ void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters,
   FillSiteAndSamplingSettings(gridDefinition);
   if (kova::CurrentSession().CurrentContaminant() > 0)
     FillCurrentContaminantSettings(parameters);
+  // The boxes show what the project holds; a text the check refused waits in its box again,
+  // unless the project or the contaminant shown is another one.
+  if (mbTakingTheEntries)
+    return;
+  mStepBoxTexts.NoteTheTaken(*gcolStepForms);
+  if (modGlobalizedRoutines::gbProjectIsLoading)
+    mStepBoxTexts.ForgetTheWaiting();
+  mStepBoxTexts.ShowTheWaiting(kova::CurrentSession().WorkingCopyName(),
+                               kova::CurrentSession().CurrentContaminant());
 }
 
 void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridDefinition) {

@@ -36,13 +36,15 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/EntryStore.h"
+#include "main/ui/RefusedStepBox.h"
+#include "main/ui/RiskCommandSupport.h"
+#include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
-#include "main/ui/EntryStore.h"
-#include "main/ui/RiskCommandSupport.h"
-#include "platform/dao/DBEngine.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/vbrt/Format.h"
 
@@ -762,7 +764,14 @@ bool frmControlPanel::TakeTheStepEntriesAsEntered() {
   // the caller, the entries taken.
   if (!gcolStepForms)
     return true;
-  if (!TheStepEntriesWouldPassTheHalfwayCheck())
+  const kova::Session &session = kova::CurrentSession();
+  stepformsupport::FlagOn taking(mbTakingTheEntries);
+  struct PutBack {
+    StepBoxTexts &texts;
+    const kova::Session &session;
+    ~PutBack() { texts.PutBack(session.WorkingCopyName(), session.CurrentContaminant()); }
+  } putBack{mStepBoxTexts, session};
+  if (!SetTheRefusedBoxesAside())
     return false;
   const bool parametersOK = gbStepParametersOK;
   struct KeepTheCheck {
@@ -776,7 +785,19 @@ bool frmControlPanel::TakeTheStepEntriesAsEntered() {
   } catch (const vbrt::RtError &) {
     return false;
   }
-  return true;
+  mStepBoxTexts.NoteTheTaken(*gcolStepForms);
+  return mStepBoxTexts.NoneSetAside();
+}
+
+bool frmControlPanel::SetTheRefusedBoxesAside() {
+  // Each round sets one refused box aside, showing what it held when last taken; a box that
+  // held it then, a grid or a list the check refuses keeps every entry waiting with it.
+  for (;;) {
+    if (TheStepEntriesWouldPassTheHalfwayCheck())
+      return true;
+    if (!mStepBoxTexts.SetAside(qobject_cast<QLineEdit *>(refusedstepbox::Box())))
+      return false;
+  }
 }
 
 void frmControlPanel::TellAFailedStoreOfTheEntries(const vbrt::RtError &failure, bool tell) {

@@ -298,14 +298,10 @@ TEST_F(EveryRoadThatFillsTheStepsAgain, FindsWhatWasTypedInTheProject) {
 } // namespace
 
 // A box holding what the check refuses (a vertical radius typed "2..7") keeps no other entry out
-// of the project: the major radius typed after it is still found after a Data Editor Submit, in
-// the step and in the working copy, and the refused text stays in its box.
-// Disabled: it fails. The store takes the step entries together or not at all, so one refused
-// box anywhere in the steps keeps every later entry out of the working copy (a kill loses them),
-// and the Submit fills the steps again from the project without a word: the major radius shows
-// the project's 5 and the refused box its 2.42. Neither the store nor the commands that fill the
-// steps again stop for the refused box, as Save and a goal change do.
-TEST_F(EntriesLiveInTheProjectTest, DISABLED_ARefusedBoxKeepsNoOtherEntryFromARoadThatFillsTheStepsAgain) {
+// of the project: the major radius typed after it is in the working copy at once (a kill finds
+// it) and still shown after a Data Editor Submit fills the steps again, and the refused text
+// stays in its box, untold, for the analyst to mend.
+TEST_F(EntriesLiveInTheProjectTest, ARefusedBoxKeepsNoOtherEntryFromARoadThatFillsTheStepsAgain) {
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   ASSERT_NO_FATAL_FAILURE(ShowArsenicsInterpolation());
   const TypedEntry refused = {"the vertical search radius", 13, "SearchParametersTextBox", 2, "2..7", ""};

@@ -500,26 +500,14 @@ void BM_StartWithALeftover(benchmark::State &state) {
 BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // One entry stored as the analyst makes it: a search radius of the first contaminant typed
-// (another value each round), then the store the program makes once it waits after the entry,
-// with a contaminant shown under the goal "Interpolate my data" (the shown step's entries taken
-// and every setting written into the open working copy of a project of 90,000 samples). Beside it, in the same rounds, SQLite's own prepare,
+// (another value each round), then the store the program makes once it waits after the entry
+// (the shown step's entries taken and every setting written into the open working copy of a
+// project of 90,000 samples). Beside it, in the same rounds, SQLite's own prepare,
 // step and finalize of the update of one row of a copy of that file, outside a transaction (its
 // own commit, as the store's): the least a write that reaches the file costs on this machine. The
 // counters give the median time of each (the store's is the figure meant to stay within 30 ms),
 // the processor time of the store and the median of the rounds' ratios of the store to the
 // update.
-bool ShowTheFirstContaminantToInterpolate(frmTheMainForm &frame) {
-  if (frame.AnalyteComboBox->ListCount() == 0)
-    return false;
-  frame.AnalyteComboBox->SetListIndex(0);
-  for (int i = 0; i < frame.cmbInterviewComboBox->ListCount(); ++i)
-    if (frame.cmbInterviewComboBox->List(i) == "Interpolate my data") {
-      frame.cmbInterviewComboBox->SetListIndex(i);
-      return true;
-    }
-  return false;
-}
-
 void BM_StoreOneEntry(benchmark::State &state) {
   auto &env = LeftoverProject();
   kova::CurrentSession().SetProjectFileName(env.project);
@@ -540,10 +528,6 @@ void BM_StoreOneEntry(benchmark::State &state) {
     return;
   }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  if (!ShowTheFirstContaminantToInterpolate(frame)) {
-    state.SkipWithError("the main window shows no contaminant to interpolate");
-    return;
-  }
   clsGeospatialParameters &first = *kova::CurrentSession().Records().geospatialParameters->Item(1);
   std::vector<double> stores, storesCpu, updates, ratios;
   long round = 0;
@@ -653,10 +637,9 @@ void BM_AddNewDataDirectlyToTheEditor(benchmark::State &state) {
 }
 BENCHMARK(BM_AddNewDataDirectlyToTheEditor)->Unit(benchmark::kMillisecond)->Iterations(21);
 
-// The way out of an open project of 90,000 samples, a contaminant shown under the goal
-// "Interpolate my data", with nothing changed since its save: the check whether saving would
-// change the file (the entries stored, the settings written in a trial taken back, and the
-// working copy compared with its file). Beside it, in the same rounds, SQLite's own read
+// The way out of an open project of 90,000 samples with nothing changed since its save: the
+// check whether saving would change the file (the entries stored, the settings written in a
+// trial taken back, and the working copy compared with its file). Beside it, in the same rounds, SQLite's own read
 // of every row of the samples table from both files: the least a look at the samples of both
 // costs. The counters give the median time of each (the check's is the figure meant to stay
 // within 0.3 s) and of the rounds' ratios.
@@ -683,7 +666,7 @@ void BM_WayOutWithNothingChanged(benchmark::State &state) {
     return;
   }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  if (!ShowTheFirstContaminantToInterpolate(frame) || !frame.ControlPanel().StoreTheEntries(true) || !kova::test::SaveTheWorkspaceTellingWhy()) {
+  if (!frame.ControlPanel().StoreTheEntries(true) || !kova::test::SaveTheWorkspaceTellingWhy()) {
     state.SkipWithError("the shown step did not store and save");
     return;
   }

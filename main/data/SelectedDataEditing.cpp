@@ -140,31 +140,6 @@ bool EditLeavesTheRowsAsTheyAre(dao::Database &db, const std::string &permanentT
 
 namespace {
 
-// A value as exact text: its kind, then its text or bits.
-void AppendExact(std::string &text, const dao::Value &value) {
-  text += static_cast<char>('0' + static_cast<int>(value.kind()));
-  switch (value.kind()) {
-  case dao::Value::Kind::Null:
-    break;
-  case dao::Value::Kind::Double:
-  case dao::Value::Kind::Date: {
-    const double number = value.AsDouble();
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &number, sizeof bits);
-    text += std::to_string(bits);
-    break;
-  }
-  case dao::Value::Kind::Long:
-  case dao::Value::Kind::Boolean:
-    text += std::to_string(value.AsLong());
-    break;
-  case dao::Value::Kind::Text:
-    text += std::to_string(value.TextIf()->size()) + ":" + *value.TextIf();
-    break;
-  }
-  text += ';';
-}
-
 // The rows of `sql` (the key, then the compared fields) by key, each as the exact text of its
 // values; rows without a key are left out.
 std::unordered_map<std::int64_t, std::string> RowsByKey(dao::Database &db, const std::string &sql,
@@ -179,7 +154,7 @@ std::unordered_map<std::int64_t, std::string> RowsByKey(dao::Database &db, const
     std::string &text = rows[value.AsLong()];
     for (int column = 1; column < reader.FieldCount(); ++column) {
       reader.Get(column, value);
-      AppendExact(text, value);
+      dao::AppendExactText(text, value);
     }
   }
   return rows;

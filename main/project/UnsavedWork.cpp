@@ -208,27 +208,9 @@ bool SameStoredContent(dao::Database &a, dao::Database &b) {
 
 // A value as the content it stands for: its kind and its exact text or bits.
 void AddValue(QCryptographicHash &hash, const dao::Value &value) {
-  std::string text(1, static_cast<char>('0' + static_cast<int>(value.kind())));
-  switch (value.kind()) {
-  case dao::Value::Kind::Null:
-    break;
-  case dao::Value::Kind::Double:
-  case dao::Value::Kind::Date: {
-    const double number = value.AsDouble();
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &number, sizeof bits);
-    text += std::to_string(bits);
-    break;
-  }
-  case dao::Value::Kind::Long:
-  case dao::Value::Kind::Boolean:
-    text += std::to_string(value.AsLong());
-    break;
-  case dao::Value::Kind::Text:
-    text += *value.TextIf();
-    break;
-  }
-  hash.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size() + 1)));
+  std::string text;
+  dao::AppendExactText(text, value);
+  hash.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // A hash of what a database holds: its tables with their shapes and their rows, whatever the

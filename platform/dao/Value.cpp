@@ -1,5 +1,8 @@
 #include "platform/dao/Value.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/dao/detail/Convert.h"
 #include "platform/vbrt/RtError.h"
 
@@ -67,6 +70,30 @@ std::string Value::AsString() const {
   default:
     return std::get<std::string>(mData);
   }
+}
+
+void AppendExactText(std::string &text, const Value &value) {
+  text += static_cast<char>('0' + static_cast<int>(value.kind()));
+  switch (value.kind()) {
+  case Value::Kind::Null:
+    break;
+  case Value::Kind::Double:
+  case Value::Kind::Date: {
+    const double number = value.AsDouble();
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    text += std::to_string(bits);
+    break;
+  }
+  case Value::Kind::Long:
+  case Value::Kind::Boolean:
+    text += std::to_string(value.AsLong());
+    break;
+  case Value::Kind::Text:
+    text += std::to_string(value.TextIf()->size()) + ":" + *value.TextIf();
+    break;
+  }
+  text += ';';
 }
 
 } // namespace dao

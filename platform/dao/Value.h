@@ -72,4 +72,9 @@ private:
   bool mDate = false;
 };
 
+// Appends to `text` the value as its exact content: its kind, then its whole number, the bits
+// of its number, or its text with the text's length, and a ';'. Two values append the same
+// text exactly when they hold the same.
+void AppendExactText(std::string &text, const Value &value);
+
 } // namespace dao

@@ -38,3 +38,29 @@ TEST(ValueText, AnyOtherTextIsATypeMismatch) {
 }
 
 } // namespace
+
+// The exact text of a row of values tells rows apart exactly when a value differs: texts that
+// run into each other, a number against its text, 0.1 + 0.2 against 0.3 and Null against an
+// empty text all give other texts.
+TEST(ValueExactText, RowsOfOtherValuesGiveOtherTexts) {
+  const auto textOf = [](const std::vector<dao::Value> &row) {
+    std::string text;
+    for (const dao::Value &value : row)
+      dao::AppendExactText(text, value);
+    return text;
+  };
+  // A text that holds what follows a text's end: the separator and the mark of a text.
+  const std::string runOn = std::string("x;") + static_cast<char>('0' + static_cast<int>(dao::Value("").kind())) + "y";
+  const struct {
+    std::vector<dao::Value> a, b;
+  } pairs[] = {
+      {{dao::Value("ab"), dao::Value("c")}, {dao::Value("a"), dao::Value("bc")}},
+      {{dao::Value(runOn)}, {dao::Value("x"), dao::Value("y")}},
+      {{dao::Value(7L)}, {dao::Value("7")}},
+      {{dao::Value(0.1 + 0.2)}, {dao::Value(0.3)}},
+      {{dao::Value()}, {dao::Value("")}},
+  };
+  for (const auto &p : pairs)
+    EXPECT_NE(textOf(p.a), textOf(p.b)) << textOf(p.a);
+  EXPECT_EQ(textOf({dao::Value(2.5), dao::Value("x")}), textOf({dao::Value(2.5), dao::Value("x")}));
+}

@@ -573,6 +573,19 @@ void BM_StoreOneEntry(benchmark::State &state) {
 }
 BENCHMARK(BM_StoreOneEntry)->Unit(benchmark::kMillisecond)->Iterations(21);
 
+// Opens the environment's project and saves it once, so that its settings tables stand as the
+// settings write makes them; false (the benchmark stopped with the reason) otherwise.
+bool OpenAndSaveOnce(Environment &env, benchmark::State &state) {
+  kova::CurrentSession().SetProjectFileName(env.project);
+  kova::test::OpenTheWorkspaceTellingWhy();
+  if (kova::CurrentSession().ProjectDatabase() &&
+      frmTheMainForm::DefaultInstance().ControlPanel().StoreTheEntries(true) &&
+      kova::test::SaveTheWorkspaceTellingWhy())
+    return true;
+  state.SkipWithError("the project did not open, store its entries and save");
+  return false;
+}
+
 // Tools > Add New Data Directly on the open project of 90,000 samples, saved once, through the
 // program's own windows, from the OK of the "New Contaminant" dialog to the data editor's showing: the dialog
 // closed, the scratch table of the new samples made, the settings written into the working copy
@@ -611,13 +624,8 @@ private:
 
 void BM_AddNewDataDirectlyToTheEditor(benchmark::State &state) {
   auto &env = LeftoverProject();
-  kova::CurrentSession().SetProjectFileName(env.project);
-  kova::test::OpenTheWorkspaceTellingWhy();
-  // Saved once, the project's settings tables stand as the settings write makes them.
-  if (!kova::CurrentSession().ProjectDatabase() || !kova::test::SaveTheWorkspaceTellingWhy()) {
-    state.SkipWithError("the project did not open and save");
+  if (!OpenAndSaveOnce(env, state))
     return;
-  }
   AnswerTheNewContaminantDialog answers;
   std::vector<double> roads, roadsCpu;
   for (auto _ : state) {
@@ -659,17 +667,9 @@ double ReadEverySample(const std::string &file) {
 
 void BM_WayOutWithNothingChanged(benchmark::State &state) {
   auto &env = LeftoverProject();
-  kova::CurrentSession().SetProjectFileName(env.project);
-  kova::test::OpenTheWorkspaceTellingWhy();
-  if (!kova::CurrentSession().ProjectDatabase() || !kova::test::SaveTheWorkspaceTellingWhy()) {
-    state.SkipWithError("the project did not open and save");
+  if (!OpenAndSaveOnce(env, state))
     return;
-  }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  if (!frame.ControlPanel().StoreTheEntries(true) || !kova::test::SaveTheWorkspaceTellingWhy()) {
-    state.SkipWithError("the shown step did not store and save");
-    return;
-  }
   std::vector<double> checks, reads, ratios;
   double sum = 0;
   for (auto _ : state) {

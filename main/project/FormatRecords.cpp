@@ -42,10 +42,17 @@ bool Holds(const dao::Value &cell, const std::string &text) {
 // stored are read once, in key order.
 void StoreChangedRows(dao::Database &db, const std::string &table,
                       const std::vector<std::pair<std::string, std::vector<Row>>> &blocks) {
+  // Rows numbered beyond the stream go below, whatever number the file gives them: only the
+  // stream's own numbers are read.
+  long streamRows = 0;
+  for (const auto &block : blocks)
+    streamRows += static_cast<long>(block.second.size());
   std::vector<std::pair<dao::Value, dao::Value>> stored; // by row number from 1
   {
-    dao::QueryReader rows(db, "SELECT [TableIndexer], [Description], [Formats] FROM [" + table +
-                                  "] WHERE [TableIndexer] >= 1 ORDER BY [TableIndexer]");
+    dao::QueryReader rows(db,
+                          "SELECT [TableIndexer], [Description], [Formats] FROM [" + table +
+                              "] WHERE [TableIndexer] >= 1 AND [TableIndexer] <= ? ORDER BY [TableIndexer]",
+                          {dao::Value(streamRows)});
     dao::Value key;
     while (rows.Next()) {
       rows.Get(0, key);

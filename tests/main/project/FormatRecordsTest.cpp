@@ -196,3 +196,21 @@ TEST_F(FormatRecordsTest, AStreamWithOneRowChangedNeedsRoomForThatRowAlone) {
 }
 
 } // namespace
+
+// A stream written again over its own table whose file numbers a row far beyond the stream (the
+// largest number the key holds) leaves what writing it anew leaves: the rows stored are read by
+// the rows the stream has, whatever numbers the file gives them, so that no number read from
+// the file sets how much is held while they are compared.
+TEST_F(FormatRecordsTest, ARowNumberedFarBeyondTheStreamIsDroppedWithoutBeingMadeRoomFor) {
+  const Blocks first = Stream(2, "first");
+  for (const char *key : {"2147483647", "50000"}) {
+    SCOPED_TRACE(key);
+    auto db = NewDatabase(std::string("far-") + key + ".kvd");
+    formatstream::Rewrite(*db, kTable, first);
+    db->Execute(std::string("INSERT INTO [Title Formats] ([Description], [Formats], [TableIndexer]) VALUES "
+                            "('far', 'away', ") +
+                key + ")");
+    formatstream::Rewrite(*db, kTable, WithOneRowChanged(first));
+    EXPECT_EQ(Stored(*db), MadeAnew(WithOneRowChanged(first)));
+  }
+}

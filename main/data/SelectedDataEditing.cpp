@@ -260,6 +260,11 @@ void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanen
                             ids),
                   RowsByKey(db, "SELECT " + compared + " FROM " + BracketName(temporaryTable), {}));
   DeleteRows(db, permanentTable, plan.deleted);
+  // A stored row without a key has no row of its key in the working table: its copy there was
+  // numbered anew and comes back as a new row.
+  db.Execute("DELETE FROM " + BracketName(permanentTable) + " WHERE [" + std::string(kKeyField) +
+                 "] IS NULL AND [ChemicalId] IN (" + among + ")",
+             ids);
   // A changed row keeps its key and its place among the stored rows; the rows the edit left as
   // they were are not written.
   if (!plan.changed.empty()) {

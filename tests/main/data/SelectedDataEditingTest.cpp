@@ -181,6 +181,32 @@ TEST(ReplaceTableRowsByChemicalID, KeepsTheKeysOfTheRowsTheEditLeftOrChanged) {
   }
 }
 
+// A sample the file keeps without a key (written by another program) is copied into the working
+// table under a key of its own, and the move back stores it once: the sample without a key goes
+// with the rows it is replaced by, as the other rows of its contaminant do.
+TEST(ReplaceTableRowsByChemicalID, ASampleWithoutAKeyIsStoredOnce) {
+  datatest::Project p = FourLeadSamples("nokey");
+  const long lead = LeadNumber(*p.db);
+  p.db->Execute("UPDATE [Selected Data] SET [TableIndexer] = NULL WHERE [Easting] = 7");
+  const auto leadSamples = [&] {
+    auto rs = p.db->OpenRecordset("SELECT [Easting], [Value] FROM [Selected Data] WHERE [Name] = 'Lead' "
+                                  "ORDER BY [Easting]",
+                                  dao::dbOpenSnapshot);
+    std::vector<std::string> rows;
+    for (; !rs->Eof(); rs->MoveNext())
+      rows.push_back(rs->Fields(0).Value().AsString() + " " + rs->Fields(1).Value().AsString());
+    rs->Close();
+    return rows;
+  };
+  ASSERT_EQ(leadSamples(), (std::vector<std::string>{"1 5", "5 7", "7 4", "9 6"}));
+  bool ok = false;
+  modDataManagerFunctions::CopySelectedDataToTemporaryTable(*p.db, 7, p.numberOfContaminants, "SO", lead, ok);
+  ASSERT_TRUE(ok);
+  p.db->Execute("UPDATE [Temporary Selected Data] SET [Value] = '70' WHERE [Easting] = 5");
+  modDataManagerFunctions::ReplaceTableRowsByChemicalID(*p.db, "Selected Data", kTemporary, {0, lead});
+  EXPECT_EQ(leadSamples(), (std::vector<std::string>{"1 5", "5 70", "7 4", "9 6"}));
+}
+
 // A value changed and then changed back, each time moved back, leaves the samples exactly as they
 // were, every field of every row.
 TEST(ReplaceTableRowsByChemicalID, AValueChangedAndChangedBackLeavesTheSamplesAsTheyWere) {

@@ -71,6 +71,9 @@ bool BlockMapLeavesOutTheSamples(long pictureContent);
 // on prior data whose blocks are coloured). Their samples are drawn where they lie, not
 // coloured by their values, so that the legend spans one quantity alone.
 bool SamplesShowOnlyWhereTheyLie(long pictureContent, long designKind, long mediumId);
+// Maps whose status line says the cleanup goal they were made with, live or recalled: the
+// probability map and the areas of concern, a prior's among them.
+bool PictureSaysItsCleanupGoal(long pictureContent);
 // Whether the values of a map's blocks enter its legend's range: block maps of estimated
 // values but the cleanup and grid maps, and new-sample maps of estimated or prior values but
 // those of the boundary designs (3, 15, 20), whose blocks are not coloured by value.

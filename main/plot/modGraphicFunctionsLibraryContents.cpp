@@ -176,4 +176,8 @@ bool SamplesShowOnlyWhereTheyLie(long content, long designKind, long mediumId) {
          BlocksColourTheLegend(content, mediumId, designKind, priorNewSamples);
 }
 
+bool PictureSaysItsCleanupGoal(long content) {
+  return content == 9 || content == 10 || content == 39;
+}
+
 } // namespace modGraphicFunctionsLibrary

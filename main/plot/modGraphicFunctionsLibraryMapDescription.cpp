@@ -50,7 +50,7 @@ void SetStatusMessage(clsMapStructure &map, const MapFillerInputs &in) {
   map.StatusBarMessage = "";
   map.DataArePlottedWithLocationOnly =
       SamplesShowOnlyWhereTheyLie(in.pictureContent, in.sampleDesignKind, Required(in.media).MediaId());
-  if (in.pictureContent == 9 || in.pictureContent == 10 || in.pictureContent == 39)
+  if (PictureSaysItsCleanupGoal(in.pictureContent))
     map.StatusBarMessage = "Cleanup Goal: " + Required(in.remedialDesign).DecisionGoalDescription();
   if (!in.estimationNote.empty())
     map.StatusBarMessage += (map.StatusBarMessage.empty() ? "" : " ") + in.estimationNote;

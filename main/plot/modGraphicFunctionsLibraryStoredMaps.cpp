@@ -102,9 +102,8 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
   LoadStoredValues(map, in, result);
   // The goal the picture was made with, as the live probability and area-of-concern maps
   // say it.
-  map.StatusBarMessage = result.ResultType() == 9 || result.ResultType() == 10
-                             ? "Cleanup Goal: " + result.DecisionGoalDescription
-                             : "";
+  map.StatusBarMessage =
+      PictureSaysItsCleanupGoal(result.ResultType()) ? "Cleanup Goal: " + result.DecisionGoalDescription : "";
   TellTheFrameOfTheMap(map, frame);
   map.DataArePlottedWithLocationOnly =
       SamplesShowOnlyWhereTheyLie(type, result.SampleDesignID(), result.MediaId());

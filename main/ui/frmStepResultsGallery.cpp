@@ -33,6 +33,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ResultsGalleryStore.h"
 #include "main/results/modResultsGalleryCode.h"
+#include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/ui/CurrentGeospatialParameters.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/modDatabaseOperations.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr long kResultsGalleryMedium = 10;
 constexpr long kHelpContext = 1013;
-constexpr long kAreaOfConcern = 10;
 
 const char *const kIllegalCharacters = "Name contains illegal characters such a period, exclamation point, "
                                        "accent grave(`), brackets, quotation, "
@@ -236,7 +236,8 @@ void KeepTheDecisionValues(clsResult &result, long content) {
     return;
   result.DecisionGoal = remedial->TheDecisionGoal();
   result.DecisionGoalDescription = remedial->DecisionGoalDescription();
-  if (content != kAreaOfConcern)
+  // The pictures that counted them, a prior's area of concern among them, as the report says.
+  if (!modAutoDocumentationHTML::PictureCountsTheBlocksToClean(content))
     return;
   result.NumberOfBlocksToClean = remedial->NumberOfBlocksToClean();
   result.VolumeToClean = remedial->VolumeToClean();

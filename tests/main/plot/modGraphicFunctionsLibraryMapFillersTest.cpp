@@ -259,6 +259,12 @@ TEST_F(MapFillersTest, ARecalledAreaOfConcernReportsItsStoredFiguresAndGoal) {
   clsMapStructure probability;
   lib::RenderResultsGalleryMap(probability, in, result);
   EXPECT_EQ(probability.StatusBarMessage, "Cleanup Goal: User Defined = 20");
+  // A prior's area of concern, likewise, with what it found to clean.
+  result.setResultType(39);
+  clsMapStructure prior;
+  lib::RenderResultsGalleryMap(prior, in, result);
+  EXPECT_EQ(prior.StatusBarMessage, "Cleanup Goal: User Defined = 20");
+  EXPECT_EQ(prior.NumberOfBlocksToClean, 161);
   result.setResultType(8);
   clsMapStructure kriged;
   lib::RenderResultsGalleryMap(kriged, in, result);

@@ -592,6 +592,7 @@ TEST_F(ResultsGalleryTest, TheDecisionValuesOfThePictureAreStoredWithIt) {
     double volume, mass;
     bool pooled;
   } cases[] = {{"Concern", 10, 1, 161, 38064.69, 38064.69 * 1.5, false},
+               {"Prior concern", 39, 1, 161, 38064.69, 38064.69 * 1.5, false},
                {"Kriged", 8, 1, 0, 0, 0, false},
                {"Pooled", 1, 0, 0, 0, 0, true}}; // 0: the pooled data
   for (const Case &c : cases) {

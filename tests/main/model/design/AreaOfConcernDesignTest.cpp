@@ -312,6 +312,25 @@ TEST_F(AreaOfConcern, SiteScaleWithoutPostRemediationConcentrationIsRefused) {
   ExpectUnchanged(results);
 }
 
+// A site-scale goal below every sample (0.5, the lowest sample 1) with the backfill 1.5 is out
+// of reach: the baseline cleans the blocks above 1.5 for the lowest average and tells the
+// analyst so once. The simulations judge their own estimates by the same rule and tell nothing:
+// the analyst reads that message once and the design's own result after it.
+// Disabled: the site-scale cleaning tells the goal out of reach whatever its caller asks, so the
+// baseline and each of the 6 simulations tell it, each with its own lowest average (7 messages
+// before the result). The simulations need a way to judge their estimates without telling.
+TEST_F(AreaOfConcern, DISABLED_AGoalOutOfReachAtSiteScaleIsToldOnceNotAtEverySimulation) {
+  vbrt::Rnd(-3.0f);
+  design.setDecisionFrameworkScale(2);
+  design.setPostRemediationConcentration(1, 1.5);
+  Run(0.5);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const QStringList told = responder.promptTexts();
+  ASSERT_EQ(told.size(), 2) << told.join("\n").toStdString();
+  EXPECT_TRUE(told[0].startsWith("It is not possible to achieve the decision goal")) << told[0].toStdString();
+  EXPECT_TRUE(told[1].startsWith("Baseline number of blocks to clean was ")) << told[1].toStdString();
+}
+
 TEST_F(AreaOfConcern, WithoutTheContaminantsGridTheDesignFailsInsteadOfReadingNothing) {
   clsGeospatialParameters noGrid;
   producers::PictureInputs inputs{kova::CurrentSession(), f.samples, *f.layers, f.media, noGrid};

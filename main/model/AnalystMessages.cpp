@@ -5,8 +5,26 @@
 
 namespace model {
 
+namespace {
+
+bool &Quiet() {
+  static bool quiet = false;
+  return quiet;
+}
+
+} // namespace
+
 void TellAnalyst(const std::string &text) {
-  kova::Prompts().Tell(text);
+  if (!Quiet())
+    kova::Prompts().Tell(text);
+}
+
+QuietAnalyst::QuietAnalyst() : mBefore(Quiet()) {
+  Quiet() = true;
+}
+
+QuietAnalyst::~QuietAnalyst() {
+  Quiet() = mBefore;
 }
 
 namespace {

@@ -9,8 +9,21 @@
 
 namespace model {
 
-// Tells the analyst through the installed prompts.
+// Tells the analyst through the installed prompts, unless a QuietAnalyst lives.
 void TellAnalyst(const std::string &text);
+
+// While it lives, the chain tells the analyst nothing: work run again and again (the
+// simulations of a sample design) judges quietly what its first run told.
+class QuietAnalyst {
+public:
+  QuietAnalyst();
+  ~QuietAnalyst();
+  QuietAnalyst(const QuietAnalyst &) = delete;
+  QuietAnalyst &operator=(const QuietAnalyst &) = delete;
+
+private:
+  bool mBefore;
+};
 
 // Runs `work` and says whether the risk library told the analyst anything meanwhile (its
 // notes are shown as ever). Such a note says what went wrong, so that the caller adds no

@@ -101,6 +101,13 @@ bool Remediate(Design &d, const std::vector<double> &values, std::vector<double>
   return ok;
 }
 
+// The same for a simulation's estimate, told nothing: the baseline told what its cleaning
+// meets (a goal out of reach), and each simulation would tell it again with its own figure.
+bool RemediateQuietly(Design &d, const std::vector<double> &values, std::vector<double> &flags) {
+  const model::QuietAnalyst quiet;
+  return Remediate(d, values, flags);
+}
+
 // The design's inputs with its own progress window for the estimation, in process or
 // through the work files.
 PictureInputs WithWindow(const Design &d, bool inProcess = false) {
@@ -365,7 +372,7 @@ bool Simulate(Design &d, long simulations, const std::vector<bool> &mask, long q
     }
     std::vector<double> estimate, flags;
     d.lastWorking = working;
-    if (!Estimate(d, working, estimate, true) || Canceled(d) || !Remediate(d, estimate, flags))
+    if (!Estimate(d, working, estimate, true) || Canceled(d) || !RemediateQuietly(d, estimate, flags))
       return false;
     const double k = double(d.remedial.NumberOfBlocksToClean());
     const bool wins =

@@ -316,10 +316,7 @@ TEST_F(AreaOfConcern, SiteScaleWithoutPostRemediationConcentrationIsRefused) {
 // of reach: the baseline cleans the blocks above 1.5 for the lowest average and tells the
 // analyst so once. The simulations judge their own estimates by the same rule and tell nothing:
 // the analyst reads that message once and the design's own result after it.
-// Disabled: the site-scale cleaning tells the goal out of reach whatever its caller asks, so the
-// baseline and each of the 6 simulations tell it, each with its own lowest average (7 messages
-// before the result). The simulations need a way to judge their estimates without telling.
-TEST_F(AreaOfConcern, DISABLED_AGoalOutOfReachAtSiteScaleIsToldOnceNotAtEverySimulation) {
+TEST_F(AreaOfConcern, AGoalOutOfReachAtSiteScaleIsToldOnceNotAtEverySimulation) {
   vbrt::Rnd(-3.0f);
   design.setDecisionFrameworkScale(2);
   design.setPostRemediationConcentration(1, 1.5);

@@ -295,6 +295,49 @@ TEST_F(EveryRoadThatFillsTheStepsAgain, FindsWhatWasTypedInTheProject) {
     }
 }
 
+// A box holding what the check refuses waits in its box through every road that fills the steps
+// again, as through a Data Editor Submit: the major radius typed after it is in the working copy,
+// and the refused text is shown again in its box (it is no entry yet: nothing else holds it).
+// Disabled: it fails on Add New Data Directly. The vertical radius typed "2..7" is gone after the
+// Submit, its box shows the project's 2.42, and nothing says so. The addition loads the project
+// again from its working copy: the reset makes the step forms anew, so the boxes the waiting
+// texts were kept for are gone, and the fill under the loading flag forgets the texts as well.
+TEST_F(EveryRoadThatFillsTheStepsAgain, DISABLED_KeepsARefusedBoxWaitingAndTheEntriesTakenBesideIt) {
+  const std::string master = dir + "/master.kvd";
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  std::filesystem::copy_file(path, master);
+  const TypedEntry refused = {"the vertical search radius", 13, "SearchParametersTextBox", 2, "2..7", ""};
+  const TypedEntry &major = kEntries[0];
+  for (const Road &road : Roads()) {
+    // A goal change stops for the refused box and says so, as a save does.
+    if (std::string(road.name) == "another goal and back")
+      continue;
+    SCOPED_TRACE(road.name);
+    std::filesystem::copy_file(master, path, std::filesystem::copy_options::overwrite_existing);
+    OpenProject(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_NO_FATAL_FAILURE(ShowArsenicsInterpolation());
+    ASSERT_NO_FATAL_FAILURE(Type(refused));
+    entrystore::StoreNow();
+    ASSERT_NO_FATAL_FAILURE(Type(major));
+    entrystore::StoreNow();
+    responder.clear();
+    road.take(*this);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    entrystore::StoreNow();
+    EXPECT_EQ(Stored(*kova::CurrentSession().ProjectDatabase(), major), major.typed)
+        << "the major radius in the working copy";
+    if (frame.AnalyteComboBox->currentText() != "Arsenic" ||
+        frame.cmbInterviewComboBox->currentText() != "Interpolate my data")
+      ASSERT_NO_FATAL_FAILURE(ShowArsenicsInterpolation());
+    frame.ControlPanel().lblStep_Click(PositionOf(major.step));
+    EXPECT_EQ(Box(major)->text().toStdString(), major.typed) << "the major radius shown after the road";
+    EXPECT_EQ(Box(refused)->text().toStdString(), refused.typed) << "the refused box after the road";
+    CloseProject();
+  }
+}
+
 } // namespace
 
 // A box holding what the check refuses (a vertical radius typed "2..7") keeps no other entry out

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "main/ui/RefusedStepBox.h"
 #include "main/ui/colStepForms.h"
 
 void StepBoxTexts::NoteTheTaken(const colStepForms &forms) {
@@ -29,26 +30,49 @@ bool StepBoxTexts::SetAside(QLineEdit *box) {
   return true;
 }
 
-void StepBoxTexts::ShowTyped(const Texts &texts) {
-  for (const auto &[box, typed] : texts)
-    if (box) {
-      const QSignalBlocker quiet(box.data());
-      box->setText(typed);
-      // Still being entered: leaving the box is an entry again.
-      box->setModified(true);
-    }
+void StepBoxTexts::ShowTyped(QLineEdit *box, const QString &typed) {
+  if (!box)
+    return;
+  const QSignalBlocker quiet(box);
+  box->setText(typed);
+  // Still being entered: leaving the box is an entry again.
+  box->setModified(true);
 }
 
-void StepBoxTexts::PutBack(const std::string &owner, long contaminant) {
-  ShowTyped(mSetAside);
-  mWaiting = std::move(mSetAside);
+void StepBoxTexts::PutBack(const std::string &owner, const colStepForms &forms) {
+  std::vector<std::pair<Place, QString>> waiting;
+  for (const auto &[box, typed] : mSetAside) {
+    if (!box)
+      continue;
+    ShowTyped(box, typed);
+    Place place{refusedstepbox::StepIdOf(box), box->objectName(), -1};
+    if (QWidget *form = place.step != 0 ? forms.Item(place.step) : nullptr)
+      place.position = static_cast<int>(form->findChildren<QLineEdit *>(place.name).indexOf(box.data()));
+    waiting.emplace_back(place, typed);
+  }
   mSetAside.clear();
-  mWaitingOwner = owner;
-  mWaitingContaminant = contaminant;
+  // Only the texts of this working copy are kept: one of another can never be shown again.
+  const std::string copy = owner.substr(0, owner.find('\n'));
+  for (auto it = mWaiting.begin(); it != mWaiting.end();)
+    it = it->first.substr(0, it->first.find('\n')) == copy ? std::next(it) : mWaiting.erase(it);
+  if (waiting.empty())
+    mWaiting.erase(owner);
+  else
+    mWaiting[owner] = std::move(waiting);
 }
 
-void StepBoxTexts::ShowTheWaiting(const std::string &owner, long contaminant) {
-  if (owner != mWaitingOwner || contaminant != mWaitingContaminant)
-    mWaiting.clear();
-  ShowTyped(mWaiting);
+QLineEdit *StepBoxTexts::BoxAt(const Place &place, const colStepForms &forms) {
+  QWidget *form = place.step != 0 ? forms.Item(place.step) : nullptr;
+  if (!form || place.position < 0)
+    return nullptr;
+  const QList<QLineEdit *> named = form->findChildren<QLineEdit *>(place.name);
+  return place.position < named.size() ? named[place.position] : nullptr;
+}
+
+void StepBoxTexts::ShowTheWaiting(const std::string &owner, const colStepForms &forms) {
+  const auto waiting = mWaiting.find(owner);
+  if (waiting == mWaiting.end())
+    return;
+  for (const auto &[place, typed] : waiting->second)
+    ShowTyped(BoxAt(place, forms), typed);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // What the step forms' text boxes showed when the steps were last filled or their entries last
 // taken, so that a box whose typed text the check refuses can wait, as typed, while the steps'
-// other entries are taken without it.
+// other entries are taken without it. A waiting text is kept by its box's place (the step, the
+// box's name and its position among the boxes of that name), so that it finds its box again in
+// step forms made anew, for the project and the contaminant it was typed for.
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,18 +23,21 @@ public:
   // nothing changed) when the box was not noted, already is set aside or shows what was noted.
   bool SetAside(QLineEdit *box);
   bool NoneSetAside() const { return mSetAside.empty(); }
-  // Puts the texts set aside back into their boxes, as typed; they wait there for the next take,
-  // for the working copy `owner` and the contaminant `contaminant`.
-  void PutBack(const std::string &owner, long contaminant);
-  // Shows again, in the steps just filled anew, the texts left waiting for `owner` and
-  // `contaminant`; texts left for another project or contaminant are forgotten.
-  void ShowTheWaiting(const std::string &owner, long contaminant);
-  void ForgetTheWaiting() { mWaiting.clear(); }
+  // Puts the texts set aside back into their boxes, as typed; they wait there for the next take
+  // of the entries of `owner` (the working copy and the contaminant shown), replacing what
+  // waited for it.
+  void PutBack(const std::string &owner, const colStepForms &forms);
+  // Shows again, in the steps just filled anew, the texts left waiting for `owner`.
+  void ShowTheWaiting(const std::string &owner, const colStepForms &forms);
 
 private:
-  using Texts = std::vector<std::pair<QPointer<QLineEdit>, QString>>;
-  static void ShowTyped(const Texts &texts);
-  Texts mTaken, mSetAside, mWaiting;
-  std::string mWaitingOwner;
-  long mWaitingContaminant = 0;
+  struct Place {
+    long step = 0;
+    QString name;
+    int position = 0;
+  };
+  static QLineEdit *BoxAt(const Place &place, const colStepForms &forms);
+  static void ShowTyped(QLineEdit *box, const QString &typed);
+  std::vector<std::pair<QPointer<QLineEdit>, QString>> mTaken, mSetAside;
+  std::map<std::string, std::vector<std::pair<Place, QString>>> mWaiting;
 };

@@ -201,6 +201,8 @@ private:
   // Sets aside the typed texts of the refused text boxes until the other entries pass the
   // check; false when an entry is refused that cannot wait so (the texts set aside put back).
   bool SetTheRefusedBoxesAside();
+  // Whose entries a refused text waits with: the working copy and the contaminant shown.
+  static std::string WhoseEntriesWait();
   StepBoxTexts mStepBoxTexts;
   // Whether the step entries are being taken (a fill it makes keeps the boxes as they are).
   bool mbTakingTheEntries = false;

@@ -95,15 +95,12 @@ void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters,
   FillSiteAndSamplingSettings(gridDefinition);
   if (kova::CurrentSession().CurrentContaminant() > 0)
     FillCurrentContaminantSettings(parameters);
-  // The boxes show what the project holds; a text the check refused waits in its box again,
-  // unless the project or the contaminant shown is another one.
+  // The boxes show what the project holds; a text the check refused waits in its box again, in
+  // the working copy and for the contaminant it was typed for.
   if (mbTakingTheEntries)
     return;
   mStepBoxTexts.NoteTheTaken(*gcolStepForms);
-  if (modGlobalizedRoutines::gbProjectIsLoading)
-    mStepBoxTexts.ForgetTheWaiting();
-  mStepBoxTexts.ShowTheWaiting(kova::CurrentSession().WorkingCopyName(),
-                               kova::CurrentSession().CurrentContaminant());
+  mStepBoxTexts.ShowTheWaiting(WhoseEntriesWait(), *gcolStepForms);
 }
 
 void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridDefinition) {

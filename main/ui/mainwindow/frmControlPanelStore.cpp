@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "main/core/DatabaseTransaction.h"
+#include "main/core/ProjectContaminantList.h"
 #include "main/core/ProjectSiteBoundary.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsCrossValidationInformation.h"
@@ -764,13 +765,12 @@ bool frmControlPanel::TakeTheStepEntriesAsEntered() {
   // the caller, the entries taken.
   if (!gcolStepForms)
     return true;
-  const kova::Session &session = kova::CurrentSession();
   stepformsupport::FlagOn taking(mbTakingTheEntries);
   struct PutBack {
     StepBoxTexts &texts;
-    const kova::Session &session;
-    ~PutBack() { texts.PutBack(session.WorkingCopyName(), session.CurrentContaminant()); }
-  } putBack{mStepBoxTexts, session};
+    const std::string owner;
+    ~PutBack() { texts.PutBack(owner, *gcolStepForms); }
+  } putBack{mStepBoxTexts, WhoseEntriesWait()};
   if (!SetTheRefusedBoxesAside())
     return false;
   const bool parametersOK = gbStepParametersOK;
@@ -787,6 +787,21 @@ bool frmControlPanel::TakeTheStepEntriesAsEntered() {
   }
   mStepBoxTexts.NoteTheTaken(*gcolStepForms);
   return mStepBoxTexts.NoneSetAside();
+}
+
+std::string frmControlPanel::WhoseEntriesWait() {
+  // The working copy, and the contaminant shown by its name and medium (a pooled entry by its
+  // medium alone): an addition that numbers the contaminants anew keeps what it names.
+  const kova::Session &session = kova::CurrentSession();
+  const ProjectContaminantList &list = session.Contaminants();
+  const long shown = session.CurrentContaminant();
+  const auto at = static_cast<size_t>(shown);
+  std::string owner = session.WorkingCopyName() + "\n";
+  if (shown > list.count)
+    owner += "pooled " + std::to_string(shown - list.count);
+  else if (shown >= 1 && at < list.names.size())
+    owner += list.names[at] + "\n" + (at < list.mediumOf.size() ? std::to_string(list.mediumOf[at]) : "");
+  return owner;
 }
 
 bool frmControlPanel::SetTheRefusedBoxesAside() {

@@ -298,11 +298,7 @@ TEST_F(EveryRoadThatFillsTheStepsAgain, FindsWhatWasTypedInTheProject) {
 // A box holding what the check refuses waits in its box through every road that fills the steps
 // again, as through a Data Editor Submit: the major radius typed after it is in the working copy,
 // and the refused text is shown again in its box (it is no entry yet: nothing else holds it).
-// Disabled: it fails on Add New Data Directly. The vertical radius typed "2..7" is gone after the
-// Submit, its box shows the project's 2.42, and nothing says so. The addition loads the project
-// again from its working copy: the reset makes the step forms anew, so the boxes the waiting
-// texts were kept for are gone, and the fill under the loading flag forgets the texts as well.
-TEST_F(EveryRoadThatFillsTheStepsAgain, DISABLED_KeepsARefusedBoxWaitingAndTheEntriesTakenBesideIt) {
+TEST_F(EveryRoadThatFillsTheStepsAgain, KeepsARefusedBoxWaitingAndTheEntriesTakenBesideIt) {
   const std::string master = dir + "/master.kvd";
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   CloseProject();
@@ -328,10 +324,10 @@ TEST_F(EveryRoadThatFillsTheStepsAgain, DISABLED_KeepsARefusedBoxWaitingAndTheEn
     entrystore::StoreNow();
     EXPECT_EQ(Stored(*kova::CurrentSession().ProjectDatabase(), major), major.typed)
         << "the major radius in the working copy";
-    if (frame.AnalyteComboBox->currentText() != "Arsenic" ||
-        frame.cmbInterviewComboBox->currentText() != "Interpolate my data")
-      ASSERT_NO_FATAL_FAILURE(ShowArsenicsInterpolation());
-    frame.ControlPanel().lblStep_Click(PositionOf(major.step));
+    // The steps show Arsenic's entries (a road that loads the project again shows the first
+    // goal: another goal would stop for the refused box, as it does after any road).
+    if (frame.AnalyteComboBox->currentText() != "Arsenic")
+      ASSERT_NO_FATAL_FAILURE(Choose(*frame.AnalyteComboBox, "Arsenic"));
     EXPECT_EQ(Box(major)->text().toStdString(), major.typed) << "the major radius shown after the road";
     EXPECT_EQ(Box(refused)->text().toStdString(), refused.typed) << "the refused box after the road";
     CloseProject();

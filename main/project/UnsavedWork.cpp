@@ -170,6 +170,15 @@ std::optional<bool> SameRowsWithin(dao::Database &a, dao::Database &b, const std
   return dao::SameRows(first, second);
 }
 
+// Whether the table holds the pooled data lists ("Contaminants Currently Included"): every open
+// and every choice of an analysis type works them out anew from the inclusion flags, the
+// preference and the registrations the project keeps in its other tables, and the working copy
+// holds those of the analysis in force while the file keeps those its open starts on. Their rows
+// are no work: a comparison of what a project holds counts the tables they are worked out from.
+bool IsWorkedOutAnew(const std::string &table) {
+  return QString::fromStdString(table).compare("Contaminants Currently Included", Qt::CaseInsensitive) == 0;
+}
+
 // The tables of both by name with their shapes, when both have the same; none otherwise.
 std::optional<std::map<std::string, std::string>> SameShapes(dao::Database &a, dao::Database &b) {
   std::map<std::string, std::string> shapesA, shapesB;
@@ -179,19 +188,19 @@ std::optional<std::map<std::string, std::string>> SameShapes(dao::Database &a, d
 }
 
 // Whether both hold the same tables of the same shapes with the same rows, whatever the order of
-// their storage. A table kept in the same pages of both is not read, nor are the rows of one
-// kept in the same pages but for some leaves, other than those leaves' rows; another table is
-// read in the order it is stored first, which stops at its first difference and needs no
-// sorting; only a table whose rows come in another order is read again, in the order of its key
-// (or sorted by all its fields). Files that change while they are compared are not taken as the
-// same.
+// their storage, the rows of the pooled data lists left out (IsWorkedOutAnew). A table kept in
+// the same pages of both is not read, nor are the rows of one kept in the same pages but for
+// some leaves, other than those leaves' rows; another table is read in the order it is stored
+// first, which stops at its first difference and needs no sorting; only a table whose rows come
+// in another order is read again, in the order of its key (or sorted by all its fields). Files
+// that change while they are compared are not taken as the same.
 bool SameStoredContent(dao::Database &a, dao::Database &b) {
   const auto shapes = SameShapes(a, b);
   if (!shapes)
     return false;
   const dao::StoredPages pages(a, b);
   for (const auto &[table, shape] : *shapes) {
-    if (pages.Alike(table))
+    if (pages.Alike(table) || IsWorkedOutAnew(table))
       continue;
     // A table whose pages differ in some leaves alone: only their rows are read.
     if (const auto ranges = pages.ChangedRowIds(table))
@@ -224,6 +233,8 @@ std::string ContentHash(dao::Database &db) {
   for (const auto &[table, shape] : shapes) {
     hash.addData(QByteArrayView(table.data(), static_cast<qsizetype>(table.size() + 1)));
     hash.addData(QByteArrayView(shape.data(), static_cast<qsizetype>(shape.size() + 1)));
+    if (IsWorkedOutAnew(table))
+      continue;
     dao::QueryReader rows(db, OrderedRows(table, OrderingFields(table, db.TableDefs(table), {&db})));
     while (rows.Next()) {
       for (int column = 0; column < rows.FieldCount(); ++column)

@@ -108,16 +108,18 @@ void UpdateAllSettingsForTheFile(dao::Database &db, kova::Feedback *statusBar, l
 
 // Whether saving now would change the project file: what the working copy holds, with the
 // settings as a save would write them, compared with the file's content (true as well when the
-// file was changed by another program since, or cannot be compared). The settings are written
-// with their undo in memory and taken back, so the working copy is left as it was and a full
-// disk is not taken for work.
+// file was changed by another program since, or cannot be compared). The pooled data lists, which
+// every open and every choice of an analysis type work out anew from the other tables, are not
+// compared. The settings are written with their undo in memory and taken back, so the working
+// copy is left as it was and a full disk is not taken for work.
 [[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session);
 // The project just opened from a file that no save wrote (a new project's whose creation's save
 // did not end) is noted as a save would write it now, so that only a change since the open is
 // work the save question asks about; a file a save wrote is itself the project as opened.
 void NoteTheProjectAsOpened(kova::Session &session);
 // Whether two project files (of this version's format) hold the same tables with the same
-// rows, whatever the order of their storage; false when either cannot be read.
+// rows, whatever the order of their storage, the pooled data lists left out as
+// ProjectHoldsUnsavedWork leaves them out; false when either cannot be read.
 [[nodiscard]] bool SameProjectContent(const std::string &first, const std::string &second);
 
 // The main window's title names the open project ("KOVA (<path>)", marked when the file may

@@ -3,8 +3,10 @@
 #include "main/app/LeftoverWorkRecovery.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
+#include "main/analysis/modAnalysisFunctions.h"
 #include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsRemedialDesign.h"
@@ -22,6 +24,7 @@
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/ReplacementLeftovers.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
@@ -1506,6 +1509,114 @@ TEST_F(LeftoverWorkRecoveryTest, AnEntryOfEachKindMadeBeforeAKillIsOfferedAfterE
     EXPECT_EQ(entry.held(), entry.made) << "the saved file lacks the entry";
     CloseProject();
   }
+}
+
+// A project whose MARSSIM data analysis takes part of the contaminants into its pooled data
+// (only registered ones shown, and Zinc registered in no MARSSIM table), as the analyst uses it:
+// what the way out asks of the project and what a start after a kill offers of its working
+// copy agree at each moment. The file keeps the pooled data of the General analysis its open
+// starts on, while the working copy holds those of the analysis in force.
+class PooledDataRecoveryTest : public LeftoverWorkRecoveryTest {
+protected:
+  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
+  static kova::Session &S() { return kova::CurrentSession(); }
+  // The project at `path`, open, with the MARSSIM data analysis set up (Lead registered in it,
+  // Zinc not) and saved under General.
+  void OpenWithTheMARSSIMDataAnalysisSetUp(const std::string &path) {
+    fs::copy_file(MakeClosedProject("pooled-master.kvd"), path);
+    OpenProject(path);
+    ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    clsAnalysisTypes &types = *S().Records().analysisTypes;
+    types.setSetup(kova::analyses::kMARSSIMDataAnalysis, true);
+    std::vector<std::string> names = S().Contaminants().names, cas = S().Contaminants().casNumbers;
+    std::vector<bool> registered = {false, true, false};
+    std::vector<long> indexes = {0, 1, 0};
+    modAnalysisFunctions::WriteAnalysisIndexTable(*S().ProjectDatabase(), types,
+                                                  kova::analyses::kMARSSIMDataAnalysis, names, cas,
+                                                  registered, indexes, 2, S().Contaminants().mediumOf);
+    S().Settings().showOnlyRegisteredContaminants = true;
+    SaveCloseAndReopen(path);
+  }
+  void Choose(const QString &analysis) {
+    const int position = Frame().cmbAnalysisType->findText(analysis);
+    ASSERT_GE(position, 0) << analysis.toStdString() << " is not offered";
+    Frame().cmbAnalysisType->SetListIndex(position);
+    ASSERT_EQ(Frame().cmbAnalysisType->currentText(), analysis);
+  }
+  // Whether Zinc takes part in the pooled data of the working copy.
+  static bool ZincTakesPart() {
+    return Rows(*S().ProjectDatabase(),
+                "SELECT [Included] FROM [Contaminants Currently Included] WHERE [ChemicalID] = 2") ==
+           Table{{"-1"}};
+  }
+  // Whether File > Close asks to save (it stores the entries first, as the program does when it
+  // waits).
+  static bool TheWayOutAsks() { return Frame().ControlPanel().SavingWouldChangeTheFile(); }
+  // Whether a start after a kill of the program as it is now offers its working copy (the copy
+  // and its record left under the mark of an ended program; this program keeps its own).
+  static bool TheStartOffers() {
+    static int left = 0;
+    const std::string own = S().WorkingCopyName();
+    const std::string copy = forms::AppPaths::programFolderU8() + "/kvd" + std::to_string(950 + ++left) +
+                             "-" + EndedMark() + ".tmp";
+    fs::copy_file(own, copy);
+    fs::copy_file(own + ".project", copy + ".project");
+    bool offered = false;
+    {
+      projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), {});
+      for (const projectfile::LeftoverWorkingCopy &leftover : scan.Recoverable())
+        offered = offered || leftover.workingCopy == copy;
+    }
+    tempfiles::RemoveWithCompanions(copy);
+    return offered;
+  }
+  void ExpectTheStartJudgesAsTheWayOut(bool work, const std::string &after) {
+    SCOPED_TRACE(after);
+    const bool asks = TheWayOutAsks();
+    EXPECT_EQ(asks, work) << "the way out";
+    EXPECT_EQ(TheStartOffers(), asks) << "the start after a kill judges otherwise than the way out";
+  }
+};
+
+TEST_F(PooledDataRecoveryTest, TheStartOffersAfterAKillWhatTheWayOutWouldAskToSave) {
+  const std::string path = dir + "/pooled.kvd";
+  OpenWithTheMARSSIMDataAnalysisSetUp(path);
+  ASSERT_TRUE(ZincTakesPart());
+  ExpectTheStartJudgesAsTheWayOut(false, "the open");
+  Choose("MARSSIM Data Analysis");
+  ASSERT_FALSE(ZincTakesPart()) << "Zinc takes no part in the MARSSIM data analysis";
+  ExpectTheStartJudgesAsTheWayOut(true, "the analysis type chosen");
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_FALSE(ZincTakesPart()) << "the session's pooled data";
+  ExpectTheStartJudgesAsTheWayOut(false, "the save under the MARSSIM data analysis");
+  S().Settings().plotRadius = 9;
+  ExpectTheStartJudgesAsTheWayOut(true, "an entry under the MARSSIM data analysis");
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  ExpectTheStartJudgesAsTheWayOut(false, "the entry saved");
+  // The file opens on General; the MARSSIM data analysis chosen again is the file's.
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(ZincTakesPart());
+  ExpectTheStartJudgesAsTheWayOut(true, "the reopen on General");
+  Choose("MARSSIM Data Analysis");
+  ExpectTheStartJudgesAsTheWayOut(false, "the MARSSIM data analysis chosen again");
+  S().Settings().plotRadius = 10;
+  ExpectTheStartJudgesAsTheWayOut(true, "another entry");
+  // That entry is recovered after a kill, and after a second kill once recovered.
+  LeaveAsAKillWould();
+  for (int crash = 1; crash <= 2; ++crash) {
+    SCOPED_TRACE("start " + std::to_string(crash));
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << "nothing was offered";
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+    EXPECT_EQ(S().Settings().plotRadius, 10);
+    if (crash == 1)
+      LeaveAsAKillWould();
+  }
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}})) << "the kills changed the file";
 }
 
 class PriorRecoveryTest : public LeftoverWorkRecoveryTest {

@@ -51,14 +51,8 @@ void StepBoxTexts::PutBack(const std::string &owner, const colStepForms &forms) 
     waiting.emplace_back(place, typed);
   }
   mSetAside.clear();
-  // Only the texts of this working copy are kept: one of another can never be shown again.
-  const std::string copy = owner.substr(0, owner.find('\n'));
-  for (auto it = mWaiting.begin(); it != mWaiting.end();)
-    it = it->first.substr(0, it->first.find('\n')) == copy ? std::next(it) : mWaiting.erase(it);
-  if (waiting.empty())
-    mWaiting.erase(owner);
-  else
-    mWaiting[owner] = std::move(waiting);
+  mWaiting = std::move(waiting);
+  mWaitingOwner = owner;
 }
 
 QLineEdit *StepBoxTexts::BoxAt(const Place &place, const colStepForms &forms) {
@@ -70,9 +64,11 @@ QLineEdit *StepBoxTexts::BoxAt(const Place &place, const colStepForms &forms) {
 }
 
 void StepBoxTexts::ShowTheWaiting(const std::string &owner, const colStepForms &forms) {
-  const auto waiting = mWaiting.find(owner);
-  if (waiting == mWaiting.end())
+  if (owner != mWaitingOwner) {
+    mWaiting.clear();
+    mWaitingOwner = owner;
     return;
-  for (const auto &[place, typed] : waiting->second)
+  }
+  for (const auto &[place, typed] : mWaiting)
     ShowTyped(BoxAt(place, forms), typed);
 }

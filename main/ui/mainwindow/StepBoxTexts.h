@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +26,8 @@ public:
   // of the entries of `owner` (the working copy and the contaminant shown), replacing what
   // waited for it.
   void PutBack(const std::string &owner, const colStepForms &forms);
-  // Shows again, in the steps just filled anew, the texts left waiting for `owner`.
+  // Shows again, in the steps just filled anew for `owner`, the texts left waiting for it when
+  // the steps showed `owner` before; a fill for another owner forgets them.
   void ShowTheWaiting(const std::string &owner, const colStepForms &forms);
 
 private:
@@ -39,5 +39,6 @@ private:
   static QLineEdit *BoxAt(const Place &place, const colStepForms &forms);
   static void ShowTyped(QLineEdit *box, const QString &typed);
   std::vector<std::pair<QPointer<QLineEdit>, QString>> mTaken, mSetAside;
-  std::map<std::string, std::vector<std::pair<Place, QString>>> mWaiting;
+  std::vector<std::pair<Place, QString>> mWaiting;
+  std::string mWaitingOwner;
 };

@@ -95,8 +95,10 @@ void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters,
   FillSiteAndSamplingSettings(gridDefinition);
   if (kova::CurrentSession().CurrentContaminant() > 0)
     FillCurrentContaminantSettings(parameters);
-  // The boxes show what the project holds; a text the check refused waits in its box again, in
-  // the working copy and for the contaminant it was typed for.
+  // The boxes show what the project holds; a text the check refused waits in its box again when
+  // the steps are filled anew for the contaminant they showed. A fill for another contaminant
+  // (a switch, or a road that shows another) leaves the texts behind: shown in the middle of a
+  // switch, a text the check refuses would stop the switch halfway.
   if (mbTakingTheEntries)
     return;
   mStepBoxTexts.NoteTheTaken(*gcolStepForms);

@@ -295,9 +295,11 @@ TEST_F(EveryRoadThatFillsTheStepsAgain, FindsWhatWasTypedInTheProject) {
     }
 }
 
-// A box holding what the check refuses waits in its box through every road that fills the steps
-// again, as through a Data Editor Submit: the major radius typed after it is in the working copy,
-// and the refused text is shown again in its box (it is no entry yet: nothing else holds it).
+// A box holding what the check refuses keeps no entry out of the project on any road that fills
+// the steps again: the major radius typed after it is in the working copy and shown. The refused
+// text (no entry yet: nothing else holds it) is shown again in its box where the road fills the
+// steps anew for Arsenic; a road that shows another contaminant leaves it behind, and Arsenic's
+// steps then show what the project holds, so that going back to Arsenic is not stopped halfway.
 TEST_F(EveryRoadThatFillsTheStepsAgain, KeepsARefusedBoxWaitingAndTheEntriesTakenBesideIt) {
   const std::string master = dir + "/master.kvd";
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -326,10 +328,15 @@ TEST_F(EveryRoadThatFillsTheStepsAgain, KeepsARefusedBoxWaitingAndTheEntriesTake
         << "the major radius in the working copy";
     // The steps show Arsenic's entries (a road that loads the project again shows the first
     // goal: another goal would stop for the refused box, as it does after any road).
-    if (frame.AnalyteComboBox->currentText() != "Arsenic")
+    const bool arsenicStillShown = frame.AnalyteComboBox->currentText() == "Arsenic";
+    if (!arsenicStillShown)
       ASSERT_NO_FATAL_FAILURE(Choose(*frame.AnalyteComboBox, "Arsenic"));
+    EXPECT_EQ(frame.AnalyteComboBox->currentText(), "Arsenic") << "the switch back is not stopped";
     EXPECT_EQ(Box(major)->text().toStdString(), major.typed) << "the major radius shown after the road";
-    EXPECT_EQ(Box(refused)->text().toStdString(), refused.typed) << "the refused box after the road";
+    if (arsenicStillShown)
+      EXPECT_EQ(Box(refused)->text().toStdString(), refused.typed) << "the refused box after the road";
+    else
+      EXPECT_NE(Box(refused)->text().toStdString(), refused.typed) << "left behind by another contaminant";
     CloseProject();
   }
 }

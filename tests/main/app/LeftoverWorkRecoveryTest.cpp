@@ -48,6 +48,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sqlite3.h>
 
@@ -314,6 +315,21 @@ protected:
   }
   std::string Question(const std::string &project) {
     return "KOVA ended without saving the project " + project + ".";
+  }
+  // Two starts after a kill of the work on `path`, the second after a kill of the recovered work:
+  // each offers the work, Yes takes it, and `recovered` checks what it holds.
+  void RecoverAfterTwoKills(const std::string &path, const std::function<void()> &recovered) {
+    for (int crash = 1; crash <= 2; ++crash) {
+      SCOPED_TRACE("start " + std::to_string(crash));
+      responder.clear();
+      responder.queueMessage(forms::vbYes);
+      ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << "nothing was offered";
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+      recovered();
+      if (crash == 1)
+        LeaveAsAKillWould();
+    }
   }
   // A project whose ended program's work (plot radius 5) was kept with Cancel, and that was
   // then opened and saved with newer work (6) an hour after that work's last change.
@@ -1491,17 +1507,7 @@ TEST_F(LeftoverWorkRecoveryTest, AnEntryOfEachKindMadeBeforeAKillIsOfferedAfterE
         << "the program did not come so far";
     other.Kill();
     EXPECT_EQ(kova::test::FileBytes(path), savedContent) << "the kill changed the file";
-    for (int crash = 1; crash <= 2; ++crash) {
-      SCOPED_TRACE("start " + std::to_string(crash));
-      responder.clear();
-      responder.queueMessage(forms::vbYes);
-      ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << "nothing was offered";
-      ASSERT_EQ(responder.promptTexts().size(), 1);
-      EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
-      EXPECT_EQ(entry.held(), entry.made) << "the recovered work lacks the entry";
-      if (crash == 1)
-        LeaveAsAKillWould();
-    }
+    RecoverAfterTwoKills(path, [&] { EXPECT_EQ(entry.held(), entry.made) << "the recovered work lacks the entry"; });
     responder.clear();
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     CloseProject();
@@ -1605,17 +1611,7 @@ TEST_F(PooledDataRecoveryTest, TheStartOffersAfterAKillWhatTheWayOutWouldAskToSa
   ExpectTheStartJudgesAsTheWayOut(true, "another entry");
   // That entry is recovered after a kill, and after a second kill once recovered.
   LeaveAsAKillWould();
-  for (int crash = 1; crash <= 2; ++crash) {
-    SCOPED_TRACE("start " + std::to_string(crash));
-    responder.clear();
-    responder.queueMessage(forms::vbYes);
-    ASSERT_TRUE(app::OfferToRecoverLeftoverWork()) << "nothing was offered";
-    ASSERT_EQ(responder.promptTexts().size(), 1);
-    EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
-    EXPECT_EQ(S().Settings().plotRadius, 10);
-    if (crash == 1)
-      LeaveAsAKillWould();
-  }
+  RecoverAfterTwoKills(path, [&] { EXPECT_EQ(S().Settings().plotRadius, 10); });
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}})) << "the kills changed the file";
 }
 

@@ -361,7 +361,8 @@ void Cursor::LoadCurrentRow() {
   }
   mRow = ReadRow(s.get(), 0);
   mRowValid = true;
-  mRowReadAt = FileStateNow();
+  // A row read on the way through the table is not timed: Edit times the one it reads itself.
+  mRowReadAt = {-1, 0};
 }
 
 Value Cursor::Get(int column) {
@@ -658,7 +659,10 @@ void Cursor::Edit() {
   if (!HasCurrent())
     Fail(errNoCurrentRecord);
   if (mIsTable) {
+    const bool readHere = !mRowValid;
     LoadCurrentRow();
+    if (readHere)
+      mRowReadAt = FileStateNow();
     mBuffer = mRow;
   } else {
     mBuffer = mRows[mPos];

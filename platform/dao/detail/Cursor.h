@@ -119,7 +119,8 @@ private:
   std::vector<Value> mRow;
   bool mRowValid = false;
   // What the connection had changed and what the file's other writers had committed when mRow
-  // was read: while both stand, mRow is what the file holds.
+  // was read by a Seek, an Edit or an Update ({-1, 0} for a row read while moving through the
+  // table): while both stand, mRow is what the file holds.
   std::pair<std::int64_t, unsigned> mRowReadAt{-1, 0};
   std::pair<std::int64_t, unsigned> FileStateNow() const;
 

@@ -197,6 +197,21 @@ bool RefuseTheSubmit(bool keeping, const std::string &what, const std::exception
   return true;
 }
 
+// A Submit whose settings write was refused, as `RefuseTheSubmit`: the write's own words
+// already say what the analyst is to do of the disk, so they are not wrapped again.
+bool RefuseTheSettings(bool keeping, const vbrt::RtError &failure, std::string &refused) {
+  const std::string refusal = modDataManagerFunctions::WorkingCopyRefusal(
+      failure.Description(), failure.Number(), kova::CurrentSession().ProjectDatabase()->Name(), "try again");
+  const std::string told = "An error occurred while writing the project's settings. Nothing was added. " +
+                           (refusal.empty() ? failure.Description() : refusal);
+  if (!keeping) {
+    Tell(told);
+    return false;
+  }
+  refused = told;
+  return true;
+}
+
 // Tells the refusal of the last Submit (`refused`, empty when there was none) and `failure`,
 // what stopped the editor now (empty when nothing did), followed by `kept`, what becomes of the
 // samples; clears `refused`.
@@ -563,15 +578,6 @@ bool DataCommands::AddTheTypedSamples(long medium, const std::string &name, cons
                    KeptUntilTheNextOpen(place, nextOpen));
     return false;
   }
-  // The settings go into the working copy before anything is typed (the reload after the
-  // addition takes them from there): a refusal of theirs, a full disk, then loses no sample,
-  // where after the editor it would throw the typed ones away.
-  try {
-    modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
-  } catch (const vbrt::RtError &failure) {
-    TellTheRefusal(refused, failure.Description(), KeptUntilTheNextOpen(place, nextOpen));
-    return false;
-  }
   dataeditor::TableRows opened;
   std::optional<dataeditor::KeptEdit> kept;
   try {
@@ -602,6 +608,13 @@ bool DataCommands::AddTheTypedSamples(long medium, const std::string &name, cons
   // What the analyst typed is kept until it is stored: a refused write shows it again.
   const bool keeping = KeepTheSubmittedSamples(db, place, opened, {});
   {
+    // The settings go into the working copy with the samples (the reload after the addition
+    // takes them from there); a refusal of theirs keeps the typed samples as any other does.
+    try {
+      modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+    } catch (const vbrt::RtError &failure) {
+      return RefuseTheSettings(keeping, failure, refused);
+    }
     try {
       AssignTheNewContaminantTheCorrectChemicalID(db, kTemporarySelectedData, added);
     } catch (const std::exception &failure) {

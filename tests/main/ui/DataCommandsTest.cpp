@@ -385,10 +385,10 @@ TEST_F(DataCommandsTest, ASubmitRefusedOnAFullDiskLeavesNothingForTheNextSave) {
   } cases[] = {
       {"mnuEditData", "An error (Not enough space on disk.) occurred while moving the edited samples into "
                       "the project. No sample was changed."},
-      // The settings were written before the editor: the typed samples meet the full disk, and
-      // the analyst is told that they were not stored.
-      {"mnuAddANewContaminant", "An error (Not enough space on disk.) occurred while moving the edited "
-                                "samples into the project. No sample was changed."},
+      // The settings go in with the typed samples and meet the full disk first: the analyst is
+      // told that nothing was added.
+      {"mnuAddANewContaminant", "An error occurred while writing the project's settings. Nothing was added. "
+                                "The disk that holds KOVA's working copy of the project"},
   };
   for (const auto &[command, told] : cases) {
     SCOPED_TRACE(command);
@@ -1110,8 +1110,8 @@ TEST_F(DataCommandsTest, AddingDataDirectlyTakesTheNameAndCasNumberWithoutTheBla
 }
 
 // Add New Data Directly on a disk that fills up from each write in turn, from the start of the
-// command on (a program folder with a few kB free meets the settings, which are all of the
-// project's tables): the typed contaminant is added with its sample, or the project is as it
+// command on (a program folder with a few kB free meets the editor's scratch table, or the
+// settings written with the samples): the typed contaminant is added with its sample, or the project is as it
 // was and the analyst is told; once samples were typed, the box says that they were not stored
 // and that they are kept, never that the work is still open while they are gone. The analyst
 // types the sample once: an editor that shows it again is submitted as it is. A disk that fills
@@ -1121,7 +1121,7 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
   windows.newName = "Copper";
   windows.newMedium = 3;
   bool added = false;
-  long typedAndRefused = 0, refusedBeforeTheTyping = 0;
+  long typedAndRefused = 0, refusedBeforeTheTyping = 0, settingsRefused = 0;
   for (long n = 1; !added && n < 100000; n = n < 8 ? n + 1 : n * 2) {
     const std::string what = "full from write " + std::to_string(n);
     const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
@@ -1171,6 +1171,7 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
       continue;
     }
     ++typedAndRefused;
+    settingsRefused += told.find("writing the project's settings") != std::string::npos;
     EXPECT_EQ(told.find("your work is still open"), std::string::npos) << what << ": " << told;
     EXPECT_TRUE(told.find("No sample was changed.") != std::string::npos ||
                 told.find("Nothing was added.") != std::string::npos)
@@ -1180,15 +1181,15 @@ TEST_F(DataCommandsTest, AddingDataDirectlyOnAFullDiskNeverThrowsTypedSamplesAwa
   EXPECT_TRUE(added);
   EXPECT_GT(refusedBeforeTheTyping, 0);
   EXPECT_GT(typedAndRefused, 0);
+  EXPECT_GT(settingsRefused, 0) << "a settings write met the full disk after the typing";
 }
 
 // Adding a contaminant by typing its samples stores the samples and registers the
 // contaminant together: a write that fails (once, or from then on) after the editor leaves the
 // project as the editor left it, with the analyst told and no count raised. The settings are
-// saved before the editor (all of the project's tables, their own unit of work with its own
-// probe): the faults start with the first write after the typing and end with the run that
-// registers the contaminant (the project is then reloaded, which is no longer part of the
-// addition).
+// written with the samples, after the editor: the faults start with the first write after the
+// typing and end with the run that registers the contaminant (the project is then reloaded,
+// which is no longer part of the addition).
 class AddingDataDirectlyProbe : public DataCommandsTest,
                                 public testing::WithParamInterface<kova::test::FaultMode> {};
 

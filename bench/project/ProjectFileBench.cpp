@@ -588,8 +588,8 @@ bool OpenAndSaveOnce(Environment &env, benchmark::State &state) {
 
 // Tools > Add New Data Directly on the open project of 90,000 samples, saved once, through the
 // program's own windows, from the OK of the "New Contaminant" dialog to the data editor's showing: the dialog
-// closed, the scratch table of the new samples made, the settings written into the working copy
-// before anything is typed and the empty editor made and shown. The editor is cancelled, which
+// closed, the scratch table of the new samples made and the empty editor made and shown (the
+// settings go into the working copy with the typed samples, at the Submit). The editor is cancelled, which
 // leaves the working copy as it was for the next round. The counters give the median time and
 // processor time of the road.
 class AnswerTheNewContaminantDialog : public QObject {

@@ -199,9 +199,10 @@ bool RefuseTheSubmit(bool keeping, const std::string &what, const std::exception
 
 // A Submit whose settings write was refused, as `RefuseTheSubmit`: the write's own words
 // already say what the analyst is to do of the disk, so they are not wrapped again.
-bool RefuseTheSettings(bool keeping, const vbrt::RtError &failure, std::string &refused) {
-  const std::string refusal = modDataManagerFunctions::WorkingCopyRefusal(
-      failure.Description(), failure.Number(), kova::CurrentSession().ProjectDatabase()->Name(), "try again");
+bool RefuseTheSettings(bool keeping, const vbrt::RtError &failure, const std::string &workingCopy,
+                       std::string &refused) {
+  const std::string refusal =
+      modDataManagerFunctions::WorkingCopyRefusal(failure.Description(), failure.Number(), workingCopy, "try again");
   const std::string told = "An error occurred while writing the project's settings. Nothing was added. " +
                            (refusal.empty() ? failure.Description() : refusal);
   if (!keeping) {
@@ -613,7 +614,7 @@ bool DataCommands::AddTheTypedSamples(long medium, const std::string &name, cons
     try {
       modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
     } catch (const vbrt::RtError &failure) {
-      return RefuseTheSettings(keeping, failure, refused);
+      return RefuseTheSettings(keeping, failure, db.Name(), refused);
     }
     try {
       AssignTheNewContaminantTheCorrectChemicalID(db, kTemporarySelectedData, added);

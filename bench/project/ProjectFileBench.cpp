@@ -1,7 +1,7 @@
 // Open, load and save of a project holding 100,000 samples of 50 contaminants, and the open of a
-// project of 10,000 contaminants. The sample tables are written directly; every other table
-// comes from a real project creation. Besides the time of each operation, the counters give
-// the time of each step and its share of the operation.
+// project of 10,000 contaminants. The sample tables are written directly, "Selected Data" made
+// as an import makes it; every other table comes from a real project creation. Besides the time of each
+// operation, the counters give the time of each step and its share of the operation.
 #include "bench/common/BenchRuns.h"
 #include "bench/common/BenchSupport.h"
 #include "main/app/AppWindows.h"
@@ -25,9 +25,11 @@
 #include "main/ui/data/frmDataEditor.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
-#include "platform/forms/FormsComboBox.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/support/EndedMark.h"
@@ -38,6 +40,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -52,6 +55,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -144,20 +148,30 @@ struct Environment {
     summary->Close();
     matches->Close();
     for (const char *table : {"Original Data", "Selected Data"}) {
-      CreateKeyedTable(*db, table,
-                       {{"Name", dao::dbText},
-                        {"CAS", dao::dbText},
-                        {"Easting", dao::dbDouble},
-                        {"Northing", dao::dbDouble},
-                        {"Depth", dao::dbDouble},
-                        {"Value", dao::dbText},
-                        {"Detect", dao::dbText},
-                        {"Media", dao::dbText},
-                        {"Time", dao::dbDate},
-                        {"DuplicateID", dao::dbLong},
-                        {"ChemicalId", dao::dbLong},
-                        {"ContaminantIsIncluded", dao::dbLong},
-                        {"TableIndexer", dao::dbLong}});
+      if (std::string(table) == "Selected Data") {
+        // The samples' table as an import makes it: its key numbered by the table and its
+        // index by contaminant.
+        std::string mediaControl, depthControl;
+        modDatabaseOperations::CreateSampleDataTable(
+            *db, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+            {"", "Name", "CAS", "Easting", "Northing", "Depth", "Value", "Detect", "Media", "Time"}, table,
+            mediaControl, depthControl);
+      } else {
+        CreateKeyedTable(*db, table,
+                         {{"Name", dao::dbText},
+                          {"CAS", dao::dbText},
+                          {"Easting", dao::dbDouble},
+                          {"Northing", dao::dbDouble},
+                          {"Depth", dao::dbDouble},
+                          {"Value", dao::dbText},
+                          {"Detect", dao::dbText},
+                          {"Media", dao::dbText},
+                          {"Time", dao::dbDate},
+                          {"DuplicateID", dao::dbLong},
+                          {"ChemicalId", dao::dbLong},
+                          {"ContaminantIsIncluded", dao::dbLong},
+                          {"TableIndexer", dao::dbLong}});
+      }
       std::mt19937 random(7);
       std::uniform_real_distribution<double> coordinate(0, 1000), value(0, 50);
       auto rs = db->OpenRecordset(table, dao::dbOpenTable);
@@ -644,6 +658,127 @@ void BM_AddNewDataDirectlyToTheEditor(benchmark::State &state) {
   modMiscellaneousCode::ResetSession();
 }
 BENCHMARK(BM_AddNewDataDirectlyToTheEditor)->Unit(benchmark::kMillisecond)->Iterations(21);
+
+// Tools > Add New Data Directly on the open project of 90,000 samples, saved once, through the
+// program's own windows, from the data editor's Submit, with one sample typed into its grid, to
+// the command's return: the sample checked and written back, the settings, the new samples and
+// the new contaminant's registration stored, and the project loaded again from its working copy.
+// Each round adds another contaminant ("Copper1", "Copper2", ...), so that no question about a
+// name the project holds comes; a round that shows a message, or after which the project does not
+// hold one more contaminant with its sample, stops the benchmark. The counters give the median
+// time and processor time of the road.
+class AnswerWithOneTypedSample : public QObject {
+public:
+  AnswerWithOneTypedSample() {
+    mTimer.setInterval(0);
+    QObject::connect(&mTimer, &QTimer::timeout, [this] { Answer(); });
+    mTimer.start();
+  }
+  // The name the "New Contaminant" dialog is given in this round.
+  std::string name;
+  Clock::time_point submit;
+  double submitCpu = 0;
+  int submits = 0;
+  // Why the sample was not submitted; empty when it was.
+  std::string problem;
+
+private:
+  void Answer() {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (auto *dialog = qobject_cast<frmAddANewContaminant *>(modal); dialog && dialog->isVisible()) {
+      dialog->Text1->setText(QString::fromStdString(name));
+      dialog->cmbMediaChoices->setCurrentIndex(2);
+      dialog->Command1->click();
+    } else if (auto *editor = qobject_cast<frmDataEditor *>(modal); editor && editor->isVisible()) {
+      // An editor still shown after this round's Submit (the Submit refused) is cancelled.
+      if (mSubmittedName == name) {
+        problem = "the editor stayed after its Submit";
+        editor->Command2->click();
+        return;
+      }
+      if (!TypeOneSample(*editor)) {
+        editor->Command2->click();
+        return;
+      }
+      mSubmittedName = name;
+      submit = Clock::now();
+      submitCpu = benchsupport::ThreadSeconds();
+      ++submits;
+      editor->Command1->click();
+    }
+  }
+  // One sample typed into the editor's one empty row, cell by cell through its grid, each value
+  // by its column's caption.
+  bool TypeOneSample(frmDataEditor &editor) {
+    static const std::map<QString, QString> kSample = {
+        {"Easting", "500"}, {"Northing", "500"},   {"Depth", "0"},       {"Value", "6"},
+        {"Detect", "1"},    {"Date", "6/15/2020"}, {"Time", "6/15/2020"}};
+    QAbstractItemModel &grid = *editor.Grid->model();
+    if (editor.Cells().DataRowCount() != 1) {
+      problem = "the editor opened on " + std::to_string(editor.Cells().DataRowCount()) + " rows";
+      return false;
+    }
+    for (int col = 0; col < grid.columnCount(); ++col) {
+      const QString caption = grid.headerData(col, Qt::Horizontal).toString();
+      const auto value = kSample.find(caption);
+      const QModelIndex cell = grid.index(0, col);
+      editor.Grid->setCurrentIndex(cell);
+      if (value == kSample.end() || !grid.setData(cell, value->second, Qt::EditRole)) {
+        problem = "the column " + caption.toStdString() + " took no value";
+        return false;
+      }
+    }
+    return true;
+  }
+  std::string mSubmittedName;
+  QTimer mTimer;
+};
+
+// The samples of the contaminant `name` numbered `id` in the open project's samples table.
+long SamplesOf(const std::string &name, long id) {
+  auto rows = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+      "SELECT COUNT(*) FROM [Selected Data] WHERE [Name] = ? AND [ChemicalId] = ?",
+      {dao::Value(name), dao::Value(id)}, dao::dbOpenSnapshot);
+  const long count = static_cast<long>(rows->Fields(0).Value().AsLong());
+  rows->Close();
+  return count;
+}
+
+void BM_AddNewDataDirectlySubmit(benchmark::State &state) {
+  auto &env = LeftoverProject();
+  if (!OpenAndSaveOnce(env, state))
+    return;
+  env.responder.clear();
+  AnswerWithOneTypedSample answers;
+  std::vector<double> roads, roadsCpu;
+  long round = 0;
+  for (auto _ : state) {
+    answers.name = "Copper" + std::to_string(++round);
+    const int before = answers.submits;
+    const long count = kova::CurrentSession().Contaminants().count;
+    frmTheMainForm::DefaultInstance().RunCommand("mnuAddANewContaminant");
+    const auto returned = Clock::now();
+    const double returnedCpu = benchsupport::ThreadSeconds();
+    const std::string told = env.responder.promptTexts().join("|").toStdString();
+    if (answers.submits != before + 1 || !answers.problem.empty() || !told.empty()) {
+      state.SkipWithError(
+          ("the sample was not submitted as typed: " + answers.problem + " | " + told).c_str());
+      break;
+    }
+    if (!kova::CurrentSession().ProjectDatabase() ||
+        kova::CurrentSession().Contaminants().count != count + 1 || SamplesOf(answers.name, count + 1) != 1) {
+      state.SkipWithError(("the addition of " + answers.name + " was not stored").c_str());
+      break;
+    }
+    roads.push_back(Seconds(answers.submit, returned));
+    roadsCpu.push_back(returnedCpu - answers.submitCpu);
+  }
+  state.counters["road_ms"] = 1e3 * benchsupport::Median(roads);
+  state.counters["road_cpu_ms"] = 1e3 * benchsupport::Median(roadsCpu);
+  state.counters["contaminants_added"] = static_cast<double>(roads.size());
+  modMiscellaneousCode::ResetSession();
+}
+BENCHMARK(BM_AddNewDataDirectlySubmit)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // The way out of an open project of 90,000 samples with nothing changed since its save: the
 // check whether saving would change the file (the entries stored, the settings written in a

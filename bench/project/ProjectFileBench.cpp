@@ -147,31 +147,28 @@ struct Environment {
     }
     summary->Close();
     matches->Close();
+    CreateKeyedTable(*db, "Original Data",
+                     {{"Name", dao::dbText},
+                      {"CAS", dao::dbText},
+                      {"Easting", dao::dbDouble},
+                      {"Northing", dao::dbDouble},
+                      {"Depth", dao::dbDouble},
+                      {"Value", dao::dbText},
+                      {"Detect", dao::dbText},
+                      {"Media", dao::dbText},
+                      {"Time", dao::dbDate},
+                      {"DuplicateID", dao::dbLong},
+                      {"ChemicalId", dao::dbLong},
+                      {"ContaminantIsIncluded", dao::dbLong},
+                      {"TableIndexer", dao::dbLong}});
+    // The samples' table as an import makes it: its key numbered by the table and its index by
+    // contaminant.
+    std::string mediaControl, depthControl;
+    modDatabaseOperations::CreateSampleDataTable(
+        *db, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {"", "Name", "CAS", "Easting", "Northing", "Depth", "Value", "Detect", "Media", "Time"},
+        "Selected Data", mediaControl, depthControl);
     for (const char *table : {"Original Data", "Selected Data"}) {
-      if (std::string(table) == "Selected Data") {
-        // The samples' table as an import makes it: its key numbered by the table and its
-        // index by contaminant.
-        std::string mediaControl, depthControl;
-        modDatabaseOperations::CreateSampleDataTable(
-            *db, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9},
-            {"", "Name", "CAS", "Easting", "Northing", "Depth", "Value", "Detect", "Media", "Time"}, table,
-            mediaControl, depthControl);
-      } else {
-        CreateKeyedTable(*db, table,
-                         {{"Name", dao::dbText},
-                          {"CAS", dao::dbText},
-                          {"Easting", dao::dbDouble},
-                          {"Northing", dao::dbDouble},
-                          {"Depth", dao::dbDouble},
-                          {"Value", dao::dbText},
-                          {"Detect", dao::dbText},
-                          {"Media", dao::dbText},
-                          {"Time", dao::dbDate},
-                          {"DuplicateID", dao::dbLong},
-                          {"ChemicalId", dao::dbLong},
-                          {"ContaminantIsIncluded", dao::dbLong},
-                          {"TableIndexer", dao::dbLong}});
-      }
       std::mt19937 random(7);
       std::uniform_real_distribution<double> coordinate(0, 1000), value(0, 50);
       auto rs = db->OpenRecordset(table, dao::dbOpenTable);
@@ -499,7 +496,13 @@ void BM_StartWithALeftover(benchmark::State &state) {
       // A leftover holding work stays offered; one holding the file is removed at the start.
       if (start.toTheQuestion < 0 || start.toTheWait < 0 ||
           HasLeftover(home) != (kind == Leftover::HoldingWork)) {
-        state.SkipWithError("the start did not come to its question as expected");
+        const char *names[] = {"no leftover", "a leftover holding the file", "a leftover holding work"};
+        const std::string why = std::string("the start with ") + names[static_cast<int>(kind)] +
+                                " did not come to its question as expected (question at " +
+                                std::to_string(start.toTheQuestion) + " s, wait at " +
+                                std::to_string(start.toTheWait) + " s, leftover " +
+                                (HasLeftover(home) ? "kept" : "gone") + ")";
+        state.SkipWithError(why.c_str());
         return;
       }
       toTheQuestion.times[kind].push_back(start.toTheQuestion);

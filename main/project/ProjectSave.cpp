@@ -325,16 +325,21 @@ void WriteThePooledDataTheFileKeeps(dao::Database &database) {
     db::CreateContaminantsCurrentlyIncludedTable(database, ThePooledDataTheFileKeeps(session));
 }
 
+// All tables are rewritten together or not at all.
+void WriteTheSettingsTogether(dao::Database &database, kova::Feedback *statusBar, long panel,
+                              const std::string &projectFile, bool forTheFile) {
+  projecttables::Transaction transaction;
+  WriteAllSettings(database, statusBar, panel, projectFile);
+  if (forTheFile)
+    WriteThePooledDataTheFileKeeps(database);
+  transaction.Commit();
+}
+
 void WriteTheSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
                       const std::string &projectFile, bool forTheFile) {
   projectstatus::SetPanelText(statusBar, panel, "Updating Reports . . .");
   try {
-    // All tables are rewritten together or not at all.
-    projecttables::Transaction transaction;
-    WriteAllSettings(database, statusBar, panel, projectFile);
-    if (forTheFile)
-      WriteThePooledDataTheFileKeeps(database);
-    transaction.Commit();
+    WriteTheSettingsTogether(database, statusBar, panel, projectFile, forTheFile);
   } catch (const vbrt::RtError &e) {
     projectstatus::SetPanelText(statusBar, panel, "Terminated.");
     vbrt::Raise(e.Number(),
@@ -354,6 +359,10 @@ void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long 
 void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
                        const std::string &projectFile) {
   WriteTheSettings(database, statusBar, panel, projectFile, false);
+}
+
+void WriteAllSettingsWithinAWrite(dao::Database &database) {
+  WriteTheSettingsTogether(database, nullptr, 0, kova::CurrentSession().ProjectFileName(), false);
 }
 
 void UpdateAllSettingsForTheFile(dao::Database &database, kova::Feedback *statusBar, long panel,

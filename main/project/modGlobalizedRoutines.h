@@ -79,6 +79,9 @@ long AnalysisTypeTheProjectOpensOn(const kova::Session &session, long analysis);
 // Writes every settings table into the working copy as one transaction; on a failure
 // nothing of it stays written and vbrt::RtError is raised with what the analyst is told.
 void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel);
+// The same within a write of the caller's that tells its own failure: the error the write met is
+// raised as it is, with nothing said of the project file or the work.
+void WriteAllSettingsWithinAWrite(dao::Database &db);
 // The same for the project file `projectFile` (Save As): report folders are stored relative to
 // the folder the project is written to.
 void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel,

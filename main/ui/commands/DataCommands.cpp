@@ -197,22 +197,6 @@ bool RefuseTheSubmit(bool keeping, const std::string &what, const std::exception
   return true;
 }
 
-// A Submit whose settings write was refused, as `RefuseTheSubmit`: the write's own words
-// already say what the analyst is to do of the disk, so they are not wrapped again.
-bool RefuseTheSettings(bool keeping, const vbrt::RtError &failure, const std::string &workingCopy,
-                       std::string &refused) {
-  const std::string refusal =
-      modDataManagerFunctions::WorkingCopyRefusal(failure.Description(), failure.Number(), workingCopy, "try again");
-  const std::string told = "An error occurred while writing the project's settings. Nothing was added. " +
-                           (refusal.empty() ? failure.Description() : refusal);
-  if (!keeping) {
-    Tell(told);
-    return false;
-  }
-  refused = told;
-  return true;
-}
-
 // Tells the refusal of the last Submit (`refused`, empty when there was none) and `failure`,
 // what stopped the editor now (empty when nothing did), followed by `kept`, what becomes of the
 // samples; clears `refused`.
@@ -612,9 +596,9 @@ bool DataCommands::AddTheTypedSamples(long medium, const std::string &name, cons
     // The settings go into the working copy with the samples (the reload after the addition
     // takes them from there); a refusal of theirs keeps the typed samples as any other does.
     try {
-      modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
-    } catch (const vbrt::RtError &failure) {
-      return RefuseTheSettings(keeping, failure, db.Name(), refused);
+      modGlobalizedRoutines::WriteAllSettingsWithinAWrite(db);
+    } catch (const std::exception &failure) {
+      return RefuseTheSubmit(keeping, "writing the project's settings. Nothing was added.", failure, refused);
     }
     try {
       AssignTheNewContaminantTheCorrectChemicalID(db, kTemporarySelectedData, added);

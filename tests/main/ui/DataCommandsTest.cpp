@@ -387,8 +387,8 @@ TEST_F(DataCommandsTest, ASubmitRefusedOnAFullDiskLeavesNothingForTheNextSave) {
                       "the project. No sample was changed."},
       // The settings go in with the typed samples and meet the full disk first: the analyst is
       // told that nothing was added.
-      {"mnuAddANewContaminant", "An error occurred while writing the project's settings. Nothing was added. "
-                                "The disk that holds KOVA's working copy of the project"},
+      {"mnuAddANewContaminant", "An error (Not enough space on disk.) occurred while writing the project's "
+                                "settings. Nothing was added. The disk that holds KOVA's working copy"},
   };
   for (const auto &[command, told] : cases) {
     SCOPED_TRACE(command);
@@ -1349,6 +1349,83 @@ TEST_P(AddingDataDirectlyProbe, ARefusedSubmitShowsTheTypedSamplesAgainAndAddsTh
       break;
   }
   EXPECT_GT(shownAgain, 3) << kova::test::NameOf(mode);
+}
+
+// Every later write of the working copy's main tables refused once by the database for a reason
+// that is not the disk: triggers of the open transaction, which go with its rollback.
+void RefuseTheNextWriteOfTheProjectsTables(dao::Database &db) {
+  const Table tables = Rows(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                "'sqlite%' AND name <> 'Temporary Selected Data'");
+  int k = 0;
+  for (const auto &table : tables)
+    for (const char *op : {"INSERT", "UPDATE", "DELETE"})
+      db.Execute(std::string("CREATE TEMP TRIGGER [refused_") + std::to_string(++k) + "] BEFORE " + op +
+                 " ON main.[" + table[0] + "] BEGIN SELECT RAISE(ABORT, 'the write is refused'); END");
+}
+
+// Add New Data Directly whose settings, written with the typed samples, are refused for a reason
+// that is not the disk: the analyst is told once what failed, never that the work is still open;
+// the samples are shown again and a Submit then adds them once, a Cancel leaves the project as it
+// was. Samples the editor could not keep are not promised back.
+TEST_F(DataCommandsTest, ASettingsWriteRefusedAfterTheTypingIsToldOnceWithWhatBecomesOfTheSamples) {
+  const struct {
+    const char *name;
+    bool kept;        // the typed samples could be kept
+    bool submitAgain; // the editor shown again is submitted
+  } cases[] = {{"CopperA", true, false}, {"CopperC", false, false}, {"CopperB", true, true}};
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    windows.newName = c.name;
+    windows.newMedium = 3;
+    windows.editors.clear();
+    const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
+    const long count = kova::CurrentSession().Contaminants().count;
+    QStringList toldBeforeTheSecondEditor;
+    Table shownAgain;
+    windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
+                       db.Execute(kCopperSample);
+                       // A field no bracket can name: the read of the rows to keep is refused.
+                       if (!c.kept)
+                         db.Execute("ALTER TABLE [Temporary Selected Data] ADD COLUMN \"x]y\" TEXT");
+                       RefuseTheNextWriteOfTheProjectsTables(db);
+                       return true;
+                     },
+                     [&](dao::Database &db, datawindows::DataEditorSetup &setup) {
+                       toldBeforeTheSecondEditor = responder.promptTexts();
+                       EXPECT_EQ(setup.Note.rfind("These are the samples you entered", 0), 0u) << setup.Note;
+                       shownAgain = Rows(db, "SELECT [Name], [Value] FROM [Temporary Selected Data] WHERE "
+                                             "[ChemicalId] = 0");
+                       return c.submitAgain;
+                     }};
+    responder.clear();
+    frame.RunCommand("mnuAddANewContaminant");
+    const QStringList told = c.kept ? toldBeforeTheSecondEditor : responder.promptTexts();
+    ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+    const std::string text = told.front().toStdString();
+    EXPECT_EQ(text.rfind("An error (", 0), 0u) << text;
+    EXPECT_NE(text.find("the write is refused"), std::string::npos) << text;
+    EXPECT_NE(text.find("occurred while writing the project's settings. Nothing was added."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("An error", 1), std::string::npos) << "told twice: " << text;
+    EXPECT_EQ(text.find("your work is still open"), std::string::npos) << text;
+    EXPECT_EQ(text.find("The Data Editor shows the samples you entered again") != std::string::npos, c.kept)
+        << text;
+    EXPECT_EQ(windows.editors.size(), c.kept ? 2u : 1u);
+    if (c.kept)
+      EXPECT_EQ(shownAgain, (Table{{"Copper", "6"}}));
+    if (c.submitAgain) {
+      EXPECT_EQ(kova::CurrentSession().Contaminants().count, count + 1);
+      EXPECT_EQ(
+          Rows(*kova::CurrentSession().ProjectDatabase(),
+               "SELECT COUNT(*) FROM [Selected Data] WHERE [ChemicalId] = " + std::to_string(count + 1)),
+          (Table{{"1"}}));
+    } else {
+      EXPECT_EQ(kova::CurrentSession().Contaminants().count, count);
+      ExpectTheProjectAsItWas(before);
+    }
+  }
 }
 
 // Samples typed for a new contaminant whose addition a disk that stays unwritable refused, and

@@ -1402,6 +1402,7 @@ TEST_F(DataCommandsTest, ASettingsWriteRefusedAfterTheTypingIsToldOnceWithWhatBe
     frame.RunCommand("mnuAddANewContaminant");
     const QStringList told = c.kept ? toldBeforeTheSecondEditor : responder.promptTexts();
     ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+    EXPECT_EQ(responder.promptTexts(), told) << "nothing more is told after the editor shown again";
     const std::string text = told.front().toStdString();
     EXPECT_EQ(text.rfind("An error (", 0), 0u) << text;
     EXPECT_NE(text.find("the write is refused"), std::string::npos) << text;

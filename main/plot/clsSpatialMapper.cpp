@@ -17,6 +17,7 @@
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modMapTargets.h"
+#include "main/results/sections/modAutoDocumentationHTML.h"
 #include "platform/forms/Canvas.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -384,8 +385,10 @@ bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPo
       DrawThePolygons(map, level);
       DrawLegendOrHide(map);
     }
-    const bool areaOfConcern = Content(map) == 10 || Content(map) == 39;
-    modMapTargets::SetMapStatus(map, areaOfConcern ? CleanupSummary(map) : map.StatusBarMessage);
+    // The pictures that counted the blocks to clean say so, as their report and gallery entry do.
+    modMapTargets::SetMapStatus(map, modAutoDocumentationHTML::PictureCountsTheBlocksToClean(Content(map))
+                                         ? CleanupSummary(map)
+                                         : map.StatusBarMessage);
     return true;
   } catch (const vbrt::RtError &) {
     // A block map stops silently; what was drawn stays.

@@ -81,7 +81,8 @@ bool DocumentCostPerBlock(const kova::Session &session, const clsHTMLReport &rep
 // The decision goal.
 bool DocumentDecisionCriteria(const kova::Session &session, const clsHTMLReport &report);
 // Whether a run of the picture counts the blocks to clean into the remedial design (the area
-// of concern maps): the record's counts are that picture's.
+// of concern maps): the record's counts are that picture's, and its map's status line, its
+// report and its gallery entry give them.
 bool PictureCountsTheBlocksToClean(long pictureContent);
 // Decision scale, density and post-remediation concentration; the blocks, volume and mass to
 // clean only in the report of a picture that counted them (PictureCountsTheBlocksToClean). A

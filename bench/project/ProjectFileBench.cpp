@@ -1,7 +1,10 @@
 // Open, load and save of a project holding 100,000 samples of 50 contaminants, and the open of a
-// project of 10,000 contaminants. The sample tables are written directly, "Selected Data" made
-// as an import makes it; every other table comes from a real project creation. Besides the time of each
-// operation, the counters give the time of each step and its share of the operation.
+// project of 10,000 contaminants; on a project of 90,000 samples the start with and without a
+// leftover working copy, the store of one entry, Tools > Add New Data Directly to its editor and
+// through its Submit, and the way out with nothing changed. The sample tables are written
+// directly, "Selected Data" made as an import makes it; every other table comes from a real
+// project creation. Besides the time of each operation, the counters give the time of each step
+// and its share of the operation.
 #include "bench/common/BenchRuns.h"
 #include "bench/common/BenchSupport.h"
 #include "main/app/AppWindows.h"
@@ -345,10 +348,25 @@ BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Ite
 // when it asks the question, before it makes that question's window ("question_"), which
 // compares like with like, the two questions being different windows; and when it waits with
 // the window drawn ("start_"). The three take turns in each round; the counters give the
-// median of each and of the rounds' ratios of a start with a leftover to the start without.
+// median of each and of the rounds' ratios of a start with a leftover to the start without. The
+// project is saved once first, as the program leaves every project of an analyst's: with the
+// tables each save writes, which the start compares too.
 Environment &LeftoverProject() {
   static Environment env(50, 90000);
   return env;
+}
+
+// Opens the environment's project and saves it once, so that its settings tables stand as the
+// settings write makes them; false (the benchmark stopped with the reason) otherwise.
+bool OpenAndSaveOnce(Environment &env, benchmark::State &state) {
+  kova::CurrentSession().SetProjectFileName(env.project);
+  kova::test::OpenTheWorkspaceTellingWhy();
+  if (kova::CurrentSession().ProjectDatabase() &&
+      frmTheMainForm::DefaultInstance().ControlPanel().StoreTheEntries(true) &&
+      kova::test::SaveTheWorkspaceTellingWhy())
+    return true;
+  state.SkipWithError("the project did not open, store its entries and save");
+  return false;
 }
 
 enum class Leftover { None, HoldingTheFile, HoldingWork };
@@ -485,6 +503,9 @@ void BM_StartWithALeftover(benchmark::State &state) {
   const std::string home = env.home.path().toStdString() + "/start-home";
   const std::string note = env.home.path().toStdString() + "/first-question";
   std::filesystem::create_directories(home);
+  if (!OpenAndSaveOnce(env, state))
+    return;
+  modMiscellaneousCode::ResetSession();
   // The first start makes the program folder's own files.
   LeaveALeftover(home, env.project, env.samples, Leftover::None);
   StartToTheFirstQuestion(program, home, hook, note);
@@ -519,7 +540,7 @@ BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(11);
 // One entry stored as the analyst makes it: a search radius of the first contaminant typed
 // (another value each round), then the store the program makes once it waits after the entry
 // (the shown step's entries taken and every setting written into the open working copy of a
-// project of 90,000 samples). Beside it, in the same rounds, SQLite's own prepare,
+// project of 90,000 samples, saved once). Beside it, in the same rounds, SQLite's own prepare,
 // step and finalize of the update of one row of a copy of that file, outside a transaction (its
 // own commit, as the store's): the least a write that reaches the file costs on this machine. The
 // counters give the median time of each (the store's is the figure meant to stay within 30 ms),
@@ -527,12 +548,8 @@ BENCHMARK(BM_StartWithALeftover)->Unit(benchmark::kMillisecond)->Iterations(11);
 // update.
 void BM_StoreOneEntry(benchmark::State &state) {
   auto &env = LeftoverProject();
-  kova::CurrentSession().SetProjectFileName(env.project);
-  kova::test::OpenTheWorkspaceTellingWhy();
-  if (!kova::CurrentSession().ProjectDatabase()) {
-    state.SkipWithError("the project did not open");
+  if (!OpenAndSaveOnce(env, state))
     return;
-  }
   // SQLite's update goes to a copy of the working copy: a commit of another connection's to the
   // working copy itself would have the layer describe the file anew at the next store.
   const std::string copy = env.home.path().toStdString() + "/update-baseline.kvd";
@@ -589,19 +606,6 @@ void BM_StoreOneEntry(benchmark::State &state) {
   modMiscellaneousCode::ResetSession();
 }
 BENCHMARK(BM_StoreOneEntry)->Unit(benchmark::kMillisecond)->Iterations(21);
-
-// Opens the environment's project and saves it once, so that its settings tables stand as the
-// settings write makes them; false (the benchmark stopped with the reason) otherwise.
-bool OpenAndSaveOnce(Environment &env, benchmark::State &state) {
-  kova::CurrentSession().SetProjectFileName(env.project);
-  kova::test::OpenTheWorkspaceTellingWhy();
-  if (kova::CurrentSession().ProjectDatabase() &&
-      frmTheMainForm::DefaultInstance().ControlPanel().StoreTheEntries(true) &&
-      kova::test::SaveTheWorkspaceTellingWhy())
-    return true;
-  state.SkipWithError("the project did not open, store its entries and save");
-  return false;
-}
 
 // Tools > Add New Data Directly on the open project of 90,000 samples, saved once, through the
 // program's own windows, from the OK of the "New Contaminant" dialog to the data editor's showing: the dialog

@@ -48,6 +48,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 using namespace modGlobalVariables;
@@ -177,10 +178,14 @@ constexpr const char *kNotStoredYet =
     "Submit stores them, Cancel drops them.";
 
 // Where the samples an editor was given are kept: the project, the command and what the editor
-// shows.
+// shows. The project is named by its file, whatever name it was opened by (a link, a folder
+// of its path reached another way).
 std::string KeptPlace(const std::string &command, long medium, long contaminant,
                       const std::string &what = {}) {
-  return kova::CurrentSession().ProjectFileName() + '\n' + command + '\n' + std::to_string(medium) + '\n' +
+  const std::string &name = kova::CurrentSession().ProjectFileName();
+  std::error_code failed;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(std::filesystem::path(name), failed);
+  return (failed ? name : file.string()) + '\n' + command + '\n' + std::to_string(medium) + '\n' +
          std::to_string(contaminant) + '\n' + what;
 }
 

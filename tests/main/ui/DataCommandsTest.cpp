@@ -1558,3 +1558,56 @@ TEST_F(DataCommandsTest, InformationToolShowsTheGridOrSaysThereIsNothingToShow) 
 }
 
 } // namespace
+
+// Samples kept for the next opening of the editor (a Submit refused, and the editor's table
+// refused with it) belong to the project's file whatever name it is opened by: saved, closed
+// and opened again through a link, the project's editor shows them again.
+TEST_F(DataCommandsTest, SamplesKeptForTheNextOpeningComeBackWhenTheProjectIsOpenedThroughALink) {
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const auto valueAtZero = [](dao::Database &db) {
+    return Rows(db, "SELECT [Value] FROM [Temporary Selected Data] WHERE [Easting] = 0");
+  };
+  bool kept = false;
+  for (long n = 1; n < 60 && !kept; ++n) {
+    kova::test::FaultProbe probe{kova::test::FaultMode::Persistent, n};
+    windows.editors.clear();
+    windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
+      db.Execute("UPDATE [Temporary Selected Data] SET [Value] = '8' WHERE [Easting] = 0");
+      probe.Arm();
+      return true;
+    }};
+    responder.clear();
+    Choose(1);
+    frame.RunCommand("mnuEditData");
+    probe.Disarm();
+    const QStringList told = responder.promptTexts();
+    kept = !told.empty() && told.back().endsWith("The samples you entered before are kept: the Data Editor "
+                                                 "shows them again the next time you open Tools > Edit "
+                                                 "Sampled Data for Lead.");
+  }
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(Samples(), original);
+  CloseProject();
+  const std::string link = dir + "/link.kvd";
+  std::filesystem::create_symlink(dir + "/data.kvd", link);
+  OpenProject(link);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  Table shown;
+  windows.editors.clear();
+  windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
+    shown = valueAtZero(db);
+    return true;
+  }};
+  responder.clear();
+  Choose(1);
+  frame.RunCommand("mnuEditData");
+  ASSERT_EQ(windows.editors.size(), 1u);
+  EXPECT_EQ(windows.editors[0].Note, kNotStoredYet);
+  EXPECT_EQ(shown, (Table{{"8"}}));
+  EXPECT_EQ(Samples(), (Table{{"Lead", "0", "8", "1"},
+                              {"Lead", "5", "2", "1"},
+                              {"Zinc", "10", "3", "2"},
+                              {"Arsenic", "2", "1", "3"}}))
+      << "stored once";
+  CloseProject();
+}

@@ -117,8 +117,7 @@ void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &ty
     }
     return false;
   }
-  // The corrections made in the editor are in the project now.
-  dataeditor::RowsKeptFromRefusedWrites().Drop(dataeditor::ImportCorrectionsPlace(kImportedTable));
+  dataeditor::TheImportIsStored(kImportedTable);
   if (!designName.empty()) {
     layerDesigns = designs;
     windows.ShowMessage(kLayeringMessageStart + designName + kLayeringMessageEnd);

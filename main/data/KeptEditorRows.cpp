@@ -69,6 +69,10 @@ void KeptEditorRows::Drop(const std::string &place) {
   mKept.erase(place);
 }
 
+void KeptEditorRows::SetRunningImport(const std::string &place) {
+  mRunningImport = place;
+}
+
 KeptEditorRows &RowsKeptFromRefusedWrites() {
   static KeptEditorRows kept;
   return kept;
@@ -79,10 +83,20 @@ std::string ImportCorrectionsPlace(const std::string &table) {
 }
 
 std::string KeptImportCorrectionsWords(const std::string &table) {
-  if (!RowsKeptFromRefusedWrites().Holds(ImportCorrectionsPlace(table)))
+  const KeptEditorRows &kept = RowsKeptFromRefusedWrites();
+  const std::string place = ImportCorrectionsPlace(table);
+  if (kept.RunningImport() != place || !kept.Holds(place))
     return {};
   return "The corrections you made in the Data Editor are kept: it shows them again when you import the same "
          "file again.";
+}
+
+void TheImportIsStored(const std::string &table) {
+  KeptEditorRows &kept = RowsKeptFromRefusedWrites();
+  const std::string place = ImportCorrectionsPlace(table);
+  if (kept.RunningImport() == place)
+    kept.Drop(place);
+  kept.SetRunningImport({});
 }
 
 } // namespace dataeditor

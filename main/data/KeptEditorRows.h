@@ -48,9 +48,14 @@ public:
   // is kept stays kept then).
   std::optional<KeptEdit> For(const std::string &place, const TableRows &opened) const;
   void Drop(const std::string &place);
+  // The place of the rows the editor of the import running now gave; empty when its editor gave
+  // none (not opened, or cancelled).
+  void SetRunningImport(const std::string &place);
+  const std::string &RunningImport() const { return mRunningImport; }
 
 private:
   std::map<std::string, KeptEdit> mKept;
+  std::string mRunningImport;
 };
 
 // The program's one store of kept rows.
@@ -59,8 +64,11 @@ KeptEditorRows &RowsKeptFromRefusedWrites();
 // The place of the corrections made in the editor of an import over its table `table`: kept
 // from the Submit until the import is stored.
 std::string ImportCorrectionsPlace(const std::string &table);
-// What the analyst is told of the corrections kept for an import over `table` whose storing
-// failed (empty when none are kept).
+// What the analyst is told of the corrections the editor of the running import over `table`
+// gave, when its storing failed (empty when it gave none).
 std::string KeptImportCorrectionsWords(const std::string &table);
+// The running import over `table` is stored: the corrections its editor gave are in the
+// project, and go; those kept from another import stay for the next import of their rows.
+void TheImportIsStored(const std::string &table);
 
 } // namespace dataeditor

@@ -72,7 +72,7 @@ std::string NothingMadeMessage(const std::string &cause, const std::string &proj
 
 // The corrections the analyst made in the editor of the first samples are the new project's.
 void TheCorrectionsAreStored() {
-  dataeditor::RowsKeptFromRefusedWrites().Drop(dataeditor::ImportCorrectionsPlace(kFirstSamplesTable));
+  dataeditor::TheImportIsStored(kFirstSamplesTable);
 }
 
 // The program's own statistical tables could not be read: the file shipped with it is to be

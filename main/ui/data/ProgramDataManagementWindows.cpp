@@ -117,6 +117,8 @@ void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &co
   // rows are read only when something is kept or the editor opens.
   dataeditor::KeptEditorRows &keptRows = dataeditor::RowsKeptFromRefusedWrites();
   const std::string place = dataeditor::ImportCorrectionsPlace(recordSetName);
+  // Until its editor gives corrections, this import holds none of those kept.
+  keptRows.SetRunningImport({});
   const bool holds = keptRows.Holds(place);
   dataeditor::TableRows opened;
   std::optional<dataeditor::KeptEdit> kept;
@@ -174,6 +176,7 @@ void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &co
   }
   // Kept until the import is stored: a write that refuses it leaves them for the next import.
   keptRows.Keep(place, {std::move(opened), dataeditor::RowsOfTable(db, recordSetName), {}});
+  keptRows.SetRunningImport(place);
 }
 
 } // namespace modDataManagerFunctions

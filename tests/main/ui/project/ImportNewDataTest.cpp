@@ -278,6 +278,69 @@ TEST_F(ImportNewDataTest, ACorrectionOfAnAppendRefusedOnAFullDiskComesBackWithTh
   EXPECT_GT(shownAgain, 0);
 }
 
+// A correction kept from an append that a full disk refused is the file's: another file's append
+// stored meanwhile, without an editor, leaves it kept, and the next import of the first file
+// shows it again and stores it once.
+TEST_F(ImportNewDataTest, ACorrectionKeptFromARefusedAppendOutlivesTheAppendOfAnotherFile) {
+  const std::string path = dir + "/append-kept.kvd";
+  CreateProjectWithData(path, "Lead,7439-92-1,0,0,0,10,1,SO,2001-01-01\n"
+                              "Lead,7439-92-1,5,5,0,20,1,SO,2001-01-02\n");
+  SaveCloseAndReopen(path);
+  const std::string more =
+      datatest::WriteFile("more-kept.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                           "Lead,7439-92-1,9,9,0,thirty,1,SO,2002-01-01\n");
+  const std::string other =
+      datatest::WriteFile("other-kept.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                            "Lead,7439-92-1,3,3,0,7,1,SO,2002-02-01\n");
+  QString note;
+  const auto correct = [&](frmDataEditor &editor) {
+    note = editor.Label1->text();
+    if (!note.startsWith("These are the corrections"))
+      editor.Grid->model()->setData(editor.Grid->currentIndex(), "30", Qt::EditRole);
+    editor.Command1->click();
+  };
+  bool kept = false;
+  for (long n = 1; !kept && n < 100000; n = n < 8 ? n + 1 : n + 4) {
+    responder.clear();
+    {
+      EditorsAnswered editors(correct);
+      AppendWindowsAnswered windows(more);
+      kova::test::FillDiskFromWrite(n);
+      modGlobalizedRoutines::ImportNewData();
+    }
+    const bool refused = kova::test::WritesRefusedForAFullDisk() > 0;
+    kova::test::FillDiskFromWrite(0);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    kept = responder.promptTexts().join("|").contains("The corrections you made in the Data Editor are kept");
+    ASSERT_TRUE(refused) << "stored at write " << n;
+  }
+  ASSERT_TRUE(kept);
+  responder.clear();
+  {
+    AppendWindowsAnswered windows(other);
+    modGlobalizedRoutines::ImportNewData();
+  }
+  ASSERT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
+            (std::vector<std::vector<std::string>>{{"3"}}))
+      << responder.promptTexts().join("|").toStdString();
+  note.clear();
+  responder.clear();
+  {
+    EditorsAnswered editors([&](frmDataEditor &editor) {
+      note = editor.Label1->text();
+      // An editor over the file's bad value instead is closed: the correction was lost.
+      (note.startsWith("These are the corrections") ? editor.Command1 : editor.Command2)->click();
+    });
+    AppendWindowsAnswered windows(more);
+    modGlobalizedRoutines::ImportNewData();
+  }
+  EXPECT_TRUE(note.startsWith("These are the corrections")) << note.toStdString();
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Easting], [Value] FROM [Selected Data] ORDER BY [Easting]"),
+            (std::vector<std::vector<std::string>>{{"0", "10"}, {"3", "7"}, {"5", "20"}, {"9", "30"}}))
+      << responder.promptTexts().join("|").toStdString();
+}
+
 // A project made from a database table whose contaminant is "Arsenic " (a blank after it), then
 // given the same site's text file through Tools > Import New Data: the text file's Arsenic
 // files into the same contaminant, which the map titles name without the blank.

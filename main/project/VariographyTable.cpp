@@ -81,10 +81,15 @@ void ReadDirection(const StoredRow &row, long position, int number, clsVariograp
 // "Major": what the list shows for a position whose choice was never stored.
 constexpr long kMajorOnly = 0;
 
+// "Major" is kept as an empty field, as a row stored before the table held the choices keeps
+// it: one form for one choice, so that a set written again as it was leaves its row as it was.
 void WriteChoices(dao::Recordset &row, const clsVariographySet &set) {
   const std::vector<std::string> &names = DirectionChoiceFieldNames();
-  for (long i = 0; i <= 10; ++i)
-    row.Set(names[static_cast<size_t>(i)], static_cast<std::int32_t>(set.Cutoff(i).DirectionIndex));
+  for (long i = 0; i <= 10; ++i) {
+    const long choice = set.Cutoff(i).DirectionIndex;
+    row.Set(names[static_cast<size_t>(i)],
+            choice == kMajorOnly ? dao::Value() : dao::Value(static_cast<std::int32_t>(choice)));
+  }
 }
 
 bool HoldsAnotherChoiceThanMajor(const clsVariographySet &set) {

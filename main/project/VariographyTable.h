@@ -38,8 +38,9 @@ inline constexpr const char *kTableName = "Variography Table";
 const std::vector<std::string> &FieldNames();
 // The fields "DirectionChoice_Cutoff" followed by the position 0..10 (Long), after the direction
 // fields: the position's DirectionIndex, the directions chosen in the correlation step (0
-// "Major", 1 "Minor", 2 "Both", 3 "Nothing"). A table of an older release lacks them, and its
-// choices read as "Major", as that release showed them.
+// "Major", 1 "Minor", 2 "Both", 3 "Nothing"); "Major" is kept empty, as in a row stored before
+// the table held them. A table of an older release lacks them, and its choices read as "Major",
+// as that release showed them.
 const std::vector<std::string> &DirectionChoiceFieldNames();
 // Whether the table holds the choice fields.
 bool KeepsTheDirectionChoices(dao::Database &db);

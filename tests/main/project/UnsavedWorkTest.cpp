@@ -6,6 +6,9 @@
 // and any difference of a row is work.
 #include "main/core/Session.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -215,6 +218,30 @@ TEST_F(UnsavedWorkTest, ACopyOfManySamplesHoldsWhatItsFileHoldsOnlyWhenEveryRowI
     EXPECT_EQ(readWhole, c.same);
     EXPECT_EQ(modGlobalizedRoutines::SameProjectContent(copy, project), c.same);
     EXPECT_EQ(modGlobalizedRoutines::SameProjectContent(project, copy), c.same);
+  }
+}
+
+// A project saved with "Both" chosen for the first contaminant's variogram: every set stored again
+// as it was, as a look at each contaminant's correlation step stores it, asks nothing, the second
+// contaminant's row among them, which was stored before the project held any choice.
+TEST_F(UnsavedWorkTest, ASetStoredAgainAsItWasAfterADirectionChoiceWasSavedAsksNothing) {
+  const std::string path = dir + "/choices.kvd";
+  CreateWithoutASave(path);
+  kova::Session &session = kova::CurrentSession();
+  clsVariographySet &first = *session.Records().variographySets->Item("1");
+  first.Cutoff(0).DirectionIndex = 2;
+  modDatabaseOperations::WriteCorrelationModels(*session.ProjectDatabase(), 1, first);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(session.ProjectDatabase());
+  ASSERT_EQ(session.Contaminants().count, 2);
+  ASSERT_EQ(session.Records().variographySets->Item("1")->Cutoff(0).DirectionIndex, 2);
+  EXPECT_FALSE(Unsaved()) << "opened";
+  for (long c = 1; c <= 2; ++c) {
+    modDatabaseOperations::WriteCorrelationModels(
+        *session.ProjectDatabase(), c, *session.Records().variographySets->Item(std::to_string(c)));
+    EXPECT_FALSE(Unsaved()) << "contaminant " << c << " stored again as it was";
   }
 }
 

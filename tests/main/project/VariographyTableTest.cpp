@@ -70,7 +70,8 @@ std::vector<std::string> ColumnsOf(const std::string &file) {
 
 // "Both" at the standard variogram, "Minor" at the first indicator cutoff, "Nothing" at a free
 // position: each comes back at its position, read alone or with every contaminant in one pass,
-// and the file holds them as 2, 1 and 3 in fields after the 232 of the directions.
+// and the file holds them as 2, 1 and 3 in fields after the 232 of the directions, "Major" as
+// an empty field, as a row stored before the choices keeps it.
 TEST_F(VariographyTableTest, TheDirectionsChosenForEachPositionComeBack) {
   auto database = Tables("choices.kvd");
   clsVariographySet set = FilledSet(1, {5});
@@ -96,7 +97,7 @@ TEST_F(VariographyTableTest, TheDirectionsChosenForEachPositionComeBack) {
   EXPECT_EQ(sqlitefile::Rows(file, "SELECT [TableIndexer], [" + ChoiceField(0) + "], [" + ChoiceField(1) +
                                        "], [" + ChoiceField(5) + "], [" + ChoiceField(10) +
                                        "] FROM [Variography Table] ORDER BY 1"),
-            (Table{{"1", "2", "1", "0", "3"}, {"2", "0", "0", "0", "0"}}));
+            (Table{{"1", "2", "1", "<null>", "3"}, {"2", "<null>", "<null>", "<null>", "<null>"}}));
 }
 
 // A table of an older release has no choice fields: sets that choose "Major" everywhere leave it

@@ -305,17 +305,28 @@ void ReadAllCorrelationModels(dao::Database &db, long count, colVariographySets 
     ReadSet(models.RowOf(c), directions.RowOf(c), withChoices, *sets.Item(std::to_string(c)));
 }
 
+namespace {
+
+// Writes the sets of `entries` into both tables, inside the caller's transaction: the table gains
+// the choice fields first when one of the sets holds another choice than "Major".
+void WriteSets(dao::Database &db, const std::vector<long> &entries, const colVariographySets &sets) {
+  bool withChoices = variographytable::KeepsTheDirectionChoices(db);
+  for (auto entry = entries.begin(); !withChoices && entry != entries.end(); ++entry)
+    withChoices = variographytable::MakeRoomForTheDirectionChoices(db, *sets.Item(std::to_string(*entry)));
+  ModelRows rows(db, withChoices);
+  for (const long n : entries)
+    WriteSet(rows, n, *sets.Item(std::to_string(n)));
+  rows.Close();
+}
+
+} // namespace
+
 void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, const colVariographySets &sets) {
+  std::vector<long> entries;
+  for (long n = 1; n <= numberOfContaminants; ++n)
+    entries.push_back(n);
   projecttables::Transaction transaction;
-  {
-    bool withChoices = false;
-    for (long n = 1; n <= numberOfContaminants; ++n)
-      withChoices = variographytable::MakeRoomForTheDirectionChoices(db, *sets.Item(std::to_string(n))) || withChoices;
-    ModelRows rows(db, withChoices);
-    for (long n = 1; n <= numberOfContaminants; ++n)
-      WriteSet(rows, n, *sets.Item(std::to_string(n)));
-    rows.Close();
-  }
+  WriteSets(db, entries, sets);
   transaction.Commit();
 }
 
@@ -334,18 +345,12 @@ bool HoldsRow(dao::Database &db, const char *table, long contaminant) {
 
 void SavePooledCorrelationModels(dao::Database &db, long numberOfContaminants,
                                  const colVariographySets &sets) {
+  std::vector<long> entries;
+  for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
+    if (sets.Contains(std::to_string(n)))
+      entries.push_back(n);
   projecttables::Transaction transaction;
-  {
-    bool withChoices = false;
-    for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
-      if (sets.Contains(std::to_string(n)))
-        withChoices = variographytable::MakeRoomForTheDirectionChoices(db, *sets.Item(std::to_string(n))) || withChoices;
-    ModelRows rows(db, withChoices);
-    for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
-      if (sets.Contains(std::to_string(n)))
-        WriteSet(rows, n, *sets.Item(std::to_string(n)));
-    rows.Close();
-  }
+  WriteSets(db, entries, sets);
   transaction.Commit();
 }
 

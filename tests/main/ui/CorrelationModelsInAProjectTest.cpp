@@ -216,4 +216,22 @@ TEST_F(CorrelationModelsInAProjectTest, TheVariogramComesBackAsItWasLeft) {
   EXPECT_TRUE(cutoff.Minor.Parameterized) << "the minor lags are drawn too";
 }
 
+// "Both" saved for Arsenic: the reopened project shows Lead, whose step entries are stored as they
+// are shown, and nothing is there to save (Lead's row was stored before the project held any
+// direction choice).
+TEST_F(CorrelationModelsInAProjectTest, AnotherDataNameShownAfterAChoiceWasSavedLeavesNothingToSave) {
+  auto *direction = Step().ctlAs<forms::FormsComboBox>("cmbDirection");
+  direction->SetListIndex(direction->findText("Both"));
+  siteboundarytest::SaveFromTheFileMenu(responder);
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(Step().ctlAs<forms::FormsComboBox>("cmbDirection")->currentText().toStdString(), "Both");
+  nothingtosave::ExpectNothingToSave(path, responder, "the reopening");
+  ChooseDataName("Lead");
+  nothingtosave::ExpectNothingToSave(path, responder, "Lead shown");
+  ChooseDataName("Zinc");
+  nothingtosave::ExpectNothingToSave(path, responder, "Zinc shown");
+}
+
 } // namespace

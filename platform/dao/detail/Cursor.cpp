@@ -312,18 +312,15 @@ std::vector<Value> Cursor::ReadRow(sqlite3_stmt *s, int first) const {
   return row;
 }
 
-std::pair<std::int64_t, unsigned> Cursor::FileStateNow() const {
-  unsigned version = 0;
-  sqlite3_file_control(mConn->db(), "main", SQLITE_FCNTL_DATA_VERSION, &version);
-  return {sqlite3_total_changes64(mConn->db()), version};
-}
-
 bool Cursor::ReadRowHolds(const TableMeta &t, const std::vector<size_t> &fields,
                           const std::vector<Value> &values) const {
+  if (mIsTable ? !mRowValid : mPos < 0 || static_cast<size_t>(mPos) >= mRows.size())
+    return false;
+  const std::vector<Value> &read = mIsTable ? mRow : mRows[static_cast<size_t>(mPos)];
   for (size_t i = 0; i < fields.size(); ++i) {
     const int c = mFromColumn[fields[i]];
-    if (c < 0 || static_cast<size_t>(c) >= mRow.size() ||
-        !(mRow[static_cast<size_t>(c)] == FromStorage(t.fields[fields[i]].type, values[i])))
+    if (c < 0 || static_cast<size_t>(c) >= read.size() ||
+        !(read[static_cast<size_t>(c)] == FromStorage(t.fields[fields[i]].type, values[i])))
       return false;
   }
   return true;
@@ -361,8 +358,6 @@ void Cursor::LoadCurrentRow() {
   }
   mRow = ReadRow(s.get(), 0);
   mRowValid = true;
-  // A row read on the way through the table is not timed: Edit times the one it reads itself.
-  mRowReadAt = {-1, 0};
 }
 
 Value Cursor::Get(int column) {
@@ -468,7 +463,6 @@ void Cursor::Seek(std::string_view comparison, const std::vector<Value> &keys) {
     mRowid = sqlite3_column_int64(s.get(), 0);
     mRow = ReadRow(s.get(), 1);
     mRowValid = true;
-    mRowReadAt = FileStateNow();
     mCurrent = true;
     mPosKnown = false;
     mNoMatch = false;
@@ -659,10 +653,7 @@ void Cursor::Edit() {
   if (!HasCurrent())
     Fail(errNoCurrentRecord);
   if (mIsTable) {
-    const bool readHere = !mRowValid;
     LoadCurrentRow();
-    if (readHere)
-      mRowReadAt = FileStateNow();
     mBuffer = mRow;
   } else {
     mBuffer = mRows[mPos];
@@ -736,11 +727,11 @@ std::int64_t Cursor::WriteBuffer() {
   if (values.empty())
     return mRowid;
   std::int64_t rowid = mIsTable ? mRowid : mRowIds[mPos];
-  // A record given the values the file holds for it has nothing to write. The record this table
-  // read tells them while neither this connection nor another writer changed anything since;
-  // otherwise the file is asked, as another statement may have changed the record.
-  const bool readFresh = mIsTable && mRowValid && mRowReadAt == FileStateNow();
-  if (readFresh ? ReadRowHolds(t, fields, values) : RowHolds(t, rowid, fields, values))
+  // A record given the values the file holds for it has nothing to write. Values other than
+  // those the record was read with are written at once; the same values are written unless the
+  // file holds them, as another statement, another program or work taken back may have changed
+  // the record since it was read.
+  if (ReadRowHolds(t, fields, values) && RowHolds(t, rowid, fields, values))
     return rowid;
   mConn->BeginWrite();
   Statement s = mConn->Prepare("UPDATE " + Quote(t.name) + " SET " + sets + " WHERE _rowid_ = ?");
@@ -781,7 +772,6 @@ void Cursor::Update() {
       }
       mRow = mBuffer;
       mRowValid = true;
-      mRowReadAt = FileStateNow();
     } else {
       mRows[mPos] = mBuffer;
     }

@@ -67,7 +67,7 @@ private:
   // Whether the record of `rowid` holds, in the table's fields `fields`, the stored `values`.
   bool RowHolds(const TableMeta &t, std::int64_t rowid, const std::vector<size_t> &fields,
                 const std::vector<Value> &values);
-  // The same, told by the record this table read (mRow).
+  // Whether the record as this recordset read it holds them (false when it holds no record).
   bool ReadRowHolds(const TableMeta &t, const std::vector<size_t> &fields,
                     const std::vector<Value> &values) const;
   bool HasCurrent() const;
@@ -118,11 +118,6 @@ private:
   bool mMissed = false; // a Seek found nothing: no position at all
   std::vector<Value> mRow;
   bool mRowValid = false;
-  // What the connection had changed and what the file's other writers had committed when mRow
-  // was read by a Seek, an Edit or an Update ({-1, 0} for a row read while moving through the
-  // table): while both stand, mRow is what the file holds.
-  std::pair<std::int64_t, unsigned> mRowReadAt{-1, 0};
-  std::pair<std::int64_t, unsigned> FileStateNow() const;
 
   int mEditMode = 0;
   std::vector<Value> mBuffer;

@@ -127,6 +127,54 @@ TEST(SecondConnectionTest, ADescriptionAnotherProgramChangedIsReadAtTheNextRefre
   db->Close();
 }
 
+// A record given again the values the recordset shows for it is written where the file holds
+// others since it was read: another program's commit once the recordset's transaction ended, or
+// the recordset's own Update taken back. What the file holds decides, not what was read.
+TEST(SecondConnectionTest, ARecordGivenWhatItShowsIsWrittenWhereTheFileHoldsOtherValuesSince) {
+  auto &ws = DBEngine().Workspaces(0);
+  const struct {
+    const char *what;
+    std::function<void(Recordset &, const std::string &)> change;
+  } cases[] = {
+      {"another program's commit",
+       [](Recordset &, const std::string &path) {
+         OtherProgram other(path);
+         ASSERT_EQ(other.Exec("UPDATE Points SET Northing = 7"), SQLITE_OK);
+       }},
+      {"an Update taken back",
+       [&ws](Recordset &rs, const std::string &) {
+         ws.BeginTrans();
+         rs.Edit();
+         rs.Set("Northing", 5.0);
+         rs.Update();
+         ws.Rollback();
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string path;
+    auto db = FileWithAPoint("given-what-it-shows", path);
+    auto def = db->TableDefs("Points");
+    auto index = def.CreateIndex("ByEasting");
+    index->SetFields("Easting");
+    def.Indexes().Append(index);
+    auto rs = db->OpenRecordset("Points");
+    rs->SetIndex("ByEasting");
+    ws.BeginTrans();
+    rs->Seek("=", std::vector<Value>{Value(1.0)});
+    ASSERT_FALSE(rs->NoMatch());
+    ws.CommitTrans();
+    c.change(*rs, path);
+    const double shown = rs->Fields("Northing").Value().AsDouble();
+    rs->Edit();
+    rs->Set("Northing", shown);
+    rs->Update();
+    rs->Close();
+    EXPECT_EQ(FieldOfFirstRow(*db, "SELECT Northing FROM Points", "Northing", dbOpenSnapshot), shown);
+    db->Close();
+  }
+}
+
 // A query read once, whose table another program then makes again with its columns in
 // another order, is read as the table now is: the layer keeps the query's statement prepared,
 // and the columns it names are taken from it as SQLite prepared it again. So is a table read in

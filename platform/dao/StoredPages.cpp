@@ -134,6 +134,26 @@ std::optional<detail::PageLinks> CompareAndLink(sqlite3_file *fileA, const Layou
   return links;
 }
 
+// What a table's tree tells of the two files: alike, changed in the leaves of the ranges, or
+// neither.
+struct TreeFound {
+  bool alike = false;
+  std::shared_ptr<const std::vector<RowIdRange>> changed;
+};
+
+TreeFound FollowTree(const detail::PageLinks &links, std::uint32_t root, const std::vector<bool> &differs,
+                     const std::vector<detail::LeafRowIds> &rowIdsOfB) {
+  const auto tree = links.Tree(root);
+  if (!tree)
+    return {};
+  if (std::none_of(tree->begin(), tree->end(), [&](std::uint32_t page) { return differs[page]; }))
+    return {true, nullptr};
+  auto changed = links.ChangedLeaves(root, differs, rowIdsOfB);
+  if (!changed)
+    return {};
+  return {false, std::make_shared<const std::vector<RowIdRange>>(std::move(*changed))};
+}
+
 } // namespace
 
 StoredPages::StoredPages(Database &first, Database &second) : mFirst(first), mSecond(second) {
@@ -179,18 +199,21 @@ void StoredPages::ReadPages(detail::Connection &a, detail::Connection &b) {
   const auto links = CompareAndLink(fileA, *layoutA, fileB, *layoutB, differs, rowIdsOfB);
   if (!links)
     return;
+  // Each root's tree is followed once: the tables of a damaged file may share one.
+  std::map<std::uint32_t, TreeFound> followed;
   for (const auto &[name, root] : rootsA) {
     const auto other = rootsB.find(name);
     // The same pages from the same root: the second file's table is the first's.
     if (other == rootsB.end() || other->second != root || root <= 0 || root > layoutA->pages)
       continue;
-    const auto tree = links->Tree(static_cast<std::uint32_t>(root));
-    if (!tree)
-      continue;
-    if (std::none_of(tree->begin(), tree->end(), [&](std::uint32_t page) { return differs[page]; }))
+    const auto number = static_cast<std::uint32_t>(root);
+    auto [found, fresh] = followed.try_emplace(number);
+    if (fresh)
+      found->second = FollowTree(*links, number, differs, rowIdsOfB);
+    if (found->second.alike)
       mAlike.insert(name);
-    else if (auto changed = links->ChangedLeaves(static_cast<std::uint32_t>(root), differs, rowIdsOfB))
-      mChangedRowIds[name] = std::move(*changed);
+    else if (found->second.changed)
+      mChangedRowIds[name] = found->second.changed;
   }
 }
 
@@ -198,7 +221,7 @@ std::optional<std::vector<RowIdRange>> StoredPages::ChangedRowIds(const std::str
   const auto changed = mChangedRowIds.find(table);
   if (changed == mChangedRowIds.end())
     return std::nullopt;
-  return changed->second;
+  return *changed->second;
 }
 
 bool StoredPages::Unchanged() const {

@@ -5,6 +5,7 @@
 // the tables it wrote, so the tables it left alone need not be read row by row.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,7 +46,8 @@ private:
   Database &mFirst;
   Database &mSecond;
   std::set<std::string> mAlike;
-  std::map<std::string, std::vector<RowIdRange>> mChangedRowIds;
+  // By table; tables kept under one root share their ranges.
+  std::map<std::string, std::shared_ptr<const std::vector<RowIdRange>>> mChangedRowIds;
   std::uint32_t mFirstVersion = 0, mSecondVersion = 0;
 };
 

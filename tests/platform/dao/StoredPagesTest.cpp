@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -365,6 +367,61 @@ TEST(StoredPagesTest, HostilePagesEndTheComparison) {
     byLeaves += run.text == "unlike by leaves" ? 1 : 0;
   }
   EXPECT_GT(byLeaves, 0) << "no case left Kept's leaves to be looked for";
+}
+
+// A damaged file whose many tables all name one root, changed in every other leaf of that tree:
+// each table is told as the tree tells, its ranges those of the one tree, and the comparison
+// keeps them once, within a limit of memory far below what a copy for each table would take.
+// The limit is left off under AddressSanitizer, whose shadow memory would exceed any.
+TEST(StoredPagesTest, TablesThatShareARootAreToldOnceForAll) {
+  std::string first;
+  test::NewDatabase("shared-root", &first)->Close();
+  constexpr int kTables = 20000;
+  ASSERT_EQ(
+      RunSql(first, "CREATE TABLE T (A DOUBLE, B TEXT);"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
+                    " INSERT INTO T SELECT i, printf('%.80c', 'x') FROM n;"
+                    "PRAGMA writable_schema = ON;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                        std::to_string(kTables) +
+                        ") INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) SELECT 'table', "
+                        "'T' || i, 'T' || i, (SELECT rootpage FROM sqlite_master WHERE name = 'T'), "
+                        "'CREATE TABLE T' || i || ' (A DOUBLE, B TEXT)' FROM n"),
+      SQLITE_OK);
+  const std::string second = first + ".changed";
+  std::filesystem::copy_file(first, second);
+  // The values keep their length: the tree keeps its pages, every other run of leaves changes.
+  ASSERT_EQ(RunSql(second, "UPDATE T SET B = printf('%.80c', 'y') WHERE (rowid / 90) % 2 = 0"), SQLITE_OK);
+  const kova::test::TimedChildRun run =
+      kova::test::RunInChildWithTimeLimit(std::chrono::seconds(60), [&]() -> std::string {
+#if !defined(__SANITIZE_ADDRESS__)
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages;
+        const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limit{now + (160u << 20), now + (160u << 20)};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+          return "no limit";
+#endif
+        try {
+          auto a = DBEngine().OpenDatabase(first, false, true);
+          auto b = DBEngine().OpenDatabase(second, false, true);
+          const StoredPages stored(*a, *b);
+          const auto ofT = stored.ChangedRowIds("T");
+          if (!ofT || ofT->size() < 100)
+            return "T not told by its leaves";
+          for (int i = 1; i <= kTables; ++i) {
+            const auto ranges = stored.ChangedRowIds("T" + std::to_string(i));
+            if (stored.Alike("T" + std::to_string(i)) || !ranges || ranges->size() != ofT->size())
+              return "T" + std::to_string(i) + " told otherwise";
+          }
+          return "told alike";
+        } catch (const std::exception &e) {
+          return std::string("refused: ") + e.what();
+        }
+      });
+  EXPECT_TRUE(run.ended) << run.text;
+  EXPECT_EQ(run.text, "told alike");
 }
 
 // A file another program changes after its pages were compared is no longer as compared once

@@ -559,7 +559,7 @@ void Connection::Savepoint(int depth) {
   RefuseWorkOfAnUndoneTransaction();
   Exec("SAVEPOINT kova_t" + std::to_string(depth));
   mDepth = depth;
-  mLevelChanges[depth] = std::set<std::string>();
+  mLevelChanges[depth] = {mSchemaCookie, std::set<std::string>()};
 }
 
 bool Connection::PendingWorkUndone() {
@@ -618,9 +618,9 @@ std::optional<std::set<std::string>> Connection::TablesChangedFrom(int depth) co
     return std::nullopt;
   std::set<std::string> changed;
   for (auto it = level; it != mLevelChanges.end(); ++it) {
-    if (!it->second)
+    if (!it->second.tables)
       return std::nullopt;
-    changed.insert(it->second->begin(), it->second->end());
+    changed.insert(it->second.tables->begin(), it->second.tables->end());
   }
   return changed;
 }
@@ -629,7 +629,7 @@ void Connection::ForgetLevelsFrom(int depth) {
   mLevelChanges.erase(mLevelChanges.lower_bound(depth), mLevelChanges.end());
 }
 
-void Connection::DescribeAnew(const std::set<std::string> &tables) {
+void Connection::DescribeAnew(const std::set<std::string> &tables, long long cookie) {
   if (!mSchemaLoaded)
     return;
   ++mSchemaVersion;
@@ -637,8 +637,10 @@ void Connection::DescribeAnew(const std::set<std::string> &tables) {
     mChangedTables.insert(key);
     mDeclared.erase(key);
   }
-  // What SQLite counts now is the file's structure as it was before the undone work.
-  mSchemaCookie = SchemaCookie();
+  // The file's structure is as it was before the undone work: the count the description
+  // matched then stands, and the next use checks it against the file. The count SQLite gives
+  // now would be another program's where the undone work held no lock of the file.
+  mSchemaCookie = cookie;
 }
 
 void Connection::RollbackTo(int depth) {
@@ -646,6 +648,7 @@ void Connection::RollbackTo(int depth) {
   // Table creation and deletion may have been undone: the tables the undone work changed are
   // described anew, all of them where it did not count them.
   const std::optional<std::set<std::string>> changed = TablesChangedFrom(depth);
+  const long long cookieBefore = changed ? mLevelChanges.at(depth).cookie : -1;
   ForgetLevelsFrom(depth);
   // SQLite undoes the whole transaction itself after some failed writes (a full disk): its
   // savepoints are gone with it and nothing is left to undo. The refusal of later work
@@ -685,7 +688,7 @@ void Connection::RollbackTo(int depth) {
   }
   mDepth = depth - 1;
   if (changed)
-    DescribeAnew(*changed);
+    DescribeAnew(*changed, cookieBefore);
   else
     InvalidateSchema();
 }
@@ -717,8 +720,8 @@ void Connection::InvalidateSchema() {
   mSchemaLoaded = false;
   ++mSchemaVersion;
   // The levels under way no longer know every table their work changed.
-  for (auto &[depth, changed] : mLevelChanges)
-    changed.reset();
+  for (auto &[depth, level] : mLevelChanges)
+    level.tables.reset();
   // Cached statements stay: SQLite prepares them again itself after a schema change.
 }
 
@@ -1090,9 +1093,9 @@ void Connection::EndSchemaChange() {
 void Connection::InvalidateTable(std::string_view name) {
   ++mSchemaVersion;
   const std::string key = FoldName(name);
-  for (auto &[depth, changed] : mLevelChanges)
-    if (changed)
-      changed->insert(key);
+  for (auto &[depth, level] : mLevelChanges)
+    if (level.tables)
+      level.tables->insert(key);
   if (!mSchemaLoaded)
     return;
   mChangedTables.insert(key);
@@ -1209,8 +1212,8 @@ void Connection::EnsureMetaTables() {
   if (madeElsewhere)
     Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('MadeElsewhere', '1')");
   // Undone, the tables made here would go with the description that counts on them.
-  for (auto &[depth, changed] : mLevelChanges)
-    changed.reset();
+  for (auto &[depth, level] : mLevelChanges)
+    level.tables.reset();
   mHasMeta = true;
   mMadeElsewhere = madeElsewhere;
   // The tables made here are the layer's own change: the description still matches the file.

@@ -219,8 +219,10 @@ private:
   // The levels from `depth` on end: their counts go.
   void ForgetLevelsFrom(int depth);
   // Work undone whose changes of the structure the levels counted: those tables are described
-  // anew from the file, the others stay as described.
-  void DescribeAnew(const std::set<std::string> &tables);
+  // anew from the file, the others stay as described, and the description is taken to match
+  // the file at SQLite's count `cookie` of its structure (the one it matched when the undone
+  // work began).
+  void DescribeAnew(const std::set<std::string> &tables, long long cookie);
   void LoadSchema();
   void ReloadChangedTables();
   // The layer's own description of the tables (of one table, or of all), by the tables'
@@ -287,10 +289,15 @@ private:
   };
   std::unordered_map<std::string, DeclaredTable> mDeclared; // by folded name
   std::set<std::string> mChangedTables;                     // by folded name
-  // By level of the caller's transactions: the tables whose structure the layer changed in it
-  // (by folded name), none when a change may have gone uncounted (the whole schema described
-  // anew, or a structure change the layer did not place).
-  std::map<int, std::optional<std::set<std::string>>> mLevelChanges;
+  // By level of the caller's transactions: the count of structure changes the description
+  // matched when the level began (see mSchemaCookie), and the tables whose structure the layer
+  // changed in it (by folded name), none when a change may have gone uncounted (the whole
+  // schema described anew, or a structure change the layer did not place).
+  struct LevelChanges {
+    long long cookie = -1;
+    std::optional<std::set<std::string>> tables;
+  };
+  std::map<int, LevelChanges> mLevelChanges;
   std::vector<std::string> mOrder;                          // table names in creation order
 };
 

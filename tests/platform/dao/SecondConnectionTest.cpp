@@ -175,6 +175,32 @@ TEST(SecondConnectionTest, ARecordGivenWhatItShowsIsWrittenWhereTheFileHoldsOthe
   }
 }
 
+// A table another program makes while a transaction of the layer's holds no lock of the file
+// (nothing was read or written in it yet) is found once that transaction is taken back, from
+// the outermost level and from a level within another: what SQLite counts of the structure
+// after the undone work is the other program's change, which the description does not hold.
+TEST(SecondConnectionTest, ATableAnotherProgramMadeWhileNothingWasHeldIsFoundAfterARollback) {
+  auto &ws = DBEngine().Workspaces(0);
+  for (const int levels : {1, 2}) {
+    SCOPED_TRACE(levels);
+    std::string path;
+    auto db = FileWithAPoint("made-while-nothing-held", path);
+    ASSERT_EQ(FieldOfFirstRow(*db, "Points", "Easting"), 1.0);
+    for (int level = 0; level < levels; ++level)
+      ws.BeginTrans();
+    {
+      OtherProgram other(path);
+      ASSERT_EQ(other.Exec("CREATE TABLE Outside (X DOUBLE); INSERT INTO Outside VALUES (5)"), SQLITE_OK);
+    }
+    ws.Rollback();
+    EXPECT_EQ(FieldOfFirstRow(*db, "Outside", "X"), 5.0);
+    if (levels > 1)
+      ws.Rollback();
+    EXPECT_EQ(ws.TransactionDepth(), 0);
+    db->Close();
+  }
+}
+
 // A query read once, whose table another program then makes again with its columns in
 // another order, is read as the table now is: the layer keeps the query's statement prepared,
 // and the columns it names are taken from it as SQLite prepared it again. So is a table read in

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kChunk = 1 << 20;
+constexpr size_t kChunk = 1 << 17;
 // A record is a few lines; anything longer is not one.
 constexpr std::streamsize kLongestRecord = 1 << 16;
 

@@ -179,10 +179,17 @@ bool IsWorkedOutAnew(const std::string &table) {
   return QString::fromStdString(table).compare("Contaminants Currently Included", Qt::CaseInsensitive) == 0;
 }
 
-// The tables of both by name with their shapes, when both have the same; none otherwise.
-std::optional<std::map<std::string, std::string>> SameShapes(dao::Database &a, dao::Database &b) {
+// The tables of both by name with their shapes, when both have the same; none otherwise. Files
+// that describe their tables alike (as their pages tell) have the same shapes: the second
+// file's tables are then described as the first's, not read from it.
+std::optional<std::map<std::string, std::string>> SameShapes(dao::Database &a, dao::Database &b,
+                                                             dao::StoredPages &pages) {
   std::map<std::string, std::string> shapesA, shapesB;
-  if (!ShapesOf(a, shapesA) || !ShapesOf(b, shapesB) || shapesA != shapesB)
+  if (!ShapesOf(a, shapesA))
+    return std::nullopt;
+  if (pages.DescribeTheSecondAsTheFirst())
+    return shapesA;
+  if (!ShapesOf(b, shapesB) || shapesA != shapesB)
     return std::nullopt;
   return shapesA;
 }
@@ -195,10 +202,10 @@ std::optional<std::map<std::string, std::string>> SameShapes(dao::Database &a, d
 // in another order is read again, in the order of its key (or sorted by all its fields). Files
 // that change while they are compared are not taken as the same.
 bool SameStoredContent(dao::Database &a, dao::Database &b) {
-  const auto shapes = SameShapes(a, b);
+  dao::StoredPages pages(a, b);
+  const auto shapes = SameShapes(a, b, pages);
   if (!shapes)
     return false;
-  const dao::StoredPages pages(a, b);
   for (const auto &[table, shape] : *shapes) {
     if (pages.Alike(table) || IsWorkedOutAnew(table))
       continue;

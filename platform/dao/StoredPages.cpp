@@ -50,6 +50,58 @@ std::map<std::string, sqlite3_int64> Roots(detail::Connection &c) {
   return roots;
 }
 
+// The text SQLite keeps of each table and index, in the order they were made.
+std::vector<std::string> SchemaTexts(detail::Connection &c) {
+  std::vector<std::string> texts;
+  EachRow(c,
+          "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN ('table', 'index') "
+          "ORDER BY rowid",
+          [&](sqlite3_stmt *s) {
+            // An index SQLite makes for a table's own constraint has no text of its own.
+            const bool made = sqlite3_column_type(s, 3) == SQLITE_NULL;
+            texts.push_back(Text(s, 0) + '\x1f' + Text(s, 1) + '\x1f' + Text(s, 2) + '\x1f' +
+                            (made ? std::string("\x1d") : Text(s, 3)));
+          });
+  return texts;
+}
+
+// Whether the table is one of those in which the layer describes the fields and indexes of
+// the others.
+bool DescribesTables(const std::string &table) {
+  return table.rfind("MSysDao", 0) == 0;
+}
+
+// The rows the statement gives, each value with its kind, as one text.
+std::string RowsText(detail::Connection &c, const std::string &sql) {
+  std::string rows;
+  EachRow(c, sql, [&](sqlite3_stmt *s) {
+    for (int i = 0; i < sqlite3_column_count(s); ++i) {
+      const int kind = sqlite3_column_type(s, i);
+      rows += static_cast<char>('0' + kind);
+      if (kind == SQLITE_FLOAT) {
+        const double value = sqlite3_column_double(s, i);
+        rows.append(reinterpret_cast<const char *>(&value), sizeof value);
+      } else if (kind != SQLITE_NULL) {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(s, i));
+        const int size = sqlite3_column_bytes(s, i);
+        rows += std::to_string(size) + ':';
+        if (bytes)
+          rows.append(bytes, static_cast<std::size_t>(size));
+      }
+    }
+    rows += '\n';
+  });
+  return rows;
+}
+
+// What a description table holds that the tables' descriptions are made of, in the order of its
+// rows (which orders what is read of it).
+std::string DescriptionRows(detail::Connection &c, const std::string &table) {
+  const std::string columns =
+      table == "MSysDaoFields" ? std::string("Ordinal, ") + detail::kDescribedFieldColumns : std::string("*");
+  return RowsText(c, "SELECT " + columns + " FROM \"" + table + "\" ORDER BY rowid");
+}
+
 // The file SQLite reads the main database from.
 sqlite3_file *FileOf(detail::Connection &c) {
   sqlite3_file *file = nullptr;
@@ -89,8 +141,9 @@ std::optional<Layout> LayoutOf(sqlite3_file *file) {
   return layout;
 }
 
-// Pages read at a time from each file.
-constexpr std::uint32_t kPagesAtATime = 256;
+// Bytes read at a time from each file: little enough to stay in the processor's cache while
+// both files' pages are compared.
+constexpr std::uint32_t kBytesAtATime = 128 * 1024;
 
 std::uint32_t DataVersion(detail::Connection &c) {
   unsigned int version = 0;
@@ -114,8 +167,9 @@ std::optional<detail::PageLinks> CompareAndLink(sqlite3_file *fileA, const Layou
   differs.assign(a.pages + 1, true);
   rowIdsOfB.assign(a.pages, {});
   std::vector<unsigned char> pagesA, pagesB;
-  for (std::uint32_t first = 1; first <= a.pages; first += kPagesAtATime) {
-    const std::uint32_t count = std::min(kPagesAtATime, a.pages - first + 1);
+  const std::uint32_t pagesAtATime = std::max<std::uint32_t>(1, kBytesAtATime / a.pageSize);
+  for (std::uint32_t first = 1; first <= a.pages; first += pagesAtATime) {
+    const std::uint32_t count = std::min(pagesAtATime, a.pages - first + 1);
     const std::uint32_t inB = first > b.pages ? 0 : std::min(count, b.pages - first + 1);
     const sqlite3_int64 at = sqlite3_int64(first - 1) * a.pageSize;
     pagesA.resize(std::size_t(count) * a.pageSize);
@@ -222,6 +276,26 @@ std::optional<std::vector<RowIdRange>> StoredPages::ChangedRowIds(const std::str
   if (changed == mChangedRowIds.end())
     return std::nullopt;
   return *changed->second;
+}
+
+bool StoredPages::SameDescriptions() const {
+  detail::Connection &a = StoredPagesAccess::Conn(mFirst);
+  detail::Connection &b = StoredPagesAccess::Conn(mSecond);
+  const std::vector<std::string> texts = SchemaTexts(a);
+  if (texts != SchemaTexts(b))
+    return false;
+  const auto roots = Roots(a);
+  return std::all_of(roots.begin(), roots.end(), [&](const auto &table) {
+    const std::string &name = table.first;
+    return !DescribesTables(name) || Alike(name) || DescriptionRows(a, name) == DescriptionRows(b, name);
+  });
+}
+
+bool StoredPages::DescribeTheSecondAsTheFirst() {
+  if (!SameDescriptions())
+    return false;
+  StoredPagesAccess::Conn(mSecond).DescribeAs(StoredPagesAccess::Conn(mFirst));
+  return true;
 }
 
 bool StoredPages::Unchanged() const {

@@ -896,9 +896,8 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
     return read;
   // Kept prepared: a table is described anew after each change of its structure.
   const std::string where = onlyTable ? " WHERE TableName = ?1" : "";
-  Statement fields = Prepare("SELECT TableName, FieldName, Type, Size, Attributes, AllowZeroLength, "
-                             "Required FROM MSysDaoFields" +
-                             where + " ORDER BY Ordinal");
+  Statement fields = Prepare(std::string("SELECT ") + kDescribedFieldColumns + " FROM MSysDaoFields" + where +
+                             " ORDER BY Ordinal");
   sqlite3_stmt *f = fields.get();
   if (onlyTable)
     sqlite3_bind_text(f, 1, onlyTable->c_str(), -1, SQLITE_TRANSIENT);
@@ -1077,6 +1076,32 @@ void Connection::RefreshSchema() {
   if (!mChangingSchema && SchemaCookie() == mSchemaCookie && DataVersion() == mDataVersion)
     return;
   InvalidateSchema();
+}
+
+void Connection::DescribeAs(Connection &other) {
+  CheckOpen();
+  other.EnsureSchema();
+  StatementScope read(*this);
+  mSchemaLoaded = false;
+  ForgetTables();
+  // Read before the tables, as a whole description reads them.
+  const long long cookie = SchemaCookie();
+  const long long dataVersion = DataVersion();
+  mHasMeta = other.mHasMeta;
+  mMadeElsewhere = other.mMadeElsewhere;
+  for (const std::string &name : other.mOrder) {
+    TableMeta t = other.mTables.at(FoldName(name));
+    t.nextAuto.clear();
+    t.autoLoaded = false;
+    t.described = ++mDescriptions;
+    AddLoadedTable(name, std::move(t));
+  }
+  // The next whole description reads each table from this file.
+  mDeclared.clear();
+  mSavedCounters.clear();
+  mSchemaCookie = cookie;
+  mDataVersion = dataVersion;
+  mSchemaLoaded = true;
 }
 
 void Connection::BeginSchemaChange() {

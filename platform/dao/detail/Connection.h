@@ -48,6 +48,11 @@ struct DescribedField {
   bool allowZeroLength, required;
 };
 
+// The fields of the layer's description of fields (MSysDaoFields) that a table's description is
+// made of, as it reads them; the next auto-numbers kept beside them are not.
+inline constexpr const char *kDescribedFieldColumns =
+    "TableName, FieldName, Type, Size, Attributes, AllowZeroLength, Required";
+
 struct TableMeta {
   std::string name;
   std::vector<FieldMeta> fields;
@@ -158,6 +163,11 @@ public:
   // another program committed to the file since the last whole description, or SQLite counted a
   // structure change the layer did not make. Otherwise it stays as it is.
   void RefreshSchema();
+  // Describes this file's tables as `other` describes its own, without reading their
+  // descriptions from this file: for a file that describes its tables as the other's does (see
+  // StoredPages::SameDescriptions). The auto-number counters are this file's own, read when
+  // first needed.
+  void DescribeAs(Connection &other);
   // A structure change of the layer's begins (inside its transaction, before its first
   // statement): a change SQLite counted since the last description is another program's, and
   // the whole schema is then described anew. Until it ends, what SQLite counts is the change's

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -442,3 +443,115 @@ TEST(StoredPagesTest, AFileChangedByAnotherProgramSinceIsNotUnchanged) {
 }
 
 } // namespace
+
+namespace {
+
+// What the layer shows of every table of the database: its fields and indexes as a TableDef
+// gives them.
+std::string Descriptions(Database &db) {
+  std::string shown;
+  for (const auto &def : db.TableDefs()) {
+    shown += def->Name() + ":";
+    for (const auto &field : def->Fields())
+      shown += " " + field->Name() + "/" + std::to_string(field->Type()) + "/" + std::to_string(field->Size()) +
+               "/" + std::to_string(field->Attributes()) + (field->Required() ? "r" : "") +
+               (field->AllowZeroLength() ? "z" : "");
+    for (const auto &index : def->Indexes()) {
+      shown += " [" + index->Name() + (index->Primary() ? " primary" : "") + (index->Unique() ? " unique" : "");
+      for (const auto &field : index->Fields())
+        shown += " " + field->Name();
+      shown += "]";
+    }
+    shown += "\n";
+  }
+  return shown;
+}
+
+// Runs `sql` on the file as another program would, with an order of text of its own in place
+// of the layer's (the names written here sort alike in both).
+int RunAsAnotherProgram(const std::string &path, const char *sql) {
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_create_collation(db, "JETCI", SQLITE_UTF8, nullptr,
+                           [](void *, int n1, const void *s1, int n2, const void *s2) {
+                             const int common = sqlite3_strnicmp(static_cast<const char *>(s1),
+                                                                 static_cast<const char *>(s2), std::min(n1, n2));
+                             return common != 0 ? common : n1 - n2;
+                           });
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db);
+  return rc;
+}
+
+// The number the next row added to Items is given.
+long NextItemNumber(Database &db) {
+  auto rs = db.OpenRecordset("Items");
+  rs->AddNew();
+  rs->Set("Name", std::string("added"));
+  const long number = rs->Fields("ID").Value().AsLong();
+  rs->CancelUpdate();
+  rs->Close();
+  return number;
+}
+
+} // namespace
+
+TEST(StoredPagesTest, ASecondFileIsDescribedAsTheFirstOnlyWhenItDescribesItsTablesAlike) {
+  struct Case {
+    const char *what;
+    const char *change; // of the second file, by another program
+    int added;          // rows the layer adds to the second file's Items
+    bool alike;
+    long next; // the number the second file's next row of Items is given
+  };
+  const Case cases[] = {
+      {"rows changed", "UPDATE Items SET Amount = 2 WHERE ID = 1", 0, true, 4},
+      // The next numbers the layer keeps beside its description are no part of it.
+      {"rows added", "", 5, true, 9},
+      {"a field's size in the layer's description",
+       "UPDATE MSysDaoFields SET Size = 99 WHERE TableName = 'Items' AND FieldName = 'Name'", 0, false, 4},
+      {"an index made by another program", "CREATE INDEX ByAmount ON Items (Amount)", 0, false, 4},
+      {"a table's text", "DROP TABLE Other; CREATE TABLE Other (A INTEGER, B TEXT)", 0, false, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string first;
+    {
+      auto db = test::NewDatabase("described-alike", &first);
+      test::MakeItemsTable(*db);
+      db->Execute("CREATE TABLE Other (A INTEGER)");
+      for (int i = 1; i <= 3; ++i)
+        db->Execute("INSERT INTO Items (Name, Amount) VALUES ('n" + std::to_string(i) + "', 1)");
+      db->Close();
+    }
+    const std::string second = first + ".copy";
+    std::filesystem::copy_file(first, second);
+    ASSERT_EQ(RunAsAnotherProgram(second, c.change), SQLITE_OK);
+    if (c.added > 0) {
+      auto adding = DBEngine().OpenDatabase(second, false, false);
+      for (int i = 1; i <= c.added; ++i)
+        adding->Execute("INSERT INTO Items (Name, Amount) VALUES ('m" + std::to_string(i) + "', 1)");
+      adding->Close();
+    }
+    // What the second file's own description shows.
+    std::string own;
+    {
+      auto alone = DBEngine().OpenDatabase(second, false, true);
+      own = Descriptions(*alone);
+      alone->Close();
+    }
+    auto a = DBEngine().OpenDatabase(first, false, false);
+    auto b = DBEngine().OpenDatabase(second, false, false);
+    // The first file's counter is taken up before the second is described as it.
+    EXPECT_EQ(NextItemNumber(*a), 4);
+    StoredPages pages(*a, *b);
+    EXPECT_EQ(pages.SameDescriptions(), c.alike);
+    EXPECT_EQ(pages.DescribeTheSecondAsTheFirst(), c.alike);
+    EXPECT_TRUE(pages.Unchanged());
+    EXPECT_EQ(Descriptions(*b), own);
+    // The numbers the second file hands out are its own.
+    EXPECT_EQ(NextItemNumber(*b), c.next);
+    a->Close();
+    b->Close();
+  }
+}

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -453,11 +453,12 @@ std::string Descriptions(Database &db) {
   for (const auto &def : db.TableDefs()) {
     shown += def->Name() + ":";
     for (const auto &field : def->Fields())
-      shown += " " + field->Name() + "/" + std::to_string(field->Type()) + "/" + std::to_string(field->Size()) +
-               "/" + std::to_string(field->Attributes()) + (field->Required() ? "r" : "") +
-               (field->AllowZeroLength() ? "z" : "");
+      shown += " " + field->Name() + "/" + std::to_string(field->Type()) + "/" +
+               std::to_string(field->Size()) + "/" + std::to_string(field->Attributes()) +
+               (field->Required() ? "r" : "") + (field->AllowZeroLength() ? "z" : "");
     for (const auto &index : def->Indexes()) {
-      shown += " [" + index->Name() + (index->Primary() ? " primary" : "") + (index->Unique() ? " unique" : "");
+      shown +=
+          " [" + index->Name() + (index->Primary() ? " primary" : "") + (index->Unique() ? " unique" : "");
       for (const auto &field : index->Fields())
         shown += " " + field->Name();
       shown += "]";
@@ -472,12 +473,12 @@ std::string Descriptions(Database &db) {
 int RunAsAnotherProgram(const std::string &path, const char *sql) {
   sqlite3 *db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_create_collation(db, "JETCI", SQLITE_UTF8, nullptr,
-                           [](void *, int n1, const void *s1, int n2, const void *s2) {
-                             const int common = sqlite3_strnicmp(static_cast<const char *>(s1),
-                                                                 static_cast<const char *>(s2), std::min(n1, n2));
-                             return common != 0 ? common : n1 - n2;
-                           });
+  sqlite3_create_collation(
+      db, "JETCI", SQLITE_UTF8, nullptr, [](void *, int n1, const void *s1, int n2, const void *s2) {
+        const int common =
+            sqlite3_strnicmp(static_cast<const char *>(s1), static_cast<const char *>(s2), std::min(n1, n2));
+        return common != 0 ? common : n1 - n2;
+      });
   const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   sqlite3_close_v2(db);
   return rc;

@@ -1082,8 +1082,8 @@ void Connection::DescribeAs(Connection &other) {
   CheckOpen();
   other.EnsureSchema();
   StatementScope read(*this);
-  mSchemaLoaded = false;
-  ForgetTables();
+  // What holds this file's tables (a recordset's, a TableDef's) takes them up anew.
+  InvalidateSchema();
   // Read before the tables, as a whole description reads them.
   const long long cookie = SchemaCookie();
   const long long dataVersion = DataVersion();

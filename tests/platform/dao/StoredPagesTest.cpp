@@ -556,3 +556,43 @@ TEST(StoredPagesTest, ASecondFileIsDescribedAsTheFirstOnlyWhenItDescribesItsTabl
     b->Close();
   }
 }
+
+TEST(StoredPagesTest, ARecordsetOpenOnTheSecondFileWritesThroughItsNewDescription) {
+  std::string first;
+  {
+    auto db = test::NewDatabase("described-open", &first);
+    test::MakeItemsTable(*db);
+    for (int i = 1; i <= 3; ++i)
+      db->Execute("INSERT INTO Items (Name, Amount) VALUES ('n" + std::to_string(i) + "', 1)");
+    db->Close();
+  }
+  const std::string second = first + ".copy";
+  std::filesystem::copy_file(first, second);
+  auto a = DBEngine().OpenDatabase(first, false, false);
+  auto b = DBEngine().OpenDatabase(second, false, false);
+  auto rs = b->OpenRecordset("Items");
+  rs->MoveFirst();
+  rs->Edit();
+  rs->Set("Name", std::string("before"));
+  rs->Update();
+  {
+    StoredPages pages(*a, *b);
+    ASSERT_TRUE(pages.DescribeTheSecondAsTheFirst());
+  }
+  rs->MoveNext();
+  rs->Edit();
+  rs->Set("Name", std::string("after"));
+  rs->Update();
+  rs->AddNew();
+  rs->Set("Name", std::string("added"));
+  rs->Update();
+  rs->Close();
+  auto names = b->OpenRecordset("SELECT Name FROM Items ORDER BY ID");
+  std::string stored;
+  for (; !names->Eof(); names->MoveNext())
+    stored += names->Fields("Name").Value().AsString() + " ";
+  names->Close();
+  EXPECT_EQ(stored, "before after n3 added ");
+  a->Close();
+  b->Close();
+}

@@ -65,16 +65,20 @@ std::vector<std::string> SchemaTexts(detail::Connection &c) {
   return texts;
 }
 
-// Whether the table is one of those in which the layer describes the fields and indexes of
-// the others.
-bool DescribesTables(const std::string &table) {
-  return table.rfind("MSysDao", 0) == 0;
-}
-
-// The rows the statement gives, each value with its kind, as one text.
-std::string RowsText(detail::Connection &c, const std::string &sql) {
+// The rows the statement gives, each value with its kind, as one text; a statement SQLite
+// cannot prepare (a table the file lacks) gives a text no rows give.
+std::string RowsText(detail::Connection &c, const char *sql) {
+  sqlite3_stmt *s = nullptr;
+  if (sqlite3_prepare_v2(c.db(), sql, -1, &s, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(s);
+    return "\x01";
+  }
+  struct Finalizer {
+    sqlite3_stmt *s;
+    ~Finalizer() { sqlite3_finalize(s); }
+  } fin{s};
   std::string rows;
-  EachRow(c, sql, [&](sqlite3_stmt *s) {
+  while (c.Step(s)) {
     for (int i = 0; i < sqlite3_column_count(s); ++i) {
       const int kind = sqlite3_column_type(s, i);
       rows += static_cast<char>('0' + kind);
@@ -90,16 +94,24 @@ std::string RowsText(detail::Connection &c, const std::string &sql) {
       }
     }
     rows += '\n';
-  });
+  }
   return rows;
 }
 
-// What a description table holds that the tables' descriptions are made of, in the order of its
-// rows (which orders what is read of it).
-std::string DescriptionRows(detail::Connection &c, const std::string &table) {
-  const std::string columns =
-      table == "MSysDaoFields" ? std::string("Ordinal, ") + detail::kDescribedFieldColumns : std::string("*");
-  return RowsText(c, "SELECT " + columns + " FROM \"" + table + "\" ORDER BY rowid");
+// The layer's tables the description of the others is made of, each with what the layer reads
+// of it, as it reads it: by the name SQLite finds, which may be a view or a table named in other
+// letters.
+struct DescriptionSource {
+  const char *table;
+  std::string read;
+};
+
+std::vector<DescriptionSource> DescriptionSources() {
+  return {{"MSysDaoFields",
+           std::string("SELECT ") + detail::kDescribedFieldColumns + " FROM MSysDaoFields ORDER BY Ordinal"},
+          {"MSysDaoIndexes",
+           std::string("SELECT ") + detail::kDescribedIndexColumns + " FROM MSysDaoIndexes ORDER BY rowid"},
+          {"MSysDaoDb", detail::kMadeElsewhereQuery}};
 }
 
 // The file SQLite reads the main database from.
@@ -284,10 +296,9 @@ bool StoredPages::SameDescriptions() const {
   const std::vector<std::string> texts = SchemaTexts(a);
   if (texts != SchemaTexts(b))
     return false;
-  const auto roots = Roots(a);
-  return std::all_of(roots.begin(), roots.end(), [&](const auto &table) {
-    const std::string &name = table.first;
-    return !DescribesTables(name) || Alike(name) || DescriptionRows(a, name) == DescriptionRows(b, name);
+  const auto sources = DescriptionSources();
+  return std::all_of(sources.begin(), sources.end(), [&](const DescriptionSource &source) {
+    return Alike(source.table) || RowsText(a, source.read.c_str()) == RowsText(b, source.read.c_str());
   });
 }
 

@@ -909,8 +909,7 @@ Connection::LayerDescriptions Connection::ReadLayerDescriptions(const std::strin
                                   sqlite3_column_int(f, 6) != 0});
     AppendRowText(read.texts[table], "field", f);
   }
-  Statement indexes = Prepare("SELECT TableName, IndexName, PhysicalName, Fields, IsPrimary, IsUnique, "
-                              "IgnoreNulls, Required FROM MSysDaoIndexes" +
+  Statement indexes = Prepare(std::string("SELECT ") + kDescribedIndexColumns + " FROM MSysDaoIndexes" +
                               where + " ORDER BY rowid");
   sqlite3_stmt *x = indexes.get();
   if (onlyTable)
@@ -1014,8 +1013,7 @@ void Connection::LoadSchema() {
   if (mHasMeta) {
     // Files of older versions of the layer have no MSysDaoDb: they were made here.
     sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(mDb, "SELECT count(*) FROM MSysDaoDb WHERE Name = 'MadeElsewhere'", -1, &s,
-                           nullptr) == SQLITE_OK)
+    if (sqlite3_prepare_v2(mDb, kMadeElsewhereQuery, -1, &s, nullptr) == SQLITE_OK)
       mMadeElsewhere = NextRow(s) && sqlite3_column_int(s, 0) > 0;
     sqlite3_finalize(s);
   }

@@ -52,6 +52,12 @@ struct DescribedField {
 // made of, as it reads them; the next auto-numbers kept beside them are not.
 inline constexpr const char *kDescribedFieldColumns =
     "TableName, FieldName, Type, Size, Attributes, AllowZeroLength, Required";
+// The fields of the layer's description of indexes (MSysDaoIndexes), as it reads them.
+inline constexpr const char *kDescribedIndexColumns =
+    "TableName, IndexName, PhysicalName, Fields, IsPrimary, IsUnique, IgnoreNulls, Required";
+// Whether the layer's note of the file (MSysDaoDb) says it was written with another tool first.
+inline constexpr const char *kMadeElsewhereQuery =
+    "SELECT count(*) FROM MSysDaoDb WHERE Name = 'MadeElsewhere'";
 
 struct TableMeta {
   std::string name;

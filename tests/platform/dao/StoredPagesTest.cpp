@@ -500,19 +500,30 @@ long NextItemNumber(Database &db) {
 TEST(StoredPagesTest, ASecondFileIsDescribedAsTheFirstOnlyWhenItDescribesItsTablesAlike) {
   struct Case {
     const char *what;
+    const char *both;   // of the first file before it is copied, by another program
     const char *change; // of the second file, by another program
     int added;          // rows the layer adds to the second file's Items
     bool alike;
     long next; // the number the second file's next row of Items is given
   };
   const Case cases[] = {
-      {"rows changed", "UPDATE Items SET Amount = 2 WHERE ID = 1", 0, true, 4},
+      {"rows changed", "", "UPDATE Items SET Amount = 2 WHERE ID = 1", 0, true, 4},
       // The next numbers the layer keeps beside its description are no part of it.
-      {"rows added", "", 5, true, 9},
-      {"a field's size in the layer's description",
+      {"rows added", "", "", 5, true, 9},
+      {"a field's size in the layer's description", "",
        "UPDATE MSysDaoFields SET Size = 99 WHERE TableName = 'Items' AND FieldName = 'Name'", 0, false, 4},
-      {"an index made by another program", "CREATE INDEX ByAmount ON Items (Amount)", 0, false, 4},
-      {"a table's text", "DROP TABLE Other; CREATE TABLE Other (A INTEGER, B TEXT)", 0, false, 4},
+      {"an index made by another program", "", "CREATE INDEX ByAmount ON Items (Amount)", 0, false, 4},
+      {"a table's text", "", "DROP TABLE Other; CREATE TABLE Other (A INTEGER, B TEXT)", 0, false, 4},
+      // What the layer reads of its note of the file comes through the name SQLite finds.
+      {"the note of the file a view of another table",
+       "CREATE TABLE Bare (A INTEGER, B TEXT); CREATE INDEX BareB ON Bare (B); CREATE TABLE Flags (Name "
+       "TEXT, "
+       "Value TEXT); DROP TABLE MSysDaoDb; CREATE VIEW MSysDaoDb AS SELECT Name, Value FROM Flags",
+       "INSERT INTO Flags VALUES ('MadeElsewhere', '1')", 0, false, 4},
+      {"the note of the file named in other letters",
+       "CREATE TABLE Bare (A INTEGER, B TEXT); CREATE INDEX BareB ON Bare (B); DROP TABLE MSysDaoDb; "
+       "CREATE TABLE msysdaodb (Name TEXT PRIMARY KEY, Value TEXT)",
+       "INSERT INTO msysdaodb VALUES ('MadeElsewhere', '1')", 0, false, 4},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -525,6 +536,7 @@ TEST(StoredPagesTest, ASecondFileIsDescribedAsTheFirstOnlyWhenItDescribesItsTabl
         db->Execute("INSERT INTO Items (Name, Amount) VALUES ('n" + std::to_string(i) + "', 1)");
       db->Close();
     }
+    ASSERT_EQ(RunAsAnotherProgram(first, c.both), SQLITE_OK);
     const std::string second = first + ".copy";
     std::filesystem::copy_file(first, second);
     ASSERT_EQ(RunAsAnotherProgram(second, c.change), SQLITE_OK);

@@ -1078,6 +1078,9 @@ void Connection::RefreshSchema() {
 
 void Connection::DescribeAs(Connection &other) {
   CheckOpen();
+  // What this file is described as is what the other file holds now, also where another program
+  // changed the other's description since it was last read.
+  other.RefreshSchema();
   other.EnsureSchema();
   StatementScope read(*this);
   // What holds this file's tables (a recordset's, a TableDef's) takes them up anew.

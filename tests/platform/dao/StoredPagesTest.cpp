@@ -608,3 +608,47 @@ TEST(StoredPagesTest, ARecordsetOpenOnTheSecondFileWritesThroughItsNewDescriptio
   a->Close();
   b->Close();
 }
+
+TEST(StoredPagesTest, AFileChangedByAnotherProgramIsDescribedAsItIsNow) {
+  const char *resize = "UPDATE MSysDaoFields SET Size = 99 WHERE TableName = 'Items' AND FieldName = 'Name'";
+  struct Case {
+    const char *what;
+    bool firstBefore;      // both files changed after the first was described, before the pages are read
+    bool secondAfterPages; // the second changed after its pages were read
+  };
+  const Case cases[] = {
+      {"the first file's description changed since it was read", true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string first;
+    {
+      auto db = test::NewDatabase("described-now", &first);
+      test::MakeItemsTable(*db);
+      db->Close();
+    }
+    const std::string second = first + ".copy";
+    std::filesystem::copy_file(first, second);
+    auto a = DBEngine().OpenDatabase(first, false, false);
+    ASSERT_FALSE(Descriptions(*a).empty());
+    if (c.firstBefore) {
+      ASSERT_EQ(RunAsAnotherProgram(first, resize), SQLITE_OK);
+      ASSERT_EQ(RunAsAnotherProgram(second, resize), SQLITE_OK);
+    }
+    auto b = DBEngine().OpenDatabase(second, false, false);
+    StoredPages pages(*a, *b);
+    if (c.secondAfterPages)
+      ASSERT_EQ(RunAsAnotherProgram(second, resize), SQLITE_OK);
+    pages.DescribeTheSecondAsTheFirst();
+    std::string own;
+    {
+      auto alone = DBEngine().OpenDatabase(second, false, true);
+      own = Descriptions(*alone);
+      alone->Close();
+    }
+    EXPECT_NE(own.find("Name/10/99/"), std::string::npos);
+    EXPECT_EQ(Descriptions(*b), own);
+    a->Close();
+    b->Close();
+  }
+}

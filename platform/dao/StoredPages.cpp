@@ -220,25 +220,43 @@ TreeFound FollowTree(const detail::PageLinks &links, std::uint32_t root, const s
   return {false, std::make_shared<const std::vector<RowIdRange>>(std::move(*changed))};
 }
 
+// Both files held in the layer's read transaction while it lives, so that what is read of each
+// under it is of one state of the file; the transaction ends with it unless a recordset keeps it.
+class BothHeld {
+public:
+  BothHeld(detail::Connection &a, detail::Connection &b) : mA(a), mB(b) {
+    a.BeginRead();
+    try {
+      b.BeginRead();
+    } catch (...) {
+      End(a);
+      throw;
+    }
+  }
+  ~BothHeld() {
+    End(mA);
+    End(mB);
+  }
+  BothHeld(const BothHeld &) = delete;
+  BothHeld &operator=(const BothHeld &) = delete;
+
+private:
+  static void End(detail::Connection &c) {
+    try {
+      c.EndBatchIfIdle();
+    } catch (...) {
+    }
+  }
+  detail::Connection &mA, &mB;
+};
+
 } // namespace
 
 StoredPages::StoredPages(Database &first, Database &second) : mFirst(first), mSecond(second) {
   detail::Connection &a = StoredPagesAccess::Conn(first);
   detail::Connection &b = StoredPagesAccess::Conn(second);
-  // The reads below and the look at each file's pages are of one state of it, held in the
-  // layer's read transaction, which ends with them unless a recordset keeps it.
-  a.BeginRead();
-  b.BeginRead();
-  struct EndReads {
-    detail::Connection &a, &b;
-    ~EndReads() {
-      for (detail::Connection *c : {&a, &b})
-        try {
-          c->EndBatchIfIdle();
-        } catch (...) {
-        }
-    }
-  } endReads{a, b};
+  // The reads below and the look at each file's pages are of one state of it.
+  const BothHeld held(a, b);
   ReadPages(a, b);
   mFirstVersion = DataVersion(a);
   mSecondVersion = DataVersion(b);
@@ -291,21 +309,33 @@ std::optional<std::vector<RowIdRange>> StoredPages::ChangedRowIds(const std::str
 }
 
 bool StoredPages::SameDescriptions() const {
+  const BothHeld held(StoredPagesAccess::Conn(mFirst), StoredPagesAccess::Conn(mSecond));
+  return DescribedAlike();
+}
+
+bool StoredPages::DescribedAlike() const {
   detail::Connection &a = StoredPagesAccess::Conn(mFirst);
   detail::Connection &b = StoredPagesAccess::Conn(mSecond);
   const std::vector<std::string> texts = SchemaTexts(a);
   if (texts != SchemaTexts(b))
     return false;
+  // The pages tell of the files as they are only while neither changed since they were read.
+  const bool pagesStand = Unchanged() && WhollyInItsFile(a) && WhollyInItsFile(b);
   const auto sources = DescriptionSources();
   return std::all_of(sources.begin(), sources.end(), [&](const DescriptionSource &source) {
-    return Alike(source.table) || RowsText(a, source.read.c_str()) == RowsText(b, source.read.c_str());
+    return (pagesStand && Alike(source.table)) ||
+           RowsText(a, source.read.c_str()) == RowsText(b, source.read.c_str());
   });
 }
 
 bool StoredPages::DescribeTheSecondAsTheFirst() {
-  if (!SameDescriptions())
+  detail::Connection &a = StoredPagesAccess::Conn(mFirst);
+  detail::Connection &b = StoredPagesAccess::Conn(mSecond);
+  // Each file is compared and described as it is in one state of it.
+  const BothHeld held(a, b);
+  if (!DescribedAlike())
     return false;
-  StoredPagesAccess::Conn(mSecond).DescribeAs(StoredPagesAccess::Conn(mFirst));
+  b.DescribeAs(a);
   return true;
 }
 

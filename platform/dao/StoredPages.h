@@ -51,6 +51,8 @@ public:
   bool Unchanged() const;
 
 private:
+  // SameDescriptions, with both files held for reading.
+  bool DescribedAlike() const;
   void ReadPages(detail::Connection &a, detail::Connection &b);
 
   Database &mFirst;

@@ -618,6 +618,7 @@ TEST(StoredPagesTest, AFileChangedByAnotherProgramIsDescribedAsItIsNow) {
   };
   const Case cases[] = {
       {"the first file's description changed since it was read", true, false},
+      {"the second file changed since its pages were read", false, true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

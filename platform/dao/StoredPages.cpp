@@ -114,6 +114,14 @@ std::vector<DescriptionSource> DescriptionSources() {
           {"MSysDaoDb", detail::kMadeElsewhereQuery}};
 }
 
+// Whether SQLite keeps an index of the table (one of its own for a key too): a statement may
+// then read the table's rows through the index, whose pages are no part of the table's.
+bool KeptWithAnIndex(detail::Connection &c, const char *table) {
+  bool kept = false;
+  EachRow(c, std::string("PRAGMA main.index_list('") + table + "')", [&](sqlite3_stmt *) { kept = true; });
+  return kept;
+}
+
 // The file SQLite reads the main database from.
 sqlite3_file *FileOf(detail::Connection &c) {
   sqlite3_file *file = nullptr;
@@ -319,11 +327,13 @@ bool StoredPages::DescribedAlike() const {
   const std::vector<std::string> texts = SchemaTexts(a);
   if (texts != SchemaTexts(b))
     return false;
-  // The pages tell of the files as they are only while neither changed since they were read.
+  // The pages tell of the files as they are only while neither changed since they were read, and
+  // of what the layer reads only where it reads the table's own pages: an index of it (the same
+  // in both texts) may hold other entries in either file.
   const bool pagesStand = Unchanged() && WhollyInItsFile(a) && WhollyInItsFile(b);
   const auto sources = DescriptionSources();
   return std::all_of(sources.begin(), sources.end(), [&](const DescriptionSource &source) {
-    return (pagesStand && Alike(source.table)) ||
+    return (pagesStand && Alike(source.table) && !KeptWithAnIndex(a, source.table)) ||
            RowsText(a, source.read.c_str()) == RowsText(b, source.read.c_str());
   });
 }

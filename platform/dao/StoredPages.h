@@ -38,9 +38,10 @@ public:
   std::optional<std::vector<RowIdRange>> ChangedRowIds(const std::string &table) const;
   // Whether both files describe their tables alike: SQLite keeps the same text of every table
   // and index in both, made in the same order, and the tables in which the layer describes
-  // fields and indexes are kept in the same pages of both or hold the same descriptions in the
-  // same order. A table then has the same fields and indexes in both files, for its description
-  // is made of these alone.
+  // fields and indexes are kept in the same pages of both (and with no index, through which
+  // their rows could be read otherwise) or hold the same descriptions in the same order. A table
+  // then has the same fields and indexes in both files, for its description is made of these
+  // alone.
   bool SameDescriptions() const;
   // When both files describe their tables alike, describes the second file's tables as the
   // first's are described (they are not read from the second file) and gives true; false and

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -158,6 +160,31 @@ TEST_F(UnsavedWorkTest, ACopyHoldsWhatItsFileHoldsOnlyWhenEveryRowIsTheSame) {
     EXPECT_EQ(modGlobalizedRoutines::SameProjectContent(copy, project), c.same);
     EXPECT_EQ(modGlobalizedRoutines::SameProjectContent(project, copy), c.same);
   }
+}
+
+// A copy whose description of its fields is read through an index of another program's that
+// lacks some of them (as a damaged one may) describes its tables otherwise than its file: it
+// does not hold what the file holds, though the pages of that description are the file's.
+TEST_F(UnsavedWorkTest, ACopyWhoseDescriptionIsReadThroughADamagedIndexDoesNotHoldWhatItsFileHolds) {
+  const auto run = [](const std::string &path, const char *sql) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    return rc;
+  };
+  const std::string project = MakeClosedProjectWithData("indexed.kvd", kSamples);
+  ASSERT_EQ(run(project, "CREATE INDEX ByOrdinal ON MSysDaoFields (Ordinal)"), SQLITE_OK);
+  const std::string copy = dir + "/indexed-copy.kvd";
+  std::filesystem::copy_file(project, copy);
+  ASSERT_EQ(run(copy, "DROP INDEX ByOrdinal; "
+                      "CREATE INDEX ByOrdinal ON MSysDaoFields (Ordinal) WHERE TableName <> 'Miscellaneous'; "
+                      "PRAGMA writable_schema = ON; "
+                      "UPDATE sqlite_master SET sql = 'CREATE INDEX ByOrdinal ON MSysDaoFields (Ordinal)' "
+                      "WHERE name = 'ByOrdinal'; PRAGMA writable_schema = OFF"),
+            SQLITE_OK);
+  EXPECT_FALSE(modGlobalizedRoutines::SameProjectContent(copy, project));
+  EXPECT_FALSE(modGlobalizedRoutines::SameProjectContent(project, copy));
 }
 
 // A project of 3,000 samples, whose sample tables take many pages of the file: whether a copy

@@ -653,3 +653,100 @@ TEST(StoredPagesTest, AFileChangedByAnotherProgramIsDescribedAsItIsNow) {
     b->Close();
   }
 }
+
+// The root page of the table or index, by SQLite's account.
+sqlite3_int64 RootOf(const std::string &path, const std::string &name) {
+  sqlite3 *db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt *s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  const sqlite3_int64 root = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+  sqlite3_finalize(s);
+  sqlite3_close_v2(db);
+  return root;
+}
+
+// Replaces the first `from` in the page of the file by `to`, of the same length.
+void ReplaceInPage(const std::string &path, sqlite3_int64 page, const std::string &from,
+                   const std::string &to) {
+  std::string bytes;
+  int pageSize = 0;
+  {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char size[2] = {};
+    file.seekg(16);
+    file.read(reinterpret_cast<char *>(size), 2);
+    pageSize = size[0] << 8 | size[1];
+    bytes.resize(static_cast<std::size_t>(pageSize));
+    file.seekg((page - 1) * pageSize);
+    file.read(bytes.data(), pageSize);
+  }
+  const std::size_t at = bytes.find(from);
+  ASSERT_NE(at, std::string::npos);
+  WriteBytes(path, (page - 1) * pageSize + static_cast<std::streamoff>(at), to);
+}
+
+// The layer may read its own tables through an index (one of another program's, or the one SQLite
+// keeps of a key), whose entries a damaged file may hold otherwise than the table's pages.
+TEST(StoredPagesTest, AFileWhoseDescriptionIsReadThroughADamagedIndexIsDescribedAsItReadsIt) {
+  struct Case {
+    const char *what;
+    const char *both; // of the first file before it is copied, by another program
+    std::function<void(const std::string &second)> damage;
+  };
+  const Case cases[] = {
+      {"an index of the field descriptions lacking a field's",
+       "CREATE INDEX ByOrdinal ON MSysDaoFields (Ordinal)",
+       [](const std::string &second) {
+         ASSERT_EQ(RunSql(second,
+                          "DROP INDEX ByOrdinal; "
+                          "CREATE INDEX ByOrdinal ON MSysDaoFields (Ordinal) WHERE FieldName <> 'Name'; "
+                          "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                          "'CREATE INDEX ByOrdinal ON MSysDaoFields (Ordinal)' WHERE name = 'ByOrdinal'; "
+                          "PRAGMA writable_schema = OFF"),
+                   SQLITE_OK);
+       }},
+      {"the key of the note of the file turned in its index",
+       "CREATE TABLE Bare (A INTEGER, B TEXT); CREATE INDEX BareB ON Bare (B); "
+       "INSERT INTO MSysDaoDb VALUES ('MadeElsewhere', '1')",
+       [](const std::string &second) {
+         ReplaceInPage(second, RootOf(second, "sqlite_autoindex_MSysDaoDb_1"), "MadeElsewhere",
+                       "MadeElsewherf");
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string first;
+    {
+      auto db = test::NewDatabase("described-damaged", &first);
+      test::MakeItemsTable(*db);
+      db->Close();
+    }
+    ASSERT_EQ(RunSql(first, c.both), SQLITE_OK);
+    const std::string second = first + ".copy";
+    std::filesystem::copy_file(first, second);
+    c.damage(second);
+    std::string own, firstOwn;
+    {
+      auto alone = DBEngine().OpenDatabase(second, false, true);
+      own = Descriptions(*alone);
+      alone->Close();
+      auto firstAlone = DBEngine().OpenDatabase(first, false, true);
+      firstOwn = Descriptions(*firstAlone);
+      firstAlone->Close();
+    }
+    ASSERT_NE(own, firstOwn);
+    auto a = DBEngine().OpenDatabase(first, false, false);
+    auto b = DBEngine().OpenDatabase(second, false, false);
+    StoredPages pages(*a, *b);
+    // The layer's tables themselves are kept in the same pages of both.
+    EXPECT_TRUE(pages.Alike("MSysDaoFields"));
+    EXPECT_TRUE(pages.Alike("MSysDaoDb"));
+    EXPECT_FALSE(pages.SameDescriptions());
+    EXPECT_FALSE(pages.DescribeTheSecondAsTheFirst());
+    EXPECT_EQ(Descriptions(*b), own);
+    a->Close();
+    b->Close();
+  }
+}

@@ -202,7 +202,7 @@ std::optional<detail::PageLinks> CompareAndLink(sqlite3_file *fileA, const Layou
       differs[first + i] = !pageB || std::memcmp(page, pageB, a.pageSize) != 0;
       if (pageB && differs[first + i])
         rowIdsOfB[first + i - 1] = detail::PageLinks::RowIdsOfLeaf(first + i, pageB, a.usable);
-      links.Read(first + i, page);
+      links.Read(first + i, page, differs[first + i]);
     }
   }
   return links;

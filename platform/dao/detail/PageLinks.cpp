@@ -69,14 +69,14 @@ LeafRowIds PageLinks::RowIdsOfLeaf(std::uint32_t number, const unsigned char *pa
   return rows;
 }
 
-void PageLinks::Read(std::uint32_t number, const unsigned char *page) {
+void PageLinks::Read(std::uint32_t number, const unsigned char *page, bool marked) {
   Page &links = mPages[number - 1];
   links.next = Big32(page);
   links.first = static_cast<std::uint32_t>(mLinks.size());
   links.keys = static_cast<std::uint32_t>(mKeys.size());
   links.type = page[number == 1 ? kFileHeader : 0];
   links.tree = ReadTreePage(page, number == 1 ? kFileHeader : 0, links);
-  if (links.tree && links.type == kTableLeaf)
+  if (links.tree && links.type == kTableLeaf && (marked || links.overflows > 0))
     links.rows = RowIdsOfLeaf(number, page, mUsable);
 }
 

@@ -31,8 +31,10 @@ public:
   // less the bytes reserved at the end of each page).
   PageLinks(std::uint32_t pages, std::uint32_t usable);
   // Notes what page `number` (from 1) leads to, as a b-tree page and as an overflow page;
-  // `page` holds its bytes (the page size, which leaves `usable` bytes).
-  void Read(std::uint32_t number, const unsigned char *page);
+  // `page` holds its bytes (the page size, which leaves `usable` bytes). The row ids of a
+  // table's leaf are noted only where ChangedLeaves may ask for them: of a leaf that the walks'
+  // `differs` is to mark (`marked`), or whose values run on to pages it may mark.
+  void Read(std::uint32_t number, const unsigned char *page, bool marked);
   // Every page of the tree whose root is `root`, its overflow pages too; none when the tree
   // cannot be followed.
   std::optional<std::vector<std::uint32_t>> Tree(std::uint32_t root) const;
@@ -57,7 +59,7 @@ private:
     std::uint32_t first = 0, children = 0, overflows = 0;
     std::uint32_t next = 0;
     // A table's inner page: where the row id keys of its cells are in mKeys (one a child but the
-    // first, which is the right child); a table's leaf: its row ids.
+    // first, which is the right child); a table's leaf: its row ids, where Read notes them.
     std::uint32_t keys = 0;
     LeafRowIds rows;
   };

@@ -5,7 +5,11 @@
 
 #include <QDateTime>
 
-#include <openssl/evp.h>
+// The fingerprint is no security function: SHA-256 is computed directly, without the setup of
+// OpenSSL's providers and configuration (which its first use would otherwise pay, about as long
+// as hashing a project file of some megabytes takes).
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,27 +39,20 @@ std::int64_t ModifiedNs(const struct stat &st) {
 // SHA-256 of what is added, in hexadecimal.
 class Sha256 {
 public:
-  Sha256() : mContext(EVP_MD_CTX_new()) {
-    if (!mContext || EVP_DigestInit_ex(mContext, EVP_sha256(), nullptr) != 1)
-      vbrt::Raise(7, "Out of memory");
-  }
-  ~Sha256() { EVP_MD_CTX_free(mContext); }
-  Sha256(const Sha256 &) = delete;
-  Sha256 &operator=(const Sha256 &) = delete;
-  void Add(const char *data, size_t size) { EVP_DigestUpdate(mContext, data, size); }
+  Sha256() { SHA256_Init(&mContext); }
+  void Add(const char *data, size_t size) { SHA256_Update(&mContext, data, size); }
   std::string Hex() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_DigestFinal_ex(mContext, digest, &size);
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256_Final(digest, &mContext);
     static const char digits[] = "0123456789abcdef";
     std::string hex;
-    for (unsigned int i = 0; i < size; ++i)
-      hex += {digits[digest[i] >> 4], digits[digest[i] & 15]};
+    for (unsigned char byte : digest)
+      hex += {digits[byte >> 4], digits[byte & 15]};
     return hex;
   }
 
 private:
-  EVP_MD_CTX *mContext;
+  SHA256_CTX mContext;
 };
 
 // Another plain file read alongside a file, and whether it has held the same bytes so far.

@@ -8,6 +8,8 @@
 #include "tests/support/SystemCallFaults.h"
 #include "tests/support/TestHome.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -53,6 +55,23 @@ TEST(ProjectFileRecordTest, AFingerprintTellsContentFromTimeAndSize) {
   EXPECT_FALSE(gone.exists);
   EXPECT_TRUE(projectfile::ContentDiffers(first, gone));
   EXPECT_FALSE(projectfile::ContentDiffers(gone, projectfile::FingerprintOf(path)));
+}
+
+// The fingerprint of content read in several pieces, and of a copy made with its fingerprint, is
+// the SHA-256 of the whole content as Qt's own implementation works it out.
+TEST(ProjectFileRecordTest, AFingerprintOfSeveralReadsIsTheHashOfTheWholeContent) {
+  const std::string folder = Folder();
+  const std::string content = ContentOfSeveralReads() + "tail";
+  std::ofstream(folder + "/site.kvd", std::ios::binary) << content;
+  const std::string expected =
+      QCryptographicHash::hash(QByteArray::fromStdString(content), QCryptographicHash::Sha256)
+          .toHex()
+          .toStdString();
+  EXPECT_EQ(projectfile::FingerprintOf(folder + "/site.kvd").hash, expected);
+  // The copy goes into a temporary made beforehand.
+  std::ofstream(folder + "/copy.kvd").close();
+  EXPECT_EQ(projectfile::CopyFileWithFingerprint(folder + "/site.kvd", folder + "/copy.kvd").hash, expected);
+  EXPECT_EQ(projectfile::FingerprintOf(folder + "/copy.kvd").hash, expected);
 }
 
 // Two files are told to hold the very same bytes over more than one read's length: a byte

@@ -8,7 +8,9 @@
 // The fingerprint is no security function: SHA-256 is computed directly, without the setup of
 // OpenSSL's providers and configuration (which its first use would otherwise pay, about as long
 // as hashing a project file of some megabytes takes).
+#ifndef OPENSSL_SUPPRESS_DEPRECATED
 #define OPENSSL_SUPPRESS_DEPRECATED
+#endif
 #include <openssl/sha.h>
 
 #include <fcntl.h>

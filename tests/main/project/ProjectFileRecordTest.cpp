@@ -26,7 +26,8 @@ std::string Folder() {
   return kova::test::MakeScratchFolder("record");
 }
 
-// Three megabytes that do not repeat within a read's length.
+// Three megabytes whose pattern (251 bytes long) does not divide a read's length: no read holds the
+// bytes of the one before it.
 std::string ContentOfSeveralReads() {
   std::string content(3 << 20, '\0');
   for (size_t i = 0; i < content.size(); ++i)

@@ -4,6 +4,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
+#include "platform/dao/Reader.h"
 
 using namespace projecttables;
 
@@ -152,13 +153,40 @@ void ReadSiteBoundary(dao::Database &db, clsDataSpatialExtent &extent) {
   rs->Close();
 }
 
+namespace {
+
+const std::vector<FieldSpec> kIncludedFields = {{"Included", dao::dbInteger}, {"ChemicalID", dao::dbLong}};
+
+// Whether the table stands as made and holds the row of each contaminant (1 to the last of
+// `includedFlags`) with its flag, and no other row.
+bool HoldsTheseInclusions(dao::Database &db, const std::vector<bool> &includedFlags) {
+  if (!TableStandsAsMade(db, "Contaminants Currently Included", kIncludedFields, "ChemicalID", "ChemicalID"))
+    return false;
+  dao::QueryReader rows(db, "SELECT [Included], [ChemicalID] FROM [Contaminants Currently Included] "
+                            "ORDER BY [ChemicalID]");
+  for (std::size_t i = 1; i < includedFlags.size(); ++i) {
+    if (!rows.Next())
+      return false;
+    const dao::Value included = rows.Get(0), id = rows.Get(1);
+    if (included.IsNull() || id.IsNull() || id.AsLong() != static_cast<long>(i) ||
+        included.AsLong() != (includedFlags[i] ? -1L : 0L))
+      return false;
+  }
+  return !rows.Next();
+}
+
+} // namespace
+
 void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vector<bool> &includedFlags) {
   if (includedFlags.empty())
     vbrt::Raise(9, "Subscript out of range");
+  // Worked out anew at every open and save: a table that holds these rows already is left as it
+  // is, so that the file or working copy is written only where it changes.
+  if (HoldsTheseInclusions(db, includedFlags))
+    return;
   const long upper = static_cast<long>(includedFlags.size()) - 1;
   Transaction tx;
-  MakeKeyedTableAnew(db, "Contaminants Currently Included",
-                     {{"Included", dao::dbInteger}, {"ChemicalID", dao::dbLong}}, "ChemicalID", "ChemicalID");
+  MakeKeyedTableAnew(db, "Contaminants Currently Included", kIncludedFields, "ChemicalID", "ChemicalID");
   auto rs = db.OpenRecordset("Contaminants Currently Included", dao::dbOpenTable);
   for (long i = 1; i <= upper; ++i) {
     rs->AddNew();

@@ -971,6 +971,21 @@ std::string FileBytes(const std::string &path) {
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// An open writes nothing of its own into the working copy of a project saved by the program: the
+// copy stays the file's very bytes until the analyst changes something, so that a copy left by a
+// program ended then is known to hold nothing else without being hashed.
+TEST_F(ProjectOpenSaveTest, AnOpenLeavesTheWorkingCopyTheFilesVeryBytes) {
+  const std::string path = MakeClosedProjectWithData("bytes.kvd", kArsenicAndLead);
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_TRUE(FileBytes(kova::CurrentSession().WorkingCopyName()) == FileBytes(path));
+  CloseProject();
+}
+
 // The project's own disk full: a save and a save under another name on it are refused, say so,
 // leave the file as it was (and make no other), and the working copy keeps the session's pooled
 // data; with room again the save keeps in the file the pooled data of the next open.
@@ -1019,6 +1034,11 @@ TEST_F(ProjectOpenSaveTest, ASaveRefusedByAFullDiskKeepsTheSessionsPooledDataInT
   dao::testing::FailNthWrite(1000000000L);
   EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   const long refusedSave = dao::testing::WritesSinceArmed();
+  // The writes of the session's pooled data over the file's, as the refused save writes them back
+  // last (a list already in the table is not written again).
+  modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(
+      *kova::CurrentSession().ProjectDatabase(),
+      modGlobalizedRoutines::ContaminantsIncludedUnder(kova::CurrentSession(), kova::analyses::kGeneral));
   dao::testing::FailNthWrite(1000000000L);
   ChooseHumanHealthWithLeadUnregistered();
   const long takingBack = dao::testing::WritesSinceArmed();

@@ -9,6 +9,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
+#include "platform/dao/Testing.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
@@ -144,6 +145,43 @@ TEST_F(ProjectTablesTest, ContaminantsCurrentlyIncludedMirrorsTheFlags) {
   EXPECT_EQ(Rows(*db, "SELECT COUNT(*), SUM([Included]) FROM [Contaminants Currently Included]"),
             (Table{{"3", "0"}}));
   EXPECT_THROW(CreateContaminantsCurrentlyIncludedTable(*db, {}), vbrt::RtError);
+}
+
+// The list is worked out anew at every open and save: a table that holds it already is not
+// written, any other is written to hold it.
+TEST_F(ProjectTablesTest, ContaminantsCurrentlyIncludedIsWrittenOnlyWhereItDiffers) {
+  const std::vector<bool> flags = {false, true, false, true};
+  const Table mirrored = {{"1", "-1"}, {"2", "0"}, {"3", "-1"}};
+  struct Case {
+    const char *what;
+    const char *change; // of the stored list, before it is worked out again
+    bool written;
+  };
+  const Case cases[] = {
+      {"the same list", "", false},
+      {"a flag turned", "UPDATE [Contaminants Currently Included] SET [Included] = 0 WHERE [ChemicalID] = 3",
+       true},
+      {"a row more", "INSERT INTO [Contaminants Currently Included] ([Included], [ChemicalID]) VALUES (0, 4)",
+       true},
+      {"a row less", "DELETE FROM [Contaminants Currently Included] WHERE [ChemicalID] = 2", true},
+      {"a flag missing",
+       "UPDATE [Contaminants Currently Included] SET [Included] = NULL WHERE [ChemicalID] = 2", true},
+  };
+  int made = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = NewDatabase("w" + std::to_string(++made) + ".kvd");
+    CreateContaminantsCurrentlyIncludedTable(*db, flags);
+    if (*c.change)
+      db->Execute(c.change);
+    dao::testing::FailNthWrite(0);
+    CreateContaminantsCurrentlyIncludedTable(*db, flags);
+    EXPECT_EQ(dao::testing::WritesSinceArmed() > 0, c.written);
+    EXPECT_EQ(Rows(*db, "SELECT [ChemicalID], [Included] FROM [Contaminants Currently Included] ORDER BY "
+                        "[ChemicalID]"),
+              mirrored);
+    db->Close();
+  }
 }
 
 TEST_F(ProjectTablesTest, AnalysisTypesOfANewProject) {

@@ -1158,17 +1158,24 @@ TEST_F(FileCommandsTest, AFullDiskAtTheSaveQuestionsTrialLeavesItsAnswerAsItIs) 
   workspace.Rollback();
 }
 
-// The load of a project with data writes its working copy (the included contaminants' table,
-// which the sample queries join, and the step settings on the way to the first step among
-// them) and the program's settings; each of those writes fails in turn: the analyst is told
-// of the failure once (a failed write of the project ends the open), or the project opens
-// without a message. The analyst's file is never written.
+// The load of a project with data writes its working copy where the file keeps another list of
+// the included contaminants than the load works out (the table the sample queries join; here the
+// file keeps none), and the step settings on the way to the first step among them; each of
+// those writes fails in turn: the analyst is told of the failure once (a failed write of the
+// project ends the open), or the project opens without a message. The analyst's file is never
+// written.
 TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
   const std::string path = dir + "/loadfaults.kvd";
   CreateSiteWithoutData(path);
   ImportSamples();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  modMiscellaneousCode::ResetSession();
+  {
+    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+    file->Execute("DELETE FROM [Contaminants Currently Included]");
+    file->Close();
+  }
   const auto wholeFile = [&path] { return kova::test::FileBytes(path); };
   const std::string fileBefore = wholeFile();
   ASSERT_FALSE(fileBefore.empty());

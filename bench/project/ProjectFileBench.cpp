@@ -387,6 +387,14 @@ void LeaveALeftover(const std::string &home, const std::string &project, long sa
     // half-way through the samples.
     db->Execute("UPDATE [Selected Data] SET [Value] = '77' WHERE [TableIndexer] = ?",
                 {dao::Value(samples / 2)});
+    // The editor's scratch table, made for the edit and dropped after the Submit, as the Data
+    // Editor leaves it: its description came and went in the layer's own tables.
+    std::vector<projecttables::FieldSpec> scratch;
+    for (const auto &field : db->TableDefs("Selected Data").Fields())
+      scratch.push_back({field->Name(), field->Type()});
+    projecttables::CreateKeyedTable(*db, "Temporary Selected Data", scratch);
+    db->Execute("INSERT INTO [Temporary Selected Data] SELECT * FROM [Selected Data] WHERE [ChemicalId] = 1");
+    db->TableDefs().Delete("Temporary Selected Data");
   } else {
     // A setting changed and set back: the copy's bytes are no longer the file's (a value written
     // again as it was leaves them alone), what it holds is.

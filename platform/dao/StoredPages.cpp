@@ -316,11 +316,6 @@ std::optional<std::vector<RowIdRange>> StoredPages::ChangedRowIds(const std::str
   return *changed->second;
 }
 
-bool StoredPages::SameDescriptions() const {
-  const BothHeld held(StoredPagesAccess::Conn(mFirst), StoredPagesAccess::Conn(mSecond));
-  return DescribedAlike();
-}
-
 bool StoredPages::DescribedAlike() const {
   detail::Connection &a = StoredPagesAccess::Conn(mFirst);
   detail::Connection &b = StoredPagesAccess::Conn(mSecond);

@@ -36,23 +36,22 @@ public:
   // row ids those leaves keep in either file: every other row is the same row with the same row
   // id in both. None for a table alike, or whose pages differ otherwise.
   std::optional<std::vector<RowIdRange>> ChangedRowIds(const std::string &table) const;
-  // Whether both files describe their tables alike: SQLite keeps the same text of every table
-  // and index in both, made in the same order, and the tables in which the layer describes
-  // fields and indexes are kept in the same pages of both (and with no index, through which
-  // their rows could be read otherwise) or hold the same descriptions in the same order. A table
-  // then has the same fields and indexes in both files, for its description is made of these
-  // alone.
-  bool SameDescriptions() const;
   // When both files describe their tables alike, describes the second file's tables as the
   // first's are described (they are not read from the second file) and gives true; false and
-  // nothing changed otherwise.
+  // nothing changed otherwise. Files describe their tables alike where SQLite keeps the same
+  // text of every table and index in both, made in the same order, and the tables in which the
+  // layer describes fields and indexes are kept in the same pages of both (and with no index,
+  // through which their rows could be read otherwise) or hold the same descriptions in the same
+  // order: a table then has the same fields and indexes in both files, for its description is
+  // made of these alone.
   bool DescribeTheSecondAsTheFirst();
   // Whether SQLite has seen no change of either file since the pages were read (what was read
   // since from the same databases is of the files as they were compared).
   bool Unchanged() const;
 
 private:
-  // SameDescriptions, with both files held for reading.
+  // Whether both files describe their tables alike (see DescribeTheSecondAsTheFirst), read while
+  // both are held for reading.
   bool DescribedAlike() const;
   void ReadPages(detail::Connection &a, detail::Connection &b);
 

@@ -171,7 +171,7 @@ public:
   void RefreshSchema();
   // Describes this file's tables as `other` describes its own, without reading their
   // descriptions from this file: for a file that describes its tables as the other's does (see
-  // StoredPages::SameDescriptions). The auto-number counters are this file's own, read when
+  // StoredPages::DescribeTheSecondAsTheFirst). The auto-number counters are this file's own, read when
   // first needed.
   void DescribeAs(Connection &other);
   // A structure change of the layer's begins (inside its transaction, before its first

@@ -468,6 +468,14 @@ std::string Descriptions(Database &db) {
   return shown;
 }
 
+// What the file's own description shows, read by a connection of its own.
+std::string DescriptionsOfTheFileAlone(const std::string &path) {
+  auto alone = DBEngine().OpenDatabase(path, false, true);
+  const std::string shown = Descriptions(*alone);
+  alone->Close();
+  return shown;
+}
+
 // Runs `sql` on the file as another program would, with an order of text of its own in place
 // of the layer's (the names written here sort alike in both).
 int RunAsAnotherProgram(const std::string &path, const char *sql) {
@@ -547,18 +555,12 @@ TEST(StoredPagesTest, ASecondFileIsDescribedAsTheFirstOnlyWhenItDescribesItsTabl
       adding->Close();
     }
     // What the second file's own description shows.
-    std::string own;
-    {
-      auto alone = DBEngine().OpenDatabase(second, false, true);
-      own = Descriptions(*alone);
-      alone->Close();
-    }
+    const std::string own = DescriptionsOfTheFileAlone(second);
     auto a = DBEngine().OpenDatabase(first, false, false);
     auto b = DBEngine().OpenDatabase(second, false, false);
     // The first file's counter is taken up before the second is described as it.
     EXPECT_EQ(NextItemNumber(*a), 4);
     StoredPages pages(*a, *b);
-    EXPECT_EQ(pages.SameDescriptions(), c.alike);
     EXPECT_EQ(pages.DescribeTheSecondAsTheFirst(), c.alike);
     EXPECT_TRUE(pages.Unchanged());
     EXPECT_EQ(Descriptions(*b), own);
@@ -641,12 +643,7 @@ TEST(StoredPagesTest, AFileChangedByAnotherProgramIsDescribedAsItIsNow) {
     if (c.secondAfterPages)
       ASSERT_EQ(RunAsAnotherProgram(second, resize), SQLITE_OK);
     pages.DescribeTheSecondAsTheFirst();
-    std::string own;
-    {
-      auto alone = DBEngine().OpenDatabase(second, false, true);
-      own = Descriptions(*alone);
-      alone->Close();
-    }
+    const std::string own = DescriptionsOfTheFileAlone(second);
     EXPECT_NE(own.find("Name/10/99/"), std::string::npos);
     EXPECT_EQ(Descriptions(*b), own);
     a->Close();
@@ -727,23 +724,14 @@ TEST(StoredPagesTest, AFileWhoseDescriptionIsReadThroughADamagedIndexIsDescribed
     const std::string second = first + ".copy";
     std::filesystem::copy_file(first, second);
     c.damage(second);
-    std::string own, firstOwn;
-    {
-      auto alone = DBEngine().OpenDatabase(second, false, true);
-      own = Descriptions(*alone);
-      alone->Close();
-      auto firstAlone = DBEngine().OpenDatabase(first, false, true);
-      firstOwn = Descriptions(*firstAlone);
-      firstAlone->Close();
-    }
-    ASSERT_NE(own, firstOwn);
+    const std::string own = DescriptionsOfTheFileAlone(second);
+    ASSERT_NE(own, DescriptionsOfTheFileAlone(first));
     auto a = DBEngine().OpenDatabase(first, false, false);
     auto b = DBEngine().OpenDatabase(second, false, false);
     StoredPages pages(*a, *b);
     // The layer's tables themselves are kept in the same pages of both.
     EXPECT_TRUE(pages.Alike("MSysDaoFields"));
     EXPECT_TRUE(pages.Alike("MSysDaoDb"));
-    EXPECT_FALSE(pages.SameDescriptions());
     EXPECT_FALSE(pages.DescribeTheSecondAsTheFirst());
     EXPECT_EQ(Descriptions(*b), own);
     a->Close();

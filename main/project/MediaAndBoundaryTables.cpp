@@ -158,7 +158,9 @@ namespace {
 const std::vector<FieldSpec> kIncludedFields = {{"Included", dao::dbInteger}, {"ChemicalID", dao::dbLong}};
 
 // Whether the table stands as made and holds the row of each contaminant (1 to the last of
-// `includedFlags`) with its flag, and no other row.
+// `includedFlags`) with its flag, and no other row. A flag or number is taken only as the whole
+// number it is stored as: the sample queries compare it so, and a text or a fraction that reads
+// as one is no flag they find.
 bool HoldsTheseInclusions(dao::Database &db, const std::vector<bool> &includedFlags) {
   if (!TableStandsAsMade(db, "Contaminants Currently Included", kIncludedFields, "ChemicalID", "ChemicalID"))
     return false;
@@ -168,8 +170,8 @@ bool HoldsTheseInclusions(dao::Database &db, const std::vector<bool> &includedFl
     if (!rows.Next())
       return false;
     const dao::Value included = rows.Get(0), id = rows.Get(1);
-    if (included.IsNull() || id.IsNull() || id.AsLong() != static_cast<long>(i) ||
-        included.AsLong() != (includedFlags[i] ? -1L : 0L))
+    if (included.kind() != dao::Value::Kind::Long || id.kind() != dao::Value::Kind::Long ||
+        id.AsLong() != static_cast<long>(i) || included.AsLong() != (includedFlags[i] ? -1L : 0L))
       return false;
   }
   return !rows.Next();

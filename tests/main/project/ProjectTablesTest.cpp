@@ -166,6 +166,13 @@ TEST_F(ProjectTablesTest, ContaminantsCurrentlyIncludedIsWrittenOnlyWhereItDiffe
       {"a row less", "DELETE FROM [Contaminants Currently Included] WHERE [ChemicalID] = 2", true},
       {"a flag missing",
        "UPDATE [Contaminants Currently Included] SET [Included] = NULL WHERE [ChemicalID] = 2", true},
+      // Read as numbers, these hold the flags; the sample queries' "[Included] = -1" finds none.
+      {"a flag stored as a fraction",
+       "UPDATE [Contaminants Currently Included] SET [Included] = -0.6 WHERE [ChemicalID] = 3", true},
+      {"a flag stored as a word",
+       "UPDATE [Contaminants Currently Included] SET [Included] = 'True' WHERE [ChemicalID] = 3", true},
+      {"a flag stored as another text",
+       "UPDATE [Contaminants Currently Included] SET [Included] = 'on' WHERE [ChemicalID] = 3", true},
   };
   int made = 0;
   for (const Case &c : cases) {
@@ -175,7 +182,7 @@ TEST_F(ProjectTablesTest, ContaminantsCurrentlyIncludedIsWrittenOnlyWhereItDiffe
     if (*c.change)
       db->Execute(c.change);
     dao::testing::FailNthWrite(0);
-    CreateContaminantsCurrentlyIncludedTable(*db, flags);
+    EXPECT_NO_THROW(CreateContaminantsCurrentlyIncludedTable(*db, flags));
     EXPECT_EQ(dao::testing::WritesSinceArmed() > 0, c.written);
     EXPECT_EQ(Rows(*db, "SELECT [ChemicalID], [Included] FROM [Contaminants Currently Included] ORDER BY "
                         "[ChemicalID]"),
